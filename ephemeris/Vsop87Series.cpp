@@ -4,6 +4,7 @@
 #include "ephemeris/EphemerisInternal.h"
 #include "ephemeris/EphemerisState.h"
 #include "ephemeris/Vsop87DTables.h"
+#include "shared/SharedConstants.h"
 
 // The complete VSOP87D series, evaluated term by term on every call: no
 // caching, since callers step through instants that are never repeated.
@@ -23,7 +24,9 @@ double EvaluateSeries(Body body, Coordinate coordinate, double tau)
         double sum = 0.0;
         for (; term != end; term += 3) {
             double x = term[2] * tau + term[1];
-            Reduce_0_2PI(&x);
+            // Reduce_0_2PI done in line: a library call per term (fmod on
+            // arguments of thousands of turns) cost two thirds of the time.
+            x -= g_dTwoPi * std::floor(x / g_dTwoPi);
             sum += term[0] * std::cos(x);
         }
         sums[power] = sum;
