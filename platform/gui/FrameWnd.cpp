@@ -126,7 +126,14 @@ MainPeer::~MainPeer()
 
 QWidget* MainPeer::Widget() { return m_window; }
 void MainPeer::SyncText() { m_window->setWindowTitle(ToQString(m_frame->GetWindowText())); }
-void MainPeer::SyncVisible() { m_window->setVisible(m_frame->IsWindowVisible()); }
+void MainPeer::SyncVisible()
+{
+    WndState* s = m_frame->GetState();
+    if (s && s->visible && s->showCmd == SW_SHOWMAXIMIZED)
+        m_window->showMaximized();
+    else
+        m_window->setVisible(m_frame->IsWindowVisible());
+}
 void MainPeer::Repaint() { m_window->update(); }
 
 void MainPeer::UpdateMenu(QMenu* menu)
@@ -305,8 +312,6 @@ CFrameWnd::~CFrameWnd()
     for (CView* v : m_views)
         delete v;
     m_views.clear();
-    delete m_pStatusBar;
-    delete m_pToolBar;
     if (m_pState)
         FreeOwnState();
 }

@@ -27,6 +27,12 @@ public:
 
 }  // namespace
 
+CStatusBar::~CStatusBar()
+{
+    if (m_pFrame && m_pFrame->m_pStatusBar == this)
+        m_pFrame->m_pStatusBar = nullptr;
+}
+
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);

@@ -10,6 +10,7 @@ class CFrameWnd;
 // Help, press F1" when idle), the others show indicators.
 class CStatusBar : public CWnd {
 public:
+    ~CStatusBar() override;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_VISIBLE, UINT nID = AFX_IDW_STATUS_BAR);
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);

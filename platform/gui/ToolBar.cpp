@@ -28,6 +28,12 @@ public:
 
 }  // namespace
 
+CToolBar::~CToolBar()
+{
+    if (m_pFrame && m_pFrame->m_pToolBar == this)
+        m_pFrame->m_pToolBar = nullptr;
+}
+
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
@@ -82,7 +88,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
         }
         ++image;
         a->setData(id);
-        CFrameWnd* frame = static_cast<CFrameWnd*>(m_pFrame);
+        CFrameWnd* frame = m_pFrame;
         QObject::connect(a, &QAction::triggered, peer->m_bar, [frame, id]() { frame->ExecuteCommand(id); });
         QObject::connect(a, &QAction::hovered, peer->m_bar, [frame, id]() {
             CString s;
@@ -105,7 +111,7 @@ BOOL CToolBar::IsButtonEnabled(UINT nID) const
 
 void CToolBar::UpdateButtons()
 {
-    auto* frame = static_cast<CFrameWnd*>(m_pFrame);
+    CFrameWnd* frame = m_pFrame;
     if (!frame)
         return;
     for (std::size_t i = 0; i < m_ids.size(); ++i)

@@ -255,9 +255,10 @@ static void DetachAll(WndState* s)
 {
     for (auto& c : s->children)
         DetachAll(c.get());
-    for (CWnd* alias : s->aliases)
-        alias->AttachState(nullptr);
+    const std::vector<CWnd*> aliases = std::move(s->aliases);
     s->aliases.clear();
+    for (CWnd* alias : aliases)
+        alias->AttachState(nullptr);
 }
 
 void CWnd::FreeOwnState()
@@ -372,6 +373,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return FALSE;
     const BOOL was = m_pState->visible;
     m_pState->visible = nCmdShow != SW_HIDE;
+    m_pState->showCmd = nCmdShow;
     if (m_pState->peer)
         m_pState->peer->SyncVisible();
     return was;

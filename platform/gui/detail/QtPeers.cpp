@@ -312,6 +312,8 @@ public:
         m_model->setParent(w);
         w->setModel(m_model);
         w->setUniformItemSizes(true);
+        if (!(s->style & WS_HSCROLL))
+            w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setSelectionMode(QAbstractItemView::NoSelection);
         w->setEditTriggers(QAbstractItemView::NoEditTriggers);
         w->setItemDelegate(new TabDelegate(s, w));

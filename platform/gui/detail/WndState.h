@@ -57,6 +57,7 @@ struct WndState {
     CString text;
     bool enabled = true;
     bool visible = true;
+    int showCmd = SW_SHOW;
     CRect rect;  // dialog units for controls, pixels for windows
 
     int check = BST_UNCHECKED;
