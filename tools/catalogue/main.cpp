@@ -63,7 +63,26 @@ struct Counts {
 // selection changed: check the new figures and the star order, then update.
 const std::map<std::string, long> kExpected = {
     {"source rows", 59810},
+    {"bright star records", 9096},
     {"stars", 58780},
+    {"equal right ascensions", 2},
+    {"nearest constellation", 35},
+    {"spectral type exact", 11603},
+    {"spectral type nearest", 9},
+    {"spectral type unknown class", 0},
+    {"spectral type none", 47168},
+    {"HR without bright-star record", 0},
+    {"DM", 1141},
+    {"DM suffixes", 0},
+    {"FK5", 346},
+    {"radial velocities", 1026},
+    {"HIP", 12318},
+    {"SAO", 11382},
+    {"parallaxes", 12127},
+    {"Hipparcos component flags", 1752},
+    {"WDS", 3392},
+    {"names", 1343},
+    {"companion names", 99},
 };
 
 void Check(const Counts& counts)
@@ -161,7 +180,14 @@ int Run(const std::string& dataDir, const std::string& outDir)
         star.dec = s.decDeg * g_dDegToRad;
         star.pmRa = s.pmRaCosDecMas * kMasToRad / std::cos(star.dec);
         star.pmDec = s.pmDecMas * kMasToRad;
-        star.visualTenths = static_cast<int>(std::lround(s.vmag * 10.0));
+        // The source gives V in steps of 0.05, so half the values fall on a tie
+        // between two tenths: ties go to the even tenth, which keeps the mean.
+        const long hundredths = std::lround(s.vmag * 100.0);
+        long tenths = hundredths / 10;
+        const long rest = hundredths % 10;
+        if (rest > 5 || (rest == 5 && tenths % 2 != 0))
+            ++tenths;
+        star.visualTenths = static_cast<int>(tenths);
         if (star.visualTenths < 1 || star.visualTenths > 255)
             throw std::runtime_error("row " + std::to_string(s.row) + ": magnitude outside a byte of tenths");
         stars.push_back(star);
@@ -211,7 +237,42 @@ int Run(const std::string& dataDir, const std::string& outDir)
     counts.Set("spectral type unknown class", matches[SpectralTypeMapper::Match::Unknown]);
     counts.Set("spectral type none", matches[SpectralTypeMapper::Match::None]);
 
+    // The primary row of a Hipparcos entry (component A, else its brightest
+    // selected row) carries the names; its other rows name it.
+    std::map<int, int> primaryOfHip;
+    for (int i = 0; i < n; ++i) {
+        const SourceStar& s = *stars[i].source;
+        if (s.hip == 0)
+            continue;
+        const auto found = primaryOfHip.find(s.hip);
+        if (found == primaryOfHip.end()) {
+            primaryOfHip[s.hip] = i;
+            continue;
+        }
+        const SourceStar& p = *stars[found->second].source;
+        const bool better = s.component == 'A' || (p.component != 'A' && s.vmag < p.vmag);
+        if (better)
+            found->second = i;
+    }
+
     // Bright-star data by HR: DM, FK5, radial velocity.
+    // Rows of one Hipparcos entry often share its HR number: the DM number
+    // belongs to all of them, the FK5 number and the radial velocity to the
+    // primary among them (component A, else the brightest).
+    std::map<int, int> primaryOfHr;
+    for (int i = 0; i < n; ++i) {
+        const SourceStar& s = *stars[i].source;
+        if (s.hr == 0)
+            continue;
+        const auto found = primaryOfHr.find(s.hr);
+        if (found == primaryOfHr.end()) {
+            primaryOfHr[s.hr] = i;
+            continue;
+        }
+        const SourceStar& p = *stars[found->second].source;
+        if (s.component == 'A' || (p.component != 'A' && s.vmag < p.vmag))
+            found->second = i;
+    }
     std::vector<std::string> dmPool = {"        "};
     std::map<std::string, int> dmSlots = {{"        ", 0}};
     std::vector<std::pair<int, std::int64_t>> fk5, radialVelocity, radialVelocitySource;
@@ -237,9 +298,10 @@ int Run(const std::string& dataDir, const std::string& outDir)
             if (b.dmSuffix != ' ')
                 dmSuffix.emplace_back(xzNumber, b.dmSuffix);
         }
-        if (b.fk5 != 0)
+        const bool primary = primaryOfHr[star.source->hr] == i;
+        if (b.fk5 != 0 && primary)
             fk5.emplace_back(xzNumber, b.fk5);
-        if (b.hasRadialVelocity) {
+        if (b.hasRadialVelocity && primary) {
             radialVelocity.emplace_back(xzNumber, b.radialVelocity);
             radialVelocitySource.emplace_back(xzNumber, 0);  // the source codes have no entry for it
         }
@@ -294,24 +356,7 @@ int Run(const std::string& dataDir, const std::string& outDir)
     counts.Set("Hipparcos component flags", static_cast<long>(hipFlag.size()));
     counts.Set("WDS", static_cast<long>(wdsKeys.size()));
 
-    // Names: the primary row of a Hipparcos entry (component A, else its
-    // brightest selected row) carries the names; its other rows name it.
     const StarNameBuilder namer;
-    std::map<int, int> primaryOfHip;
-    for (int i = 0; i < n; ++i) {
-        const SourceStar& s = *stars[i].source;
-        if (s.hip == 0)
-            continue;
-        const auto found = primaryOfHip.find(s.hip);
-        if (found == primaryOfHip.end()) {
-            primaryOfHip[s.hip] = i;
-            continue;
-        }
-        const SourceStar& p = *stars[found->second].source;
-        const bool better = s.component == 'A' || (p.component != 'A' && s.vmag < p.vmag);
-        if (better)
-            found->second = i;
-    }
     long companions = 0;
     std::vector<std::pair<int, std::string>> names;
     for (int i = 0; i < n; ++i) {
@@ -419,6 +464,13 @@ int Run(const std::string& dataDir, const std::string& outDir)
         w.IntArray("int", name, zeros);
     w.IntArray("unsigned char", "g_abSpectralType", Column(all, [](const Star& s) -> std::int64_t { return s.spectralCode; }));
     w.IntArray("char", "g_acDMLetter", Column(all, [](const Star& s) -> std::int64_t { return s.dmLetter; }));
+    w.IntArray("unsigned short", "g_awDMText", Column(all, [](const Star& s) -> std::int64_t { return s.dmSlot; }));
+    std::string pool;
+    for (const std::string& text : dmPool)
+        pool += text + '\0';
+    w.CharArray("g_acDMTextPool", pool);
+    w.IntArray("unsigned char", "g_abConstellation", Column(all, [](const Star& s) -> std::int64_t { return s.constellation; }));
+
     WriteIntTable(w, "g_tableACRS", {});
     o << "const XZTextTable g_tableAGK3 = {nullptr, nullptr, nullptr, 0};\n";
     o << "const XZTextTable g_tableCCDM = {nullptr, nullptr, nullptr, 0};\n\n";
