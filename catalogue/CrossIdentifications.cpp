@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "catalogue/Astrolex.h"
-#include "catalogue/BlankTexts.h"
 #include "catalogue/CatalogueTables.h"
 #include "catalogue/SourceCatalogCodes.h"
 #include "catalogue/WorkText.h"
+#include "shared/SharedConstants.h"
 
 using namespace astrolex;
 
@@ -35,7 +35,7 @@ int IntOf(const XZIntTable& table, int xzNumber)
 CString TextOf(const XZTextTable& table, int xzNumber)
 {
     const int e = FindKey(table, xzNumber);
-    return e < 0 ? CString(kEmptyAnswer) : CString(table.pool + table.offsets[e]);
+    return e < 0 ? CString(g_strEmpty) : CString(table.pool + table.offsets[e]);
 }
 
 int IndexFromIntValue(const XZIntTable& table, int number)
@@ -79,7 +79,7 @@ ASTROLEX_API int GetPPMNumber(int xzIndex)
 
 ASTROLEX_API CString GetDMIdentifier(int xzIndex, int xzNumber)
 {
-    g_strWork = kEmptyAnswer;
+    g_strWork = g_strEmpty;
     if (g_acDMLetter[xzIndex] != ' ') {
         g_strWork += g_acDMLetter[xzIndex];
         g_strWork += ' ';
@@ -110,7 +110,7 @@ ASTROLEX_API CString GetLKNumber(int xzNumber)
 {
     const int e = FindKey(g_tableLK, xzNumber);
     if (e < 0)
-        return CString(kBlankAnswer);
+        return CString(g_strBlank);
     CString text;
     text.Format("%d", g_tableLK.numbers[e]);
     return CString(static_cast<char>(g_tableLK.codes[e])) + " " + text;
@@ -120,7 +120,7 @@ ASTROLEX_API CString GetLickVoyagerNumber(int xzNumber)
 {
     const int e = FindKey(g_tableLickVoyager, xzNumber);
     if (e < 0)
-        return CString(kBlankAnswer);
+        return CString(g_strBlank);
     CString text;
     text.Format("%d", g_tableLickVoyager.numbers[e]);
     switch (g_tableLickVoyager.codes[e]) {
@@ -138,7 +138,7 @@ ASTROLEX_API CString GetParallax(int xzNumber)
 {
     const int e = FindKey(g_tableParallax, xzNumber);
     if (e < 0)
-        return CString(kBlankAnswer);
+        return CString(g_strBlank);
     CString text;
     text.Format("0.%03d", g_tableParallax.values[e]);
     return text + "\"";
@@ -148,7 +148,7 @@ ASTROLEX_API CString GetRadialVelocity(int xzNumber)
 {
     const int e = FindKey(g_tableRadialVelocity, xzNumber);
     if (e < 0)
-        return CString(kBlankAnswer);
+        return CString(g_strBlank);
     CString text;
     text.Format("%d km/s", g_tableRadialVelocity.values[e]);
     return text;
@@ -172,7 +172,7 @@ ASTROLEX_API char GetDoubleMultipleSystemsWDS(int xzNumber)
 
 ASTROLEX_API CString GetDoubleStarType(int xzNumber)
 {
-    g_strWork = kEmptyAnswer;
+    g_strWork = g_strEmpty;
     const int e = FindKey(g_tableDoubleStarCode, xzNumber);
     if (e >= 0)
         g_strWork += g_tableDoubleStarCode.values[e];

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "catalogue/Astrolex.h"
-#include "catalogue/BlankTexts.h"
 #include "catalogue/CatalogueTables.h"
+#include "shared/SharedConstants.h"
 
 using namespace astrolex;
 
@@ -39,7 +39,7 @@ ASTROLEX_API CString GetStarNameFromXZNumber(int xzNumber)
     for (int e = 0; e < g_tableStarNames.count; ++e)
         if (g_tableStarNames.keys[e] == xzNumber)
             return CString(NameEntry(e));
-    return CString(kEmptyAnswer);
+    return CString(g_strEmpty);
 }
 
 ASTROLEX_API CString GetStarNameFromIndex(int xzIndex)
@@ -50,7 +50,7 @@ ASTROLEX_API CString GetStarNameFromIndex(int xzIndex)
 
 ASTROLEX_API int GetStarNameIndex(CString name, CString greek, CString constellation)
 {
-    if (name == kEmptyAnswer || name == kBlankAnswer)
+    if (name == g_strEmpty || name == g_strBlank)
         return 0;
     name.MakeUpper();
     greek.MakeUpper();
