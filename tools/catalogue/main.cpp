@@ -338,7 +338,7 @@ int Run(const std::string& dataDir, const std::string& outDir)
         }
         if (s.sao != 0)
             sao.emplace_back(xzNumber, s.sao);
-        if (s.parallaxMas) {
+        if (s.parallaxMas && s.hip != 0) {  // Hipparcos parallaxes only
             const long mas = std::lround(*s.parallaxMas);
             if (mas >= 1)
                 parallax.emplace_back(xzNumber, mas);
