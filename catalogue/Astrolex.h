@@ -125,7 +125,8 @@ ASTROLEX_API int GetXZIndexFromZCNumber(int number);
 ASTROLEX_API CString GetStarNameFromIndex(int xzIndex);
 ASTROLEX_API CString GetStarNameFromXZNumber(int xzNumber);
 // XZ index of the first entry containing name (any letter case, entries with
-// "COMPANION" skipped); failing that, of the first containing both greek and
+// "COMPANION" skipped); failing that, when greek and constellation are both
+// given, of the first containing both greek and
 // constellation; 0 for an empty or one-blank name or when nothing matches.
 ASTROLEX_API int GetStarNameIndex(CString name, CString greek, CString constellation);
 // Name of one of the 17 zodiacal constellations: that of the star xzNumber,

@@ -66,6 +66,10 @@ ASTROLEX_API int GetStarNameIndex(CString name, CString greek, CString constella
                 return i;
         }
     }
+    // Only with both parts given: an empty text lies inside every entry, and
+    // a name that is not found must answer 0, not the first entry.
+    if (greek.IsEmpty() || constellation.IsEmpty())
+        return 0;
     for (int e = 0; e < g_tableStarNames.count; ++e) {
         CString entry(NameEntry(e));
         entry.MakeUpper();

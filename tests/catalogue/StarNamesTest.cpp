@@ -27,8 +27,8 @@ TEST(StarNames, LongEntriesAreCutAt32Characters)
     // gamma Cnc: "43 Cnc;gamma Cnc;Asellus Borealis" is 33 characters.
     const int gammaCnc = GetStarNameIndex("gamma Cnc", "", "");
     EXPECT_EQ(GetStarNameFromIndex(gammaCnc), "43 Cnc;gamma Cnc;Asellus Boreali");
-    // The whole proper name is not in the entry: the first pass finds nothing.
-    EXPECT_EQ(GetStarNameIndex("Asellus Borealis", "", ""), GetStarNameIndex("no such star", "", ""));
+    // The whole proper name is not in the entry.
+    EXPECT_EQ(GetStarNameIndex("Asellus Borealis", "", ""), 0);
     EXPECT_EQ(GetStarNameIndex("Asellus Boreali", "", ""), gammaCnc);
 }
 
@@ -46,12 +46,12 @@ TEST(StarNames, SecondPassSearchesGreekLetterAndConstellation)
     EXPECT_EQ(GetStarNameIndex("no such star", "alpha", "Tau"), Aldebaran());
     // "eta" lies inside "Taygeta", whose entry comes before "25 Tau;eta Tau;Alcyone".
     EXPECT_EQ(GetStarNameIndex("no such star", "eta", "Tau"), GetXZIndexFromHIPNumber(17531));
-    // Both empty: the first entry that does not name a companion.
-    const int first = GetStarNameIndex("no such star", "", "");
-    EXPECT_NE(first, 0);
-    EXPECT_EQ(GetStarNameFromIndex(first).Find("Companion"), -1);
-    for (int i = 1; i < first; ++i)
-        ASSERT_EQ(GetStarNameFromIndex(i), "") << "XZ index " << i;
+    // A name that is not found, without both parts of an identifier, is not found:
+    // an empty part would lie inside every entry.
+    EXPECT_EQ(GetStarNameIndex("no such star", "", ""), 0);
+    EXPECT_EQ(GetStarNameIndex("no such star", "alpha", ""), 0);
+    EXPECT_EQ(GetStarNameIndex("no such star", "", "Tau"), 0);
+    EXPECT_EQ(GetStarNameIndex("no such star", "qqq", "Tau"), 0);
 }
 
 TEST(StarNames, CompanionEntriesAreNeverFound)
@@ -63,9 +63,10 @@ TEST(StarNames, CompanionEntriesAreNeverFound)
     const int primary = a.Find("Companion of") == 0 ? first + 1 : first;
     EXPECT_EQ(companion, "Companion of 36 Psc");
     EXPECT_EQ(GetStarNameIndex("36 Psc", "", ""), primary);
-    // Every entry containing the text is a companion: the first pass finds
-    // nothing and the empty Greek letter and constellation answer the first entry.
-    EXPECT_EQ(GetStarNameIndex("Companion of 36 Psc", "", ""), GetStarNameIndex("no such star", "", ""));
+    // Every entry containing the text is a companion, so nothing is found; with
+    // an identifier the second pass alone answers.
+    EXPECT_EQ(GetStarNameIndex("Companion of 36 Psc", "", ""), 0);
+    EXPECT_EQ(GetStarNameIndex("Companion of 36 Psc", "36", "Psc"), primary);
 }
 
 TEST(Constellations, ByStarNumber)
