@@ -122,6 +122,10 @@ TEST(StarData, SpectralTypesAreCodeTexts)
         {65474, "B1"},  // B1V: no "B1v" code
         {80763, "M0"},  // M0.5Iab+B3V: the fraction is dropped; no "M0i" code
         {37826, "K0"},  // K0IIIb
+        {3765, "K2v"},  // K2.5V: a dwarf, and the table has a dwarf code for K2
+        {635, "Ap"},    // ApSi: no subclass, a peculiarity letter of the table
+        {44066, "Am"},  // kA7VmF0/2III/IVSr: a metallic-line star
+        {31829, "C4"},  // C3,1: no C3 code, the nearest subclass of the class
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetSpectralType(GetXZIndexFromHIPNumber(c.hip)), c.expected) << "HIP " << c.hip;
