@@ -1,0 +1,31 @@
+# The Moon (ELP 2000-82B), the Sun (VSOP87D Earth series) and the libration:
+# tables generated at build time from the public data, never kept in the sources.
+set(_lunar_generated ${CMAKE_BINARY_DIR}/generated/ephemeris)
+file(MAKE_DIRECTORY ${_lunar_generated})
+
+# Checksums of the source files go into the generated headers; the data files
+# are configure dependencies so that the recorded checksums stay current.
+function(_lunar_checksums out)
+  set(_sums)
+  foreach(f ${ARGN})
+    file(SHA256 ${f} _h)
+    get_filename_component(_name ${f} NAME)
+    list(APPEND _sums "${_name}=${_h}")
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+  set(${out} ${_sums} PARENT_SCOPE)
+endfunction()
+
+set(_elp_dir ${QEL_DATA_DIR}/ephemeris/elp2000-82b)
+set(_elp_files)
+foreach(i RANGE 1 36)
+  list(APPEND _elp_files ${_elp_dir}/ELP${i})
+endforeach()
+_lunar_checksums(_elp_sums ${_elp_files})
+add_custom_command(
+  OUTPUT ${_lunar_generated}/MoonTables.h
+  COMMAND elp2000_generator ${_elp_dir} ${_lunar_generated}/MoonTables.h ${_elp_sums}
+  DEPENDS elp2000_generator ${_elp_files}
+  COMMENT "Generating the Moon's ELP 2000-82B tables"
+  VERBATIM)
+target_sources(EphemerisObjects PRIVATE ${_lunar_generated}/MoonTables.h)
