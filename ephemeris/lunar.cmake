@@ -29,3 +29,13 @@ add_custom_command(
   COMMENT "Generating the Moon's ELP 2000-82B tables"
   VERBATIM)
 target_sources(EphemerisObjects PRIVATE ${_lunar_generated}/MoonTables.h)
+
+set(_vsop_earth ${QEL_DATA_DIR}/ephemeris/vsop87/VSOP87D.ear)
+_lunar_checksums(_vsop_earth_sum ${_vsop_earth})
+add_custom_command(
+  OUTPUT ${_lunar_generated}/SunTables.h
+  COMMAND sun_series_generator ${_vsop_earth} ${_lunar_generated}/SunTables.h ${_vsop_earth_sum}
+  DEPENDS sun_series_generator ${_vsop_earth}
+  COMMENT "Generating the Sun's tables from the VSOP87D Earth series"
+  VERBATIM)
+target_sources(EphemerisObjects PRIVATE ${_lunar_generated}/SunTables.h)
