@@ -39,3 +39,23 @@ add_custom_command(
   COMMENT "Generating the Sun's tables from the VSOP87D Earth series"
   VERBATIM)
 target_sources(EphemerisObjects PRIVATE ${_lunar_generated}/SunTables.h)
+
+# The libration fit needs the Moon: a static build of this library without
+# the libration, whose tables the fit writes.
+file(GLOB _lunar_reference_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+list(FILTER _lunar_reference_sources EXCLUDE REGEX "/Libration\\.cpp$")
+add_library(EphemerisLunarReference STATIC ${_lunar_reference_sources}
+  ${_ephemeris_generated}/Vsop87DTables.cpp
+  ${_ephemeris_generated}/Vsop87DTables.h
+  ${_ephemeris_generated}/Nutation1980Table.h
+  ${_lunar_generated}/MoonTables.h
+  ${_lunar_generated}/SunTables.h)
+target_link_libraries(EphemerisLunarReference PUBLIC Common platform_core)
+
+add_custom_command(
+  OUTPUT ${_lunar_generated}/LibrationTables.h
+  COMMAND libration_fit ${_lunar_generated}/LibrationTables.h
+  DEPENDS libration_fit
+  COMMENT "Fitting the libration series"
+  VERBATIM)
+target_sources(EphemerisObjects PRIVATE ${_lunar_generated}/LibrationTables.h)

@@ -13,5 +13,6 @@ qel_add_test(ephemeris_lunar_tests
 if(_lunar_accuracy_tests)
   qel_add_test(ephemeris_lunar_accuracy_tests
     SOURCES EphemerisTestUtil.cpp ${_lunar_accuracy_tests}
+      ${CMAKE_SOURCE_DIR}/tools/libration_fit/LibrationReference.cpp
     LIBS EphemerisInternal)
 endif()
