@@ -13,22 +13,27 @@ void StartInstant(double jd)
     GetNutation(&dpsi, &deps);
 }
 
+// One 3-hour step of a monthly ephemeris file: every call, in the order the
+// file writer makes them; r receives the 18 results.
+void MonthlyStep(double jd, double* r)
+{
+    GetTimeFactors(jd);
+    GetObliquityEcliptic(&r[0]);
+    GetNutation(&r[1], &r[2]);
+    GetSiderialTime(&r[3]);
+    GetMoon(&r[4], &r[5], &r[6], &r[7], &r[8]);
+    GetSun(&r[9], &r[10], &r[11], &r[12], &r[13], &r[14]);
+    GetLibration(&r[15], &r[16], &r[17]);
+}
+
 } // namespace
 
-// One 3-hour step of a monthly ephemeris file: every call, in the order the
-// file writer makes them.
 static void BM_MonthlyFileStep(benchmark::State& state)
 {
     double jd = 2460000.5;
     double r[18];
     for (auto _ : state) {
-        GetTimeFactors(jd);
-        GetObliquityEcliptic(&r[0]);
-        GetNutation(&r[1], &r[2]);
-        GetSiderialTime(&r[3]);
-        GetMoon(&r[4], &r[5], &r[6], &r[7], &r[8]);
-        GetSun(&r[9], &r[10], &r[11], &r[12], &r[13], &r[14]);
-        GetLibration(&r[15], &r[16], &r[17]);
+        MonthlyStep(jd, r);
         benchmark::DoNotOptimize(r);
         jd += 0.125;
     }
@@ -77,14 +82,7 @@ static void BM_MonthlyFile(benchmark::State& state)
     double r[18];
     for (auto _ : state) {
         for (int step = 0; step < 8 * 33 + 1; ++step) {
-            const double jd = 2460000.5 + step * 0.125;
-            GetTimeFactors(jd);
-            GetObliquityEcliptic(&r[0]);
-            GetNutation(&r[1], &r[2]);
-            GetSiderialTime(&r[3]);
-            GetMoon(&r[4], &r[5], &r[6], &r[7], &r[8]);
-            GetSun(&r[9], &r[10], &r[11], &r[12], &r[13], &r[14]);
-            GetLibration(&r[15], &r[16], &r[17]);
+            MonthlyStep(2460000.5 + step * 0.125, r);
             benchmark::DoNotOptimize(r);
         }
     }
