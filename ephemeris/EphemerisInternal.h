@@ -57,6 +57,7 @@ struct PlanetWorkingValues {
     double m_dZ;
     double m_dDelta;     // distance from the Earth, AU
     double m_dLightTime; // Julian millennia
+    int m_nLightTimePasses;
 };
 extern PlanetWorkingValues thePlanetWork;
 

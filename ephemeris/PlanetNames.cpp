@@ -1,5 +1,6 @@
 #include "ephemeris/Ephemeris.h"
 #include "ephemeris/EphemerisState.h"
+#include "shared/SharedConstants.h"
 
 // Names and fixed magnitudes of the planets and of the satellites that the
 // program can describe (satellites have no positions).
@@ -31,18 +32,18 @@ bool IsSatellite(int satellite) { return satellite >= 0 && satellite < g_nSatell
 CString GetPlanetName(int planet)
 {
     if (planet < 0 || planet >= g_nPlanetCount)
-        return CString();
+        return CString(g_strEmpty);
     return CString(kPlanetNames[planet]);
 }
 
 CString GetSatelliteName(int satellite)
 {
-    return IsSatellite(satellite) ? CString(kSatellites[satellite].name) : CString();
+    return IsSatellite(satellite) ? CString(kSatellites[satellite].name) : CString(g_strEmpty);
 }
 
 CString GetPlanetofSatelliteName(int satellite)
 {
-    return IsSatellite(satellite) ? CString(kSatellites[satellite].planet) : CString();
+    return IsSatellite(satellite) ? CString(kSatellites[satellite].planet) : CString(g_strEmpty);
 }
 
 double GetSatelliteMagnitude(int satellite)

@@ -52,7 +52,9 @@ void GetPositionPlanet(int planet, double /*jd: the instant is the stored one*/)
     double lightTime = 0.0;
     double previous = 0.0;
     double change = 1.0;
-    for (int pass = 0; std::fabs(change) > kLightTimeTolerance && pass < kMaxLightTimePasses; ++pass) {
+    int passes = 0;
+    while (std::fabs(change) > kLightTimeTolerance && passes < kMaxLightTimePasses) {
+        ++passes;
         const double t = s.m_dTau - lightTime;
         if (planet == kPluto) {
             GetPositionPluto(t, &L, &B, &R);
@@ -73,7 +75,7 @@ void GetPositionPlanet(int planet, double /*jd: the instant is the stored one*/)
 
     CorrectForFK5(&L, &B);
     Geocentric(L, B, R, &x, &y, &z);
-    w = {L, B, R, x, y, z, delta, lightTime};
+    w = {L, B, R, x, y, z, delta, lightTime, passes};
 
     // Geometric geocentric ecliptic place of date.
     double lambda = std::atan2(y, x);

@@ -43,10 +43,14 @@ TEST(EphemerisExports, ExactlyTheTwentyTwoNamesAreDefined)
     ASSERT_EQ(pclose(pipe), 0) << command;
 
     std::set<std::string> expected = kExports;
-#ifndef QEL_EPHEMERIS_HAS_LUNAR
-    // Moon, Sun and libration are built from their own sources once present.
-    for (const char* lunar : {"GetMoon", "GetSun", "GetLibration"})
-        expected.erase(lunar);
+#ifndef QEL_EPHEMERIS_HAS_MOON
+    expected.erase("GetMoon");
+#endif
+#ifndef QEL_EPHEMERIS_HAS_SUN
+    expected.erase("GetSun");
+#endif
+#ifndef QEL_EPHEMERIS_HAS_LIBRATION
+    expected.erase("GetLibration");
 #endif
     EXPECT_EQ(defined, expected);
     EXPECT_EQ(other, "") << "symbols other than code are exported";

@@ -16,6 +16,7 @@
 
 #include "EphemerisTestUtil.h"
 #include "ephemeris/Ephemeris.h"
+#include "ephemeris/EphemerisInternal.h"
 
 namespace {
 
@@ -160,6 +161,91 @@ Apparent PlainApparentPlace(const PlainSeries& planet, const PlainSeries& earth,
     return {std::atan2(equ[1], equ[0]), std::asin(equ[2]), delta};
 }
 
+using Matrix = std::array<Vector, 3>;
+
+Vector Multiply(const Matrix& m, const Vector& v)
+{
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2], m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
+
+Vector MultiplyTransposed(const Matrix& m, const Vector& v)
+{
+    return {m[0][0] * v[0] + m[1][0] * v[1] + m[2][0] * v[2], m[0][1] * v[0] + m[1][1] * v[1] + m[2][1] * v[2],
+            m[0][2] * v[0] + m[1][2] * v[1] + m[2][2] * v[2]};
+}
+
+// Ecliptic to equator for an obliquity eps (rotation about the x axis).
+Vector EclipticToEquator(const Vector& v, double eps)
+{
+    return {v[0], v[1] * std::cos(eps) - v[2] * std::sin(eps), v[1] * std::sin(eps) + v[2] * std::cos(eps)};
+}
+
+// IAU 1976 precession of equatorial vectors from J2000.0 to T centuries later.
+Matrix Precession(double T)
+{
+    const double asec = g_dPi / 648000.0;
+    const double zeta = (2306.2181 * T + 0.30188 * T * T + 0.017998 * T * T * T) * asec;
+    const double z = (2306.2181 * T + 1.09468 * T * T + 0.018203 * T * T * T) * asec;
+    const double theta = (2004.3109 * T - 0.42665 * T * T - 0.041833 * T * T * T) * asec;
+    const double cz = std::cos(zeta), sz = std::sin(zeta), cZ = std::cos(z), sZ = std::sin(z);
+    const double ct = std::cos(theta), st = std::sin(theta);
+    return {{{cZ * ct * cz - sZ * sz, -cZ * ct * sz - sZ * cz, -cZ * st},
+             {sZ * ct * cz + cZ * sz, -sZ * ct * sz + cZ * cz, -sZ * st},
+             {st * cz, -st * sz, ct}}};
+}
+
+// Pluto: its series is of J2000.0, so this path works in the J2000 equator,
+// brings the Earth there with the equatorial precession matrix, and carries
+// the apparent direction back to the equator of date with the same matrix.
+Apparent PlainPlutoApparentPlace(const PlainSeries& earth, double jd)
+{
+    const double tau = (jd - 2451545.0) / 365250.0;
+    const double T = tau * 10.0;
+    const double cAuPerMillennium = 173.1446327 * 365250.0;
+    const double asec = g_dPi / 648000.0;
+    const double eps2000 = 84381.448 * asec;
+    const Matrix precession = Precession(T);
+    const Nutation n = PlainNutation(T);
+
+    auto earthJ2000 = [&](double at) {
+        return MultiplyTransposed(precession, EclipticToEquator(Heliocentric(earth, at), n.meanObliquity));
+    };
+    auto plutoJ2000 = [&](double at) {
+        double L = 0.0, B = 0.0, R = 0.0;
+        GetPositionPluto(at, &L, &B, &R);
+        const Vector ecliptic{R * std::cos(B) * std::cos(L), R * std::cos(B) * std::sin(L), R * std::sin(B)};
+        return EclipticToEquator(ecliptic, eps2000);
+    };
+
+    const Vector e = earthJ2000(tau);
+    double lightTime = 0.0;
+    Vector g{};
+    for (int pass = 0; pass < 6; ++pass) {
+        g = Minus(plutoJ2000(tau - lightTime), e);
+        lightTime = Norm(g) / cAuPerMillennium;
+    }
+    const double delta = Norm(g);
+    const double h = 0.01 / 365250.0;
+    const Vector v = Minus(earthJ2000(tau + h), earthJ2000(tau - h));
+    Vector u;
+    for (int i = 0; i < 3; ++i)
+        u[i] = g[i] / delta + v[i] / (2.0 * h) / cAuPerMillennium;
+
+    // Mean equator of date, then the ecliptic of date for the nutation.
+    const Vector date = Multiply(precession, u);
+    const Vector ecl = MultiplyTransposed(Matrix{{{1, 0, 0},
+                                                  {0, std::cos(n.meanObliquity), -std::sin(n.meanObliquity)},
+                                                  {0, std::sin(n.meanObliquity), std::cos(n.meanObliquity)}}},
+                                          date);
+    const double lambda = std::atan2(ecl[1], ecl[0]) + n.dpsi;
+    const double beta = std::atan2(ecl[2], std::hypot(ecl[0], ecl[1]));
+    const Vector apparent = EclipticToEquator(
+        {std::cos(beta) * std::cos(lambda), std::cos(beta) * std::sin(lambda), std::sin(beta)},
+        n.meanObliquity + n.deps);
+    return {std::atan2(apparent[1], apparent[0]), std::asin(apparent[2]), delta};
+}
+
 TEST(PlanetAccuracy, ApparentPlacesAgreeWithAPlainComputation1900To2100)
 {
     const char* files[7] = {"VSOP87D.mer", "VSOP87D.ven", "VSOP87D.mar", "VSOP87D.jup",
@@ -204,6 +290,34 @@ TEST(PlanetAccuracy, ApparentPlacesAgreeWithAPlainComputation1900To2100)
     }
     std::cout << "planet apparent places, " << count << " cases 1900-2100: max |dRA cos dec| " << worstRa
               << "\", max |dDec| " << worstDec << "\", max |dDelta| " << worstDelta << " AU\n";
+}
+
+TEST(PlanetAccuracy, PlutoApparentPlaceAgreesWithAnEquatorialComputation1885To2099)
+{
+    const PlainSeries earth = ReadSeries("VSOP87D.ear");
+    // Tolerance: the two precession formulations and the FK5 step, which the
+    // library applies to Pluto too.
+    const double toleranceArcsec = 0.2;
+    double worstRa = 0.0, worstDec = 0.0;
+    int count = 0;
+    for (double jd = 2409543.0; jd <= 2488069.0; jd += 1461.3) {
+        GetTimeFactorsAndEarth(jd);
+        GetPositionPlanet(7, jd);
+        const Apparent plain = PlainPlutoApparentPlace(earth, jd);
+        const double ra = GetPlanetRightAscension(7);
+        const double dec = GetPlanetDeclination(7);
+        const double dRa = ArcsecondDifference(ra, plain.ra) * std::cos(dec);
+        const double dDec = Arcseconds(dec - plain.dec);
+        EXPECT_LT(std::fabs(dRa), toleranceArcsec) << "JD " << jd << ": RA expected " << plain.ra << " actual " << ra;
+        EXPECT_LT(std::fabs(dDec), toleranceArcsec)
+            << "JD " << jd << ": Dec expected " << plain.dec << " actual " << dec;
+        EXPECT_NEAR(GetPlanetToEarthDistance(7), plain.delta, 1e-6) << "JD " << jd;
+        worstRa = std::max(worstRa, std::fabs(dRa));
+        worstDec = std::max(worstDec, std::fabs(dDec));
+        ++count;
+    }
+    std::cout << "Pluto apparent places, " << count << " cases 1885-2099: max |dRA cos dec| " << worstRa
+              << "\", max |dDec| " << worstDec << "\"\n";
 }
 
 } // namespace

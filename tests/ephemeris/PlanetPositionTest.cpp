@@ -22,6 +22,7 @@ TEST(PlanetPosition, VenusAt2448976_5)
     EXPECT_NEAR((ra - FromDms(1, 21, 4, 41.454)) * 3600.0, 0.0, 0.0005) << "right ascension, seconds of time";
     EXPECT_NEAR((dec - FromDms(-1, 18, 53, 16.84)) * 3600.0, 0.0, 0.005) << "declination, arcseconds";
     EXPECT_NEAR(GetPlanetToEarthDistance(1), 0.910947, 5e-7);
+    EXPECT_EQ(thePlanetWork.m_nLightTimePasses, 3);
     // The light time converged: 1e-8 day between the last two passes.
     EXPECT_NEAR(thePlanetWork.m_dLightTime * 365250.0, 0.0057755183 * thePlanetWork.m_dDelta, 1e-12);
 }

@@ -6,23 +6,19 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Fnv1a.h"
+#include "SourceFile.h"
 
 NutationFile ReadNutationFile(const std::string& folder, const std::string& name)
 {
+    const SourceFile source = ReadSourceFile(folder, name);
     NutationFile file;
     file.name = name;
-    const std::string bytes = ReadWholeFile(folder + "/" + name);
-    file.checksum = Fnv1a64(bytes);
+    file.checksum = source.checksum;
 
-    std::istringstream in(bytes);
-    std::string line;
     int lineNumber = 0;
     bool headerSeen = false;
-    while (std::getline(in, line)) {
+    for (const std::string& line : source.lines) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         if (line.empty() || line[0] == '#')
             continue;
         const std::string where = name + ": line " + std::to_string(lineNumber);

@@ -2,10 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <sstream>
 #include <stdexcept>
 
-#include "Fnv1a.h"
+#include "SourceFile.h"
 
 namespace {
 
@@ -38,13 +37,11 @@ int ParseInt(const std::string& line, int firstColumn, int width, int lineNumber
 
 Vsop87File ReadVsop87File(const std::string& folder, const std::string& name)
 {
+    const SourceFile source = ReadSourceFile(folder, name);
     Vsop87File file;
     file.name = name;
-    const std::string bytes = ReadWholeFile(folder + "/" + name);
-    file.checksum = Fnv1a64(bytes);
+    file.checksum = source.checksum;
 
-    std::istringstream in(bytes);
-    std::string line;
     int lineNumber = 0;
     int coordinate = -1;
     int power = -1;
@@ -57,10 +54,8 @@ Vsop87File ReadVsop87File(const std::string& folder, const std::string& name)
                                      std::to_string(seen));
     };
     try {
-        while (std::getline(in, line)) {
+        for (const std::string& line : source.lines) {
             ++lineNumber;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
             if (line.find_first_not_of(' ') == std::string::npos)
                 continue;
             if (line.compare(0, 7, " VSOP87") == 0) {
