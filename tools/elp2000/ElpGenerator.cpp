@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/SharedConstants.h"
+
 namespace {
 
 // Argument slots shared with ephemeris/MoonSeries.h.
@@ -83,7 +85,7 @@ const std::vector<GroupDef> kGroups = {
 // Terms kept per coordinate; the build fails on any other number.
 const int kExpectedTotal[3] = {2344, 1211, 1413};
 
-const double kPi = 3.14159265358979323846;
+const double kPi = g_dPi;
 const double kRad = 648000.0 / kPi;  // arc seconds per radian
 
 using Mult = std::array<int, kArgCount>;

@@ -20,10 +20,11 @@
 #include "ephemeris/EphemerisState.h"
 #include "ephemeris/LibrationSeries.h"
 #include "tools/libration_fit/LibrationReference.h"
+#include "shared/SharedConstants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = g_dPi;
 constexpr double kTwoPi = 2.0 * kPi;
 
 // Sample instants: 1900-01-01 to 2100-01-01 (TT).

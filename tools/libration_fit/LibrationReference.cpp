@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "ephemeris/EphemerisState.h"
+#include "shared/SharedConstants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = g_dPi;
 constexpr double kDeg = kPi / 180.0;
 constexpr double kArcsec = kDeg / 3600.0;
 

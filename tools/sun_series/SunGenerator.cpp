@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/SharedConstants.h"
+
 namespace {
 
 enum Arg { kMe, kV, kE, kMa, kJ, kS, kU, kN, kD, kF, kL, kW1, kArgCount };
@@ -70,7 +72,7 @@ const double kCutB[4] = {4.84, 4.6, 0.42, 0.1};
 // Terms kept in all; the build fails on any other number.
 const int kExpectedTotal = 911;
 
-const double kArcsecUnits = 648000.0 / 3.14159265358979323846 * 10000.0;  // 0.0001" per radian
+const double kArcsecUnits = 648000.0 / g_dPi * 10000.0;  // 0.0001" per radian
 const double kAuUnits = 1e10;
 
 using Mult = std::array<int, kArgCount>;
