@@ -12,7 +12,8 @@
 //    argument, sums with a t or t^2 part form groups 2 and 3; such terms that
 //    also hold zeta go to group 4 (constant) or 5 (times t); all others keep
 //    their phase and go to the group with the fewest arguments that holds
-//    every argument they use;
+//    every argument they use, planetary table 1 in groups 7 to 27, table 2
+//    in group 6 (the Earth alone) or in groups 26 and 27;
 //  - kept: constant amplitudes of at least 0.0005" (0.001 km in distance),
 //    amplitudes times t of at least 0.0001" (0.0001 km) a century, every
 //    t^2 term; amplitudes of 5 to 9 units of 0.0001" go to the fine runs;
@@ -200,9 +201,9 @@ public:
 private:
     void ReadMainProblem();
     void ReadOthers();
-    void AddPhased(int coord, int power, const Mult& m, double phaseDeg, double amp);
+    void AddPhased(int coord, int table, int power, const Mult& m, double phaseDeg, double amp);
     void Assemble();
-    int ChooseGroup(int coord, const Mult& m, Form form, bool fine) const;
+    int ChooseGroup(int coord, const Mult& m, Form form, bool fine, int table) const;
     void Keep(int coord, const Term& t) { m_terms[coord].push_back(t); }
 
     std::string m_dir;
@@ -210,6 +211,7 @@ private:
     std::map<Mult, Sums> m_delaunay[3]; // pure Delaunay terms of files 4-36
     std::map<Mult, Sums> m_zeta[3];     // the same with zeta
     struct Phased {
+        int table;  // planetary table 1 (files 10-15) or 2 (files 16-21); 0 otherwise
         int power;
         Mult m;
         double phaseDeg;
@@ -321,17 +323,27 @@ void Generator::ReadOthers()
             }
             if (power == 2)
                 Fail("a t^2 term with a phase in ELP" + std::to_string(file));
-            m_phased[coord].push_back({power, m, phase, amp});
+            m_phased[coord].push_back({planetary ? (file <= 15 ? 1 : 2) : 0, power, m, phase, amp});
         }
     }
 }
 
-int Generator::ChooseGroup(int coord, const Mult& m, Form form, bool fine) const
+int Generator::ChooseGroup(int coord, const Mult& m, Form form, bool fine, int table) const
 {
+    // Group 6 takes the terms of planetary table 2 in the Earth alone (and
+    // the other perturbations with a phase); the rest of table 2 goes to the
+    // groups of every planet, table 1 to groups 7 to 27.
+    bool earthOnly = true;
+    for (int k = kMe; k <= kN; ++k)
+        earthOnly = earthOnly && (k == kE || m[k] == 0);
     int best = 0;
     size_t bestArgs = 99;
     for (const GroupDef& g : kGroups) {
         if (!g.phase || g.form != form || g.mainCount[coord] < 0)
+            continue;
+        if (table == 2 && !(g.number == 6 && earthOnly) && g.number < 26)
+            continue;
+        if (table == 1 && g.number == 6)
             continue;
         if (fine && g.fineCount[coord] < 0)
             continue;
@@ -403,11 +415,11 @@ void Generator::Assemble()
                 Keep(coord, u);
         }
         for (const Phased& p : m_phased[coord])
-            AddPhased(coord, p.power, p.m, p.phaseDeg, p.amp);
+            AddPhased(coord, p.table, p.power, p.m, p.phaseDeg, p.amp);
     }
 }
 
-void Generator::AddPhased(int coord, int power, const Mult& m, double phaseDeg, double amp)
+void Generator::AddPhased(int coord, int table, int power, const Mult& m, double phaseDeg, double amp)
 {
     const double scale = 10000.0;
     Term t;
@@ -424,7 +436,7 @@ void Generator::AddPhased(int coord, int power, const Mult& m, double phaseDeg, 
         t.b = Units(amp, scale * 10.0);
         form = kFormB;
     }
-    t.group = ChooseGroup(coord, m, form, t.fine);
+    t.group = ChooseGroup(coord, m, form, t.fine, table);
     if (t.group == 0) {
         ++m_unplaced[coord];
         m_unplacedMax[coord] = std::max(m_unplacedMax[coord], amp);
