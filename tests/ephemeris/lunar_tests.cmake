@@ -16,3 +16,5 @@ if(_lunar_accuracy_tests)
       ${CMAKE_SOURCE_DIR}/tools/libration_fit/LibrationReference.cpp
     LIBS EphemerisInternal)
 endif()
+# The generator test runs the generator itself.
+add_dependencies(ephemeris_lunar_tests elp2000_generator)
