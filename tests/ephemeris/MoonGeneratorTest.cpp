@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 // Copies the ELP 2000-82B files into a fresh folder; returns its path.
 fs::path CopyElpFiles(const std::string& name)
 {
-    const fs::path dir = fs::temp_directory_path() / name;
+    const fs::path dir = fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (int i = 1; i <= 36; ++i) {
