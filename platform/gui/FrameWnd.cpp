@@ -450,6 +450,14 @@ BOOL CFrameWnd::ExecuteCommand(UINT nID)
     return done;
 }
 
+void CFrameWnd::ForgetBar(CWnd* pBar)
+{
+    if (m_pStatusBar == pBar)
+        m_pStatusBar = nullptr;
+    if (m_pToolBar == pBar)
+        m_pToolBar = nullptr;
+}
+
 void CFrameWnd::OnViewToolbar()
 {
     if (m_pToolBar)

@@ -48,6 +48,7 @@ public:
     UINT GetResourceID() const { return m_nIDResource; }
     const std::vector<CView*>& GetViews() const { return m_views; }
 
+    void ForgetBar(CWnd* pBar);  // a bar is going away
     void OnViewToolbar();
     void OnViewStatusBar();
     void OnUpdateViewToolbar(CCmdUI* pCmdUI);

@@ -3,15 +3,12 @@
 #include <vector>
 
 #include "platform/gui/GdiObjects.h"
-#include "platform/gui/Wnd.h"
-
-class CFrameWnd;
+#include "platform/gui/ControlBar.h"
 
 // The frame's toolbar: buttons by command id (ID_SEPARATOR between groups),
 // images cut from one bitmap strip, enabled by the update handlers at idle.
-class CToolBar : public CWnd {
+class CToolBar : public CControlBar {
 public:
-    ~CToolBar() override;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_VISIBLE, UINT nID = AFX_IDW_TOOLBAR);
     BOOL LoadBitmap(UINT nIDResource);  // FALSE when the bitmap is missing
     void SetSizes(CSize sizeButton, CSize sizeImage);
@@ -27,5 +24,4 @@ private:
     std::vector<bool> m_enabled;
     CBitmap m_bitmap;
     CSize m_sizeImage = CSize(16, 15);
-    CFrameWnd* m_pFrame = nullptr;
 };

@@ -217,6 +217,7 @@ namespace {
 template <class NewPage, class StartPage>
 void PageLoop(CView& view, CPrintInfo& info, CDC& dc, NewPage newPage, StartPage startPage)
 {
+    info.m_bContinuePrinting = TRUE;  // preview may run the loop again
     view.OnBeginPrinting(&dc, &info);
     bool first = true;
     for (UINT page = info.GetFromPage(); page <= info.GetToPage() && info.m_bContinuePrinting; ++page) {
