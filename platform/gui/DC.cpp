@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -74,10 +75,16 @@ QFont Realize(const DcData& d)
     }
     double pixel = cell;
     if (isCell) {
-        QFont probe = f;
-        probe.setPixelSize(1000);
-        const QFontMetricsF m(probe);
-        pixel = cell * 1000.0 / (m.ascent() + m.descent());
+        // Cell height over character height, once per face.
+        static std::map<QString, double> ratios;
+        auto it = ratios.find(f.family());
+        if (it == ratios.end()) {
+            QFont probe = f;
+            probe.setPixelSize(1000);
+            const QFontMetricsF m(probe);
+            it = ratios.emplace(f.family(), (m.ascent() + m.descent()) / 1000.0).first;
+        }
+        pixel = cell / it->second;
     }
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
     if (lf) {

@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include <QSettings>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "GuiTestSupport.h"
@@ -83,6 +85,13 @@ TEST_F(FrameTest, StartsWithOneDocumentWindowDrawingInLoEnglish)
     w->grab();
     EXPECT_NE(painted.FindText("Qel file summary"), nullptr);
     view->SetDrawRecorder(nullptr);
+
+    // The mouse reaches the view's handlers.
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &click);
+    EXPECT_EQ(view->m_nClicks, 1);
+    EXPECT_TRUE(view->GetDocument()->IsModified());
 }
 
 TEST_F(FrameTest, MenusCarryMnemonicsAndAcceleratorTexts)
