@@ -299,6 +299,10 @@ void ChildPeer::SetTitle(const CString& title) { m_sub->setWindowTitle(ToQString
 
 // ---- CFrameWnd ----
 
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
 CFrameWnd::CFrameWnd()
 {
     MapCommand(ID_VIEW_TOOLBAR, &CFrameWnd::OnViewToolbar);

@@ -122,6 +122,8 @@ QWidget* CreateViewPeer(CView* view, WndState* state)
 
 }  // namespace platform::gui::detail
 
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
 CView::CView()
 {
     MapCommand(ID_FILE_PRINT, &CView::OnFilePrint);

@@ -62,6 +62,8 @@ QSettings Settings(const CWinApp& app)
 
 }  // namespace
 
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(nullptr), m_appName(lpszAppName ? lpszAppName : "Qel")
 {
     m_pszAppName = m_appName.c_str();

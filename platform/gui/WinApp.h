@@ -14,6 +14,7 @@ class CWnd;
 // QSettings under the registry key) with its recent-file list, the
 // framework's File commands and the idle step (update handlers, wait cursor).
 class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
 public:
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
     ~CWinApp() override;
