@@ -1,5 +1,8 @@
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include <QSettings>
 #include <QApplication>
@@ -19,9 +22,12 @@ using platform::gui::DialogDriver;
 
 namespace {
 
+// One folder per test and process: tests run in parallel.
 std::filesystem::path TempDir(const char* name)
 {
-    auto dir = std::filesystem::temp_directory_path() / name;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string(name) + "_" + test->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -45,6 +51,7 @@ protected:
         delete app.m_pMainWnd;
         app.m_pMainWnd = nullptr;
         GuiTest::TearDown();
+        std::filesystem::remove_all(m_dir);
     }
     CDemoView* ActiveView() { return static_cast<CDemoView*>(frame->MDIGetActive()->GetActiveView()); }
 
