@@ -1,6 +1,7 @@
 #include "platform/gui/ToolBar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QToolBar>
@@ -15,6 +16,22 @@
 using namespace platform::gui::detail;
 using platform::gui::ToQString;
 
+namespace {
+// Swallows the tooltips of buttons of a bar created without CBRS_TOOLTIPS.
+QObject* NoToolTips()
+{
+    class Filter : public QObject {
+    public:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            return e->type() == QEvent::ToolTip || QObject::eventFilter(o, e);
+        }
+    };
+    static Filter* filter = new Filter;
+    return filter;
+}
+}  // namespace
+
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
@@ -23,6 +40,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     if (!ok)
         return FALSE;
     m_pFrame->m_pToolBar = this;
+    m_dwStyle = dwStyle;
     WndState* s = m_pState;
     if (mp) {
         auto* bar = new QToolBar(mp->Window());
@@ -70,13 +88,18 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
         a->setData(id);
         CFrameWnd* frame = m_pFrame;
         QObject::connect(a, &QAction::triggered, peer->Widget(), [frame, id]() { frame->ExecuteCommand(id); });
-        QObject::connect(a, &QAction::hovered, peer->Widget(), [frame, id]() {
-            CString s;
-            AfxLoadString(id, s);
-            const int n = s.Find('\n');
-            frame->SetMessageText((n >= 0 ? s.Left(n) : s).c_str());
-        });
-        static_cast<QToolBar*>(peer->Widget())->addAction(a);
+        if (m_dwStyle & CBRS_FLYBY)
+            QObject::connect(a, &QAction::hovered, peer->Widget(), [frame, id]() {
+                CString s;
+                AfxLoadString(id, s);
+                const int n = s.Find('\n');
+                frame->SetMessageText((n >= 0 ? s.Left(n) : s).c_str());
+            });
+        auto* bar = static_cast<QToolBar*>(peer->Widget());
+        bar->addAction(a);
+        if (!(m_dwStyle & CBRS_TOOLTIPS))
+            if (QWidget* button = bar->widgetForAction(a))
+                button->installEventFilter(NoToolTips());
     }
     return TRUE;
 }

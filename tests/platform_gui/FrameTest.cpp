@@ -203,6 +203,18 @@ TEST_F(FrameTest, SavedDocumentOpensAgain)
     EXPECT_FALSE(reopened->IsModified());
 }
 
+TEST_F(FrameTest, ExitAsksToSaveAndClosesEveryDocument)
+{
+    ActiveView()->GetDocument()->SetModifiedFlag();
+    ui.ExpectMessage("Save changes to Demo1?", IDCANCEL);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_APP_EXIT));
+    EXPECT_EQ(frame->GetChildCount(), 1);
+    ui.ExpectMessage("Save changes to Demo1?", IDNO);
+    frame->ExecuteCommand(ID_APP_EXIT);
+    EXPECT_EQ(frame->GetChildCount(), 0);
+    EXPECT_FALSE(frame->IsWindowVisible());
+}
+
 TEST_F(FrameTest, MessagePaneShowsIdleTextAndSetText)
 {
     frame->SetMessageText("Computing predictions may take a while ...");
