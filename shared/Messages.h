@@ -1,0 +1,204 @@
+#pragma once
+
+// Part of SharedConstants.h: default file names, the text of every message
+// box, the first-use tour and the graze listing headings. Message boxes show
+// these texts unchanged (spelling included); only the Find Star message joins
+// two of them around the user's text.
+
+// ---- DefaultPathTexts -------------------------------------------------------
+
+inline constexpr const char* g_strDefaultPredictionsFile = "PREDICTIONS";
+inline constexpr const char* g_strDefaultILOCFile = "ILOC";
+inline constexpr const char* g_strEraAD = "AD";
+inline constexpr const char* g_strEraBC = "BC";
+inline constexpr const char* g_strDeltaTimeFile = "DeltaTime.dat";
+inline constexpr const char* g_strWattsFile = "WATTS.DAT";
+inline constexpr const char* g_strMoonLimbFile = "MOONLIMB.DAT";
+
+// The settings file, a bare name: it lies in the process's current folder.
+inline constexpr const char* g_strSettingsFile = "Qel.INI";
+// Default folders. The root is the folder "Qel/" in the user's home folder,
+// found at run time ($HOME); the data, export and ephemeris folders lie
+// below it, and the Delta T and limb-profile folders are the root itself.
+// Folder texts end in "/" and are never changed in case.
+inline constexpr const char* g_strDefaultRootFolder = "Qel/";
+inline constexpr const char* g_strDefaultDataFolder = "Data/";
+inline constexpr const char* g_strDefaultExportFolder = "Export/";
+inline constexpr const char* g_strDefaultEphemerisFolder = "Ephemeris/";
+inline constexpr const char* DefaultPathTexts[] = {g_strDefaultPredictionsFile, g_strDefaultILOCFile, g_strEraAD,
+                                                   g_strEraBC, g_strDeltaTimeFile, g_strWattsFile,
+                                                   g_strMoonLimbFile};
+
+// ---- MessageTexts -----------------------------------------------------------
+
+// Registry dialogs.
+inline constexpr const char* g_strMsgObserverIncomplete =
+    "An observer is specified by at least a name and a complete address.";
+inline constexpr const char* g_strMsgObserverUnsaved =
+    "You have entered observer information. If you wish to save it, press yes. (Hint: to save observer information next time, press the Add button before you press the OK button.)";
+inline constexpr const char* g_strMsgOrganisationIncomplete =
+    "The fields Contact Person, Address1, Address2 and Country must be filled in.";
+inline constexpr const char* g_strMsgTimingMethodInUse =
+    "This timing method can not be deleted. It was used during one or more observations.";
+inline constexpr const char* g_strMsgTimingMethodsIdentical =
+    "Two identical methods of timing and recording have been given.";
+inline constexpr const char* g_strMsgTimingMethodIncomplete =
+    "A new timing method must be described by its timing and recording, and timekeeping.";
+inline constexpr const char* g_strMsgTimingMethodUnsaved =
+    "You have entered timing method information. If you wish to save it, press yes. (Hint: to save timing method information next time, press the Add button before you press the OK button.)";
+inline constexpr const char* g_strMsgCalendarNoHour = "Predictions are to be computed for at least one hour.";
+inline constexpr const char* g_strMsgCalendarNoDay = "Predictions are to be computed for at least one day.";
+inline constexpr const char* g_strMsgCalendarNoMonth = "Predictions are to be computed for at least one month.";
+inline constexpr const char* g_strMsgMaxPeriod10Years =
+    "The maximum prediction period is longer than 10 years. Computations for such a long period will require quite some time. Are you sure this should be the maximum period ?";
+inline constexpr const char* g_strMsgMaxPeriod100Years =
+    "The maximum prediction period is longer than 100 years. Computations for such a long period will require quite some time. Are you sure this should be the maximum period ?";
+inline constexpr const char* g_strMsgMaxPeriod1000Years =
+    "The maximum prediction period is longer than 1000 years. Computations for such a long period will require quite some time. Are you sure this should be the maximum period ?";
+inline constexpr const char* g_strMsgTelescopeInUse =
+    "This telescope can not be deleted. It was used for one or more observations.";
+inline constexpr const char* g_strMsgTelescopeIncomplete =
+    "A telescope must be described by at least its aperture, telescope type and focal length.";
+inline constexpr const char* g_strMsgTelescopeNoMounting =
+    "One or more telescopes have no specification of thier mounting.";
+inline constexpr const char* g_strMsgTelescopeUnsaved =
+    "You have entered telescope information. If you wish to save it, press yes. (Hint: to save telescope information next time, press the Add button before you press the OK button.)";
+inline constexpr const char* g_strMsgEyepieceIncomplete =
+    "An eyepiece must be described by at least an eyepiece type and a focal length.";
+inline constexpr const char* g_strMsgEyepieceNone = "Please specify at least one eyepiece.";
+inline constexpr const char* g_strMsgAccessoryIncomplete = "An accessory must be described by an accessory type.";
+inline constexpr const char* g_strMsgAccessoryUnsaved =
+    "You have entered accessory information. If you wish to save it, press yes. (Hint: to save accessory information next time, press the Add button before you press the OK button.)";
+inline constexpr const char* g_strMsgFilterIncomplete = "A filter must be described by at least a filter name.";
+inline constexpr const char* g_strMsgFilterUnsaved =
+    "You have entered filter information. If you wish to save it, press yes. (Hint: to save filter information next time, press the Add button before you press the OK button.)";
+inline constexpr const char* g_strMsgMountingIncomplete =
+    "A mounting must be described by at least a mounting type and its guiding.";
+inline constexpr const char* g_strMsgMountingNone = "Please specify at least one mounting.";
+inline constexpr const char* g_strMsgMountingUnsaved =
+    "You have entered mounting information and it will automatically be saved. (Hint: to save mounting information next time, press the Add button before you press the OK button.)";
+inline constexpr const char* g_strMsgStationIdTooLong = "The Station ID may consists of upto five characters.";
+inline constexpr const char* g_strMsgStationIncomplete =
+    "A station must include a location (city), longitude, latitude, altitude and geodetic datum.";
+inline constexpr const char* g_strMsgStationInUse =
+    "This station can not be deleted. One or more observations were made there.";
+inline constexpr const char* g_strMsgStationUnsaved =
+    "You have entered station information. If you wish to save it, press yes. (Hint: to save station information next time, press the Add button before you press the OK button.)";
+inline constexpr const char* g_strMsgSummertimeOrder = "The summertime begin must lie before the summertime end.";
+
+// Application and document.
+inline constexpr const char* g_strMsgCommonNotFound = "Common DLL not found.";
+inline constexpr const char* g_strMsgEphemerisNotFound = "Ephemeris DLL not found.";
+inline constexpr const char* g_strMsgAstrolexNotFound = "Astrolex DLL not found.";
+inline constexpr const char* g_strMsgDeltaTimeFileMissing =
+    "The Delta Time file (DeltaTime.dat) can not be found. Delta Time is assumed to be zero.";
+inline constexpr const char* g_strMsgDeltaTimeNotPositive = "The delta time value should be larger than zero.";
+inline constexpr const char* g_strMsgEphemerisFilesMissing =
+    "One or more ephemeris files do not exist yet. Do you wish to create them now?";
+inline constexpr const char* g_strMsgEphemerisFilesReady =
+    "All requested ephemeris files now exist. You may continue to create predictions for this period.";
+inline constexpr const char* g_strMsgNoPredictionsFound = "No occultation predictions were found !";
+
+// Predictions.
+inline constexpr const char* g_strMsgNoCombinationSelected =
+    "No observer, telescope and station combination has been selected.";
+inline constexpr const char* g_strMsgCombinationIncomplete =
+    "There is no complete observer, telescope and station specification.";
+inline constexpr const char* g_strMsgPeriodOrder =
+    "The 'prediction period from' must lie before the 'prediction period to'.";
+inline constexpr const char* g_strMsgNoObjectType = "At least one type of occulted object must be selected.";
+inline constexpr const char* g_strMsgPeriodTooLong =
+    "The prediction period is too long. Either decrease it or increase the Maximum Period.";
+inline constexpr const char* g_strMsgComputingPredictions = "Computing predictions may take a while ...";
+inline constexpr const char* g_strMsgGrazeDistanceInterval =
+    "The graze distance should be at least three time as large as the distance interval.";
+inline constexpr const char* g_strMsgGrazeDistanceZero =
+    "If you wish to predict grazes only, the distance to the graze should larger than 0.";
+inline constexpr const char* g_strMsgMonthEphemerisMissing =
+    "The ephemeris for this month does not exist yet. Do you wish to create it ?";
+inline constexpr const char* g_strMsgYearEphemerisComplete =
+    "Remark: all ephemeris files of the indicated year exist.";
+inline constexpr const char* g_strMsgYearPeriodNegative =
+    "The period is negative: the year to lies before the year from.";
+inline constexpr const char* g_strMsgOccultationNotFound = "The occultation has not been found.";
+inline constexpr const char* g_strMsgOccultationNotFoundRestart =
+    "The occultation has not been found. Do you want to search from the start?";
+inline constexpr const char* g_strMsgStarNotFound = "The indicated star could not be found.";
+inline constexpr const char* g_strMsgStarNotFoundBegin = "The star ";
+inline constexpr const char* g_strMsgStarNotFoundEnd = " could not be found.";
+inline constexpr const char* g_strMsgEnterStarNumber = "Please enter an integer between 1 and 53998.";
+inline constexpr const char* g_strMsgEnterInteger = "Please enter an integer.";
+inline constexpr const char* g_strMsgEnterStarId = "Please enter a complete Star ID.";
+inline constexpr const char* g_strMsgNotIdentified = "Your observation could not be identified !";
+inline constexpr const char* g_strMsgCandidateTimeDiffers =
+    "The observed time of occultation differs more than 10 seconds from that of the candidate star. Are you sure this is the right star ?";
+inline constexpr const char* g_strMsgWitnessedMiss =
+    "Did you witness a miss, i.e. only a conjunction of the moon and the star ?";
+
+// Observations.
+inline constexpr const char* g_strMsgOccultationWarning =
+    "An occultation is about to occur. Get ready to time the event!";
+inline constexpr const char* g_strMsgRecordObservation =
+    "Did you observe that occultation and do you wish to record it?";
+inline constexpr const char* g_strMsgOccultationStillToOccur =
+    "You can not select an occultation that is still to occur.";
+inline constexpr const char* g_strMsgSelectObservation = "Please select the observation you wish to edit first.";
+inline constexpr const char* g_strMsgDeleteObservation = "Are you sure you wish to delete this observation ?";
+inline constexpr const char* g_strMsgObservationsIncomplete =
+    "One or more observaitons have not been specified completely. Please check them.";
+inline constexpr const char* g_strMsgOccultationAlreadyOccured =
+    "You can not select an occultation that has already occured.";
+inline constexpr const char* g_strMsgPredictionTimeDiffers =
+    "The observed time of occultation differs more than 10 seconds from the prediction time. Is the observed time correct ?";
+inline constexpr const char* g_strMsgObservedTimeInFuture =
+    "The observed time of occultation can not lie in the future.";
+inline constexpr const char* g_strMsgNoPersonalEquation = "The Personal Equation has not been filled in.";
+inline constexpr const char* g_strMsgNoCertainty = "The Certainty has not been filled in.";
+inline constexpr const char* g_strMsgNoTimingMethods =
+    "No Timing Methods are available. Define your timing methods. Choose Settings from the main menu and then Timing Methods.";
+inline constexpr const char* g_strMsgNoTimingMethodSelected = "No Timing Method has been selected.";
+inline constexpr const char* g_strMsgDecimalsDiffer =
+    "The number of decimals of the observation time and accuracy should be equal.";
+inline constexpr const char* g_strMsgBelowHorizon =
+    "The occulted object appears to be below the horizon at the specified time. Are you sure the time of occultation is correct?";
+inline constexpr const char* g_strMsgBelowLocalHorizon =
+    "The occulted object is below your local horizon at the specified time. Are you sure the time of occultation is correct?";
+inline constexpr const char* g_strMsgNoXZNumber = "No XZ number has been entered.";
+inline constexpr const char* g_strMsgEstimateMagnitude = "Please estimate the magnitude of this unidentified star.";
+inline constexpr const char* g_strMsgNoWarningMethod = "At least one type of warning method must be selected.";
+
+// Views, reports and export.
+inline constexpr const char* g_strMsgNoLimbSource = "Select at least one source of Lunar Limb Profile data.";
+inline constexpr const char* g_strMsgFieldsTooLong =
+    "The total length of the prediction fields should be less than 175 characters.";
+inline constexpr const char* g_strMsgFileNameEmpty = "The filename should consist of a least 1 character.";
+inline constexpr const char* g_strMsgExported = "The prediction and/or observation data have been exported.";
+
+// ---- WizardTexts: the first-use tour, shown in this order -------------------
+
+inline constexpr const char* g_strWizard1 =
+    "The Qel Wizard helps you to learn the most important features of the program. It is recommended if you are a first time user. Do you want to use it?";
+inline constexpr const char* g_strWizard2 =
+    "First you specify the following Settings: observer, telescope, station and timing methods. These data are usually input only once and modified rarely.";
+inline constexpr const char* g_strWizard3 =
+    "An Observer is someone who observes lunar occultations. Once you've specified an observer, click on the Add button. You may specify an unlimited number of observers.";
+inline constexpr const char* g_strWizard4 =
+    "For each observer one or more Telescopes can be specified. Add those telescopes that you (might) use for occultation observations.";
+inline constexpr const char* g_strWizard5 =
+    "A Station is a place where a telescope is or can be located. Any place on Earth can be specified by means of its coordinates and height.";
+inline constexpr const char* g_strWizard6 =
+    "The Timing Methods describe the ways in which you record the timing of occultations and the means of synchronisation with a reference (clock) signal.";
+inline constexpr const char* g_strWizard7 =
+    "You are now ready to create a list of occultation Predictions. They can be observed using your telescope at your station. The precise number of occultations depends on the filtering algortithm you have used.";
+inline constexpr const char* g_strWizard8 =
+    "To record an Observation of an occultation that you have made, simply Select it from the predictions list or click the New button. Next you should Edit your observation(s).";
+inline constexpr const char* g_strWizard9 =
+    "Having come this far, it's a good idea to save your Qel-file by selecting Save from the File menu. Don't forget to send in your observations (see Help topic Organisations). Good luck using Qel!";
+inline constexpr const char* WizardTexts[] = {g_strWizard1, g_strWizard2, g_strWizard3, g_strWizard4, g_strWizard5, g_strWizard6, g_strWizard7, g_strWizard8, g_strWizard9};
+
+// ---- GrazeHeadingTexts: column headings of a graze limit point listing -----
+
+inline constexpr const char* g_strGrazeHeadingGeographic =
+    "Date        Time           Longitude             Latitude";
+inline constexpr const char* g_strGrazeHeadingGrid = "Date        Time               X             Y";
+inline constexpr const char* GrazeHeadingTexts[] = {g_strGrazeHeadingGeographic, g_strGrazeHeadingGrid};
