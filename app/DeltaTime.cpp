@@ -5,12 +5,11 @@
 #include "app/FilesDirectories.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
+#include "shared/SharedConstants.h"
 
 IMPLEMENT_SERIAL(CDeltaTime, CObject, 1)
 IMPLEMENT_SERIAL(CDeltaTimes, CObject, 1)
 
-const char* const g_szDeltaTimeMissingMessage =
-    "The Delta Time file (DeltaTime.dat) can not be found. Delta Time is assumed to be zero.";
 const char* const g_szDeltaTimeDamagedMessage =
     "The Delta Time file (DeltaTime.dat) can not be read. Delta Time is assumed to be zero.";
 const char* const g_szDeltaTimeNotSavedMessage =
@@ -134,7 +133,7 @@ CString CDeltaTimes::Load(CDirectories& directories)
     if (!file.Open(directories.m_strDeltaTimeFile, CFile::modeRead)) {
         FillZero();
         directories.m_bDeltaTimeLoaded = FALSE;
-        return g_szDeltaTimeMissingMessage;
+        return g_strMsgDeltaTimeFileMissing;
     }
 
     BOOL read = TRUE;

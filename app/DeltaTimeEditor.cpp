@@ -1,6 +1,7 @@
 #include "app/DeltaTimeEditor.h"
 
 #include "common/Common.h"
+#include "shared/SharedConstants.h"
 
 CDeltaTimeEditor::CDeltaTimeEditor(const CDeltaTimes& table)
 {
@@ -74,7 +75,7 @@ BOOL CDeltaTimeEditor::Update(float fDeltaT, CString* pMessage)
     // Written so that a NaN is refused too.
     if (!(fDeltaT > 0.0f)) {
         if (pMessage)
-            *pMessage = "The delta time value should be larger than zero.";
+            *pMessage = g_strMsgDeltaTimeNotPositive;
         return FALSE;
     }
     m_fDeltaT = fDeltaT;

@@ -7,10 +7,8 @@
 #include <string>
 
 #include "common/Common.h"
+#include "shared/SharedConstants.h"
 
-const char* const g_szSettingsFileName = "Qel.INI";
-const char* const g_szSettingsSection = "[Directories]";
-const char* const g_szDeltaTimeFileName = "DeltaTime.dat";
 const char* const g_szFolderTooLongMessage = "A folder may consist of upto 99 characters.";
 
 namespace {
@@ -72,19 +70,19 @@ CString GetDefaultQelRoot()
     }
     if (home.IsEmpty() || home.Right(1) != "/")
         home += "/";
-    return home + "Qel/";
+    return home + g_strDefaultRootFolder;
 }
 
-CDirectories::CDirectories() : m_bDeltaTimeLoaded(FALSE), m_strSettingsFile(g_szSettingsFileName)
+CDirectories::CDirectories() : m_bDeltaTimeLoaded(FALSE), m_strSettingsFile(g_strSettingsFile)
 {
     const CString root = GetDefaultQelRoot();
-    m_strDataDir = root + "Data/";
-    m_strExportDir = root + "Export/";
-    m_strPredictionsName = "PREDICTIONS";
-    m_strIlocName = "ILOC";
-    m_strEphemerisDir = root + "Ephemeris/";
+    m_strDataDir = root + g_strDefaultDataFolder;
+    m_strExportDir = root + g_strDefaultExportFolder;
+    m_strPredictionsName = g_strDefaultPredictionsFile;
+    m_strIlocName = g_strDefaultILOCFile;
+    m_strEphemerisDir = root + g_strDefaultEphemerisFolder;
     m_strDeltaTimeDir = root;
-    m_strDeltaTimeFile = root + g_szDeltaTimeFileName;
+    m_strDeltaTimeFile = root + g_strDeltaTimeFile;
     m_strLimbProfilesDir = root;
 }
 
@@ -100,7 +98,7 @@ void CDirectories::TrimLineEnd(CString& text)
 void CDirectories::SetDeltaTimeFolder(const CString& strFolder)
 {
     m_strDeltaTimeDir = strFolder;
-    m_strDeltaTimeFile = strFolder + g_szDeltaTimeFileName;
+    m_strDeltaTimeFile = strFolder + g_strDeltaTimeFile;
 }
 
 void CDirectories::ReadSettings()
@@ -120,7 +118,7 @@ void CDirectories::ReadSettings()
     }
 
     // Every byte counts, also after a NUL.
-    const size_t section = bytes.find(g_szSettingsSection);
+    const size_t section = bytes.find(g_strDirectoriesSection);
     if (section == std::string::npos) {
         WriteSettings();
         return;
@@ -169,10 +167,10 @@ void CDirectories::WriteSettings()
     // appended after two empty lines when there is none.
     std::string tail;
     size_t keep = 0;
-    const size_t section = bytes.find(g_szSettingsSection);
+    const size_t section = bytes.find(g_strDirectoriesSection);
     if (section == std::string::npos) {
         keep = bytes.size();
-        tail = std::string("\n\n") + g_szSettingsSection + "\n";
+        tail = std::string("\n\n") + g_strDirectoriesSection + "\n";
     } else if (section + s_nSectionLength < bytes.size()) {
         keep = section + s_nSectionLength + 1;
     } else {

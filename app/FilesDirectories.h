@@ -13,10 +13,6 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
-// "Qel.INI": a bare name, so the file lies in the current folder.
-extern const char* const g_szSettingsFileName;
-extern const char* const g_szSettingsSection;
-extern const char* const g_szDeltaTimeFileName;
 
 // Folder texts are refused above this length by the Directories dialog.
 constexpr int g_nMaxFolderLength = 99;
@@ -54,7 +50,7 @@ public:
     CFile m_fileSettings;
     CFile m_fileDeltaTime;
     BOOL m_bDeltaTimeLoaded;     // the Delta T table was read from its file
-    CString m_strSettingsFile;   // "Qel.INI"
+    CString m_strSettingsFile;   // "Qel.INI", in the current folder
 
 private:
     void ReadFolders(const CString& text, int position);

@@ -1,14 +1,15 @@
 #include "registry/Station.h"
 
 #include "registry/StationTelescope.h"
+#include "shared/SharedConstants.h"
 
 IMPLEMENT_SERIAL(CStation, CObject, 12)
 
 CStation::CStation()
-    : m_fHeight(0.0f), m_strEastWest("East"), m_strNorthSouth("North"), m_dLatitude(0.0), m_nLatDegrees(0),
+    : m_fHeight(0.0f), m_strEastWest(g_strEast), m_strNorthSouth(g_strNorth), m_dLatitude(0.0), m_nLatDegrees(0),
       m_nLatMinutes(0), m_fLatSeconds(0.0f), m_dLongitude(0.0), m_nLonDegrees(0), m_nLonMinutes(0),
-      m_fLonSeconds(0.0f), m_dGridX(0.0), m_dGridY(0.0), m_nGridSystem(0), m_nDistanceUnit(0), m_strDatum(" "),
-      m_nType(0), m_strLocation(" "), m_pTelescope(nullptr)
+      m_fLonSeconds(0.0f), m_dGridX(0.0), m_dGridY(0.0), m_nGridSystem(0), m_nDistanceUnit(0), m_strDatum(g_strBlank),
+      m_nType(0), m_strLocation(g_strBlank), m_pTelescope(nullptr)
 {
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
 // Countries as stations use them: the time zone that follows from a
-// country, and the list the Station dialog offers.
-//
-// The country names and their zones are kept here until the shared
-// constants header carries the country list; the texts are stored file
-// format and compared exactly, case-sensitively.
+// country, and the list the Station dialog offers. The names are those of
+// the shared country table, compared exactly and case-sensitively.
 
 #include <vector>
 
@@ -19,16 +16,6 @@ int StationTimeZoneIndexForCountry(const CString& strCountry);
 
 // "The Netherlands": stations there use the Dutch grid and km.
 BOOL IsDutchGridCountry(const CString& strCountry);
-
-extern const char* const g_szStationNetherlands;
-
-// The country table in the shared header's order: name and zone index (-1
-// for "United States", which serves only the regional report address).
-struct StationCountryZone {
-    const char* name;
-    int zone;
-};
-const std::vector<StationCountryZone>& GetStationCountryTable();
 
 // The Station dialog's country list: every table name except "Chatham
 // Islands" and "United States", with the dialogs' eight spellings in place

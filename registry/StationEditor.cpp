@@ -6,14 +6,6 @@
 #include "registry/StationCountries.h"
 #include "registry/StationTelescope.h"
 
-const char* const g_szStationIdMessage = "The Station ID may consists of upto five characters.";
-const char* const g_szStationFieldsMessage =
-    "A station must include a location (city), longitude, latitude, altitude and geodetic datum.";
-const char* const g_szStationUsedMessage = "This station can not be deleted. One or more observations were made there.";
-const char* const g_szStationUnsavedMessage =
-    "You have entered station information. If you wish to save it, press yes. (Hint: to save station information "
-    "next time, press the Add button before you press the OK button.)";
-
 const char* const g_aszStationDatums[5] = {"European Datum", "North American Datum", "Tokyo Datum", "WGS84", "Other"};
 
 namespace {
@@ -119,7 +111,7 @@ BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
     if (m_strCity.IsEmpty() || m_strCountry.IsEmpty() || idTooLong || latitudeZero || longitudeZero ||
         m_strDatum.IsEmpty()) {
         if (idTooLong) {
-            SetCheck(pCheck, g_szStationIdMessage, IDC_STATION_ID);
+            SetCheck(pCheck, g_strMsgStationIdTooLong, IDC_STATION_ID);
             return FALSE;
         }
         // The focus goes to the last missing field in this order, so an
@@ -135,7 +127,7 @@ BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
             focus = IDC_STATION_COUNTRY;
         if (m_strCity.IsEmpty())
             focus = IDC_STATION_CITY;
-        SetCheck(pCheck, g_szStationFieldsMessage, focus);
+        SetCheck(pCheck, g_strMsgStationIncomplete, focus);
         return FALSE;
     }
 
@@ -227,9 +219,9 @@ void StoreStation(CStationFields& fields, CStation& station, const TelescopeFind
     double latitude = fields.m_nLatDegrees + fields.m_nLatMinutes / 60.0 + fields.m_fLatSeconds / 3600.0;
     ConvertDegreesToRadians(&longitude);
     ConvertDegreesToRadians(&latitude);
-    if (fields.m_strEastWest == "East")
+    if (fields.m_strEastWest == g_strEast)
         longitude = -longitude;
-    if (fields.m_strNorthSouth == "South")
+    if (fields.m_strNorthSouth == g_strSouth)
         latitude = -latitude;
     fields.m_dLongitude = station.m_dLongitude = longitude;
     fields.m_dLatitude = station.m_dLatitude = latitude;
@@ -327,7 +319,7 @@ BOOL CStationEditor::Delete(BOOL bUsedByObservation, CStationCheck* pCheck)
     if (m_nSelected < 0 || m_nSelected >= GetCount())
         return TRUE;
     if (bUsedByObservation) {
-        SetCheck(pCheck, g_szStationUsedMessage, IDC_STATION_LIST);
+        SetCheck(pCheck, g_strMsgStationInUse, IDC_STATION_LIST);
         return FALSE;
     }
     delete m_stations[m_nSelected];

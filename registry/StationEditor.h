@@ -13,6 +13,7 @@
 #include "registry/Horizon.h"
 #include "registry/Map.h"
 #include "registry/Station.h"
+#include "shared/SharedConstants.h"
 
 class CTelescope;
 struct CRdCoordinatesFields;
@@ -46,11 +47,6 @@ enum StationDialogControl {
     IDC_STATION_XY = 598,
 };
 
-extern const char* const g_szStationIdMessage;
-extern const char* const g_szStationFieldsMessage;
-extern const char* const g_szStationUsedMessage;
-extern const char* const g_szStationUnsavedMessage;
-
 // The datum combo's list.
 extern const char* const g_aszStationDatums[5];
 
@@ -74,8 +70,8 @@ struct CStationFields {
     CString m_strObservatory;
     CString m_strCity;
     CString m_strCountry;
-    CString m_strEastWest = "East";
-    CString m_strNorthSouth = "North";
+    CString m_strEastWest = g_strEast;
+    CString m_strNorthSouth = g_strNorth;
     double m_dLatitude = 0.0;
     int m_nLatDegrees = 0;
     int m_nLatMinutes = 0;
@@ -92,7 +88,7 @@ struct CStationFields {
     CString m_strId;
     int m_nType = 0;
     CString m_strLine;
-    CString m_strLocation = " ";
+    CString m_strLocation = g_strBlank;
     CString m_strTelescope;
     CTelescope* m_pTelescope = nullptr;
     CMap m_map;
@@ -193,7 +189,7 @@ public:
 
     enum OkAction { OkClose, OkAsk };
     // OK: close at once when lines exist or nothing was entered, else ask
-    // g_szStationUnsavedMessage (Yes runs Add and closes unless it failed).
+    // g_strMsgStationUnsaved (Yes runs Add and closes unless it failed).
     OkAction OnOk() const;
 
 private:

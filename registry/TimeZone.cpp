@@ -1,6 +1,7 @@
 #include "registry/TimeZone.h"
 
 #include "common/Common.h"
+#include "shared/SharedConstants.h"
 
 IMPLEMENT_SERIAL(CTimeZone, CObject, 12)
 
@@ -24,8 +25,6 @@ constexpr ZoneEntry s_zones[g_nTimeZoneCount] = {
 };
 
 } // namespace
-
-const char* const g_szSummerTimeOrderMessage = "The summertime begin must lie before the summertime end.";
 
 const char* GetTimeZoneLabel(int nZone)
 {
@@ -199,7 +198,7 @@ BOOL CommitTimeZoneFields(const CTimeZoneFields& fields, int nYear, CTimeZone& z
 {
     if (!CheckSummerTimeOrder(fields)) {
         if (pMessage)
-            *pMessage = g_szSummerTimeOrderMessage;
+            *pMessage = g_strMsgSummertimeOrder;
         if (pFocusControl)
             *pFocusControl = IDC_TZ_BEGIN_DAY;
         return FALSE;

@@ -114,8 +114,6 @@ BOOL CheckTimeZoneRanges(const CTimeZoneFields& fields, int* pControl, int* pMin
 // refused.
 BOOL CheckSummerTimeOrder(const CTimeZoneFields& fields);
 
-extern const char* const g_szSummerTimeOrderMessage;
-
 // OK of the dialog after the range check: the order test (FALSE, with the
 // message text and the begin-day edit to focus, nothing written), then the
 // fields, the offset of the new zone and the window of nYear into the zone.

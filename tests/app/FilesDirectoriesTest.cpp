@@ -33,12 +33,8 @@ protected:
             ::unsetenv("HOME");
     }
 
-    CDirectories MakeDirectories() const
-    {
-        CDirectories directories;
-        directories.m_strSettingsFile = m_ini.c_str();
-        return directories;
-    }
+    // Folder settings that keep their file in the test's folder.
+    void UseTestFile(CDirectories& directories) const { directories.m_strSettingsFile = m_ini.c_str(); }
 
     // What every start does: read, then write back.
     void Start(CDirectories& directories) const
@@ -65,7 +61,8 @@ const char* const kFolders = "/a/\n/b/\n/c/\n/d/\n/e/\n";
 
 TEST_F(FolderSettings, DefaultsLieUnderHome)
 {
-    CDirectories directories = MakeDirectories();
+    CDirectories directories;
+    UseTestFile(directories);
     EXPECT_STREQ((m_root + "Data/").c_str(), directories.m_strDataDir.c_str());
     EXPECT_STREQ((m_root + "Export/").c_str(), directories.m_strExportDir.c_str());
     EXPECT_STREQ((m_root + "Ephemeris/").c_str(), directories.m_strEphemerisDir.c_str());
@@ -80,7 +77,8 @@ TEST_F(FolderSettings, DefaultsLieUnderHome)
 
 TEST_F(FolderSettings, NoFileCreatesItAndTheFolders)
 {
-    CDirectories directories = MakeDirectories();
+    CDirectories directories;
+    UseTestFile(directories);
     Start(directories);
     EXPECT_EQ("\n\n[Directories]\n" + DefaultLines(), ReadFileBytes(m_ini));
     for (const char* sub : {"", "Data/", "Export/", "Ephemeris/"})
@@ -122,7 +120,8 @@ TEST_F(FolderSettings, Fixtures)
     };
     for (const Case& c : cases) {
         WriteFileBytes(m_ini, c.file);
-        CDirectories directories = MakeDirectories();
+        CDirectories directories;
+        UseTestFile(directories);
         directories.ReadSettings();
         if (c.folders[0]) {
             const CString* read[] = {&directories.m_strDataDir, &directories.m_strExportDir,
@@ -139,7 +138,8 @@ TEST_F(FolderSettings, Fixtures)
         EXPECT_EQ(expected, ReadFileBytes(m_ini)) << c.what;
 
         // The next start reads what was written and writes the same bytes.
-        CDirectories again = MakeDirectories();
+        CDirectories again;
+        UseTestFile(again);
         Start(again);
         EXPECT_EQ(expected, ReadFileBytes(m_ini)) << c.what << ", second start";
         EXPECT_STREQ(directories.m_strLimbProfilesDir.c_str(), again.m_strLimbProfilesDir.c_str()) << c.what;
@@ -152,7 +152,8 @@ TEST_F(FolderSettings, FoldersAreCreatedOneLevelEach)
     const std::string base = m_folder.Path();
     WriteFileBytes(m_ini, "[Directories]\n" + base + "data/\n" + base + "no/such/export/\n" + base + "eph/\n" +
                               base + "dt/\n" + base + "limb/\n");
-    CDirectories directories = MakeDirectories();
+    CDirectories directories;
+    UseTestFile(directories);
     Start(directories);
     EXPECT_TRUE(IsFolder(base + "data/"));
     EXPECT_FALSE(IsFolder(base + "no/"));
@@ -167,7 +168,8 @@ TEST_F(FolderSettings, ReadOnlyFile)
     const std::string bytes = std::string("keep\n[Directories]\n") + kFolders + "tail\n";
     WriteFileBytes(m_ini, bytes);
     ASSERT_EQ(0, ::chmod(m_ini.c_str(), 0444));
-    CDirectories directories = MakeDirectories();
+    CDirectories directories;
+    UseTestFile(directories);
     Start(directories);
     // Its folders are read all the same.
     EXPECT_STREQ("/a/", directories.m_strDataDir.c_str());
@@ -181,7 +183,8 @@ TEST_F(FolderSettings, ReadOnlyFile)
 TEST_F(FolderSettings, SettingsPathIsAFolder)
 {
     ASSERT_EQ(0, ::mkdir(m_ini.c_str(), 0777));
-    CDirectories directories = MakeDirectories();
+    CDirectories directories;
+    UseTestFile(directories);
     Start(directories);
     EXPECT_TRUE(IsFolder(m_ini));
     EXPECT_STREQ((m_root + "Data/").c_str(), directories.m_strDataDir.c_str());

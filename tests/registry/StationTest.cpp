@@ -129,17 +129,17 @@ TEST(Station, FieldChecks)
              f.m_strCity.Empty();
              f.m_strDatum.Empty();
          },
-         false, g_szStationIdMessage, IDC_STATION_ID},
+         false, g_strMsgStationIdTooLong, IDC_STATION_ID},
         {"five-character ID", [](CStationFields& f) { f.m_strId = "ABCDE"; }, true, "", 0},
         {"city and datum empty: focus on the city",
          [](CStationFields& f) {
              f.m_strCity.Empty();
              f.m_strDatum.Empty();
          },
-         false, g_szStationFieldsMessage, IDC_STATION_CITY},
-        {"datum empty", [](CStationFields& f) { f.m_strDatum.Empty(); }, false, g_szStationFieldsMessage,
+         false, g_strMsgStationIncomplete, IDC_STATION_CITY},
+        {"datum empty", [](CStationFields& f) { f.m_strDatum.Empty(); }, false, g_strMsgStationIncomplete,
          IDC_STATION_DATUM},
-        {"country empty", [](CStationFields& f) { f.m_strCountry.Empty(); }, false, g_szStationFieldsMessage,
+        {"country empty", [](CStationFields& f) { f.m_strCountry.Empty(); }, false, g_strMsgStationIncomplete,
          IDC_STATION_COUNTRY},
         {"latitude 0 0 0",
          [](CStationFields& f) {
@@ -147,7 +147,7 @@ TEST(Station, FieldChecks)
              f.m_nLatMinutes = 0;
              f.m_fLatSeconds = 0.0f;
          },
-         false, g_szStationFieldsMessage, IDC_STATION_LAT_DEGREES},
+         false, g_strMsgStationIncomplete, IDC_STATION_LAT_DEGREES},
         {"latitude 0 0 0.01",
          [](CStationFields& f) {
              f.m_nLatDegrees = 0;
@@ -162,7 +162,7 @@ TEST(Station, FieldChecks)
              f.m_fLonSeconds = 0.0f;
              f.m_strDatum.Empty();
          },
-         false, g_szStationFieldsMessage, IDC_STATION_LON_DEGREES},
+         false, g_strMsgStationIncomplete, IDC_STATION_LON_DEGREES},
         {"height 0", [](CStationFields& f) { f.m_fHeight = 0.0f; }, true, "", 0},
     };
     for (const Case& c : cases) {
@@ -386,12 +386,12 @@ TEST(StationEditor, AddUpdateDelete)
     const CString line = editor.GetLine(0);
     editor.m_fields.m_strCity.Empty();
     EXPECT_FALSE(editor.Update(&check));
-    EXPECT_STREQ(g_szStationFieldsMessage, check.m_strMessage.c_str());
+    EXPECT_STREQ(g_strMsgStationIncomplete, check.m_strMessage.c_str());
     EXPECT_STREQ(line.c_str(), editor.GetLine(0).c_str());
 
     // Delete: refused while used, else the next line at the same index.
     EXPECT_FALSE(editor.Delete(TRUE, &check));
-    EXPECT_STREQ(g_szStationUsedMessage, check.m_strMessage.c_str());
+    EXPECT_STREQ(g_strMsgStationInUse, check.m_strMessage.c_str());
     EXPECT_EQ(2, editor.GetCount());
     ASSERT_TRUE(editor.Delete(FALSE, &check));
     ASSERT_EQ(1, editor.GetCount());
@@ -421,7 +421,7 @@ TEST(StationEditor, MapAndHorizonAreCheckedAndRebuildTheLine)
     editor.m_fields.m_strDatum.Empty();
     CStationCheck check;
     EXPECT_FALSE(editor.StoreMapOrHorizon(&check));
-    EXPECT_STREQ(g_szStationFieldsMessage, check.m_strMessage.c_str());
+    EXPECT_STREQ(g_strMsgStationIncomplete, check.m_strMessage.c_str());
     EXPECT_EQ(IDC_STATION_DATUM, check.m_nFocusControl);
     EXPECT_TRUE(station.m_map.m_strName.IsEmpty());
     EXPECT_EQ(0, station.m_timeZone.m_nDst);

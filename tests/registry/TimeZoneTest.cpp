@@ -113,7 +113,6 @@ TEST(TimeZone, Conversions)
         // ... and a local time up to an hour after the end with it.
         {"local hour after the window", &summer, false, Jd(2026, 10, 25, 2, 30), Jd(2026, 10, 25, 0, 30)},
         {"two hours after the window", &summer, false, Jd(2026, 10, 25, 4, 30), Jd(2026, 10, 25, 3, 30)},
-        {"window begin, to local", &summer, true, Jd(2026, 3, 29, 1), Jd(2026, 3, 29, 3)},
         {"just before the window, to local", &summer, true, Jd(2026, 3, 29, 1) - kSecond,
          Jd(2026, 3, 29, 2) - kSecond},
     };
@@ -124,18 +123,28 @@ TEST(TimeZone, Conversions)
     }
 }
 
-TEST(TimeZone, WindowEndIsInclusive)
+// A UTC instant whose local standard time in the zone is exactly jd.
+double UtcOfLocalStandard(const CTimeZone& zone, double jd)
+{
+    double utc = jd + zone.ZoneOffsetDays();
+    while (utc - zone.ZoneOffsetDays() > jd)
+        utc = std::nextafter(utc, 0.0);
+    while (utc - zone.ZoneOffsetDays() < jd)
+        utc = std::nextafter(utc, 1e9);
+    return utc;
+}
+
+TEST(TimeZone, WindowEndsAreInclusive)
 {
     const CTimeZone zone = CetWithSummerTime();
-    // A UTC instant whose local standard time is exactly the stored end.
-    double utc = zone.m_dDstEnd + zone.ZoneOffsetDays();
-    while (utc - zone.ZoneOffsetDays() > zone.m_dDstEnd)
-        utc = std::nextafter(utc, 0.0);
-    while (utc - zone.ZoneOffsetDays() < zone.m_dDstEnd)
-        utc = std::nextafter(utc, 1e9);
-    ASSERT_EQ(zone.m_dDstEnd, utc - zone.ZoneOffsetDays());
-    EXPECT_NEAR(zone.m_dDstEnd + kHour, zone.UtcToLocal(utc), 1e-9) << "the end itself has the summer hour";
-    EXPECT_NEAR(zone.m_dDstEnd + kSecond, zone.UtcToLocal(utc + kSecond), 1e-9) << "one second later not";
+    const double end = UtcOfLocalStandard(zone, zone.m_dDstEnd);
+    ASSERT_EQ(zone.m_dDstEnd, end - zone.ZoneOffsetDays());
+    EXPECT_NEAR(zone.m_dDstEnd + kHour, zone.UtcToLocal(end), 1e-9) << "the end itself has the summer hour";
+    EXPECT_NEAR(zone.m_dDstEnd + kSecond, zone.UtcToLocal(end + kSecond), 1e-9) << "one second later not";
+
+    const double begin = UtcOfLocalStandard(zone, zone.m_dDstBegin);
+    EXPECT_NEAR(zone.m_dDstBegin + kHour, zone.UtcToLocal(begin), 1e-9) << "the begin has the summer hour";
+    EXPECT_NEAR(zone.m_dDstBegin - kSecond, zone.UtcToLocal(begin - kSecond), 1e-9) << "one second before not";
 }
 
 TEST(TimeZone, DialogRules)
