@@ -52,7 +52,9 @@ TEST(TelescopeEntry, LinesAndDescriptions)
         Newton(t, c.aperture, c.type);
         CString line;
         ASSERT_TRUE(ComposeTelescopeLine(t, line).bValid);
-        if (c.line) EXPECT_EQ(line, c.line);
+        if (c.line) {
+            EXPECT_EQ(line, c.line);
+        }
         EXPECT_EQ(TelescopeDescription(c.aperture, c.type), c.description) << c.aperture;
     }
     CTelescope guide;
