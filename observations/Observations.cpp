@@ -8,6 +8,8 @@
 
 CObservations::CObservations() : m_nNumbered(0) {}
 
+CObservations::~CObservations() { DeleteContents(); }
+
 void CObservations::DeleteContents()
 {
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)

@@ -12,12 +12,14 @@ class CTimingMethod;
 
 // The document's observation list: for now the part that the registry
 // editors use (in-use questions and renames); the rest comes with the
-// observation recording. The list owns its observations; DeleteContents
-// deletes them (the destructor leaves them to the document, as the archive
-// may already have destroyed them after a failed read).
+// observation recording. The list owns its observations and deletes them
+// with itself.
 class CObservations : public CObject {
 public:
     CObservations();
+    ~CObservations() override;
+    CObservations(const CObservations&) = delete;
+    CObservations& operator=(const CObservations&) = delete;
 
     // Deletes every observation and empties the list.
     void DeleteContents();

@@ -1,24 +1,6 @@
 #include "registry/RegistryLists.h"
 
-#include "platform/core/CArchive.h"
 #include "registry/Telescope.h"
-
-void SerializeTypedList(CArchive& ar, CObList& list, const CRuntimeClass* pClass)
-{
-    if (ar.IsStoring()) {
-        list.Serialize(ar);
-        return;
-    }
-    POSITION last = list.GetTailPosition();
-    list.Serialize(ar);
-    POSITION pos = last != nullptr ? last : list.GetHeadPosition();
-    if (last != nullptr) list.GetNext(pos);
-    while (pos != nullptr) {
-        CObject* element = list.GetNext(pos);
-        if (element == nullptr || !element->IsKindOf(pClass))
-            throw CArchiveException(CArchiveException::badClass);
-    }
-}
 
 void DeleteRegistryItem(CObject* pItem)
 {

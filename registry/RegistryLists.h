@@ -4,13 +4,6 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
-class CArchive;
-struct CRuntimeClass;
-
-// Writes or reads an object list; reading appends and refuses (with the
-// archive's bad-class error) an element that is not of the given class.
-void SerializeTypedList(CArchive& ar, CObList& list, const CRuntimeClass* pClass);
-
 // Deletes one registry object (a telescope with its parts).
 void DeleteRegistryItem(CObject* pItem);
 // Deletes every object of the list and empties it.

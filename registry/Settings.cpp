@@ -26,7 +26,7 @@ CSettings::CSettings()
 {
 }
 
-CSettings::~CSettings() = default;
+CSettings::~CSettings() { DeleteContents(); }
 
 void CSettings::Serialize(CArchive& ar)
 {
@@ -38,11 +38,11 @@ void CSettings::Serialize(CArchive& ar)
         m_nCombinations = count;
         m_nCurrentCombination = current;
     }
-    SerializeTypedList(ar, m_observers, RUNTIME_CLASS(CObserver));
-    SerializeTypedList(ar, m_telescopes, RUNTIME_CLASS(CTelescope));
-    SerializeTypedList(ar, m_stations, RUNTIME_CLASS(CStation));
-    SerializeTypedList(ar, m_timingMethods, RUNTIME_CLASS(CTimingMethod));
-    SerializeTypedList(ar, m_combinations, RUNTIME_CLASS(CObsTelSta));
+    m_observers.SerializeOwned(ar);
+    m_telescopes.SerializeOwned(ar);
+    m_stations.SerializeOwned(ar);
+    m_timingMethods.SerializeOwned(ar);
+    m_combinations.SerializeOwned(ar);
 }
 
 void CSettings::DeleteContents()

@@ -6,6 +6,11 @@
 #include "platform/core/CObList.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "registry/ObsTelSta.h"
+#include "registry/Observer.h"
+#include "registry/Station.h"
+#include "registry/Telescope.h"
+#include "registry/TimingMethod.h"
 
 class CArchive;
 class CObsTelSta;
@@ -18,9 +23,8 @@ class CTelescope;
 // and the derived observer-telescope-station combinations, with the four
 // editors that run a registry dialog on private copies of one list.
 //
-// The settings own every object of their five lists. The destructor leaves
-// them alone (after a failed read the archive has destroyed them already);
-// the document calls DeleteContents when it is destroyed.
+// The settings own every object of their five lists and delete them with
+// themselves (DeleteContents empties the lists beforehand).
 class CSettings : public CObject {
     DECLARE_SERIAL(CSettings)
 public:
@@ -60,10 +64,10 @@ public:
     // The first observer of the list with exactly that name, or none.
     CObserver* FindObserver(const CString& strName) const;
 
-    CObList m_observers;     // CObserver
-    CObList m_telescopes;    // CTelescope
-    CObList m_stations;      // CStation
-    CObList m_timingMethods; // CTimingMethod
+    CTypedObList<CObserver> m_observers;
+    CTypedObList<CTelescope> m_telescopes;
+    CTypedObList<CStation> m_stations;
+    CTypedObList<CTimingMethod> m_timingMethods;
     int m_nCombinations;
     int m_nCurrentCombination;
 
@@ -94,7 +98,7 @@ private:
 
 public:
     BOOL m_bCombinationsDirty;
-    CObList m_combinations; // CObsTelSta
+    CTypedObList<CObsTelSta> m_combinations;
 };
 
 // Rebuilds the combinations when the settings are marked dirty: for each

@@ -6,7 +6,6 @@
 #include "registry/Filter.h"
 #include "registry/Mounting.h"
 #include "registry/Observer.h"
-#include "registry/RegistryLists.h"
 
 IMPLEMENT_SERIAL(CTelescope, CObject, VERSIONABLE_SCHEMA | 12)
 
@@ -16,7 +15,7 @@ CTelescope::CTelescope()
 {
 }
 
-CTelescope::~CTelescope() = default;
+CTelescope::~CTelescope() { DeleteParts(); }
 
 namespace {
 
@@ -83,8 +82,8 @@ void CTelescope::Serialize(CArchive& ar)
         m_nRole = role;
         ar >> m_pObserver;
     }
-    SerializeTypedList(ar, m_eyepieces, RUNTIME_CLASS(CEyepiece));
-    SerializeTypedList(ar, m_filters, RUNTIME_CLASS(CFilter));
-    SerializeTypedList(ar, m_accessories, RUNTIME_CLASS(CAccessory));
-    SerializeTypedList(ar, m_mountings, RUNTIME_CLASS(CMounting));
+    m_eyepieces.SerializeOwned(ar);
+    m_filters.SerializeOwned(ar);
+    m_accessories.SerializeOwned(ar);
+    m_mountings.SerializeOwned(ar);
 }

@@ -3,14 +3,17 @@
 #include "platform/core/CObList.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "registry/Accessory.h"
+#include "registry/Eyepiece.h"
+#include "registry/Filter.h"
+#include "registry/Mounting.h"
 
 class CArchive;
 class CObserver;
 
 // One telescope of one observer with its four part lists. The telescope owns
-// its parts, but its destructor leaves them alone (the archive may already
-// have destroyed them after a failed read): whoever deletes a telescope
-// calls DeleteParts first.
+// its parts and deletes them with itself (also when a failed read discards
+// a half-read telescope); DeleteParts empties the lists beforehand.
 class CTelescope : public CObject {
     DECLARE_SERIAL(CTelescope)
 public:
@@ -38,10 +41,10 @@ public:
     CString m_strLine;
     CString m_strDescription;
     CObserver* m_pObserver; // owner, not owned
-    CObList m_eyepieces;
-    CObList m_filters;
-    CObList m_accessories;
-    CObList m_mountings;
+    CTypedObList<CEyepiece> m_eyepieces;
+    CTypedObList<CFilter> m_filters;
+    CTypedObList<CAccessory> m_accessories;
+    CTypedObList<CMounting> m_mountings;
 
 private:
     CTelescope(const CTelescope&) = delete;

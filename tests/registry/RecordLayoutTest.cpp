@@ -100,8 +100,8 @@ TEST(RecordLayout, ObserverRecordPutsRecorderBeforeExperienceAndSetsFileSchema)
     old.Word(1).NewClass("CObserver", 12);
     ObserverFields(old);
     g_nFileSchema = 14;
-    CObList read;
-    Load(old.bytes, [&](CArchive& ar) { SerializeTypedList(ar, read, RUNTIME_CLASS(CObserver)); });
+    CTypedObList<CObserver> read;
+    Load(old.bytes, [&](CArchive& ar) { read.SerializeOwned(ar); });
     EXPECT_EQ(g_nFileSchema, 12);
     ASSERT_EQ(read.GetCount(), 1);
     const CObserver* o = static_cast<CObserver*>(read.GetHead());
@@ -160,8 +160,8 @@ TEST(RecordLayout, TelescopeWithOnePartOfEachKind)
     telescope.DeleteParts();
 
     // Read back: every part in its own list, and the same bytes again.
-    CObList read;
-    Load(x.bytes, [&](CArchive& ar) { SerializeTypedList(ar, read, RUNTIME_CLASS(CTelescope)); });
+    CTypedObList<CTelescope> read;
+    Load(x.bytes, [&](CArchive& ar) { read.SerializeOwned(ar); });
     ASSERT_EQ(read.GetCount(), 1);
     CTelescope* t = static_cast<CTelescope*>(read.GetHead());
     EXPECT_EQ(t->m_eyepieces.GetCount(), 1);
@@ -175,8 +175,8 @@ TEST(RecordLayout, EyepieceOfAnOlderSchemaReadsTheSameLayout)
 {
     Fixture x;
     x.Word(1).NewClass("CEyepiece", 12).Str("Erfle").Double(32).Double(65).Str("50.0 mm").Str("line");
-    CObList read;
-    Load(x.bytes, [&](CArchive& ar) { SerializeTypedList(ar, read, RUNTIME_CLASS(CEyepiece)); });
+    CTypedObList<CEyepiece> read;
+    Load(x.bytes, [&](CArchive& ar) { read.SerializeOwned(ar); });
     ASSERT_EQ(read.GetCount(), 1);
     const CEyepiece* e = static_cast<CEyepiece*>(read.GetHead());
     EXPECT_EQ(e->m_dFocalLength, 32.0);

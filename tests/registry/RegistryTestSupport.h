@@ -7,6 +7,7 @@
 #include "observations/Observation.h"
 #include "observations/Observations.h"
 #include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
 #include "registry/Accessory.h"
 #include "registry/Eyepiece.h"
 #include "registry/Filter.h"
@@ -26,16 +27,20 @@ using Bytes = std::vector<BYTE>;
 
 inline Bytes Store(const std::function<void(CArchive&)>& write)
 {
-    Bytes bytes;
-    CArchive ar(bytes, CArchive::store);
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
     write(ar);
-    return bytes;
+    ar.Close();
+    return file.GetData();
 }
 
-inline void Load(Bytes bytes, const std::function<void(CArchive&)>& read)
+// The reader takes what it keeps; Close checks that every object has an owner.
+inline void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read)
 {
-    CArchive ar(bytes, CArchive::load);
+    CMemFile file(bytes.data(), bytes.size());
+    CArchive ar(&file, CArchive::load);
     read(ar);
+    ar.Close();
 }
 
 // Byte builders for hand-made fixtures in the archive's format.
@@ -67,11 +72,6 @@ struct Fixture {
 // The document as the registry editors see it.
 class TestDocument : public CRegistryDocument {
 public:
-    ~TestDocument() override
-    {
-        m_settings.DeleteContents();
-        m_observations.DeleteContents();
-    }
     CSettings& RegistrySettings() override { return m_settings; }
     CObservations& RegistryObservations() override { return m_observations; }
     CObserver*& SpecificationObserver() override { return m_pSpecObserver; }
