@@ -1,6 +1,6 @@
 #include "registry/Station.h"
 
-#include "registry/StationTelescope.h"
+#include "registry/Telescope.h"
 #include "shared/SharedConstants.h"
 
 IMPLEMENT_SERIAL(CStation, CObject, 12)

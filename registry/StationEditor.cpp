@@ -2,9 +2,10 @@
 
 #include "common/Common.h"
 #include "registry/DutchGrid.h"
+#include "registry/Observer.h"
 #include "registry/DutchGridCoordinates.h"
 #include "registry/StationCountries.h"
-#include "registry/StationTelescope.h"
+#include "registry/Telescope.h"
 
 const char* const g_aszStationDatums[5] = {"European Datum", "North American Datum", "Tokyo Datum", "WGS84", "Other"};
 
@@ -274,31 +275,68 @@ void StoreStation(CStationFields& fields, CStation& station, const TelescopeFind
     }
 }
 
+TelescopeFinder FindTelescopeIn(const CTypedObList<CTelescope>& telescopes)
+{
+    return [&telescopes](const CString& strDescription) -> CTelescope* {
+        for (POSITION pos = telescopes.GetHeadPosition(); pos != nullptr;) {
+            CTelescope* pTelescope = telescopes.GetNext(pos);
+            if (pTelescope->m_strDescription == strDescription)
+                return pTelescope;
+        }
+        return nullptr;
+    };
+}
+
 // ---- The station list ---------------------------------------------------------
 
-CStationEditor::CStationEditor(std::vector<CStation*>& stations, const TelescopeFinder& findTelescope,
-                               CPredictionGridChoice* pPredictionSet)
-    : m_stations(stations), m_findTelescope(findTelescope), m_pPredictionSet(pPredictionSet)
+CStationEditor::CStationEditor(CObList& stations, const TelescopeFinder& findTelescope,
+                               CPredictionGridChoice* pPredictionSet, const StationDeleter& deleteStation)
+    : m_stations(stations), m_findTelescope(findTelescope), m_pPredictionSet(pPredictionSet),
+      m_deleteStation(deleteStation)
 {
+}
+
+CStation* CStationEditor::GetStation(int index) const
+{
+    POSITION pos = m_stations.FindIndex(index);
+    return pos ? static_cast<CStation*>(m_stations.GetAt(pos)) : nullptr;
+}
+
+void CStationEditor::Open(const CTypedObList<CTelescope>& telescopes)
+{
+    if (!m_stations.IsEmpty()) {
+        Select(0);
+        return;
+    }
+    m_nSelected = -1;
+    if (telescopes.IsEmpty())
+        return;
+    const CTelescope* pTelescope = telescopes.GetHead();
+    m_fields.m_strTelescope = pTelescope->m_strDescription;
+    if (pTelescope->m_pObserver) {
+        m_fields.m_strCity = pTelescope->m_pObserver->m_strCity;
+        m_fields.m_strCountry = pTelescope->m_pObserver->m_strCountry;
+    }
 }
 
 void CStationEditor::Select(int index)
 {
-    if (index < 0 || index >= GetCount())
+    CStation* pStation = GetStation(index);
+    if (!pStation)
         return;
     m_nSelected = index;
-    m_fields.LoadStation(*m_stations[index]);
+    m_fields.LoadStation(*pStation);
 }
 
 BOOL CStationEditor::Add(CStationCheck* pCheck)
 {
     if (!m_fields.BuildStationLine(pCheck))
         return FALSE;
-    for (const CStation* pStation : m_stations)
-        if (pStation->m_strLine.CompareNoCase(m_fields.m_strLine) == 0)
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetLine(i).CompareNoCase(m_fields.m_strLine) == 0)
             return TRUE;
     CStation* pStation = new CStation;
-    m_stations.push_back(pStation);
+    m_stations.AddTail(pStation);
     StoreStation(m_fields, *pStation, m_findTelescope, m_pPredictionSet);
     m_nSelected = GetCount() - 1;
     return TRUE;
@@ -310,7 +348,7 @@ BOOL CStationEditor::Update(CStationCheck* pCheck)
         return TRUE;
     if (!m_fields.BuildStationLine(pCheck))
         return FALSE;
-    StoreStation(m_fields, *m_stations[m_nSelected], m_findTelescope, m_pPredictionSet);
+    StoreStation(m_fields, *GetStation(m_nSelected), m_findTelescope, m_pPredictionSet);
     return TRUE;
 }
 
@@ -322,9 +360,14 @@ BOOL CStationEditor::Delete(BOOL bUsedByObservation, CStationCheck* pCheck)
         SetCheck(pCheck, g_strMsgStationInUse, IDC_STATION_LIST);
         return FALSE;
     }
-    delete m_stations[m_nSelected];
-    m_stations.erase(m_stations.begin() + m_nSelected);
-    if (m_stations.empty()) {
+    CStation* pStation = GetStation(m_nSelected);
+    if (m_deleteStation) {
+        m_deleteStation(pStation);
+    } else {
+        m_stations.RemoveAt(m_stations.FindIndex(m_nSelected));
+        delete pStation;
+    }
+    if (m_stations.IsEmpty()) {
         m_fields.Reset();
         m_nSelected = -1;
     } else {
@@ -340,7 +383,7 @@ BOOL CStationEditor::StoreMapOrHorizon(CStationCheck* pCheck)
 
 CStationEditor::OkAction CStationEditor::OnOk() const
 {
-    if (!m_stations.empty() || !m_fields.IsAnythingEntered())
+    if (!m_stations.IsEmpty() || !m_fields.IsAnythingEntered())
         return OkClose;
     return OkAsk;
 }

@@ -7,8 +7,8 @@
 // controls and the working fields and shows what these rules return.
 
 #include <functional>
-#include <vector>
 
+#include "platform/core/CObList.h"
 #include "platform/core/CString.h"
 #include "registry/Horizon.h"
 #include "registry/Map.h"
@@ -134,6 +134,9 @@ struct CStationFields {
 // Finds the registry's first telescope of a description; nullptr when none.
 using TelescopeFinder = std::function<CTelescope*(const CString& strDescription)>;
 
+// The first telescope of the list whose description equals the text.
+TelescopeFinder FindTelescopeIn(const CTypedObList<CTelescope>& telescopes);
+
 // Stores the working fields into a station: seconds rounded to 2 decimals,
 // the fields copied, latitude and longitude in radians with their signs (also
 // into the fields), the RD coordinates, the location text, map, horizon,
@@ -144,20 +147,31 @@ using TelescopeFinder = std::function<CTelescope*(const CString& strDescription)
 void StoreStation(CStationFields& fields, CStation& station, const TelescopeFinder& findTelescope,
                   CPredictionGridChoice* pPredictionSet);
 
-// The Station dialog's list of station copies and its commands. The stations
-// are owned by the caller's list (the registry fills and commits it); Add
-// creates with new and Delete destroys. The list box shows the stations'
-// lines in list order.
+// Removes a station from the working list and deletes it (the registry's
+// DeleteWorkingItem, which also clears references to it).
+using StationDeleter = std::function<void(CStation*)>;
+
+// The Station dialog's list of station copies and its commands, on the
+// registry's working list (CSettings::EditStations fills and commits it).
+// Add appends new stations to it; Delete goes through the deleter, or
+// removes and deletes the station itself when none is given. The list box
+// shows the stations' lines in list order.
 class CStationEditor {
 public:
-    CStationEditor(std::vector<CStation*>& stations, const TelescopeFinder& findTelescope,
-                   CPredictionGridChoice* pPredictionSet);
+    CStationEditor(CObList& stations, const TelescopeFinder& findTelescope, CPredictionGridChoice* pPredictionSet,
+                   const StationDeleter& deleteStation = nullptr);
 
     CStationFields m_fields;
     int m_nSelected = -1;  // list box selection, -1 none
 
-    int GetCount() const { return static_cast<int>(m_stations.size()); }
-    const CString& GetLine(int index) const { return m_stations[index]->m_strLine; }
+    int GetCount() const { return m_stations.GetCount(); }
+    CStation* GetStation(int index) const;
+    const CString& GetLine(int index) const { return GetStation(index)->m_strLine; }
+
+    // Opening: the first station selected and loaded; with none, the
+    // Telescope field shows the first telescope and city and country come
+    // from its observer.
+    void Open(const CTypedObList<CTelescope>& telescopes);
 
     // Selecting a line loads its station into the fields.
     void Select(int index);
@@ -185,7 +199,7 @@ public:
 
     // Update, Delete, Map and Horizon are enabled while a line exists; so is
     // Cancel.
-    BOOL AreListButtonsEnabled() const { return !m_stations.empty(); }
+    BOOL AreListButtonsEnabled() const { return !m_stations.IsEmpty(); }
 
     enum OkAction { OkClose, OkAsk };
     // OK: close at once when lines exist or nothing was entered, else ask
@@ -193,7 +207,8 @@ public:
     OkAction OnOk() const;
 
 private:
-    std::vector<CStation*>& m_stations;
+    CObList& m_stations;
     TelescopeFinder m_findTelescope;
     CPredictionGridChoice* m_pPredictionSet;
+    StationDeleter m_deleteStation;
 };

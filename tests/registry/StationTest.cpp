@@ -12,7 +12,7 @@
 #include "registry/Station.h"
 #include "registry/StationCountries.h"
 #include "registry/StationEditor.h"
-#include "registry/StationTelescope.h"
+#include "registry/Telescope.h"
 #include "StationTestArchive.h"
 
 using stationtest::Bytes;
@@ -48,11 +48,11 @@ double Radians(double degrees)
 }
 
 struct OwnedStations {
-    std::vector<CStation*> list;
+    CObList list;
     ~OwnedStations()
     {
-        for (CStation* station : list)
-            delete station;
+        while (!list.IsEmpty())
+            delete list.RemoveHead();
     }
 };
 
@@ -412,7 +412,7 @@ TEST(StationEditor, MapAndHorizonAreCheckedAndRebuildTheLine)
     CStationEditor editor(stations.list, nullptr, nullptr);
     editor.m_fields = ExampleFields();
     ASSERT_TRUE(editor.Add(nullptr));
-    CStation& station = *stations.list[0];
+    CStation& station = *editor.GetStation(0);
     station.m_timeZone.m_nDst = 0;
     station.m_timeZone.m_nPredictionsIn = 1;
 
