@@ -148,6 +148,9 @@ void ConvertDateToJulianDate(int era, int year, int month, int day, int hour, in
 void ConvertJulianDateToDate(double jd, int* era, int* year, int* month, int* day, int* hour, int* minute,
                              double* seconds)
 {
+    if (!std::isfinite(jd))  // no date: read it as the origin of the scale
+        jd = 0.0;
+    jd = std::fmax(-1.0e10, std::fmin(jd, 1.0e10));
     const double midnight = std::floor(jd + 0.5);
     long long jdn = static_cast<long long>(midnight);
     long long ms = std::llround((jd + 0.5 - midnight) * 86400000.0);
@@ -180,7 +183,7 @@ double GetJulianDateYear(double jd) { return (jd - 2451545.0) / 365.25; }
 
 const char* GetDayName(double jd)
 {
-    if (!std::isfinite(jd))
+    if (!std::isfinite(jd) || std::fabs(jd) > 1.0e15)
         return "";
     const long long jdn = static_cast<long long>(std::floor(jd + 0.5));
     return DayNames[FloorMod(jdn + 1, 7)];
@@ -396,7 +399,7 @@ void ConvertHMSToTime(int hour, int minute, double seconds, double accuracy, CSt
     long long scale = 1;
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
-    const double clean = std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+    const double clean = std::isfinite(seconds) && seconds > 0.0 ? std::fmin(seconds, 1.0e9) : 0.0;
     const long long whole = static_cast<long long>(hour) * 3600 + static_cast<long long>(minute) * 60;
     long long units;
     if (accuracy > 0.0) {

@@ -34,7 +34,8 @@ COMMON_API void ConvertDateToJulianDate(int era, int year, int month, int day, i
                                         double* jd);
 // The inverse. The time of day is rounded to the millisecond first (a jd near
 // 2.4e6 carries about 40 microseconds anyway), so 12:00:00 never comes back as
-// 11:59:59.99999 and seconds are always below 60.
+// 11:59:59.99999 and seconds are always below 60. A jd that is not a number
+// reads as 0.0.
 COMMON_API void ConvertJulianDateToDate(double jd, int* era, int* year, int* month, int* day, int* hour, int* minute,
                                         double* seconds);
 
@@ -45,7 +46,8 @@ COMMON_API double GetJulianDateMillenium(double jd);
 COMMON_API double GetJulianDateYear(double jd);
 
 // English weekday name ("Monday" .. "Sunday") of the civil day that begins at
-// the jd's midnight, for any jd. Points to constant text: copy it at once.
+// the jd's midnight, for any jd (the empty text for one that is not a
+// number). Points to constant text: copy it at once.
 COMMON_API const char* GetDayName(double jd);
 
 // ---- Months ---------------------------------------------------------------
@@ -143,14 +145,18 @@ COMMON_API void ConvertHMSToTime(int hour, int minute, double seconds, double ac
 // DMS text: the sign ("+" or "-"), degrees "%02d", the degree sign, minutes
 // "%02d", "'", whole seconds "%02d", '"', "." and two decimals of the second:
 // "+18\xB005'23\".45", "-00\xB030'00\".00", "+123\xB000'00\".00". Without its sign
-// the text reads as the unsigned angle; a value of one digit has a leading
-// zero, so the latitude text without its first character and a longitude text
-// of less than 10 degrees without its first two characters both do too.
+// the text reads as the unsigned angle, and degrees below 10 have a leading
+// zero: a latitude text without its first character and an east longitude
+// text of less than 10 degrees without its first two characters read as
+// unsigned angles too ("52\xB009'22\".18", "5\xB023'15\".50").
+// The symbols stand where the prediction list's units line puts them
+// (degrees of the declinations in two digits).
 COMMON_API void ConvertDegreesToDMS(double degrees, int* d, int* m, double* s, CString* text);
 
 // HMS text of an angle given in degrees (reduced into 0 .. 360 first, so
 // the hours run 0 .. 23): hours "%02d", "h", minutes "%02d", "m", whole
 // seconds "%02d", "s", "." and two decimals: "05h34m31s.94".
+// The letters stand where the prediction list's units line puts them.
 COMMON_API void ConvertDegreesToHMS(double degrees, int* h, int* m, double* s, CString* text);
 
 // DMS text with the side instead of a sign; kind 0 is a longitude (positive
@@ -166,7 +172,8 @@ COMMON_API void ConvertDegreesToDMSD(double degrees, int kind, int* d, int* m, d
 COMMON_API void GetFormatedTime(CString* text, CommonSeconds span);
 
 // Seconds text: the value with the fewest decimals (0 .. 3) that show it to
-// the millisecond, then " s": "0.05 s", "0.1 s", "0.35 s", "12 s".
+// the millisecond, then " s": "0.05 s", "0.1 s", "0.35 s", "12 s", "-0.2 s".
+// The empty text for a value that is not a number.
 COMMON_API void GetSecondsString(double seconds, CString* text);
 
 // Letter of telescope set-up 0, 1, 2: "A", "B", "C"; the empty text for any

@@ -169,3 +169,32 @@ TEST(OtherTexts, DurationsSecondsLettersFolders)
 }
 
 }  // namespace
+
+namespace {
+
+// The prediction list writes a blank and the text under the units
+// "   h  m  s   " and "    \xB0  '  \"   ".
+TEST(AngleTexts, LineUpWithTheListUnits)
+{
+    CString ra, dec;
+    ConvertDegreesToHMS(15.0 * Dms(5, 34, 31.94), nullptr, nullptr, nullptr, &ra);
+    ConvertDegreesToDMS(-Dms(8, 12, 5.5), nullptr, nullptr, nullptr, &dec);
+    const CString raColumn = CString(" ") + ra;
+    const CString decColumn = CString(" ") + dec;
+    const CString raUnits = "   h  m  s   ";
+    const CString decUnits = "    \xB0  '  \"   ";
+    ASSERT_EQ(raColumn.GetLength(), raUnits.GetLength());
+    ASSERT_EQ(decColumn.GetLength(), decUnits.GetLength());
+    for (int i = 0; i < raUnits.GetLength(); ++i) {
+        if (raUnits[i] != ' ') {
+            EXPECT_EQ(raColumn[i], raUnits[i]) << raColumn.c_str();
+        }
+    }
+    for (int i = 0; i < decUnits.GetLength(); ++i) {
+        if (decUnits[i] != ' ') {
+            EXPECT_EQ(decColumn[i], decUnits[i]) << decColumn.c_str();
+        }
+    }
+}
+
+}  // namespace

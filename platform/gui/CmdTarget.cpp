@@ -1,0 +1,51 @@
+#include "platform/gui/CmdTarget.h"
+
+#include "platform/gui/WaitCursor.h"
+
+void CCmdTarget::AddHandler(UINT nFirst, UINT nLast, UINT nKey, std::function<void(UINT)> fn)
+{
+    m_handlers.push_back({nFirst, nLast, nKey, std::move(fn)});
+}
+
+BOOL CCmdTarget::HasCommandHandler(UINT nID, UINT nCode) const
+{
+    for (const Handler& h : m_handlers)
+        if (nID >= h.first && nID <= h.last && h.key == nCode)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI)
+{
+    if (pCmdUI) {
+        for (const Update& u : m_updates)
+            if (nID >= u.first && nID <= u.last) {
+                u.fn(pCmdUI);
+                pCmdUI->m_bHandled = TRUE;
+                return TRUE;
+            }
+        if (HasCommandHandler(nID, nCode)) {
+            pCmdUI->Enable(TRUE);
+            pCmdUI->m_bHandled = TRUE;
+            return TRUE;
+        }
+        return FALSE;
+    }
+    // Copy: a handler may add handlers or destroy nothing of ours, but keep the
+    // table stable while it runs.
+    for (std::size_t i = 0; i < m_handlers.size(); ++i) {
+        const Handler& h = m_handlers[i];
+        if (nID >= h.first && nID <= h.last && h.key == nCode) {
+            auto fn = h.fn;
+            fn(nID);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CCmdTarget::DispatchNotify(UINT nID, UINT nCode) { return OnCmdMsg(nID, NotifyKey(nCode), nullptr); }
+
+void CCmdTarget::BeginWaitCursor() { platform::gui::SetWaitCursor(true); }
+void CCmdTarget::EndWaitCursor() { platform::gui::SetWaitCursor(false); }
+void CCmdTarget::RestoreWaitCursor() { platform::gui::RestoreWaitCursor(); }

@@ -1,0 +1,386 @@
+#include "platform/gui/DataExchange.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/ListBox.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/detail/WndState.h"
+
+using platform::gui::detail::CtlKind;
+using platform::gui::detail::WndState;
+
+namespace {
+
+// The framework's standard messages.
+constexpr const char* kParseInt = "Please enter an integer.";
+constexpr const char* kParseUInt = "Please enter a positive integer.";
+constexpr const char* kParseReal = "Please enter a number.";
+constexpr const char* kRangeInt = "Please enter an integer between %1 and %2.";
+constexpr const char* kRangeReal = "Please enter a number between %1 and %2.";
+constexpr const char* kMaxChars = "Please enter no more than %1 characters.";
+
+CString Substitute(const char* pattern, const CString& a, const CString& b = CString())
+{
+    CString out;
+    for (const char* p = pattern; *p; ++p) {
+        if (p[0] == '%' && p[1] == '1') {
+            out += a;
+            ++p;
+        } else if (p[0] == '%' && p[1] == '2') {
+            out += b;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void FailWith(CDataExchange* pDX, const CString& message)
+{
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
+bool IsBlank(const char* p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0';
+}
+
+// Whole text must be one integer with optional blanks around it.
+bool ParseLong(const CString& text, long long& value)
+{
+    const char* s = text.c_str();
+    while (*s == ' ' || *s == '\t')
+        ++s;
+    if (*s == '\0')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtoll(s, &end, 10);
+    return end != s && errno == 0 && IsBlank(end);
+}
+
+bool ParseDouble(const CString& text, double& value)
+{
+    const char* s = text.c_str();
+    while (*s == ' ' || *s == '\t')
+        ++s;
+    if (*s == '\0')
+        return false;
+    char* end = nullptr;
+    value = std::strtod(s, &end);
+    return end != s && IsBlank(end);
+}
+
+CString FormatReal(double value, int digits)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+    return CString(buf);
+}
+
+CString FormatLong(long long v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%lld", v);
+    return CString(buf);
+}
+
+CString FormatULong(unsigned long long v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%llu", v);
+    return CString(buf);
+}
+
+WndState* Ctl(CDataExchange* pDX, int nIDC)
+{
+    CWnd* w = pDX->m_pDlgWnd->GetDlgItem(nIDC);
+    return w ? w->GetState() : nullptr;
+}
+
+CString GetText(CDataExchange* pDX, int nIDC)
+{
+    CString s;
+    pDX->m_pDlgWnd->GetDlgItemText(nIDC, s);
+    return s;
+}
+
+void SetText(CDataExchange* pDX, int nIDC, const CString& text) { pDX->m_pDlgWnd->SetDlgItemText(nIDC, text); }
+
+}  // namespace
+
+CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
+{
+}
+
+CWnd* CDataExchange::PrepareCtrl(int nIDC)
+{
+    m_idLastControl = static_cast<UINT>(nIDC);
+    m_bEditLastControl = FALSE;
+    return m_pDlgWnd->GetDlgItem(nIDC);
+}
+
+CWnd* CDataExchange::PrepareEditCtrl(int nIDC)
+{
+    CWnd* w = PrepareCtrl(nIDC);
+    m_bEditLastControl = TRUE;
+    return w;
+}
+
+void CDataExchange::Fail()
+{
+    if (m_bSaveAndValidate && m_idLastControl != 0) {
+        if (CWnd* w = m_pDlgWnd->GetDlgItem(static_cast<int>(m_idLastControl))) {
+            m_pDlgWnd->GotoDlgCtrl(w);
+            if (m_bEditLastControl && w->GetState() && w->GetState()->kind == CtlKind::Edit)
+                static_cast<CEdit*>(w)->SetSel(0, -1);
+        }
+    }
+    throw platform::gui::detail::ExchangeFailed{};
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
+{
+    pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        long long v = 0;
+        if (!ParseLong(GetText(pDX, nIDC), v) || v < INT_MIN || v > INT_MAX)
+            FailWith(pDX, kParseInt);
+        value = static_cast<int>(v);
+    } else {
+        SetText(pDX, nIDC, FormatLong(value));
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, long& value)
+{
+    pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        long long v = 0;
+        // long is 32 bits in the class library; keep its range.
+        if (!ParseLong(GetText(pDX, nIDC), v) || v < INT_MIN || v > INT_MAX)
+            FailWith(pDX, kParseInt);
+        value = static_cast<long>(v);
+    } else {
+        SetText(pDX, nIDC, FormatLong(value));
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
+{
+    pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        long long v = 0;
+        const CString text = GetText(pDX, nIDC);
+        if (!ParseLong(text, v) || v < 0 || v > static_cast<long long>(UINT_MAX) || text.Find('-') >= 0)
+            FailWith(pDX, kParseUInt);
+        value = static_cast<UINT>(v);
+    } else {
+        SetText(pDX, nIDC, FormatULong(value));
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
+{
+    pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        double v = 0;
+        if (!ParseDouble(GetText(pDX, nIDC), v))
+            FailWith(pDX, kParseReal);
+        value = v;
+    } else {
+        SetText(pDX, nIDC, FormatReal(value, DBL_DIG));
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
+{
+    pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        double v = 0;
+        if (!ParseDouble(GetText(pDX, nIDC), v) || v > FLT_MAX || v < -FLT_MAX)
+            FailWith(pDX, kParseReal);
+        value = static_cast<float>(v);
+    } else {
+        SetText(pDX, nIDC, FormatReal(value, FLT_DIG));
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
+{
+    pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = GetText(pDX, nIDC);
+    else
+        SetText(pDX, nIDC, value);
+}
+
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
+{
+    pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = static_cast<int>(pDX->m_pDlgWnd->IsDlgButtonChecked(nIDC));
+    else
+        pDX->m_pDlgWnd->CheckDlgButton(nIDC, static_cast<UINT>(value));
+}
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
+{
+    pDX->PrepareCtrl(nIDC);
+    WndState* first = Ctl(pDX, nIDC);
+    if (!first || !first->parent)
+        return;
+    auto& ch = first->parent->children;
+    std::size_t i = 0;
+    while (i < ch.size() && ch[i].get() != first)
+        ++i;
+    if (pDX->m_bSaveAndValidate)
+        value = -1;
+    int index = 0;
+    for (std::size_t j = i; j < ch.size(); ++j) {
+        WndState* c = ch[j].get();
+        if (j != i && (c->style & WS_GROUP))
+            break;
+        if (c->kind != CtlKind::Radio)
+            continue;
+        if (pDX->m_bSaveAndValidate) {
+            if (c->check && value == -1)
+                value = index;
+        } else {
+            c->check = index == value ? BST_CHECKED : BST_UNCHECKED;
+            if (c->peer)
+                c->peer->SyncCheck();
+        }
+        ++index;
+    }
+}
+
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    auto* list = static_cast<CListBox*>(pDX->PrepareCtrl(nIDC));
+    if (!list)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        index = list->GetCurSel();
+    else
+        list->SetCurSel(index);
+}
+
+void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
+{
+    auto* list = static_cast<CListBox*>(pDX->PrepareCtrl(nIDC));
+    if (!list)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        const int i = list->GetCurSel();
+        if (i >= 0)
+            list->GetText(i, value);
+        else
+            value.Empty();
+    } else if (list->SelectString(-1, value) == LB_ERR) {
+        list->SetCurSel(-1);
+    }
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    auto* combo = static_cast<CComboBox*>(pDX->PrepareCtrl(nIDC));
+    if (!combo)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        index = combo->GetCurSel();
+    else
+        combo->SetCurSel(index);
+}
+
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
+{
+    auto* combo = static_cast<CComboBox*>(pDX->PrepareCtrl(nIDC));
+    if (!combo)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        value = combo->GetWindowText();
+    } else if (combo->SelectString(-1, value) == CB_ERR) {
+        // An editable combo shows the text even when no row starts with it.
+        combo->SetCurSel(-1);
+        if ((combo->GetStyle() & 0x3) == CBS_DROPDOWN)
+            combo->SetWindowText(value);
+    }
+}
+
+void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
+{
+    auto* combo = static_cast<CComboBox*>(pDX->PrepareCtrl(nIDC));
+    if (!combo)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        value = combo->GetWindowText();
+    } else {
+        const int i = combo->FindStringExact(-1, value);
+        combo->SetCurSel(i);
+        if (i < 0 && (combo->GetStyle() & 0x3) == CBS_DROPDOWN)
+            combo->SetWindowText(value);
+    }
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
+{
+    if (rControl.GetSafeHwnd())
+        return;
+    if (CWnd* w = pDX->m_pDlgWnd->GetDlgItem(nIDC))
+        rControl.AttachState(w->GetState());
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
+{
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailWith(pDX, Substitute(kRangeInt, FormatLong(minVal), FormatLong(maxVal)));
+}
+
+void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
+{
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailWith(pDX, Substitute(kRangeInt, FormatLong(minVal), FormatLong(maxVal)));
+}
+
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal)
+{
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailWith(pDX, Substitute(kRangeInt, FormatULong(minVal), FormatULong(maxVal)));
+}
+
+void DDV_MinMaxFloat(CDataExchange* pDX, float const& value, float minVal, float maxVal)
+{
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailWith(pDX, Substitute(kRangeReal, FormatReal(minVal, FLT_DIG), FormatReal(maxVal, FLT_DIG)));
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal)
+{
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
+        FailWith(pDX, Substitute(kRangeReal, FormatReal(minVal, DBL_DIG), FormatReal(maxVal, DBL_DIG)));
+}
+
+void DDV_MaxChars(CDataExchange* pDX, CString const& value, int nChars)
+{
+    if (pDX->m_bSaveAndValidate) {
+        if (value.GetLength() > nChars)
+            FailWith(pDX, Substitute(kMaxChars, FormatLong(nChars)));
+    } else if (pDX->m_idLastControl != 0) {
+        if (CWnd* w = pDX->m_pDlgWnd->GetDlgItem(static_cast<int>(pDX->m_idLastControl)))
+            if (w->GetState()->kind == CtlKind::Edit)
+                static_cast<CEdit*>(w)->LimitText(nChars);
+    }
+}

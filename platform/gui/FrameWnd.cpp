@@ -1,0 +1,645 @@
+#include "platform/gui/FrameWnd.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/Resources.h"
+#include "platform/gui/StatusBar.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/detail/FramePeers.h"
+#include "platform/gui/detail/QtPeers.h"
+#include "platform/gui/detail/WndState.h"
+
+using namespace platform::gui::detail;
+
+namespace platform::gui::detail {
+
+QWidget* CreateViewPeer(CView* view, WndState* state);
+
+namespace {
+
+CString Prompt(UINT id)
+{
+    CString s;
+    AfxLoadString(id, s);
+    const int nl = s.Find('\n');
+    return nl >= 0 ? s.Left(nl) : s;
+}
+
+QKeySequence KeyOf(const ACCEL& a)
+{
+    int key = 0;
+    switch (a.key) {
+    case VK_BACK: key = Qt::Key_Backspace; break;
+    case VK_INSERT: key = Qt::Key_Insert; break;
+    case VK_DELETE: key = Qt::Key_Delete; break;
+    default:
+        if (a.key >= VK_F1 && a.key < VK_F1 + 12)
+            key = Qt::Key_F1 + (a.key - VK_F1);
+        else
+            key = a.key;  // letters and digits share their codes
+    }
+    int mods = 0;
+    if (a.fVirt & FCONTROL)
+        mods |= Qt::ControlModifier;
+    if (a.fVirt & FSHIFT)
+        mods |= Qt::ShiftModifier;
+    if (a.fVirt & FALT)
+        mods |= Qt::AltModifier;
+    return QKeySequence(key | mods);
+}
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(CFrameWnd* frame) : m_frame(frame) {}
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (!m_closing)
+            m_frame->OnClose();
+    }
+    bool m_closing = false;
+
+private:
+    CFrameWnd* m_frame;
+};
+
+class SubWindow : public QMdiSubWindow {
+public:
+    explicit SubWindow(CMDIChildWnd* child) : m_child(child) { setAttribute(Qt::WA_DeleteOnClose, false); }
+    void closeEvent(QCloseEvent* e) override
+    {
+        // The child frame deletes this window: not inside its own event.
+        e->ignore();
+        if (m_closing)
+            return;
+        QPointer<QMdiSubWindow> alive(this);
+        CMDIChildWnd* child = m_child;
+        QMetaObject::invokeMethod(
+            qApp, [alive, child]() {
+                if (alive)
+                    child->OnClose();
+            },
+            Qt::QueuedConnection);
+    }
+    bool m_closing = false;
+
+private:
+    CMDIChildWnd* m_child;
+};
+
+}  // namespace
+
+MainPeer::MainPeer(CFrameWnd* frame) : m_frame(frame), m_window(new MainWindow(frame))
+{
+    m_window->resize(1000, 700);
+    if (dynamic_cast<CMDIFrameWnd*>(frame)) {
+        m_mdi = new QMdiArea(m_window);
+        m_mdi->setBackground(QBrush(QColor(128, 128, 128)));
+        m_window->setCentralWidget(m_mdi);
+    }
+}
+
+MainPeer::~MainPeer()
+{
+    static_cast<MainWindow*>(m_window)->m_closing = true;
+    delete m_window;
+}
+
+QWidget* MainPeer::Widget() { return m_window; }
+void MainPeer::SyncText() { m_window->setWindowTitle(ToQString(m_frame->GetWindowText())); }
+void MainPeer::SyncVisible()
+{
+    WndState* s = m_frame->GetState();
+    if (s && s->visible && s->showCmd == SW_SHOWMAXIMIZED)
+        m_window->showMaximized();
+    else
+        m_window->setVisible(m_frame->IsWindowVisible());
+}
+void MainPeer::Repaint() { m_window->update(); }
+
+void MainPeer::UpdateMenu(QMenu* menu)
+{
+    for (QAction* a : menu->actions()) {
+        const UINT id = a->data().toUInt();
+        if (id == 0 || a->menu())
+            continue;
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.m_bEnabled = FALSE;
+        m_frame->OnCmdMsg(id, 0, &ui);
+        a->setEnabled(ui.m_bHandled && ui.m_bEnabled);
+        a->setCheckable(ui.m_nCheck != 0);
+        a->setChecked(ui.m_nCheck != 0);
+        if (ui.m_bTextChanged)
+            a->setText(ToQString(ui.m_strText));
+    }
+}
+
+void MainPeer::FillRecentFiles(QMenu* menu)
+{
+    QAction* placeholder = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->property("qelRecent").toBool()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        } else if (a->data().toUInt() == ID_FILE_MRU_FILE1) {
+            placeholder = a;
+        }
+    }
+    if (!placeholder || !AfxGetApp())
+        return;
+    const auto& recent = AfxGetApp()->GetRecentFiles();
+    placeholder->setVisible(recent.empty());
+    placeholder->setEnabled(false);
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        auto* a = new QAction(QString("&%1 %2").arg(i + 1).arg(ToQString(recent[i])), menu);
+        const UINT id = ID_FILE_MRU_FIRST + static_cast<UINT>(i);
+        a->setProperty("qelRecent", true);
+        QObject::connect(a, &QAction::triggered, m_window, [this, id]() { m_frame->ExecuteCommand(id); });
+        menu->insertAction(placeholder, a);
+    }
+}
+
+void MainPeer::AddItems(QMenu* menu, const std::vector<MenuItem>& items)
+{
+    for (const MenuItem& item : items) {
+        if (item.separator) {
+            menu->addSeparator();
+        } else if (!item.popup.empty()) {
+            QMenu* sub = menu->addMenu(ToQString(item.text));
+            AddItems(sub, item.popup);
+            QObject::connect(sub, &QMenu::aboutToShow, m_window, [this, sub]() { UpdateMenu(sub); });
+        } else {
+            // The text after the tab shows the accelerator, as in the menu resource.
+            auto* a = new QAction(ToQString(item.text), menu);
+            a->setData(item.id);
+            a->setEnabled(!item.grayed);
+            const UINT id = item.id;
+            QObject::connect(a, &QAction::triggered, m_window, [this, id]() { m_frame->ExecuteCommand(id); });
+            QObject::connect(a, &QAction::hovered, m_window, [this, id]() { m_frame->SetMessageText(Prompt(id)); });
+            menu->addAction(a);
+        }
+    }
+}
+
+void MainPeer::SetMenu(UINT nIDResource)
+{
+    if (nIDResource == m_menuId)
+        return;
+    const std::vector<MenuItem>* def = FindMenu(nIDResource);
+    if (!def)
+        return;
+    m_menuId = nIDResource;
+    QMenuBar* bar = m_window->menuBar();
+    bar->clear();
+    for (const MenuItem& top : *def) {
+        QMenu* menu = bar->addMenu(ToQString(top.text));
+        AddItems(menu, top.popup);
+        QObject::connect(menu, &QMenu::aboutToShow, m_window, [this, menu]() {
+            FillRecentFiles(menu);
+            UpdateMenu(menu);
+        });
+        QObject::connect(menu, &QMenu::aboutToHide, m_window,
+                         [this]() { m_frame->SetMessageText(static_cast<UINT>(AFX_IDS_IDLEMESSAGE)); });
+    }
+}
+
+void MainPeer::SetAccelerators(UINT nIDResource)
+{
+    const std::vector<ACCEL>* table = FindAccelerators(nIDResource);
+    if (!table)
+        return;
+    for (const ACCEL& a : *table) {
+        auto* sc = new QShortcut(KeyOf(a), m_window);
+        sc->setContext(Qt::WindowShortcut);
+        const UINT id = a.cmd;
+        QObject::connect(sc, &QShortcut::activated, m_window, [this, id]() { m_frame->ExecuteCommand(id); });
+    }
+}
+
+std::vector<UINT> MainPeer::MenuCommandIds() const
+{
+    std::vector<UINT> ids;
+    for (QAction* top : m_window->menuBar()->actions())
+        if (top->menu())
+            CollectIds(top->menu(), ids);
+    return ids;
+}
+
+void MainPeer::CollectIds(QMenu* menu, std::vector<UINT>& ids) const
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            CollectIds(a->menu(), ids);
+        else if (a->data().toUInt())
+            ids.push_back(a->data().toUInt());
+    }
+}
+
+CString MainPeer::MenuText(UINT id) const
+{
+    std::function<CString(QMenu*)> find = [&](QMenu* menu) -> CString {
+        for (QAction* a : menu->actions()) {
+            if (a->menu()) {
+                CString t = find(a->menu());
+                if (!t.IsEmpty())
+                    return t;
+            } else if (a->data().toUInt() == id) {
+                return FromQString(a->text());
+            }
+        }
+        return CString();
+    };
+    for (QAction* top : m_window->menuBar()->actions())
+        if (top->menu()) {
+            CString t = find(top->menu());
+            if (!t.IsEmpty())
+                return t;
+        }
+    return CString();
+}
+
+ChildPeer::ChildPeer(CMDIChildWnd* child, QWidget* view) : m_sub(new SubWindow(child))
+{
+    m_sub->setWidget(view);
+    m_sub->resize(520, 380);
+}
+
+ChildPeer::~ChildPeer()
+{
+    static_cast<SubWindow*>(m_sub)->m_closing = true;
+    if (m_sub->mdiArea())
+        m_sub->mdiArea()->removeSubWindow(m_sub);
+    delete m_sub;
+}
+
+QWidget* ChildPeer::Widget() { return m_sub; }
+void ChildPeer::SetTitle(const CString& title) { m_sub->setWindowTitle(ToQString(title)); }
+
+}  // namespace platform::gui::detail
+
+// ---- CFrameWnd ----
+
+CFrameWnd::CFrameWnd()
+{
+    MapCommand(ID_VIEW_TOOLBAR, &CFrameWnd::OnViewToolbar);
+    MapCommand(ID_VIEW_STATUS_BAR, &CFrameWnd::OnViewStatusBar);
+    MapUpdate(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateViewToolbar);
+    MapUpdate(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateViewStatusBar);
+}
+
+CFrameWnd::~CFrameWnd()
+{
+    for (CView* v : m_views)
+        delete v;
+    m_views.clear();
+    if (m_pState)
+        FreeOwnState();
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD, CWnd*)
+{
+    m_nIDResource = nIDResource;
+    WndState* s = CreateOwnState();
+    s->rect = CRect(0, 0, 1000, 700);
+    CString title;
+    AfxLoadString(nIDResource, title);
+    const int nl = title.Find('\n');
+    s->text = nl >= 0 ? title.Left(nl) : title;
+    if (HaveGui()) {
+        auto peer = std::make_unique<MainPeer>(this);
+        MainPeer* mp = peer.get();
+        s->peer = std::move(peer);
+        mp->SetMenu(nIDResource);
+        mp->SetAccelerators(nIDResource);
+        mp->SyncText();
+    }
+    s->visible = false;
+    if (OnCreate() == -1) {
+        FreeOwnState();
+        return FALSE;
+    }
+    SetMessageText(static_cast<UINT>(AFX_IDS_IDLEMESSAGE));
+    return TRUE;
+}
+
+int CFrameWnd::OnCreate() { return 0; }
+
+void CFrameWnd::OnClose()
+{
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        if (!app->SaveAllModified())
+            return;
+        app->CloseAllDocuments(FALSE);
+        ShowWindow(SW_HIDE);
+        // The message loop ends; AfxWinMain deletes the frame after it.
+        if (QCoreApplication::instance())
+            QCoreApplication::quit();
+    }
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText)
+{
+    m_strMessage = lpszText ? lpszText : "";
+    if (m_pStatusBar)
+        m_pStatusBar->SetPaneText(0, m_strMessage);
+}
+
+void CFrameWnd::SetMessageText(UINT nID)
+{
+    CString s;
+    AfxLoadString(nID, s);
+    SetMessageText(s.c_str());
+}
+
+CString CFrameWnd::GetMessageText() const { return m_strMessage; }
+
+CDocument* CFrameWnd::GetActiveDocument() { return m_pActiveView ? m_pActiveView->GetDocument() : nullptr; }
+
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
+{
+    for (CView* v : m_views)
+        v->OnInitialUpdate();
+    if (bMakeVisible)
+        ActivateFrame();
+    OnUpdateFrameTitle();
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow)
+{
+    ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(this))
+        child->MDIActivate();
+}
+
+void CFrameWnd::OnUpdateFrameTitle()
+{
+    auto* child = dynamic_cast<CMDIChildWnd*>(this);
+    if (!child || !m_pState)
+        return;
+    CDocument* doc = child->GetDocument();
+    if (!doc)
+        return;
+    // Several windows on one document are told apart by ":1", ":2" ...
+    int index = 0, count = doc->GetViewCount();
+    for (int i = 0; i < count; ++i)
+        if (doc->GetView(i)->GetParentFrame() == this)
+            index = i + 1;
+    CString title = doc->GetTitle();
+    if (count > 1) {
+        CString n;
+        n.Format(":%d", index);
+        title += n;
+    }
+    SetWindowText(title);
+    if (auto* peer = dynamic_cast<ChildPeer*>(m_pState->peer.get()))
+        peer->SetTitle(title);
+    if (CMDIFrameWnd* main = child->GetMDIFrame())
+        main->UpdateMenuForActive();
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI)
+{
+    if (m_pActiveView && m_pActiveView->OnCmdMsg(nID, nCode, pCmdUI))
+        return TRUE;
+    if (CCmdTarget::OnCmdMsg(nID, nCode, pCmdUI))
+        return TRUE;
+    if (!m_bIsChild) {
+        CWinApp* app = AfxGetApp();
+        if (app && app->OnCmdMsg(nID, nCode, pCmdUI))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CFrameWnd::IsCommandEnabled(UINT nID)
+{
+    CCmdUI ui;
+    ui.m_nID = nID;
+    ui.m_bEnabled = FALSE;
+    OnCmdMsg(nID, 0, &ui);
+    return ui.m_bHandled && ui.m_bEnabled;
+}
+
+BOOL CFrameWnd::ExecuteCommand(UINT nID)
+{
+    if (!IsCommandEnabled(nID))
+        return FALSE;
+    const BOOL done = OnCmdMsg(nID, 0, nullptr);
+    platform::gui::RunIdle();
+    return done;
+}
+
+void CFrameWnd::OnViewToolbar()
+{
+    if (m_pToolBar)
+        m_pToolBar->ShowWindow(m_pToolBar->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CFrameWnd::OnViewStatusBar()
+{
+    if (m_pStatusBar)
+        m_pStatusBar->ShowWindow(m_pStatusBar->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CFrameWnd::OnUpdateViewToolbar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pToolBar != nullptr);
+    pCmdUI->SetCheck(m_pToolBar && m_pToolBar->IsWindowVisible());
+}
+
+void CFrameWnd::OnUpdateViewStatusBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pStatusBar != nullptr);
+    pCmdUI->SetCheck(m_pStatusBar && m_pStatusBar->IsWindowVisible());
+}
+
+// ---- CMDIFrameWnd ----
+
+CMDIFrameWnd::CMDIFrameWnd()
+{
+    MapCommand(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade);
+    MapCommand(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile);
+}
+
+BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd)
+{
+    return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd);
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
+{
+    if (pbMaximized)
+        *pbMaximized = FALSE;
+    return m_pActiveChild;
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
+{
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(pWndActivate))
+        child->MDIActivate();
+}
+
+void CMDIFrameWnd::MDICascade()
+{
+    if (m_pState)
+        if (auto* peer = dynamic_cast<MainPeer*>(m_pState->peer.get()))
+            peer->Mdi()->cascadeSubWindows();
+}
+
+void CMDIFrameWnd::MDITile()
+{
+    if (m_pState)
+        if (auto* peer = dynamic_cast<MainPeer*>(m_pState->peer.get()))
+            peer->Mdi()->tileSubWindows();
+}
+
+int CMDIFrameWnd::GetChildCount() const { return static_cast<int>(m_children.size()); }
+CMDIChildWnd* CMDIFrameWnd::GetChild(int nIndex) const { return m_children[static_cast<std::size_t>(nIndex)]; }
+
+CDocument* CMDIFrameWnd::GetActiveDocument() { return m_pActiveChild ? m_pActiveChild->GetActiveDocument() : nullptr; }
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() { return m_pActiveChild ? static_cast<CFrameWnd*>(m_pActiveChild) : this; }
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI)
+{
+    if (m_pActiveChild && m_pActiveChild->OnCmdMsg(nID, nCode, pCmdUI))
+        return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pCmdUI);
+}
+
+void CMDIFrameWnd::OnClose() { CFrameWnd::OnClose(); }
+
+void CMDIFrameWnd::AddChild(CMDIChildWnd* pChild) { m_children.push_back(pChild); }
+
+void CMDIFrameWnd::RemoveChild(CMDIChildWnd* pChild)
+{
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), pChild), m_children.end());
+    if (m_pActiveChild == pChild)
+        SetActiveChild(m_children.empty() ? nullptr : m_children.back());
+}
+
+void CMDIFrameWnd::SetActiveChild(CMDIChildWnd* pChild)
+{
+    m_pActiveChild = pChild;
+    UpdateMenuForActive();
+}
+
+void CMDIFrameWnd::UpdateMenuForActive()
+{
+    CString title;
+    AfxLoadString(m_nIDResource, title);
+    const int nl = title.Find('\n');
+    if (nl >= 0)
+        title = title.Left(nl);
+    if (m_pActiveChild && m_pActiveChild->GetDocument())
+        title += CString(" - ") + m_pActiveChild->GetWindowText();
+    SetWindowText(title);
+    if (!m_pState)
+        return;
+    if (auto* peer = dynamic_cast<MainPeer*>(m_pState->peer.get())) {
+        const UINT menu = m_pActiveChild ? m_pActiveChild->GetResourceID() : m_nIDResource;
+        peer->SetMenu(platform::gui::FindMenu(menu) ? menu : m_nIDResource);
+    }
+}
+
+// ---- CMDIChildWnd ----
+
+CMDIChildWnd::CMDIChildWnd() { m_bIsChild = true; }
+
+CMDIChildWnd::~CMDIChildWnd()
+{
+    if (m_pMDIFrame)
+        m_pMDIFrame->RemoveChild(this);
+}
+
+BOOL CMDIChildWnd::CreateChild(CMDIFrameWnd* pFrame, UINT nIDResource, CView* pView, CDocument* pDoc)
+{
+    m_pMDIFrame = pFrame;
+    m_nIDResource = nIDResource;
+    m_pDocument = pDoc;
+    WndState* s = CreateOwnState();
+    s->rect = CRect(0, 0, 520, 380);
+    m_views.push_back(pView);
+    m_pActiveView = pView;
+    pView->CreateView(this, pDoc);
+    if (QWidget* vw = CreateViewPeer(pView, pView->GetState())) {
+        auto peer = std::make_unique<ChildPeer>(this, vw);
+        QWidget* sub = peer->Widget();
+        s->peer = std::move(peer);
+        if (pFrame->GetState())
+            if (auto* mp = dynamic_cast<MainPeer*>(pFrame->GetState()->peer.get()))
+                mp->Mdi()->addSubWindow(sub);
+        CMDIChildWnd* self = this;
+        QObject::connect(static_cast<QMdiSubWindow*>(sub), &QMdiSubWindow::windowStateChanged, sub,
+                         [self](Qt::WindowStates, Qt::WindowStates now) {
+                             if ((now & Qt::WindowActive) && self->m_pMDIFrame &&
+                                 self->m_pMDIFrame->MDIGetActive() != self)
+                                 self->m_pMDIFrame->SetActiveChild(self);
+                         });
+    }
+    pFrame->AddChild(this);
+    return TRUE;
+}
+
+void CMDIChildWnd::MDIActivate()
+{
+    if (m_pState && m_pState->peer)
+        if (auto* peer = dynamic_cast<ChildPeer*>(m_pState->peer.get())) {
+            peer->Widget()->show();
+            if (auto* sub = static_cast<QMdiSubWindow*>(peer->Widget()); sub->mdiArea())
+                sub->mdiArea()->setActiveSubWindow(sub);
+        }
+    if (m_pMDIFrame)
+        m_pMDIFrame->SetActiveChild(this);
+}
+
+void CMDIChildWnd::OnClose()
+{
+    CDocument* doc = m_pDocument;
+    if (doc && !doc->CanCloseFrame(this))
+        return;
+    MDIDestroy();
+}
+
+void CMDIChildWnd::MDIDestroy()
+{
+    CMDIFrameWnd* frame = m_pMDIFrame;
+    if (frame)
+        frame->RemoveChild(this);
+    m_pMDIFrame = nullptr;
+    // Views go first: the last one frees its document.
+    std::vector<CView*> views;
+    views.swap(m_views);
+    m_pActiveView = nullptr;
+    CDocument* doc = m_pDocument;
+    m_pDocument = nullptr;
+    for (CView* v : views) {
+        if (v->GetState())
+            v->GetState()->peer.reset();
+    }
+    FreeOwnState();
+    for (CView* v : views)
+        delete v;
+    (void)doc;
+    delete this;
+}

@@ -1,0 +1,148 @@
+#include "platform/gui/QtUiDriver.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "platform/gui/Dialog.h"
+#include "platform/gui/PrintInfo.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/Printing.h"
+#include "platform/gui/detail/QtPeers.h"
+#include "platform/gui/detail/WndState.h"
+
+namespace platform::gui {
+
+QPrinter& SharedPrinter()
+{
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
+
+int QtUiDriver::MessageBox(const CString& text, const CString& caption, UINT type)
+{
+    if (!detail::HaveGui())
+        return (type & 0xF) == MB_YESNO || (type & 0xF) == MB_YESNOCANCEL ? IDNO : IDCANCEL;
+    QMessageBox box(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow());
+    box.setWindowTitle(ToQString(caption));
+    box.setText(ToQString(text));
+    switch (type & 0xF0) {
+    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Btn {
+        QMessageBox::StandardButton qt;
+        int id;
+    };
+    std::vector<Btn> buttons;
+    switch (type & 0xF) {
+    case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_ABORTRETRYIGNORE:
+        buttons = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+        break;
+    case MB_YESNOCANCEL: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_YESNO: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    case MB_RETRYCANCEL: buttons = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    default: buttons = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const Btn& b : buttons)
+        set |= b.qt;
+    box.setStandardButtons(set);
+    const std::size_t def = (type & 0xF00) == MB_DEFBUTTON3 ? 2 : (type & 0xF00) == MB_DEFBUTTON2 ? 1 : 0;
+    if (def < buttons.size())
+        box.setDefaultButton(buttons[def].qt);
+    const int answer = box.exec();
+    for (const Btn& b : buttons)
+        if (answer == b.qt)
+            return b.id;
+    return buttons.size() == 1 ? IDOK : IDCANCEL;
+}
+
+int QtUiDriver::DoModal(CDialog& dialog)
+{
+    dialog.BeginModal();
+    if (!dialog.IsEnded()) {
+        if (dialog.GetState() && dialog.GetState()->peer)
+            detail::RunDialogLoop(dialog.GetState(), [&dialog]() { return dialog.IsEnded() != FALSE; });
+        else
+            dialog.EndDialog(IDCANCEL);  // no window system: nothing can answer
+    }
+    const int result = dialog.GetResult();
+    dialog.FinishModal();
+    return result;
+}
+
+BOOL QtUiDriver::FileDialog(BOOL bOpen, CString& path, const CString& title)
+{
+    if (!detail::HaveGui())
+        return FALSE;
+    QWidget* parent = QApplication::activeWindow();
+    const QString chosen = bOpen ? QFileDialog::getOpenFileName(parent, ToQString(title), ToQString(path))
+                                 : QFileDialog::getSaveFileName(parent, ToQString(title), ToQString(path));
+    if (chosen.isEmpty())
+        return FALSE;
+    path = FromQString(chosen);
+    return TRUE;
+}
+
+BOOL QtUiDriver::PrintDialog(CPrintInfo& info, PrintDestination& dest)
+{
+    if (!detail::HaveGui())
+        return FALSE;
+    QPrinter& printer = SharedPrinter();
+    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    dlg.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
+    dlg.setFromTo(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dlg.exec() != QDialog::Accepted)
+        return FALSE;
+    if (printer.printRange() == QPrinter::PageRange) {
+        info.m_nFromPage = static_cast<UINT>(printer.fromPage());
+        info.m_nToPage = static_cast<UINT>(printer.toPage());
+    }
+    dest.kind = PrintDestination::Kind::Printer;
+    return TRUE;
+}
+
+BOOL QtUiDriver::PrintSetup()
+{
+    if (!detail::HaveGui())
+        return FALSE;
+    QPageSetupDialog dlg(&SharedPrinter(), QApplication::activeWindow());
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void QtUiDriver::PrintPreview(CView& view, CPrintInfo& info)
+{
+    if (!detail::HaveGui())
+        return;
+    QPrintPreviewDialog dlg(&SharedPrinter(), QApplication::activeWindow());
+    dlg.setWindowTitle("Print Preview");
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
+                     [&view, &info](QPrinter* printer) { PrintViewToPrinter(view, info, *printer); });
+    dlg.resize(900, 700);
+    dlg.exec();
+}
+
+void QtUiDriver::Beep(UINT) { QApplication::beep(); }
+
+void QtUiDriver::WaitCursor(bool on)
+{
+    if (!detail::HaveGui())
+        return;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
+
+}  // namespace platform::gui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/gui/UiDriver.h"
+
+class QPrinter;
+
+namespace platform::gui {
+
+// Shows real windows: Qt message boxes, modal dialogs with their own event
+// loop, Qt's file, print, page set-up and preview dialogs.
+class QtUiDriver : public UiDriver {
+public:
+    int MessageBox(const CString& text, const CString& caption, UINT type) override;
+    int DoModal(CDialog& dialog) override;
+    BOOL FileDialog(BOOL bOpen, CString& path, const CString& title) override;
+    BOOL PrintDialog(CPrintInfo& info, PrintDestination& dest) override;
+    BOOL PrintSetup() override;
+    void PrintPreview(CView& view, CPrintInfo& info) override;
+    void Beep(UINT type) override;
+    void WaitCursor(bool on) override;
+};
+
+// The application's printer, kept between Print Setup and printing.
+QPrinter& SharedPrinter();
+
+}  // namespace platform::gui

@@ -1,0 +1,425 @@
+#include "platform/gui/ScriptedUiDriver.h"
+
+#include "platform/gui/Dialog.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/PrintInfo.h"
+#include "platform/gui/Printing.h"
+#include "platform/gui/detail/WndState.h"
+
+namespace platform::gui {
+
+using detail::CtlKind;
+using detail::WndState;
+
+namespace {
+const char* KindName(int k)
+{
+    static const char* names[] = {"message box", "dialog", "file dialog", "print dialog", "print setup", "print preview"};
+    return names[k];
+}
+
+bool ButtonInSet(UINT type, int answer)
+{
+    switch (type & 0xF) {
+    case MB_OK: return answer == IDOK;
+    case MB_OKCANCEL: return answer == IDOK || answer == IDCANCEL;
+    case MB_ABORTRETRYIGNORE: return answer == IDABORT || answer == IDRETRY || answer == IDIGNORE;
+    case MB_YESNOCANCEL: return answer == IDYES || answer == IDNO || answer == IDCANCEL;
+    case MB_YESNO: return answer == IDYES || answer == IDNO;
+    case MB_RETRYCANCEL: return answer == IDRETRY || answer == IDCANCEL;
+    default: return true;
+    }
+}
+}  // namespace
+
+DialogDriver::DialogDriver(CDialog& dialog, ScriptedUiDriver* driver) : m_dialog(dialog), m_driver(driver) {}
+
+void* DialogDriver::Ctl(UINT id, const char* action) const
+{
+    WndState* s = detail::FindChild(m_dialog.GetState(), id);
+    if (!s && m_driver) {
+        CString e;
+        e.Format("%s: dialog %u has no control %u", action, m_dialog.GetTemplateID(), id);
+        m_driver->AddError(e);
+    }
+    return s;
+}
+
+bool DialogDriver::Usable(UINT id, const char* action) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, action));
+    if (!s)
+        return false;
+    if (!s->enabled || !s->visible) {
+        if (m_driver) {
+            CString e;
+            e.Format("%s: control %u of dialog %u is disabled or hidden", action, id, m_dialog.GetTemplateID());
+            m_driver->AddError(e);
+        }
+        return false;
+    }
+    return true;
+}
+
+void DialogDriver::Type(UINT id, const CString& text)
+{
+    if (Usable(id, "Type"))
+        detail::UserSetText(static_cast<WndState*>(Ctl(id, "Type")), text);
+}
+
+void DialogDriver::Click(UINT id)
+{
+    if (Usable(id, "Click"))
+        detail::UserClick(static_cast<WndState*>(Ctl(id, "Click")));
+}
+
+void DialogDriver::Select(UINT id, int index)
+{
+    if (Usable(id, "Select"))
+        detail::UserSelect(static_cast<WndState*>(Ctl(id, "Select")), index);
+}
+
+void DialogDriver::SelectText(UINT id, const CString& text)
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "SelectText"));
+    if (!s)
+        return;
+    for (std::size_t i = 0; i < s->items.size(); ++i)
+        if (s->items[i] == text) {
+            Select(id, static_cast<int>(i));
+            return;
+        }
+    if (m_driver)
+        m_driver->AddError(CString("SelectText: no row \"") + text + "\"");
+}
+
+void DialogDriver::DoubleClick(UINT id, int index)
+{
+    if (Usable(id, "DoubleClick"))
+        detail::UserDoubleClick(static_cast<WndState*>(Ctl(id, "DoubleClick")), index);
+}
+
+void DialogDriver::Focus(UINT id)
+{
+    if (Usable(id, "Focus"))
+        detail::UserFocus(static_cast<WndState*>(Ctl(id, "Focus")));
+}
+
+void DialogDriver::Enter()
+{
+    if (m_dialog.GetState())
+        detail::UserEnter(m_dialog.GetState());
+}
+
+void DialogDriver::Escape()
+{
+    if (m_dialog.GetState())
+        detail::UserEscape(m_dialog.GetState());
+}
+
+void DialogDriver::Close()
+{
+    if (m_dialog.GetState())
+        detail::UserClose(m_dialog.GetState());
+}
+
+CString DialogDriver::Text(UINT id) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "Text"));
+    return s ? s->text : CString();
+}
+
+int DialogDriver::Check(UINT id) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "Check"));
+    return s ? s->check : 0;
+}
+
+int DialogDriver::CurSel(UINT id) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "CurSel"));
+    return s ? s->curSel : -1;
+}
+
+int DialogDriver::Count(UINT id) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "Count"));
+    return s ? static_cast<int>(s->items.size()) : 0;
+}
+
+CString DialogDriver::Item(UINT id, int index) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "Item"));
+    if (!s || index < 0 || index >= static_cast<int>(s->items.size()))
+        return CString();
+    return s->items[static_cast<std::size_t>(index)];
+}
+
+bool DialogDriver::IsSelected(UINT id, int index) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "IsSelected"));
+    if (!s || index < 0 || index >= static_cast<int>(s->items.size()))
+        return false;
+    if (s->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))
+        return s->selected[static_cast<std::size_t>(index)] != 0;
+    return s->curSel == index;
+}
+
+bool DialogDriver::Enabled(UINT id) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "Enabled"));
+    return s && s->enabled;
+}
+
+bool DialogDriver::Visible(UINT id) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "Visible"));
+    return s && s->visible;
+}
+
+UINT DialogDriver::FocusId() const
+{
+    WndState* d = m_dialog.GetState();
+    return d && d->focus ? d->focus->id : 0;
+}
+
+void DialogDriver::EditSel(UINT id, int& start, int& end) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "EditSel"));
+    start = s ? s->selStart : 0;
+    end = s ? s->selEnd : 0;
+}
+
+int DialogDriver::Pos(UINT id) const
+{
+    auto* s = static_cast<WndState*>(Ctl(id, "Pos"));
+    return s ? s->pos : 0;
+}
+
+bool DialogDriver::Ended() const { return m_dialog.IsEnded() != FALSE; }
+int DialogDriver::Result() const { return m_dialog.GetResult(); }
+
+ScriptedUiDriver::ScriptedUiDriver()
+{
+    m_previous = &GetUiDriver();
+    SetUiDriver(this);
+}
+
+ScriptedUiDriver::~ScriptedUiDriver()
+{
+    if (&GetUiDriver() == this)
+        SetUiDriver(m_previous == this ? nullptr : m_previous);
+}
+
+void ScriptedUiDriver::ExpectMessage(const CString& text, int answer, Action whileOpen)
+{
+    Expectation e;
+    e.kind = Expectation::Kind::Message;
+    e.text = text;
+    e.answer = answer;
+    e.action = std::move(whileOpen);
+    m_queue.push_back(std::move(e));
+}
+
+void ScriptedUiDriver::ExpectDialog(UINT nIDTemplate, Script script)
+{
+    Expectation e;
+    e.kind = Expectation::Kind::Dialog;
+    e.id = nIDTemplate;
+    e.script = std::move(script);
+    m_queue.push_back(std::move(e));
+}
+
+void ScriptedUiDriver::ExpectFileDialog(BOOL bOpen, const CString& answer)
+{
+    Expectation e;
+    e.kind = Expectation::Kind::File;
+    e.open = bOpen;
+    e.text = answer;
+    m_queue.push_back(std::move(e));
+}
+
+void ScriptedUiDriver::ExpectPrint(PrintDestination dest, UINT fromPage, UINT toPage)
+{
+    Expectation e;
+    e.kind = Expectation::Kind::Print;
+    e.dest = dest;
+    e.from = fromPage;
+    e.to = toPage;
+    m_queue.push_back(std::move(e));
+}
+
+void ScriptedUiDriver::ExpectPrintCancel()
+{
+    Expectation e;
+    e.kind = Expectation::Kind::Print;
+    e.accept = false;
+    m_queue.push_back(std::move(e));
+}
+
+void ScriptedUiDriver::ExpectPrintSetup(bool accept)
+{
+    Expectation e;
+    e.kind = Expectation::Kind::PrintSetup;
+    e.accept = accept;
+    m_queue.push_back(std::move(e));
+}
+
+void ScriptedUiDriver::ExpectPreview(CDrawRecorder* recorder)
+{
+    Expectation e;
+    e.kind = Expectation::Kind::Preview;
+    e.recorder = recorder;
+    m_queue.push_back(std::move(e));
+}
+
+bool ScriptedUiDriver::Pop(Expectation::Kind kind, const CString& what, Expectation& out)
+{
+    if (m_queue.empty() || m_queue.front().kind != kind) {
+        CString e;
+        e.Format("unexpected %s: %s", KindName(static_cast<int>(kind)), what.c_str());
+        if (!m_queue.empty()) {
+            CString next;
+            next.Format(" (expected %s \"%s\" %u)", KindName(static_cast<int>(m_queue.front().kind)),
+                        m_queue.front().text.c_str(), m_queue.front().id);
+            e += next;
+        }
+        m_errors.push_back(e);
+        return false;
+    }
+    out = std::move(m_queue.front());
+    m_queue.pop_front();
+    return true;
+}
+
+int ScriptedUiDriver::MessageBox(const CString& text, const CString& caption, UINT type)
+{
+    m_messages.push_back(text);
+    m_captions.push_back(caption);
+    Expectation e;
+    if (!Pop(Expectation::Kind::Message, text, e))
+        return (type & 0xF) == MB_OK ? IDOK : (type & 0xF) == MB_YESNO ? IDNO : IDCANCEL;
+    if (e.text != text)
+        m_errors.push_back(CString("message text \"") + text + "\" where \"" + e.text + "\" was expected");
+    if (caption != kMessageCaption)
+        m_errors.push_back(CString("message caption \"") + caption + "\"");
+    if (!ButtonInSet(type, e.answer)) {
+        CString err;
+        err.Format("answer %d is not a button of box \"%s\"", e.answer, text.c_str());
+        m_errors.push_back(err);
+    }
+    if (e.action)
+        e.action();
+    return e.answer;
+}
+
+int ScriptedUiDriver::DoModal(CDialog& dialog)
+{
+    Expectation e;
+    CString what;
+    what.Format("%u", dialog.GetTemplateID());
+    const bool expected = Pop(Expectation::Kind::Dialog, what, e);
+    if (expected && e.id != dialog.GetTemplateID()) {
+        CString err;
+        err.Format("dialog %u where dialog %u was expected", dialog.GetTemplateID(), e.id);
+        m_errors.push_back(err);
+    }
+    dialog.BeginModal();
+    if (!expected) {
+        if (!dialog.IsEnded())
+            dialog.EndDialog(IDCANCEL);
+    } else {
+        DialogDriver d(dialog, this);
+        if (e.script)
+            e.script(d);
+        if (!dialog.IsEnded()) {
+            CString err;
+            err.Format("dialog %u still open after its script", dialog.GetTemplateID());
+            m_errors.push_back(err);
+            dialog.EndDialog(IDCANCEL);
+        }
+    }
+    const int result = dialog.GetResult();
+    dialog.FinishModal();
+    return result;
+}
+
+BOOL ScriptedUiDriver::FileDialog(BOOL bOpen, CString& path, const CString& title)
+{
+    Expectation e;
+    if (!Pop(Expectation::Kind::File, title, e))
+        return FALSE;
+    if (e.open != bOpen)
+        m_errors.push_back(CString(bOpen ? "open" : "save") + " file dialog of the other kind expected");
+    if (e.text.IsEmpty())
+        return FALSE;
+    path = e.text;
+    return TRUE;
+}
+
+BOOL ScriptedUiDriver::PrintDialog(CPrintInfo& info, PrintDestination& dest)
+{
+    Expectation e;
+    if (!Pop(Expectation::Kind::Print, "print", e) || !e.accept)
+        return FALSE;
+    dest = e.dest;
+    if (e.from)
+        info.m_nFromPage = e.from;
+    if (e.to)
+        info.m_nToPage = e.to;
+    return TRUE;
+}
+
+BOOL ScriptedUiDriver::PrintSetup()
+{
+    Expectation e;
+    if (!Pop(Expectation::Kind::PrintSetup, "print setup", e))
+        return FALSE;
+    return e.accept;
+}
+
+void ScriptedUiDriver::PrintPreview(CView& view, CPrintInfo& info)
+{
+    Expectation e;
+    if (!Pop(Expectation::Kind::Preview, "preview", e))
+        return;
+    if (e.recorder)
+        PrintViewToRecorder(view, info, *e.recorder);
+}
+
+void ScriptedUiDriver::Beep(UINT type) { m_beeps.push_back(type); }
+
+void ScriptedUiDriver::WaitCursor(bool on)
+{
+    m_bWaitCursor = on;
+    if (on)
+        ++m_nWaitCursorOn;
+}
+
+std::vector<CString> ScriptedUiDriver::Errors() const
+{
+    std::vector<CString> all = m_errors;
+    for (const Expectation& e : m_queue) {
+        CString err;
+        err.Format("%s not shown: \"%s\" %u", KindName(static_cast<int>(e.kind)), e.text.c_str(), e.id);
+        all.push_back(err);
+    }
+    return all;
+}
+
+bool FireTimer(CWnd& wnd, UINT_PTR nIDEvent)
+{
+    WndState* s = wnd.GetState();
+    if (!s || s->timers.find(nIDEvent) == s->timers.end())
+        return false;
+    detail::DispatchTimer(s, nIDEvent);
+    return true;
+}
+
+bool HasTimer(CWnd& wnd, UINT_PTR nIDEvent)
+{
+    WndState* s = wnd.GetState();
+    return s && s->timers.find(nIDEvent) != s->timers.end();
+}
+
+}  // namespace platform::gui

@@ -1,0 +1,313 @@
+#include "platform/gui/WinApp.h"
+
+#include <clocale>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTimer>
+
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/ToolBar.h"
+#include "platform/gui/UiDriver.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WaitCursor.h"
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+// Schedules the idle step once the event queue has been worked off after
+// input, as the message loop does when it runs dry.
+class IdleFilter : public QObject {
+public:
+    IdleFilter()
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            if (g_app)
+                g_app->OnIdle(0);
+        });
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::WindowActivate:
+        case QEvent::Show:
+        case QEvent::Close:
+            if (!m_timer.isActive())
+                m_timer.start();
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+    void Kick() { m_timer.start(); }
+    QTimer m_timer;
+};
+
+IdleFilter* g_idle = nullptr;
+
+QSettings Settings(const CWinApp& app)
+{
+    const CString key = app.m_strRegistryKey.IsEmpty() ? CString("Selvarin") : app.m_strRegistryKey;
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, platform::gui::ToQString(key),
+                     platform::gui::ToQString(app.m_pszAppName ? app.m_pszAppName : "Qel"));
+}
+
+}  // namespace
+
+CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(nullptr), m_appName(lpszAppName ? lpszAppName : "Qel")
+{
+    m_pszAppName = m_appName.c_str();
+    g_app = this;
+    MapCommand(ID_FILE_NEW, &CWinApp::OnFileNew);
+    MapCommand(ID_FILE_OPEN, &CWinApp::OnFileOpen);
+    MapCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup);
+    MapCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
+    MapCommandRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile);
+}
+
+CWinApp::~CWinApp()
+{
+    for (CDocTemplate* t : m_templates)
+        delete t;
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::ExitInstance()
+{
+    if (m_nMaxMRU > 0)
+        SaveStdProfileSettings();
+    return 0;
+}
+
+int CWinApp::Run()
+{
+    if (!QCoreApplication::instance())
+        return -1;
+    if (g_idle)
+        g_idle->Kick();
+    return QCoreApplication::exec();
+}
+
+BOOL CWinApp::OnIdle(long)
+{
+    // The wait cursor never outlives the work that set it.
+    platform::gui::SetWaitCursor(false);
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) {
+        if (frame->GetToolBar())
+            frame->GetToolBar()->UpdateButtons();
+    }
+    return FALSE;
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) { m_strRegistryKey = lpszRegistryKey; }
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    m_nMaxMRU = nMaxMRU;
+    m_recent.clear();
+    QSettings s = Settings(*this);
+    for (UINT i = 1; i <= nMaxMRU; ++i) {
+        const QString v = s.value(QString("Recent File List/File%1").arg(i)).toString();
+        if (!v.isEmpty())
+            m_recent.push_back(platform::gui::FromQString(v));
+    }
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    QSettings s = Settings(*this);
+    s.remove("Recent File List");
+    for (std::size_t i = 0; i < m_recent.size(); ++i)
+        s.setValue(QString("Recent File List/File%1").arg(i + 1), platform::gui::ToQString(m_recent[i]));
+    s.sync();
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
+{
+    QSettings s = Settings(*this);
+    const QString key = platform::gui::ToQString(lpszSection) + "/" + platform::gui::ToQString(lpszEntry);
+    if (!s.contains(key))
+        return CString(lpszDefault);
+    return platform::gui::FromQString(s.value(key).toString());
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+{
+    QSettings s = Settings(*this);
+    const QString key = platform::gui::ToQString(lpszSection) + "/" + platform::gui::ToQString(lpszEntry);
+    if (lpszValue)
+        s.setValue(key, platform::gui::ToQString(lpszValue));
+    else
+        s.remove(key);
+    return TRUE;
+}
+
+UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
+{
+    QSettings s = Settings(*this);
+    const QString key = platform::gui::ToQString(lpszSection) + "/" + platform::gui::ToQString(lpszEntry);
+    bool ok = false;
+    const int v = s.value(key).toInt(&ok);
+    return static_cast<UINT>(ok ? v : nDefault);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
+{
+    QSettings s = Settings(*this);
+    s.setValue(platform::gui::ToQString(lpszSection) + "/" + platform::gui::ToQString(lpszEntry), nValue);
+    return TRUE;
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) { m_templates.push_back(pTemplate); }
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    if (m_templates.empty())
+        return nullptr;
+    // A document that is open already gets its window activated.
+    for (CDocTemplate* t : m_templates)
+        for (int i = 0; i < t->GetDocumentCount(); ++i) {
+            CDocument* d = t->GetDocument(i);
+            if (d->GetPathName() == lpszFileName && d->GetViewCount() > 0) {
+                if (auto* child = dynamic_cast<CMDIChildWnd*>(d->GetView(0)->GetParentFrame()))
+                    child->MDIActivate();
+                return d;
+            }
+        }
+    return m_templates.front()->OpenDocumentFile(lpszFileName);
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
+{
+    if (m_nMaxMRU == 0 || !lpszPathName || !*lpszPathName)
+        return;
+    const CString path(lpszPathName);
+    for (auto it = m_recent.begin(); it != m_recent.end(); ++it)
+        if (*it == path) {
+            m_recent.erase(it);
+            break;
+        }
+    m_recent.insert(m_recent.begin(), path);
+    if (m_recent.size() > m_nMaxMRU)
+        m_recent.resize(m_nMaxMRU);
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    for (CDocTemplate* t : m_templates)
+        for (int i = 0; i < t->GetDocumentCount(); ++i)
+            if (!t->GetDocument(i)->SaveModified())
+                return FALSE;
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL)
+{
+    for (CDocTemplate* t : m_templates)
+        while (t->GetDocumentCount() > 0)
+            t->GetDocument(0)->OnCloseDocument();
+}
+
+void CWinApp::OnFileNew()
+{
+    if (!m_templates.empty())
+        m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    CString path;
+    if (!platform::gui::GetUiDriver().FileDialog(TRUE, path, "Open"))
+        return;
+    OpenDocumentFile(path);
+}
+
+void CWinApp::OnFilePrintSetup() { platform::gui::GetUiDriver().PrintSetup(); }
+
+void CWinApp::OnAppExit()
+{
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd))
+        frame->OnClose();
+}
+
+void CWinApp::OnOpenRecentFile(UINT nID)
+{
+    const std::size_t i = nID - ID_FILE_MRU_FIRST;
+    if (i >= m_recent.size())
+        return;
+    const CString path = m_recent[i];
+    if (!OpenDocumentFile(path)) {
+        // A file that cannot be opened leaves the list.
+        m_recent.erase(m_recent.begin() + static_cast<long>(i));
+    }
+}
+
+void CWinApp::DoWaitCursor(int nCode)
+{
+    if (nCode > 0)
+        platform::gui::SetWaitCursor(true);
+    else if (nCode < 0)
+        platform::gui::SetWaitCursor(false);
+    else
+        platform::gui::RestoreWaitCursor();
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+
+namespace platform::gui {
+
+void EnsureApplication()
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "qel";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+    // Qt sets the C library's locale from the environment; numbers are
+    // formatted and parsed the C way everywhere in our code.
+    std::setlocale(LC_NUMERIC, "C");
+    if (!g_idle) {
+        g_idle = new IdleFilter;
+        QCoreApplication::instance()->installEventFilter(g_idle);
+    }
+}
+
+void RunIdle()
+{
+    if (g_app)
+        g_app->OnIdle(0);
+}
+
+}  // namespace platform::gui
+
+int AfxWinMain(int argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    platform::gui::EnsureApplication();
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    int code = 0;
+    if (app->InitInstance())
+        code = app->Run();
+    const int exitCode = app->ExitInstance();
+    CWnd* main = app->m_pMainWnd;
+    app->m_pMainWnd = nullptr;
+    delete main;
+    delete g_idle;
+    g_idle = nullptr;
+    return code ? code : exitCode;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/gui/Resources.h"
+#include "platform/gui/detail/WndState.h"
+
+class CFrameWnd;
+class CMDIChildWnd;
+class QMainWindow;
+class QMdiArea;
+class QMenu;
+class QMdiSubWindow;
+
+namespace platform::gui::detail {
+
+// The main frame's window: menu bar, accelerators, MDI area, toolbar, status bar.
+class MainPeer : public Peer {
+public:
+    explicit MainPeer(CFrameWnd* frame);
+    ~MainPeer() override;
+    QWidget* Widget() override;
+    void SyncText() override;
+    void SyncVisible() override;
+    void Repaint() override;
+    void SetMenu(UINT nIDResource);
+    void SetAccelerators(UINT nIDResource);
+    QMdiArea* Mdi() const { return m_mdi; }
+    QMainWindow* Window() const { return m_window; }
+    std::vector<UINT> MenuCommandIds() const;
+    CString MenuText(UINT id) const;
+    void UpdateMenu(QMenu* menu);
+
+private:
+    void AddItems(QMenu* menu, const std::vector<MenuItem>& items);
+    void FillRecentFiles(QMenu* menu);
+    void CollectIds(QMenu* menu, std::vector<UINT>& ids) const;
+    CFrameWnd* m_frame;
+    QMainWindow* m_window;
+    QMdiArea* m_mdi = nullptr;
+    UINT m_menuId = 0;
+};
+
+// A document window of the MDI area.
+class ChildPeer : public Peer {
+public:
+    ChildPeer(CMDIChildWnd* child, QWidget* view);
+    ~ChildPeer() override;
+    QWidget* Widget() override;
+    void SetTitle(const CString& title);
+
+private:
+    QMdiSubWindow* m_sub;
+};
+
+}  // namespace platform::gui::detail

@@ -1,0 +1,643 @@
+#include "platform/gui/detail/QtPeers.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include "platform/gui/DialogTemplate.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/Wnd.h"
+
+namespace platform::gui::detail {
+
+bool HaveGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+namespace {
+
+QFont DialogFont()
+{
+    QFont f("Liberation Sans");
+    f.setPixelSize(11);
+    return f;
+}
+
+// Statics show "&" as a mnemonic mark: drop single ones, "&&" is one "&".
+QString StaticText(const CString& text)
+{
+    QString in = ToQString(text), out;
+    for (int i = 0; i < in.size(); ++i) {
+        if (in[i] == '&') {
+            if (i + 1 < in.size() && in[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue;
+        }
+        out += in[i];
+    }
+    return out;
+}
+
+class ListModel : public QAbstractListModel {
+public:
+    explicit ListModel(WndState* s) : m_s(s) {}
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_s->items.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= static_cast<int>(m_s->items.size()))
+            return {};
+        if (role == Qt::DisplayRole)
+            return ToQString(m_s->items[static_cast<std::size_t>(index.row())]);
+        return {};
+    }
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    WndState* m_s;
+};
+
+// Draws rows with the list box's tab stops (dialog units) and its own
+// selection state, which the model keeps.
+class TabDelegate : public QStyledItemDelegate {
+public:
+    explicit TabDelegate(WndState* s, QObject* parent) : QStyledItemDelegate(parent), m_s(s) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        const bool multi = (m_s->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+        const bool sel = multi ? (row < static_cast<int>(m_s->selected.size()) && m_s->selected[static_cast<std::size_t>(row)])
+                               : row == m_s->curSel;
+        p->save();
+        const QPalette& pal = option.palette;
+        if (sel)
+            p->fillRect(option.rect, pal.highlight());
+        p->setPen(sel ? pal.highlightedText().color() : pal.text().color());
+        p->setFont(option.font);
+        const QString text = index.data().toString();
+        const QStringList parts = text.split('\t');
+        int x = option.rect.left() + 2;
+        int stopIndex = 0;
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                x = NextStop(x - option.rect.left(), stopIndex) + option.rect.left();
+            p->drawText(QRect(x, option.rect.top(), option.rect.right() - x, option.rect.height()),
+                        Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, parts[i]);
+            x += option.fontMetrics.horizontalAdvance(parts[i]);
+        }
+        if (multi && row == m_s->caret)
+            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        p->restore();
+    }
+
+private:
+    int NextStop(int x, int& stopIndex) const
+    {
+        const auto& stops = m_s->tabStops;
+        if (stops.empty() || stops[0] < 0) {
+            const int each = platform::gui::DluToPixelsX(stops.empty() ? 32 : -stops[0]);
+            return (x / each + 1) * each;
+        }
+        while (stopIndex < static_cast<int>(stops.size())) {
+            const int px = platform::gui::DluToPixelsX(stops[static_cast<std::size_t>(stopIndex++)]);
+            if (px > x)
+                return px;
+        }
+        return x + platform::gui::DluToPixelsX(8);
+    }
+    WndState* m_s;
+};
+
+// Common part of control peers: a guard so that synchronising never notifies.
+class ControlPeer : public Peer, public QObject {
+public:
+    ControlPeer(WndState* s, QWidget* w) : m_s(s), m_w(w)
+    {
+        w->setFont(DialogFont());
+        w->installEventFilter(this);
+        SyncEnabled();
+        SyncVisible();
+    }
+    ~ControlPeer() override
+    {
+        if (m_w) {
+            m_w->removeEventFilter(this);
+            QObject::disconnect(m_w, nullptr, nullptr, nullptr);
+        }
+    }
+    QWidget* Widget() override { return m_w; }
+    void SyncEnabled() override { m_w->setEnabled(m_s->enabled); }
+    void SyncVisible() override { m_w->setVisible(m_s->visible); }
+    void SyncFocus() override
+    {
+        Guard g(this);
+        if (m_w->focusPolicy() != Qt::NoFocus && m_w->isVisible())
+            m_w->setFocus(Qt::OtherFocusReason);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && !m_sync)
+            UserFocus(m_s);
+        return QObject::eventFilter(o, e);
+    }
+
+protected:
+    struct Guard {
+        explicit Guard(ControlPeer* p) : peer(p), was(p->m_sync) { p->m_sync = true; }
+        ~Guard() { peer->m_sync = was; }
+        ControlPeer* peer;
+        bool was;
+    };
+    WndState* m_s;
+    QWidget* m_w;
+    bool m_sync = false;
+};
+
+class LabelPeer : public ControlPeer {
+public:
+    LabelPeer(WndState* s, QLabel* w) : ControlPeer(s, w), m_label(w)
+    {
+        Qt::Alignment a = Qt::AlignLeft;
+        if ((s->style & 0x3) == SS_CENTER)
+            a = Qt::AlignHCenter;
+        else if ((s->style & 0x3) == SS_RIGHT)
+            a = Qt::AlignRight;
+        w->setAlignment(a | Qt::AlignTop);
+        w->setWordWrap(true);
+        if (s->style & SS_SUNKEN)
+            w->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        SyncText();
+    }
+    void SyncText() override { m_label->setText(StaticText(m_s->text)); }
+
+private:
+    QLabel* m_label;
+};
+
+class GroupPeer : public ControlPeer {
+public:
+    GroupPeer(WndState* s, QGroupBox* w) : ControlPeer(s, w), m_box(w) { SyncText(); }
+    void SyncText() override { m_box->setTitle(StaticText(m_s->text)); }
+
+private:
+    QGroupBox* m_box;
+};
+
+class LineEditPeer : public ControlPeer {
+public:
+    LineEditPeer(WndState* s, QLineEdit* w) : ControlPeer(s, w), m_edit(w)
+    {
+        if ((s->style & 0x3) == ES_RIGHT)
+            w->setAlignment(Qt::AlignRight);
+        else if ((s->style & 0x3) == ES_CENTER)
+            w->setAlignment(Qt::AlignHCenter);
+        if (s->style & ES_PASSWORD)
+            w->setEchoMode(QLineEdit::Password);
+        QObject::connect(w, &QLineEdit::textEdited, this, [this](const QString& t) {
+            if (!m_sync)
+                UserSetText(m_s, FromQString(t));
+        });
+        SyncText();
+        SyncReadOnly();
+    }
+    void SyncText() override
+    {
+        Guard g(this);
+        m_edit->setText(ToQString(m_s->text));
+    }
+    void SyncEditSel() override
+    {
+        Guard g(this);
+        m_edit->setSelection(m_s->selStart, m_s->selEnd - m_s->selStart);
+    }
+    void SyncReadOnly() override
+    {
+        m_edit->setReadOnly(m_s->readOnly);
+        m_edit->setMaxLength(m_s->limit > 0 ? m_s->limit : 32767);
+    }
+
+private:
+    QLineEdit* m_edit;
+};
+
+class TextEditPeer : public ControlPeer {
+public:
+    TextEditPeer(WndState* s, QPlainTextEdit* w) : ControlPeer(s, w), m_edit(w)
+    {
+        QObject::connect(w, &QPlainTextEdit::textChanged, this, [this]() {
+            if (!m_sync)
+                UserSetText(m_s, FromQString(m_edit->toPlainText().replace("\n", "\r\n")));
+        });
+        SyncText();
+        SyncReadOnly();
+    }
+    void SyncText() override
+    {
+        Guard g(this);
+        QString t = ToQString(m_s->text);
+        t.remove('\r');
+        if (m_edit->toPlainText() != t)
+            m_edit->setPlainText(t);
+    }
+    void SyncReadOnly() override { m_edit->setReadOnly(m_s->readOnly); }
+
+private:
+    QPlainTextEdit* m_edit;
+};
+
+class ButtonPeer : public ControlPeer {
+public:
+    ButtonPeer(WndState* s, QAbstractButton* w) : ControlPeer(s, w), m_button(w)
+    {
+        if (auto* pb = qobject_cast<QPushButton*>(w)) {
+            pb->setAutoDefault(false);
+            pb->setDefault((s->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        }
+        if (auto* cb = qobject_cast<QCheckBox*>(w))
+            cb->setTristate((s->style & BS_TYPEMASK) == BS_AUTO3STATE || (s->style & BS_TYPEMASK) == BS_3STATE);
+        if (auto* rb = qobject_cast<QRadioButton*>(w))
+            rb->setAutoExclusive(false);
+        // The state decides checking; Qt's own toggle is undone by SyncCheck.
+        QObject::connect(w, &QAbstractButton::clicked, this, [this]() {
+            if (m_sync)
+                return;
+            SyncCheck();
+            UserClick(m_s);
+        });
+        SyncText();
+        SyncCheck();
+    }
+    void SyncText() override { m_button->setText(ToQString(m_s->text)); }
+    void SyncCheck() override
+    {
+        Guard g(this);
+        if (auto* cb = qobject_cast<QCheckBox*>(m_button))
+            cb->setCheckState(m_s->check == BST_CHECKED ? Qt::Checked
+                              : m_s->check == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                                : Qt::Unchecked);
+        else if (m_button->isCheckable())
+            m_button->setChecked(m_s->check != BST_UNCHECKED);
+    }
+
+private:
+    QAbstractButton* m_button;
+};
+
+class ListPeer : public ControlPeer {
+public:
+    ListPeer(WndState* s, QListView* w) : ControlPeer(s, w), m_view(w), m_model(new ListModel(s))
+    {
+        m_model->setParent(w);
+        w->setModel(m_model);
+        w->setUniformItemSizes(true);
+        if (!(s->style & WS_HSCROLL))
+            w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w->setSelectionMode(QAbstractItemView::NoSelection);
+        w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        w->setItemDelegate(new TabDelegate(s, w));
+        QObject::connect(w, &QListView::pressed, this, [this](const QModelIndex& i) {
+            if (!m_sync && i.isValid())
+                UserSelect(m_s, i.row());
+        });
+        QObject::connect(w, &QListView::doubleClicked, this, [this](const QModelIndex& i) {
+            if (!m_sync && i.isValid())
+                UserDoubleClick(m_s, i.row());
+        });
+        QObject::connect(w->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                         [this](const QModelIndex& i) {
+                             // Arrow keys move the selection of a single-selection list.
+                             const bool multi = (m_s->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+                             if (!m_sync && i.isValid() && !multi && i.row() != m_s->curSel &&
+                                 QApplication::mouseButtons() == Qt::NoButton)
+                                 UserSelect(m_s, i.row());
+                         });
+    }
+    void SyncItems() override
+    {
+        Guard g(this);
+        m_model->Reset();
+        SyncSelection();
+    }
+    void SyncSelection() override
+    {
+        Guard g(this);
+        const int count = static_cast<int>(m_s->items.size());
+        if (m_s->curSel >= 0 && m_s->curSel < count) {
+            m_view->setCurrentIndex(m_model->index(m_s->curSel));
+        }
+        if (m_s->topIndex > 0 && m_s->topIndex < count)
+            m_view->scrollTo(m_model->index(m_s->topIndex), QAbstractItemView::PositionAtTop);
+        m_view->viewport()->update();
+    }
+
+private:
+    QListView* m_view;
+    ListModel* m_model;
+};
+
+class Combo : public QComboBox {
+public:
+    explicit Combo(WndState* s, QWidget* parent) : QComboBox(parent), m_s(s) {}
+    void showPopup() override
+    {
+        m_s->dropped = true;
+        Notify(m_s, CBN_DROPDOWN);
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (m_s->dropped) {
+            m_s->dropped = false;
+            Notify(m_s, CBN_CLOSEUP);
+        }
+    }
+
+private:
+    WndState* m_s;
+};
+
+class ComboPeer : public ControlPeer {
+public:
+    ComboPeer(WndState* s, QComboBox* w) : ControlPeer(s, w), m_combo(w)
+    {
+        const bool editable = (s->style & 0x3) != CBS_DROPDOWNLIST;
+        w->setEditable(editable);
+        w->setInsertPolicy(QComboBox::NoInsert);
+        w->setMaxVisibleItems(10);
+        QObject::connect(w, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+            if (m_sync)
+                return;
+            m_s->curSel = i;
+            m_s->text = i >= 0 ? m_s->items[static_cast<std::size_t>(i)] : CString();
+            Notify(m_s, CBN_SELCHANGE);
+            Notify(m_s, CBN_SELENDOK);
+        });
+        if (editable)
+            QObject::connect(w->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+                if (!m_sync)
+                    UserSetText(m_s, FromQString(t));
+            });
+        SyncItems();
+    }
+    void SyncItems() override
+    {
+        Guard g(this);
+        m_combo->clear();
+        QStringList list;
+        list.reserve(static_cast<qsizetype>(m_s->items.size()));
+        for (const CString& item : m_s->items)
+            list.append(ToQString(item));
+        m_combo->addItems(list);
+        SyncSelection();
+    }
+    void SyncSelection() override
+    {
+        Guard g(this);
+        m_combo->setCurrentIndex(m_s->curSel);
+        if (m_combo->isEditable())
+            m_combo->setEditText(ToQString(m_s->text));
+    }
+    void SyncText() override
+    {
+        Guard g(this);
+        if (m_combo->isEditable())
+            m_combo->setEditText(ToQString(m_s->text));
+        else
+            m_combo->setCurrentIndex(m_s->curSel);
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+class ProgressPeer : public ControlPeer {
+public:
+    ProgressPeer(WndState* s, QProgressBar* w) : ControlPeer(s, w), m_bar(w)
+    {
+        w->setTextVisible(false);
+        SyncProgress();
+    }
+    void SyncProgress() override
+    {
+        m_bar->setRange(std::min(m_s->lower, m_s->upper), std::max(m_s->lower, m_s->upper));
+        m_bar->setValue(m_s->pos);
+    }
+
+private:
+    QProgressBar* m_bar;
+};
+
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(WndState* s, QWidget* parent) : QDialog(parent), m_s(s) {}
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape) {
+            UserEscape(m_s);
+            return;
+        }
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            UserEnter(m_s);
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (!m_closing)
+            UserClose(m_s);
+    }
+    void reject() override { UserEscape(m_s); }
+    void paintEvent(QPaintEvent* e) override
+    {
+        QDialog::paintEvent(e);
+        if (!m_s->canvas.isNull()) {
+            QPainter p(this);
+            p.drawImage(0, 0, m_s->canvas);
+        }
+    }
+    bool m_closing = false;
+    QEventLoop* m_loop = nullptr;
+
+private:
+    WndState* m_s;
+};
+
+class DialogPeer : public Peer {
+public:
+    DialogPeer(WndState* s, QWidget* parent) : m_s(s), m_dlg(new DialogWidget(s, parent))
+    {
+        m_dlg->setFont(DialogFont());
+        m_dlg->setFixedSize(s->rect.Width(), s->rect.Height());
+        m_dlg->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        SyncText();
+    }
+    ~DialogPeer() override
+    {
+        m_dlg->m_closing = true;
+        delete m_dlg;
+    }
+    QWidget* Widget() override { return m_dlg; }
+    DialogWidget* Dialog() { return m_dlg; }
+    void SyncText() override { m_dlg->setWindowTitle(ToQString(m_s->text)); }
+    void SyncEnabled() override { m_dlg->setEnabled(m_s->enabled); }
+    void SyncVisible() override { m_dlg->setVisible(m_s->visible); }
+    void Repaint() override { m_dlg->update(); }
+
+private:
+    WndState* m_s;
+    DialogWidget* m_dlg;
+};
+
+QRect PixelRect(const CRect& r)
+{
+    return QRect(platform::gui::DluToPixelsX(r.left), platform::gui::DluToPixelsY(r.top),
+                 platform::gui::DluToPixelsX(r.Width()), platform::gui::DluToPixelsY(r.Height()));
+}
+
+}  // namespace
+
+void CreateDialogPeer(WndState* dialog, QWidget* parent)
+{
+    if (!parent)
+        parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    auto peer = std::make_unique<DialogPeer>(dialog, parent);
+    QWidget* host = peer->Widget();
+    for (auto& c : dialog->children) {
+        WndState* s = c.get();
+        QRect r = PixelRect(s->rect);
+        switch (s->kind) {
+        case CtlKind::Static: {
+            auto* w = new QLabel(host);
+            w->setGeometry(r);
+            s->peer = std::make_unique<LabelPeer>(s, w);
+            break;
+        }
+        case CtlKind::GroupBox: {
+            auto* w = new QGroupBox(host);
+            w->setGeometry(r);
+            w->lower();
+            s->peer = std::make_unique<GroupPeer>(s, w);
+            break;
+        }
+        case CtlKind::Edit:
+            if (s->style & ES_MULTILINE) {
+                auto* w = new QPlainTextEdit(host);
+                w->setGeometry(r);
+                s->peer = std::make_unique<TextEditPeer>(s, w);
+            } else {
+                auto* w = new QLineEdit(host);
+                w->setGeometry(r);
+                s->peer = std::make_unique<LineEditPeer>(s, w);
+            }
+            break;
+        case CtlKind::PushButton: {
+            auto* w = new QPushButton(host);
+            w->setGeometry(r);
+            s->peer = std::make_unique<ButtonPeer>(s, w);
+            break;
+        }
+        case CtlKind::CheckBox: {
+            auto* w = new QCheckBox(host);
+            w->setGeometry(r);
+            s->peer = std::make_unique<ButtonPeer>(s, w);
+            break;
+        }
+        case CtlKind::Radio: {
+            auto* w = new QRadioButton(host);
+            w->setGeometry(r);
+            s->peer = std::make_unique<ButtonPeer>(s, w);
+            break;
+        }
+        case CtlKind::ListBox: {
+            auto* w = new QListView(host);
+            w->setGeometry(r);
+            s->peer = std::make_unique<ListPeer>(s, w);
+            break;
+        }
+        case CtlKind::ComboBox: {
+            auto* w = new Combo(s, host);
+            // A combo's height in the table includes its drop-down list.
+            r.setHeight(std::min(r.height(), platform::gui::DluToPixelsY(14)));
+            w->setGeometry(r);
+            s->peer = std::make_unique<ComboPeer>(s, w);
+            break;
+        }
+        case CtlKind::Progress: {
+            auto* w = new QProgressBar(host);
+            w->setGeometry(r);
+            s->peer = std::make_unique<ProgressPeer>(s, w);
+            break;
+        }
+        case CtlKind::Window: break;
+        }
+    }
+    dialog->peer = std::move(peer);
+}
+
+void ShowDialogPeer(WndState* dialog, bool modal)
+{
+    auto* peer = static_cast<DialogPeer*>(dialog->peer.get());
+    if (!peer)
+        return;
+    peer->Dialog()->setModal(modal);
+    peer->Dialog()->show();
+    if (dialog->focus && dialog->focus->peer)
+        dialog->focus->peer->SyncFocus();
+}
+
+void HideDialogPeer(WndState* dialog)
+{
+    if (auto* peer = static_cast<DialogPeer*>(dialog->peer.get()))
+        peer->Dialog()->hide();
+}
+
+void RunDialogLoop(WndState* dialog, const std::function<bool()>& ended)
+{
+    auto* peer = static_cast<DialogPeer*>(dialog->peer.get());
+    if (!peer || ended())
+        return;
+    QEventLoop loop;
+    peer->Dialog()->m_loop = &loop;
+    ShowDialogPeer(dialog, true);
+    if (!ended())
+        loop.exec(QEventLoop::DialogExec);
+    if (dialog->peer)
+        peer->Dialog()->m_loop = nullptr;
+}
+
+void QuitDialogLoop(WndState* dialog)
+{
+    auto* peer = static_cast<DialogPeer*>(dialog->peer.get());
+    if (!peer)
+        return;
+    peer->Dialog()->hide();
+    if (peer->Dialog()->m_loop)
+        peer->Dialog()->m_loop->quit();
+}
+
+}  // namespace platform::gui::detail

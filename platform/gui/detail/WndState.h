@@ -1,0 +1,129 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/core/CString.h"
+#include "platform/gui/GuiTypes.h"
+
+class CWnd;
+class CDrawRecorder;
+class QTimer;
+class QWidget;
+
+namespace platform::gui::detail {
+
+enum class CtlKind { Window, Static, GroupBox, Edit, PushButton, CheckBox, Radio, ListBox, ComboBox, Progress };
+
+// The Qt side of a window; it mirrors the state and never notifies while it
+// is being synchronised.
+class Peer {
+public:
+    virtual ~Peer() = default;
+    virtual void SyncText() {}
+    virtual void SyncEnabled() {}
+    virtual void SyncVisible() {}
+    virtual void SyncCheck() {}
+    virtual void SyncItems() {}
+    virtual void SyncSelection() {}
+    virtual void SyncEditSel() {}
+    virtual void SyncProgress() {}
+    virtual void SyncFocus() {}
+    virtual void SyncReadOnly() {}
+    virtual void Repaint() {}
+    virtual QWidget* Widget() = 0;
+};
+
+struct TimerEntry {
+    UINT elapse = 0;
+    QTimer* timer = nullptr;
+    bool pending = false;  // a tick is queued and not yet handled
+};
+
+// Everything a window or control holds; the Qt widget only shows it.
+struct WndState {
+    CWnd* owner = nullptr;     // handles its messages (dialog, view, frame) or the control's facade
+    WndState* parent = nullptr;
+    std::vector<std::unique_ptr<WndState>> children;
+    std::unique_ptr<CWnd> handle;  // facade object made from the control table
+    std::vector<CWnd*> aliases;    // further facades attached by DDX_Control
+
+    CtlKind kind = CtlKind::Window;
+    UINT id = 0;
+    DWORD style = 0;
+    CString text;
+    bool enabled = true;
+    bool visible = true;
+    int showCmd = SW_SHOW;
+    CRect rect;  // dialog units for controls, pixels for windows
+
+    int check = BST_UNCHECKED;
+
+    // list box and combo box
+    std::vector<CString> items;
+    std::vector<DWORD_PTR> itemData;
+    std::vector<char> selected;  // multiple-selection list boxes
+    int curSel = -1;
+    int caret = 0;
+    int topIndex = 0;
+    std::vector<int> tabStops;  // dialog units
+    bool redraw = true;
+    bool dropped = false;
+
+    // edit
+    int selStart = 0;
+    int selEnd = 0;
+    int limit = 0;
+    bool modified = false;
+    bool readOnly = false;
+
+    // progress bar
+    int lower = 0;
+    int upper = 100;
+    int pos = 0;
+    int step = 10;
+
+    // dialogs: the control that has the focus in our own focus model
+    WndState* focus = nullptr;
+    bool exchanging = false;  // data exchange running: notifications ignored
+
+    std::map<UINT_PTR, TimerEntry> timers;
+    QImage canvas;  // persistent drawing surface of GetDC
+    CDrawRecorder* recorder = nullptr;
+    std::unique_ptr<Peer> peer;
+    bool destroying = false;
+};
+
+// Thrown by CDataExchange::Fail, caught by UpdateData; never leaves this layer.
+struct ExchangeFailed {};
+
+// Dialog helpers shared by the facades, the Qt peers and the scripted driver.
+WndState* FindChild(WndState* parent, UINT id);
+WndState* TopLevel(WndState* s);
+void Notify(WndState* ctl, UINT code);
+UINT KillFocusCode(CtlKind kind);
+UINT SetFocusCode(CtlKind kind);
+bool IsPushButton(const WndState* s);
+bool CanTakeFocus(const WndState* s);
+void CheckRadioInGroup(WndState* radio);
+
+// Acts as the user does: these notify, code changes never do.
+void UserFocus(WndState* ctl);
+void UserSetText(WndState* ctl, const CString& text);
+void UserClick(WndState* ctl);
+void UserSelect(WndState* ctl, int index);
+void UserDoubleClick(WndState* ctl, int index);
+void UserEnter(WndState* dialog);
+void UserEscape(WndState* dialog);
+void UserClose(WndState* dialog);
+
+// Timers.
+void StartTimer(WndState* s, UINT_PTR id, UINT elapse);
+bool StopTimer(WndState* s, UINT_PTR id);
+void StopAllTimers(WndState* s);
+void DispatchTimer(WndState* s, UINT_PTR id);
+
+}  // namespace platform::gui::detail

@@ -1,0 +1,328 @@
+#include "GuiTestSupport.h"
+#include "platform/gui/Afx.h"
+#include "platform/gui/demo/DemoDlg.h"
+#include "platform/gui/demo/DemoResources.h"
+
+using platform::gui::DialogDriver;
+
+namespace {
+
+// Every control kind round-trips its member through data exchange.
+TEST_F(GuiTest, EveryControlRoundTripsThroughDataExchange)
+{
+    CDemoDlg dlg;
+    ui.ExpectDialog(IDD_DEMO, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_COUNT), "5");
+        EXPECT_EQ(d.Text(IDC_ANGLE), "45");
+        EXPECT_EQ(d.Text(IDC_MAGNITUDE), "6.5");
+        EXPECT_EQ(d.Text(IDC_NUMBER), "1");
+        EXPECT_EQ(d.Text(IDC_CODE), "XZ");
+        EXPECT_EQ(d.Check(IDC_ENABLED), BST_CHECKED);
+        EXPECT_EQ(d.Check(IDC_DAYLIGHT), BST_INDETERMINATE);
+        EXPECT_EQ(d.Check(IDC_ROTATED), BST_CHECKED);
+        EXPECT_EQ(d.CurSel(IDC_LIST), 2);
+        EXPECT_EQ(d.Text(IDC_ZONE), "+8 h");
+        EXPECT_EQ(d.Text(IDC_CITY), "Utrecht");
+        EXPECT_EQ(d.Item(IDC_CITY, 0), "Amsterdam");  // sorted
+        EXPECT_EQ(d.Pos(IDC_PROGRESS), 40);
+        EXPECT_EQ(d.FocusId(), IDC_COUNT);  // first tab stop
+
+        d.Type(IDC_COUNT, "7");
+        d.Type(IDC_ANGLE, "12.25");
+        d.Type(IDC_MAGNITUDE, "3.5");
+        d.Type(IDC_NUMBER, "54094");
+        d.Type(IDC_CODE, "ab12");
+        EXPECT_EQ(d.Text(IDC_CODE), "AB12");  // upper-case edit
+        d.Click(IDC_ENABLED);
+        d.Click(IDC_DAYLIGHT);  // indeterminate -> unchecked
+        d.Click(IDC_MIRRORED);
+        EXPECT_EQ(d.Check(IDC_ROTATED), BST_UNCHECKED);
+        d.Select(IDC_LIST, 0);
+        d.Select(IDC_ZONE, 21 + 1);
+        d.Type(IDC_CITY, "Den Haag");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nCount, 7);
+    EXPECT_DOUBLE_EQ(dlg.m_dAngle, 12.25);
+    EXPECT_FLOAT_EQ(dlg.m_fMagnitude, 3.5f);
+    EXPECT_EQ(dlg.m_nNumber, 54094u);
+    EXPECT_EQ(dlg.m_strCode, "AB12");
+    EXPECT_EQ(dlg.m_bEnabled, 0);
+    EXPECT_EQ(dlg.m_nDaylight, BST_UNCHECKED);
+    EXPECT_EQ(dlg.m_nOrientation, 2);
+    EXPECT_EQ(dlg.m_nList, 0);
+    EXPECT_EQ(dlg.m_nZone, 22);
+    EXPECT_EQ(dlg.m_strCity, "Den Haag");
+    EXPECT_FALSE(dlg.GetSafeHwnd());  // the window is gone, the object stays
+    EXPECT_FALSE(dlg.m_list.GetSafeHwnd());
+}
+
+// The first failing field stops the exchange with the framework's message,
+// gets the focus and has its text selected; the dialog stays open.
+TEST_F(GuiTest, ValidationShowsStandardMessageAndFocusesField)
+{
+    struct Case {
+        UINT id;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {IDC_COUNT, "abc", "Please enter an integer."},
+        {IDC_COUNT, "11", "Please enter an integer between 1 and 10."},
+        {IDC_COUNT, "", "Please enter an integer."},
+        {IDC_ANGLE, "90.5", "Please enter a number between 0 and 90."},
+        {IDC_ANGLE, "1,5", "Please enter a number."},
+        {IDC_MAGNITUDE, "-1", "Please enter a number between 0 and 15."},
+        {IDC_NUMBER, "-1", "Please enter a positive integer."},
+        {IDC_NUMBER, "0", "Please enter an integer between 1 and 54094."},
+    };
+    for (const Case& c : cases) {
+        CDemoDlg dlg;
+        ui.ExpectDialog(IDD_DEMO, [this, &c](DialogDriver& d) {
+            d.Type(c.id, c.text);
+            d.Focus(IDC_LIST);
+            ui.ExpectMessage(c.message, IDOK, [&d]() {
+                // Notifications are ignored while the exchange runs.
+                d.Select(IDC_LIST, 1);
+            });
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended()) << c.text;
+            EXPECT_EQ(d.FocusId(), c.id) << c.text;
+            int start = -1, end = -1;
+            d.EditSel(c.id, start, end);
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, CString(c.text).GetLength());
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(std::count(dlg.m_log.begin(), dlg.m_log.end(), CString("selchange list")), 0) << c.text;
+    }
+}
+
+TEST_F(GuiTest, MaxCharsLimitsTheEditAndChecksTheMember)
+{
+    CDemoDlg dlg;
+    ui.ExpectDialog(IDD_DEMO, [&dlg](DialogDriver& d) {
+        d.Type(IDC_CODE, "abcdefg");
+        EXPECT_EQ(d.Text(IDC_CODE), "ABCDE");  // the edit takes no more
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+
+    CDemoDlg longer;
+    longer.m_strCode = "TOOLONG";
+    ui.ExpectDialog(IDD_DEMO, [this](DialogDriver& d) {
+        ui.ExpectMessage("Please enter no more than 5 characters.");
+        d.Click(IDOK);
+        EXPECT_EQ(d.FocusId(), IDC_CODE);
+        d.Click(IDCANCEL);
+    });
+    longer.DoModal();
+}
+
+TEST_F(GuiTest, NestedModalDialogsRunInTurn)
+{
+    CDemoDlg dlg;
+    ui.ExpectDialog(IDD_DEMO, [this](DialogDriver& outer) {
+        ui.ExpectDialog(IDD_NESTED, [this](DialogDriver& inner) {
+            EXPECT_EQ(inner.Text(IDC_COUNT), "5");
+            inner.Type(IDC_COUNT, "0");
+            ui.ExpectMessage("Please enter an integer between 1 and 10.");
+            inner.Enter();
+            EXPECT_FALSE(inner.Ended());
+            inner.Type(IDC_COUNT, "9");
+            inner.Enter();
+            EXPECT_TRUE(inner.Ended());
+        });
+        outer.Click(IDC_MORE);
+        EXPECT_EQ(outer.Text(IDC_COUNT), "9");
+        ui.ExpectDialog(IDD_NESTED, [](DialogDriver& inner) { inner.Escape(); });
+        outer.Enter();  // the focus is on "Mo&re...": Enter clicks it again
+        EXPECT_FALSE(outer.Ended());
+        outer.Focus(IDC_ANGLE);
+        outer.Enter();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nNestedResult, IDCANCEL);  // the second run was cancelled
+    EXPECT_EQ(dlg.m_nCount, 9);
+}
+
+// A dialog whose Cancel button can be disabled, with a "<<&Previous" button
+// that carries IDCANCEL and a handler of its own.
+class CCancelDlg : public CDialog {
+public:
+    CCancelDlg() : CDialog(950)
+    {
+        MapClicked(IDCANCEL, &CCancelDlg::OnPrevious);
+        MapClicked(20, &CCancelDlg::OnLock);
+    }
+    int m_nPrevious = 0;
+    bool m_bPreviousButton = false;
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override
+    {
+        t.Caption("Details").Size(150, 40);
+        t.DefPushButton("&OK", IDOK, 5, 20, 40, 14);
+        t.PushButton(m_bPreviousButton ? "<<&Previous" : "&Cancel", IDCANCEL, 50, 20, 40, 14);
+        t.PushButton("&Lock", 20, 95, 20, 40, 14);
+    }
+
+private:
+    void OnPrevious()
+    {
+        ++m_nPrevious;
+        if (!m_bPreviousButton)
+            EndDialog(IDCANCEL);
+    }
+    void OnLock() { GetDlgItem(IDCANCEL)->EnableWindow(FALSE); }
+};
+
+TEST_F(GuiTest, EscapeAndCloseDoNothingWhileCancelIsDisabled)
+{
+    CCancelDlg dlg;
+    ui.ExpectDialog(950, [](DialogDriver& d) {
+        d.Click(20);
+        d.Escape();
+        d.Close();
+        EXPECT_FALSE(d.Ended());
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nPrevious, 0);
+
+    CCancelDlg again;
+    ui.ExpectDialog(950, [](DialogDriver& d) { d.Escape(); });
+    EXPECT_EQ(again.DoModal(), IDCANCEL);
+    EXPECT_EQ(again.m_nPrevious, 1);
+}
+
+TEST_F(GuiTest, ButtonCarryingCancelRunsItsOwnHandler)
+{
+    CCancelDlg dlg;
+    dlg.m_bPreviousButton = true;
+    ui.ExpectDialog(950, [](DialogDriver& d) {
+        d.Escape();
+        d.Click(IDCANCEL);
+        d.Close();
+        EXPECT_FALSE(d.Ended());
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nPrevious, 3);
+}
+
+// Changes by code never notify; the same change by the user does.
+TEST_F(GuiTest, ProgrammaticSelectionFiresNoHandlerWhileUserClickDoes)
+{
+    CDemoDlg dlg;
+    ui.ExpectDialog(IDD_DEMO, [&dlg](DialogDriver& d) {
+        dlg.m_log.clear();
+        dlg.m_list.SetCurSel(3);
+        static_cast<CComboBox*>(dlg.GetDlgItem(IDC_ZONE))->SetCurSel(0);
+        dlg.SetDlgItemText(IDC_CODE, "ABC");
+        dlg.CheckRadioButton(IDC_NORMAL, IDC_MIRRORED, IDC_NORMAL);
+        EXPECT_TRUE(dlg.m_log.empty());
+        EXPECT_EQ(d.CurSel(IDC_LIST), 3);
+
+        d.Select(IDC_LIST, 1);
+        d.Select(IDC_ZONE, 2);
+        d.Type(IDC_CODE, "XY");
+        // The first user action also takes the focus from the first field.
+        const std::vector<CString> expected = {"killfocus count", "selchange list", "selchange zone", "change code"};
+        EXPECT_EQ(dlg.m_log, expected);
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+// Leaving a field runs its kill-focus handler before the clicked button's
+// handler; Enter on the default button moves no focus.
+TEST_F(GuiTest, KillFocusRunsBeforeButtonClick)
+{
+    CDemoDlg dlg;
+    ui.ExpectDialog(IDD_DEMO, [&dlg](DialogDriver& d) {
+        d.Type(IDC_COUNT, "3");
+        d.Click(IDC_APPLY);
+        std::vector<CString> expected = {"killfocus count", "apply"};
+        EXPECT_EQ(dlg.m_log, expected);
+        d.Type(IDC_COUNT, "4");
+        dlg.m_log.clear();
+        d.Enter();
+        EXPECT_TRUE(dlg.m_log.empty());
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nCount, 4);
+}
+
+TEST_F(GuiTest, DisabledButtonCannotBeClickedAndDefaultButtonBeeps)
+{
+    platform::gui::ScriptedUiDriver own;
+    CDemoDlg dlg;
+    own.ExpectDialog(IDD_DEMO, [&own, &dlg](DialogDriver& d) {
+        d.Click(IDC_ENABLED);  // unchecking disables Apply
+        EXPECT_FALSE(d.Enabled(IDC_APPLY));
+        d.Click(IDC_APPLY);
+        EXPECT_EQ(own.Errors().size(), 1u);  // the user cannot click it
+        dlg.GetDlgItem(IDOK)->EnableWindow(FALSE);
+        d.Focus(IDC_COUNT);
+        d.Enter();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(own.m_beeps.size(), 1u);
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(std::count(dlg.m_log.begin(), dlg.m_log.end(), CString("apply")), 0);
+    EXPECT_EQ(own.Errors().size(), 1u);
+}
+
+TEST_F(GuiTest, UnexpectedBoxesAndUnshownExpectationsAreErrors)
+{
+    platform::gui::ScriptedUiDriver own;
+    own.ExpectMessage("Shown", IDYES);
+    EXPECT_EQ(AfxMessageBox("Other text", MB_YESNO), IDYES);
+    EXPECT_EQ(AfxMessageBox("Not expected at all", MB_YESNO), IDNO);
+    own.ExpectMessage("Never shown");
+    const auto errors = own.Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(own.m_captions.front(), "Selvarin");
+}
+
+TEST_F(GuiTest, ListBoxSearchSelectionAndTopIndex)
+{
+    CDemoDlg dlg;
+    ui.ExpectDialog(IDD_DEMO, [&dlg](DialogDriver& d) {
+        auto* list = static_cast<CListBox*>(dlg.GetDlgItem(IDC_MULTI));
+        EXPECT_EQ(list->FindString(-1, "prediction 1"), 0);  // prefix, any case
+        EXPECT_EQ(list->FindStringExact(-1, "PREDICTION 7"), 6);
+        EXPECT_EQ(list->FindStringExact(-1, "Prediction"), LB_ERR);
+        EXPECT_EQ(list->FindString(0, "Prediction 1"), 0);  // wraps round to the start
+        EXPECT_EQ(list->SetTopIndex(5), 0);
+        EXPECT_EQ(list->GetTopIndex(), 5);
+        // Each user click toggles its row; code sets rows without notifying.
+        d.Select(IDC_MULTI, 2);
+        d.Select(IDC_MULTI, 4);
+        d.Select(IDC_MULTI, 2);
+        EXPECT_EQ(list->GetSelCount(), 1);
+        EXPECT_TRUE(d.IsSelected(IDC_MULTI, 4));
+        EXPECT_EQ(list->GetCaretIndex(), 2);
+        list->SetSel(-1, TRUE);
+        EXPECT_EQ(list->GetSelCount(), 8);
+        int rows[8];
+        EXPECT_EQ(list->GetSelItems(8, rows), 8);
+        EXPECT_EQ(list->DeleteString(0), 7);
+        CString text;
+        list->GetText(0, text);
+        EXPECT_EQ(text, "Prediction 2");
+        auto* zone = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_ZONE));
+        EXPECT_EQ(zone->SelectString(-1, "+1"), 14);
+        EXPECT_EQ(d.Text(IDC_ZONE), "+1 h");
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <cstdio>
+#include <filesystem>
+
+#include <QSettings>
+#include <QWidget>
+
+#include "GuiTestSupport.h"
+#include "platform/gui/Afx.h"
+#include "platform/gui/DrawRecorder.h"
+#include "platform/gui/demo/DemoApp.h"
+#include "platform/gui/demo/DemoDlg.h"
+#include "platform/gui/demo/DemoResources.h"
+#include "platform/gui/detail/FramePeers.h"
+#include "platform/gui/detail/WndState.h"
+
+using platform::gui::DialogDriver;
+
+namespace {
+
+std::filesystem::path TempDir(const char* name)
+{
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The demonstration frame, started as the program starts it.
+class FrameTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        m_dir = TempDir("qel_gui_frame_test");
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(m_dir.string()));
+        ASSERT_TRUE(app.InitInstance());
+        frame = static_cast<CDemoFrame*>(app.m_pMainWnd);
+    }
+    void TearDown() override
+    {
+        app.CloseAllDocuments(TRUE);
+        app.ExitInstance();
+        delete app.m_pMainWnd;
+        app.m_pMainWnd = nullptr;
+        GuiTest::TearDown();
+    }
+    CDemoView* ActiveView() { return static_cast<CDemoView*>(frame->MDIGetActive()->GetActiveView()); }
+
+    std::filesystem::path m_dir;
+    CDemoApp app;
+    CDemoFrame* frame = nullptr;
+};
+
+TEST_F(FrameTest, StartsWithOneDocumentWindowDrawingInLoEnglish)
+{
+    ASSERT_EQ(frame->GetChildCount(), 1);
+    CDemoView* view = ActiveView();
+    EXPECT_EQ(view->GetDocument()->GetTitle(), "Demo1");
+    EXPECT_EQ(frame->MDIGetActive()->GetWindowText(), "Demo1");
+    EXPECT_EQ(frame->GetWindowText(), "Selvarin - Demo1");
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "For Help, press F1");
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(1), "CAP");
+
+    CDrawRecorder rec;
+    CRecordingDC dc(rec);
+    view->DrawOn(&dc);
+    const DrawRecord* title = rec.FindText("Qel file summary");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->mapMode, MM_LOENGLISH);
+    EXPECT_EQ(title->x1, 10);
+    EXPECT_EQ(title->y1, -10);
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    const DrawRecord* doc = rec.FindText("Document:");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->y1, -10 - 2 * (tm.tmHeight + 2));
+
+    // The view's widget paints through the same calls.
+    CDrawRecorder painted;
+    view->SetDrawRecorder(&painted);
+    QWidget* w = view->GetState()->peer->Widget();
+    w->resize(400, 300);
+    w->grab();
+    EXPECT_NE(painted.FindText("Qel file summary"), nullptr);
+    view->SetDrawRecorder(nullptr);
+}
+
+TEST_F(FrameTest, MenusCarryMnemonicsAndAcceleratorTexts)
+{
+    auto* peer = dynamic_cast<platform::gui::detail::MainPeer*>(frame->GetState()->peer.get());
+    ASSERT_NE(peer, nullptr);
+    EXPECT_EQ(peer->MenuText(ID_FILE_NEW), "&New\tCtrl+N");
+    EXPECT_EQ(peer->MenuText(ID_DEMO_DIALOG), "&Dialog...\tCtrl+G");  // the document's menu
+}
+
+TEST_F(FrameTest, DisabledCommandNeverRunsAndRoutingReachesTheDocument)
+{
+    CDemoDoc* doc = ActiveView()->GetDocument();
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_FILE_SAVE));  // not modified
+    EXPECT_FALSE(frame->ExecuteCommand(ID_FILE_SAVE));    // no file dialog
+    EXPECT_FALSE(frame->IsCommandEnabled(32999));         // nobody handles it
+
+    ui.ExpectDialog(IDD_DEMO, [](DialogDriver& d) {
+        d.Type(IDC_COUNT, "2");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_DEMO_DIALOG));
+    EXPECT_EQ(doc->m_nDialogResult, IDOK);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_FILE_SAVE));
+    EXPECT_TRUE(frame->GetToolBar()->IsButtonEnabled(ID_FILE_SAVE));  // idle ran after the command
+
+    const std::string path = (m_dir / "first.qel").string();
+    ui.ExpectFileDialog(FALSE, path.c_str());
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_SAVE));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetTitle(), "first.qel");
+    ASSERT_EQ(app.GetRecentFiles().size(), 1u);
+    EXPECT_EQ(app.GetRecentFiles()[0], path.c_str());
+}
+
+TEST_F(FrameTest, SeveralViewsPerDocumentAndDocumentFreedWithItsLastView)
+{
+    CMDIChildWnd* first = frame->MDIGetActive();
+    CDocument* doc = first->GetDocument();
+    CDocTemplate* tmpl = doc->GetDocTemplate();
+    CFrameWnd* second = tmpl->CreateNewFrame(doc, first);
+    ASSERT_NE(second, nullptr);
+    tmpl->InitialUpdateFrame(second, doc);
+    EXPECT_EQ(doc->GetViewCount(), 2);
+    EXPECT_EQ(second->GetWindowText(), "Demo1:2");
+    EXPECT_EQ(frame->MDIGetActive(), second);
+
+    doc->SetModifiedFlag();
+    static_cast<CMDIChildWnd*>(second)->OnClose();  // not the last window: no question
+    EXPECT_EQ(doc->GetViewCount(), 1);
+    EXPECT_EQ(tmpl->GetDocumentCount(), 1);
+
+    ui.ExpectMessage("Save changes to Demo1?", IDCANCEL);
+    frame->MDIGetActive()->OnClose();
+    EXPECT_EQ(tmpl->GetDocumentCount(), 1);  // cancelled: stays
+
+    ui.ExpectMessage("Save changes to Demo1?", IDNO);
+    frame->MDIGetActive()->OnClose();
+    EXPECT_EQ(tmpl->GetDocumentCount(), 0);
+    EXPECT_EQ(frame->GetChildCount(), 0);
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_DEMO_DIALOG));  // no document, no handler
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_FILE_NEW));
+}
+
+TEST_F(FrameTest, OpenFailureIsReportedAndRecentListKeepsTen)
+{
+    ui.ExpectFileDialog(TRUE, (m_dir / "missing.qel").string().c_str());
+    ui.ExpectMessage("Failed to open document.");
+    app.OnFileOpen();
+    EXPECT_EQ(frame->GetChildCount(), 1);
+
+    for (int i = 0; i < 12; ++i) {
+        CString p;
+        p.Format("/tmp/file%d.qel", i);
+        app.AddToRecentFileList(p);
+    }
+    app.AddToRecentFileList("/tmp/file5.qel");  // moves to the top
+    ASSERT_EQ(app.GetRecentFiles().size(), 10u);
+    EXPECT_EQ(app.GetRecentFiles()[0], "/tmp/file5.qel");
+    app.SaveStdProfileSettings();
+    CDemoApp* again = &app;
+    again->LoadStdProfileSettings(10);
+    EXPECT_EQ(app.GetRecentFiles()[0], "/tmp/file5.qel");
+    EXPECT_EQ(app.GetProfileString("Recent File List", "File1"), "/tmp/file5.qel");
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "Local AppWizard-Generated Applications" / "QelDemo.ini"));
+}
+
+TEST_F(FrameTest, SavedDocumentOpensAgain)
+{
+    CDemoDoc* doc = ActiveView()->GetDocument();
+    doc->m_strName = "Leiden";
+    const std::string path = (m_dir / "saved.qel").string();
+    ASSERT_TRUE(doc->DoSave(path.c_str()));
+    ASSERT_NE(app.OpenDocumentFile(path.c_str()), nullptr);  // already open: activated
+    EXPECT_EQ(frame->GetChildCount(), 1);
+    doc->OnCloseDocument();
+    auto* reopened = static_cast<CDemoDoc*>(app.OpenDocumentFile(path.c_str()));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->m_strName, "Leiden");
+    EXPECT_FALSE(reopened->IsModified());
+}
+
+TEST_F(FrameTest, MessagePaneShowsIdleTextAndSetText)
+{
+    frame->SetMessageText("Computing predictions may take a while ...");
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "Computing predictions may take a while ...");
+    frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "For Help, press F1");
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/ScriptedUiDriver.h"
+#include "platform/gui/WinApp.h"
+
+// Every GUI test runs with a Qt application (offscreen) and a scripted driver
+// that fails the test on any box or dialog it was not told about.
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::gui::EnsureApplication(); }
+    void TearDown() override
+    {
+        const std::vector<CString> errors = ui.Errors();
+        std::string all;
+        for (const CString& e : errors)
+            all += std::string(e.c_str()) + "\n";
+        EXPECT_TRUE(errors.empty()) << all;
+    }
+    platform::gui::ScriptedUiDriver ui;
+};

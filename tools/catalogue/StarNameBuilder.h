@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace xzgen {
+
+// Builds a star-name entry: one to four designations separated by ";",
+// Flamsteed ("87 Tau"), Greek letter written out ("alpha Tau", "zeta 2 Cnc"),
+// variable-star name ("V752 Sgr"), proper name ("Aldebaran"), Latin-letter
+// Bayer designation ("q Tau"), cut at 32 characters.
+class StarNameBuilder {
+public:
+    static constexpr std::size_t kMaxLength = 32;
+    static constexpr int kMaxDesignations = 4;
+
+    // designations: "(Greek alpha)_Tau;87_Tau" (UTF-8); properNames: "Aldebaran;Cor Tauri";
+    // gcvsName: "V752 Sgr" or a Greek form. Throws on a text that Windows-1252
+    // cannot hold.
+    std::string Build(const std::string& designations, const std::string& properNames,
+                      const std::string& gcvsName) const;
+
+    // The designation a companion's "Companion of ..." entry names: the Greek
+    // one, else the Flamsteed one, else the first that exists; empty when none.
+    std::string Principal(const std::string& designations, const std::string& properNames,
+                          const std::string& gcvsName) const;
+
+private:
+    struct Parts {
+        std::string flamsteed, greek, latin, variable, proper;
+    };
+    Parts Split(const std::string& designations, const std::string& properNames, const std::string& gcvsName) const;
+};
+
+}  // namespace xzgen
