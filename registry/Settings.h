@@ -90,6 +90,8 @@ private:
     // The new object for an old object or working copy; FALSE when the
     // pointer takes no part in the pairing.
     BOOL FindPaired(const CObject* pObject, CObject*& pNew) const;
+    // TRUE when the new object replaces an object of the list before the edit.
+    BOOL HasOldObject(const CObject* pNew) const;
 
     EditKind m_editKind;
     CRegistryDocument* m_pEditDoc;

@@ -389,3 +389,44 @@ TEST(EditProtocol, FieldRulesOfTheTelescopeAndAccessoryEntries)
     m.m_strMethod1 = "CCD";
     EXPECT_EQ(TimingMethodListClosed(m, "CCD"), MethodChoice::IdenticalMethods);
 }
+
+TEST(EditProtocol, NoObservationKeepsAPartOfADeletedTelescope)
+{
+    Registry r;
+    CEyepiece* e = AddPart<CEyepiece>(r.bobScope->m_eyepieces, "e");
+    CMounting* m = AddPart<CMounting>(r.bobScope->m_mountings, "m");
+    // An inconsistent observation: parts of Bob's telescope, no telescope.
+    CObservation* odd = new CObservation;
+    odd->m_pEyepiece = e;
+    odd->m_pMounting = m;
+    r.doc.m_observations.m_list.AddTail(odd);
+    r.doc.m_pMoonEyepiece = e;
+    r.s.EditTelescopes(r.doc, [&](CObList& working) {
+        r.s.DeleteWorkingItem(Items<CTelescope>(working)[1]);
+        return IDOK;
+    });
+    EXPECT_EQ(r.s.m_telescopes.GetCount(), 1);
+    EXPECT_EQ(odd->m_pEyepiece, nullptr);
+    EXPECT_EQ(odd->m_pMounting, nullptr);
+    EXPECT_EQ(r.doc.m_pMoonEyepiece, nullptr);
+    // Bob's station does not fall to Ann's telescope of the same description.
+    EXPECT_EQ(r.farm->m_pTelescope, nullptr);
+    EXPECT_EQ(r.home->m_pTelescope, r.s.m_telescopes.GetHead());
+}
+
+TEST(EditProtocol, ReplacementAddedInTheDialogTakesOverByName)
+{
+    Registry r;
+    r.s.EditTelescopes(r.doc, [&](CObList& working) {
+        r.s.DeleteWorkingItem(Items<CTelescope>(working)[1]);
+        CTelescope* replacement = new CTelescope;
+        replacement->m_strObserver = "Bob";
+        replacement->m_strDescription = "20 cm Newton";
+        working.AddTail(replacement);
+        return IDOK;
+    });
+    auto telescopes = Items<CTelescope>(r.s.m_telescopes);
+    ASSERT_EQ(telescopes.size(), 2u);
+    EXPECT_EQ(r.home->m_pTelescope, telescopes[0]);
+    EXPECT_EQ(r.farm->m_pTelescope, telescopes[1]);
+}
