@@ -202,7 +202,7 @@ BOOL CSettings::FindPaired(const CObject* pObject, CObject*& pNew) const
 namespace {
 
 // Every reference to one registry object in the observations, the
-// prediction specification and the Moon-view settings.
+// prediction set and the Moon-view settings.
 template <class Item>
 void ReplaceIn(Item*& reference, CObject* pFrom, CObject* pTo)
 {
@@ -227,12 +227,12 @@ void CSettings::ReplaceReferences(CRegistryDocument& doc, EditKind kind, CObject
         }
     }
     switch (kind) {
-    case EditKind::Observers: ReplaceIn(doc.SpecificationObserver(), pFrom, pTo); break;
+    case EditKind::Observers: ReplaceIn(doc.PredictionObserver(), pFrom, pTo); break;
     case EditKind::Telescopes:
-        ReplaceIn(doc.SpecificationTelescope(), pFrom, pTo);
+        ReplaceIn(doc.PredictionTelescope(), pFrom, pTo);
         ReplaceIn(doc.MoonTelescope(), pFrom, pTo);
         break;
-    case EditKind::Stations: ReplaceIn(doc.SpecificationStation(), pFrom, pTo); break;
+    case EditKind::Stations: ReplaceIn(doc.PredictionStation(), pFrom, pTo); break;
     default: break;
     }
 }
@@ -336,16 +336,16 @@ void CSettings::Commit(CRegistryDocument& doc, CObList& list, CObList& working)
         return FindPaired(pObject, pNew) ? pNew : pObject;
     };
 
-    // Prediction specification (and the Moon view's telescope).
+    // The prediction set's reference.
     switch (m_editKind) {
     case EditKind::Observers:
-        doc.SpecificationObserver() = static_cast<CObserver*>(resolve(doc.SpecificationObserver()));
+        doc.PredictionObserver() = static_cast<CObserver*>(resolve(doc.PredictionObserver()));
         break;
     case EditKind::Telescopes:
-        doc.SpecificationTelescope() = static_cast<CTelescope*>(resolve(doc.SpecificationTelescope()));
+        doc.PredictionTelescope() = static_cast<CTelescope*>(resolve(doc.PredictionTelescope()));
         break;
     case EditKind::Stations:
-        doc.SpecificationStation() = static_cast<CStation*>(resolve(doc.SpecificationStation()));
+        doc.PredictionStation() = static_cast<CStation*>(resolve(doc.PredictionStation()));
         break;
     default: break;
     }

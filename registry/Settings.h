@@ -42,7 +42,7 @@ public:
     void DeleteContents();
 
     // The edit protocol: working copies, observations and the prediction
-    // specification pointed at them while the dialog runs; on OK new objects,
+    // set's references pointed at them while the dialog runs; on OK new objects,
     // relinking, rebuilt combinations and a modified document; on Cancel
     // everything as before (renames made meanwhile undone).
     void EditObservers(CRegistryDocument& doc, const CDialogRunner& runDialog);
