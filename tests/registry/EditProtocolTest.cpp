@@ -2,7 +2,10 @@
 
 #include "RegistryTestSupport.h"
 #include "registry/ObserverEntry.h"
+#include "registry/PartEditor.h"
+#include "registry/PartEntry.h"
 #include "registry/TelescopeEntry.h"
+#include "registry/TimingMethodEntry.h"
 
 using namespace registry_test;
 
@@ -41,9 +44,9 @@ struct Registry {
         observation->m_pStation = home;
         observation->m_pTimingMethod = annMethod;
         doc.m_observations.m_list.AddTail(observation);
-        doc.m_pSpecObserver = ann;
-        doc.m_pSpecTelescope = annScope;
-        doc.m_pSpecStation = home;
+        doc.m_pPredictionObserver = ann;
+        doc.m_pPredictionTelescope = annScope;
+        doc.m_pPredictionStation = home;
     }
 
     // Every pointer and name the registry dialogs could touch.
@@ -62,7 +65,7 @@ struct Registry {
         st.combinations = Items<CObject>(s.m_combinations);
         st.refs = {observation->m_pObserver, observation->m_pTelescope, observation->m_pStation,
                    observation->m_pTimingMethod, observation->m_pEyepiece, observation->m_pMounting,
-                   doc.m_pSpecObserver, doc.m_pSpecTelescope, doc.m_pSpecStation, doc.m_pMoonTelescope,
+                   doc.m_pPredictionObserver, doc.m_pPredictionTelescope, doc.m_pPredictionStation, doc.m_pMoonTelescope,
                    doc.m_pMoonEyepiece};
         for (CTelescope* t : Items<CTelescope>(s.m_telescopes)) {
             st.refs.push_back(t->m_pObserver);
@@ -108,9 +111,9 @@ TEST(EditProtocol, ObserverCancelAfterAddUpdateDeleteChangesNothing)
     r.s.EditObservers(r.doc, [&](CObList& working) {
         auto copies = Items<CObserver>(working);
         EXPECT_EQ(copies.size(), 2u);
-        // While the dialog runs the observation and the specification see the copies.
+        // While the dialog runs the observation and the prediction set see the copies.
         EXPECT_EQ(r.observation->m_pObserver, copies[0]);
-        EXPECT_EQ(r.doc.m_pSpecObserver, copies[0]);
+        EXPECT_EQ(r.doc.m_pPredictionObserver, copies[0]);
         EXPECT_TRUE(r.doc.m_observations.IsObserverUsed(copies[0]));
         EXPECT_FALSE(r.doc.m_observations.IsObserverUsed(copies[1]));
         // Update (a rename reaching the live owners), Add, Delete.
@@ -148,7 +151,7 @@ TEST(EditProtocol, ObserverOkWithoutChangeRebuildsAndRelinksThroughThePairing)
     EXPECT_EQ(r.annMethod->m_pObserver, observers[0]);
     EXPECT_EQ(r.bobMethod->m_pObserver, observers[1]);
     EXPECT_EQ(r.observation->m_pObserver, observers[0]);
-    EXPECT_EQ(r.doc.m_pSpecObserver, observers[0]);
+    EXPECT_EQ(r.doc.m_pPredictionObserver, observers[0]);
 }
 
 TEST(EditProtocol, ObserverRenameAndDeleteOnOk)
@@ -172,15 +175,15 @@ TEST(EditProtocol, ObserverRenameAndDeleteOnOk)
     EXPECT_EQ(static_cast<CObsTelSta*>(r.s.m_combinations.GetHead())->m_strLine.Left(6), " Anna ");
 }
 
-TEST(EditProtocol, SpecificationOfADeletedObserverIsCleared)
+TEST(EditProtocol, PredictionSetLosesADeletedObserver)
 {
     Registry r;
-    r.doc.m_pSpecObserver = r.bob;
+    r.doc.m_pPredictionObserver = r.bob;
     r.s.EditObservers(r.doc, [&](CObList& working) {
         r.s.DeleteWorkingItem(Items<CObserver>(working)[1]);
         return IDOK;
     });
-    EXPECT_EQ(r.doc.m_pSpecObserver, nullptr);
+    EXPECT_EQ(r.doc.m_pPredictionObserver, nullptr);
 }
 
 TEST(EditProtocol, TelescopeOkRelinksObservationPartsStationsAndMoonView)
@@ -222,7 +225,7 @@ TEST(EditProtocol, TelescopeOkRelinksObservationPartsStationsAndMoonView)
     EXPECT_EQ(o->m_pAccessories[0], t->m_accessories.GetHead());
     EXPECT_EQ(o->m_pMounting, Items<CMounting>(t->m_mountings)[1]);
     EXPECT_EQ(bare->m_pMounting, t->m_mountings.GetHead());
-    EXPECT_EQ(r.doc.m_pSpecTelescope, t);
+    EXPECT_EQ(r.doc.m_pPredictionTelescope, t);
     EXPECT_EQ(r.doc.m_pMoonTelescope, t);
     EXPECT_EQ(r.doc.m_pMoonEyepiece, Items<CEyepiece>(t->m_eyepieces)[1]);
     // Two observers' telescopes of one description keep their own stations.
@@ -289,7 +292,7 @@ TEST(EditProtocol, StationsAndTimingMethodsOk)
     r.s.EditStations(r.doc, [](CObList&) { return IDOK; });
     auto stations = Items<CStation>(r.s.m_stations);
     EXPECT_EQ(r.observation->m_pStation, stations[0]);
-    EXPECT_EQ(r.doc.m_pSpecStation, stations[0]);
+    EXPECT_EQ(r.doc.m_pPredictionStation, stations[0]);
     EXPECT_EQ(stations[0]->m_pTelescope, r.annScope);
 
     r.s.EditTimingMethods(r.doc, [&](CObList& working) {
@@ -302,4 +305,128 @@ TEST(EditProtocol, StationsAndTimingMethodsOk)
     EXPECT_EQ(methods[0]->m_pObserver, r.ann);
     EXPECT_EQ(methods[1]->m_pObserver, r.bob);
     EXPECT_EQ(r.s.m_nCombinations, 2);
+}
+
+TEST(EditProtocol, PartDialogOkReplacesThePartsCancelUndoesItsRenames)
+{
+    Registry r;
+    AddPart<CEyepiece>(r.annScope->m_eyepieces, "e0");
+    r.observation->m_strEyepiece = "e0";
+    r.observation->m_nFilters = 1;
+    r.observation->m_strFilters[0] = "f0";
+    const Registry::State before = r.Capture();
+
+    EXPECT_EQ(EditTelescopeParts<CEyepiece>(r.doc, r.annScope->m_eyepieces,
+                                            [&](CObList& working) {
+                                                static_cast<CEyepiece*>(working.GetHead())->m_strLine = "e0 new";
+                                                r.doc.m_observations.RenameEyepiece("e0", "e0 new");
+                                                AddPart<CEyepiece>(working, "e1");
+                                                return IDCANCEL;
+                                            }),
+              IDCANCEL);
+    EXPECT_TRUE(Same(before, r.Capture()));
+    ASSERT_EQ(r.annScope->m_eyepieces.GetCount(), 1);
+    EXPECT_EQ(r.annScope->m_eyepieces.GetHead()->m_strLine, "e0");
+
+    CEyepiece* old = r.annScope->m_eyepieces.GetHead();
+    EditTelescopeParts<CFilter>(r.doc, r.annScope->m_filters, [&](CObList& working) {
+        AddPart<CFilter>(working, "f0");
+        return IDOK;
+    });
+    EXPECT_EQ(r.annScope->m_filters.GetCount(), 1);
+    EXPECT_EQ(r.observation->m_strFilters[0], "f0");
+    EXPECT_TRUE(r.doc.m_observations.IsFilterUsed("f0"));
+    EXPECT_FALSE(r.doc.m_observations.IsFilterUsed("f1"));
+    EXPECT_EQ(r.annScope->m_eyepieces.GetHead(), old);
+}
+
+TEST(EditProtocol, FieldRulesOfTheTelescopeAndAccessoryEntries)
+{
+    CTelescope e;
+    e.m_fAperture = 20.0f;
+    e.m_fFocalLength = 100.0f;
+    e.m_fSecondary = 5.0f;
+    e.m_strType = "Newton";
+    float bound = 100.0f;
+    EXPECT_TRUE(TelescopeSecondaryLeft(e, bound));
+    EXPECT_FLOAT_EQ(bound, 93.75f);
+    EXPECT_EQ(e.m_fEfficiency, 93.0f);
+    TelescopeApertureLeft(e, bound);
+    EXPECT_EQ(e.m_strFocalRatio, "f/5.0");
+    EXPECT_EQ(e.m_fSecondary, 0.0f);
+    EXPECT_EQ(e.m_fEfficiency, 100.0f);
+    EXPECT_EQ(bound, 100.0f);
+    e.m_fSecondary = 5.0f;
+    e.m_strType = "Kutter";
+    EXPECT_FALSE(TelescopeTypePicked(e, bound));
+    EXPECT_EQ(e.m_fSecondary, 0.0f);
+    EXPECT_EQ(bound, 100.0f);
+
+    CAccessory a;
+    a.m_strType = "Barlow";
+    EXPECT_TRUE(AccessoryTypePicked(a));
+    EXPECT_EQ(a.m_dMagnification, 1.0);
+    a.m_strType = "Adapter 50.0 to 31.5 mm";
+    EXPECT_FALSE(AccessoryTypePicked(a));
+    EXPECT_EQ(a.m_strBarrel, "50.0 mm");
+
+    CObserver observer;
+    observer.m_strCountry = "Germany";
+    SetNewObserverOrganisation(observer);
+    EXPECT_EQ(observer.m_organisation.m_strName, "IOTA-ES");
+    EXPECT_EQ(observer.m_organisation.m_strCountry, "Germany");
+    ChooseOrganisationCountry(observer.m_organisation, "United States");
+    EXPECT_EQ(observer.m_organisation.m_strName, "IOTA");
+    EXPECT_EQ(observer.m_organisation.m_strCountry, "United States");
+
+    CTimingMethod m;
+    m.m_strMethod1 = "Stopwatch";
+    m.m_fSignalToNoise = 3.0f;
+    EXPECT_EQ(TimingMethodListClosed(m, "Stopwatch"), MethodChoice::DisableRatio);
+    EXPECT_EQ(m.m_fSignalToNoise, 0.0f);
+    m.m_strMethod2 = "CCD";
+    EXPECT_EQ(TimingMethodListClosed(m, "CCD"), MethodChoice::EnableRatio);
+    m.m_strMethod1 = "CCD";
+    EXPECT_EQ(TimingMethodListClosed(m, "CCD"), MethodChoice::IdenticalMethods);
+}
+
+TEST(EditProtocol, NoObservationKeepsAPartOfADeletedTelescope)
+{
+    Registry r;
+    CEyepiece* e = AddPart<CEyepiece>(r.bobScope->m_eyepieces, "e");
+    CMounting* m = AddPart<CMounting>(r.bobScope->m_mountings, "m");
+    // An inconsistent observation: parts of Bob's telescope, no telescope.
+    CObservation* odd = new CObservation;
+    odd->m_pEyepiece = e;
+    odd->m_pMounting = m;
+    r.doc.m_observations.m_list.AddTail(odd);
+    r.doc.m_pMoonEyepiece = e;
+    r.s.EditTelescopes(r.doc, [&](CObList& working) {
+        r.s.DeleteWorkingItem(Items<CTelescope>(working)[1]);
+        return IDOK;
+    });
+    EXPECT_EQ(r.s.m_telescopes.GetCount(), 1);
+    EXPECT_EQ(odd->m_pEyepiece, nullptr);
+    EXPECT_EQ(odd->m_pMounting, nullptr);
+    EXPECT_EQ(r.doc.m_pMoonEyepiece, nullptr);
+    // Bob's station does not fall to Ann's telescope of the same description.
+    EXPECT_EQ(r.farm->m_pTelescope, nullptr);
+    EXPECT_EQ(r.home->m_pTelescope, r.s.m_telescopes.GetHead());
+}
+
+TEST(EditProtocol, ReplacementAddedInTheDialogTakesOverByName)
+{
+    Registry r;
+    r.s.EditTelescopes(r.doc, [&](CObList& working) {
+        r.s.DeleteWorkingItem(Items<CTelescope>(working)[1]);
+        CTelescope* replacement = new CTelescope;
+        replacement->m_strObserver = "Bob";
+        replacement->m_strDescription = "20 cm Newton";
+        working.AddTail(replacement);
+        return IDOK;
+    });
+    auto telescopes = Items<CTelescope>(r.s.m_telescopes);
+    ASSERT_EQ(telescopes.size(), 2u);
+    EXPECT_EQ(r.home->m_pTelescope, telescopes[0]);
+    EXPECT_EQ(r.farm->m_pTelescope, telescopes[1]);
 }
