@@ -150,6 +150,8 @@ TEST_F(StationDialog, CountryChoiceOffersTheGridButtonForTheNetherlandsOnly)
     CObList stations;
     CStationDlg dlg(stations, m_doc, &m_grid);
     ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EXPECT_EQ(219, d.Count(IDC_STATION_COUNTRY));
+        EXPECT_EQ(5, d.Count(IDC_STATION_DATUM));
         EXPECT_TRUE(d.Enabled(IDC_STATION_XY));
         d.SelectText(IDC_STATION_COUNTRY, "Belgium");
         EXPECT_FALSE(d.Enabled(IDC_STATION_XY));
