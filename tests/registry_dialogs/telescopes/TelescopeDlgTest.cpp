@@ -190,6 +190,38 @@ TEST_F(TelescopeDialogTest, OkOnAnEmptyListAsks)
     EXPECT_TRUE(doc.m_bModified);
 }
 
+// The question's Add runs the Mounting dialog, which can be cancelled
+// after a mounting was added there: OK then still refuses the telescope.
+TEST_F(TelescopeDialogTest, OkQuestionAddStillNeedsAMounting)
+{
+    AddObserver(doc.m_settings, "A");
+    ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
+        d.Type(IDC_TEL_APERTURE, "20");
+        d.SelectText(IDC_TEL_TYPE, "Newton");
+        d.Type(IDC_TEL_FOCAL_LENGTH, "100");
+        ui.ExpectMessage(g_strMsgTelescopeUnsaved, IDYES);
+        ui.ExpectDialog(IDD_EYEPIECES, [](DialogDriver& p) {
+            p.Type(IDC_EYE_TYPE, "Erfle");
+            p.Type(IDC_EYE_FOCAL_LENGTH, "25");
+            p.Click(IDC_LIST_ADD);
+            p.Click(IDOK);
+        });
+        ui.ExpectDialog(IDD_MOUNTING, [](DialogDriver& p) {
+            p.SelectText(IDC_MNT_TYPE, "Dobsonian");
+            p.SelectText(IDC_MNT_GUIDING, "Manual");
+            p.Click(IDC_LIST_ADD);
+            p.Click(IDCANCEL);
+        });
+        ui.ExpectMessage(g_strMsgTelescopeNoMounting);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_TEL_MOUNTING);
+        d.Click(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
+    EXPECT_TRUE(doc.m_settings.m_telescopes.IsEmpty());
+}
+
 // The description rounds the aperture half up; a changed description is
 // carried into the stations at once, and kept on OK.
 TEST_F(TelescopeDialogTest, UpdateRenamesStationsByDescription)
