@@ -317,6 +317,53 @@ TEST_F(PartDialogTest, MountingLinesDeleteAndOk)
     DeleteRegistryItems(none);
 }
 
+// A filter or accessory named by an observation cannot be deleted; an
+// update renames every slot in use that names the old line.
+TEST_F(PartDialogTest, UsedFilterAndAccessoryCannotBeDeletedAndUpdateRenames)
+{
+    CFilter* filter = AddPart<CFilter>(working, "Red");
+    filter->m_strName = "Red";
+    CObList accessories;
+    CAccessory* barlow = AddPart<CAccessory>(accessories, "Barlow                   \t ");
+    barlow->m_strType = "Barlow";
+    CObservation* o = new CObservation;
+    o->m_nFilters = 2;
+    o->m_strFilters[0] = "Blue";
+    o->m_strFilters[1] = "Red";
+    o->m_strFilters[2] = "Red"; // not in use
+    o->m_nAccessories = 1;
+    o->m_strAccessories[0] = barlow->m_strLine;
+    doc.m_observations.m_list.AddTail(o);
+
+    CFiltersDlg filters;
+    filters.m_pFilters = &working;
+    filters.m_pDoc = &doc;
+    ui.ExpectDialog(IDD_FILTERS, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_LIST_DELETE));
+        d.Type(IDC_FIL_NUMBER, "25");
+        d.Click(IDC_LIST_UPDATE);
+        EXPECT_EQ(d.Item(IDC_FIL_LIST, 0), "Red\t25");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(filters.DoModal(), IDOK);
+    EXPECT_EQ(o->m_strFilters[0], "Blue");
+    EXPECT_EQ(o->m_strFilters[1], "Red\t25");
+    EXPECT_EQ(o->m_strFilters[2], "Red");
+
+    CAccessoriesDlg dlg;
+    dlg.m_pAccessories = &accessories;
+    dlg.m_pDoc = &doc;
+    ui.ExpectDialog(IDD_ACCESSORIES, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_LIST_DELETE));
+        d.Type(IDC_ACC_MAGNIFICATION, "3");
+        d.Click(IDC_LIST_UPDATE);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(o->m_strAccessories[0], "Barlow                   \t 3.0 X\t ");
+    DeleteRegistryItems(accessories);
+}
+
 TEST_F(PartDialogTest, UsedMountingCannotBeDeletedAndUpdateRenames)
 {
     AddPart<CMounting>(working, "Other\tline");

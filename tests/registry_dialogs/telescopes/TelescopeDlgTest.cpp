@@ -190,6 +190,33 @@ TEST_F(TelescopeDialogTest, OkOnAnEmptyListAsks)
     EXPECT_TRUE(doc.m_bModified);
 }
 
+// Without observers no owner is chosen: Add fails until the blank entry is
+// picked, and a station waiting with the blank telescope adopts the new one.
+TEST_F(TelescopeDialogTest, NoObserverAndBlankStation)
+{
+    CStation* waiting = AddStation(doc.m_settings, nullptr, "Utrecht");
+    ui.ExpectDialog(IDD_TELESCOPE, [this, waiting](DialogDriver& d) {
+        d.Type(IDC_TEL_APERTURE, "20");
+        d.SelectText(IDC_TEL_TYPE, "Newton");
+        d.Type(IDC_TEL_FOCAL_LENGTH, "100");
+        ui.ExpectMessage(g_strMsgTelescopeIncomplete);
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.FocusId(), IDC_TEL_OBSERVER);
+        d.Select(IDC_TEL_OBSERVER, 0);
+        ExpectAddChain(ui, 0);
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.Count(IDC_TEL_LIST), 1);
+        EXPECT_EQ(waiting->m_strTelescope, "20 cm Newton");
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    ASSERT_EQ(doc.m_settings.m_telescopes.GetCount(), 1);
+    CTelescope* t = doc.m_settings.m_telescopes.GetHead();
+    EXPECT_EQ(t->m_pObserver, nullptr);
+    EXPECT_EQ(t->m_strObserver, " ");
+    EXPECT_EQ(waiting->m_pTelescope, t);
+}
+
 // The question's Add runs the Mounting dialog, which can be cancelled
 // after a mounting was added there: OK then still refuses the telescope.
 TEST_F(TelescopeDialogTest, OkQuestionAddStillNeedsAMounting)
