@@ -1,3 +1,5 @@
+// CString operations: byte-exact, ASCII-only case rules.
+
 #include "platform/core/CString.h"
 
 #include <algorithm>
@@ -175,4 +177,73 @@ int CString::Delete(int index, int count)
     if (index >= 0 && index < GetLength() && count > 0)
         m_bytes.erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
     return GetLength();
+}
+
+int CString::Remove(char ch)
+{
+    const auto before = m_bytes.size();
+    m_bytes.erase(std::remove(m_bytes.begin(), m_bytes.end(), ch), m_bytes.end());
+    return static_cast<int>(before - m_bytes.size());
+}
+
+void CString::TrimLeft(char target)
+{
+    const char set[2] = {target, 0};
+    TrimLeft(set);
+}
+
+void CString::TrimLeft(const char* targets)
+{
+    const auto n = m_bytes.find_first_not_of(targets ? targets : "");
+    m_bytes.erase(0, n == std::string::npos ? m_bytes.size() : n);
+}
+
+void CString::TrimRight(char target)
+{
+    const char set[2] = {target, 0};
+    TrimRight(set);
+}
+
+void CString::TrimRight(const char* targets)
+{
+    const auto n = m_bytes.find_last_not_of(targets ? targets : "");
+    m_bytes.erase(n == std::string::npos ? 0 : n + 1);
+}
+
+int CString::FindOneOf(const char* charSet) const
+{
+    const auto pos = m_bytes.find_first_of(charSet ? charSet : "");
+    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+}
+
+CString CString::SpanIncluding(const char* charSet) const
+{
+    const auto n = m_bytes.find_first_not_of(charSet ? charSet : "");
+    return Left(n == std::string::npos ? GetLength() : static_cast<int>(n));
+}
+
+CString CString::SpanExcluding(const char* charSet) const
+{
+    const auto n = m_bytes.find_first_of(charSet ? charSet : "");
+    return Left(n == std::string::npos ? GetLength() : static_cast<int>(n));
+}
+
+char* CString::GetBuffer(int minLength)
+{
+    if (minLength > GetLength())
+        m_bytes.resize(static_cast<std::size_t>(minLength));
+    return m_bytes.data();
+}
+
+char* CString::GetBufferSetLength(int length)
+{
+    m_bytes.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return m_bytes.data();
+}
+
+void CString::ReleaseBuffer(int newLength)
+{
+    if (newLength < 0)
+        newLength = static_cast<int>(std::strlen(m_bytes.c_str()));
+    m_bytes.resize(static_cast<std::size_t>(std::min(newLength, GetLength())));
 }

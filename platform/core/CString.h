@@ -1,5 +1,8 @@
 #pragma once
 
+// CString: the class library's string, here a plain byte string holding
+// Windows-1252 text. Conversion to Unicode happens only at the Qt boundary.
+
 #include <string>
 
 #include "platform/core/Export.h"
@@ -57,6 +60,21 @@ public:
     int Insert(int index, char ch);
     int Insert(int index, const char* text);
     int Delete(int index, int count = 1);
+    int Remove(char ch);
+    void TrimLeft(char target);
+    void TrimLeft(const char* targets);
+    void TrimRight(char target);
+    void TrimRight(const char* targets);
+    int FindOneOf(const char* charSet) const;
+    CString SpanIncluding(const char* charSet) const;
+    CString SpanExcluding(const char* charSet) const;
+
+    // Direct access to the bytes, for code that fills a text in place. The
+    // buffer holds at least minLength bytes plus a terminating zero; after
+    // writing, ReleaseBuffer sets the length (-1: up to the first zero byte).
+    char* GetBuffer(int minLength = 0);
+    char* GetBufferSetLength(int length);
+    void ReleaseBuffer(int newLength = -1);
 
     // Type-checked printf-style formatting (see platform::FormatText).
     template <class... Args>
@@ -64,6 +82,13 @@ public:
     {
         const platform::FormatArg list[] = {platform::FormatArg(args)..., platform::FormatArg(0)};
         m_bytes = platform::FormatText(format, list, sizeof...(Args));
+    }
+
+    template <class... Args>
+    void AppendFormat(const char* format, const Args&... args)
+    {
+        const platform::FormatArg list[] = {platform::FormatArg(args)..., platform::FormatArg(0)};
+        m_bytes += platform::FormatText(format, list, sizeof...(Args));  // args may point into m_bytes
     }
 
     friend CString operator+(const CString& a, const CString& b) { return CString(a.m_bytes + b.m_bytes); }

@@ -1,0 +1,248 @@
+// CFile over POSIX descriptors, CMemFile over a byte vector, folder creation.
+
+#include "platform/core/CFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+IMPLEMENT_DYNAMIC(CFile, CObject)
+IMPLEMENT_DYNAMIC(CMemFile, CFile)
+
+namespace {
+
+[[noreturn]] void ThrowErrno(const CString& path)
+{
+    const int error = errno;
+    throw CFileException(CFileException::OsErrorToException(error), error, path);
+}
+
+}  // namespace
+
+CFile::CFile(LPCTSTR fileName, UINT openFlags)
+{
+    CFileException error;
+    if (!Open(fileName, openFlags, &error))
+        throw error;
+}
+
+CFile::~CFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
+{
+    Abort();
+    m_strFilePath = fileName ? fileName : "";
+    int flags = O_CLOEXEC;
+    switch (openFlags & 0x3) {
+    case modeRead: flags |= O_RDONLY; break;
+    case modeWrite: flags |= O_WRONLY; break;
+    default: flags |= O_RDWR; break;
+    }
+    if (openFlags & modeCreate) {
+        flags |= O_CREAT;
+        if (!(openFlags & modeNoTruncate))
+            flags |= O_TRUNC;
+    }
+    if (!fileName || !*fileName) {
+        if (error)
+            *error = CFileException(CFileException::badPath, ENOENT, m_strFilePath);
+        return FALSE;
+    }
+    do {
+        m_fd = ::open(fileName, flags, 0666);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0) {
+        if (error)
+            *error = CFileException(CFileException::OsErrorToException(errno), errno, m_strFilePath);
+        return FALSE;
+    }
+    struct stat info;
+    if (::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        if (error)
+            *error = CFileException(CFileException::accessDenied, EISDIR, m_strFilePath);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    if (m_fd < 0)
+        throw CFileException(CFileException::invalidFile, EBADF, m_strFilePath);
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(m_fd, static_cast<char*>(buffer) + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno(m_strFilePath);
+        }
+        if (n == 0)
+            break;
+        done += static_cast<UINT>(n);
+    }
+    return done;
+}
+
+void CFile::Write(const void* buffer, UINT count)
+{
+    if (m_fd < 0)
+        throw CFileException(CFileException::invalidFile, EBADF, m_strFilePath);
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(m_fd, static_cast<const char*>(buffer) + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno(m_strFilePath);
+        }
+        done += static_cast<UINT>(n);
+    }
+}
+
+LONG CFile::Seek(LONG offset, UINT from)
+{
+    if (m_fd < 0)
+        throw CFileException(CFileException::invalidFile, EBADF, m_strFilePath);
+    const int whence = from == begin ? SEEK_SET : from == current ? SEEK_CUR : SEEK_END;
+    const off_t position = ::lseek(m_fd, offset, whence);
+    if (position < 0)
+        ThrowErrno(m_strFilePath);
+    if (position > LONG_MAX)
+        throw CFileException(CFileException::badSeek, EOVERFLOW, m_strFilePath);
+    return static_cast<LONG>(position);
+}
+
+DWORD CFile::GetPosition() const
+{
+    if (m_fd < 0)
+        throw CFileException(CFileException::invalidFile, EBADF, m_strFilePath);
+    const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
+    if (position < 0)
+        ThrowErrno(m_strFilePath);
+    return static_cast<DWORD>(position);
+}
+
+DWORD CFile::GetLength() const
+{
+    struct stat info;
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
+        throw CFileException(CFileException::invalidFile, EBADF, m_strFilePath);
+    return static_cast<DWORD>(std::min<off_t>(info.st_size, 0xFFFFFFFF));
+}
+
+void CFile::SetLength(DWORD newLength)
+{
+    if (m_fd < 0 || ::ftruncate(m_fd, static_cast<off_t>(newLength)) != 0)
+        ThrowErrno(m_strFilePath);
+}
+
+void CFile::Flush()
+{
+    if (m_fd >= 0 && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
+        ThrowErrno(m_strFilePath);
+}
+
+void CFile::Close()
+{
+    if (m_fd < 0)
+        return;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        ThrowErrno(m_strFilePath);
+}
+
+void CFile::Abort()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+CString CFile::GetFileName() const
+{
+    const int slash = m_strFilePath.ReverseFind('/');
+    return slash < 0 ? m_strFilePath : m_strFilePath.Mid(slash + 1);
+}
+
+CMemFile::CMemFile(const void* data, std::size_t size)
+    : m_data(static_cast<const BYTE*>(data), static_cast<const BYTE*>(data) + size)
+{
+}
+
+BOOL CMemFile::Open(LPCTSTR, UINT, CFileException* error)
+{
+    if (error)
+        *error = CFileException(CFileException::generic);
+    return FALSE;
+}
+
+UINT CMemFile::Read(void* buffer, UINT count)
+{
+    const std::size_t n = m_position < m_data.size() ? std::min<std::size_t>(count, m_data.size() - m_position) : 0;
+    if (n)
+        std::memcpy(buffer, m_data.data() + m_position, n);
+    m_position += n;
+    return static_cast<UINT>(n);
+}
+
+void CMemFile::Write(const void* buffer, UINT count)
+{
+    if (m_position + count > m_data.size())
+        m_data.resize(m_position + count);
+    if (count)
+        std::memcpy(m_data.data() + m_position, buffer, count);
+    m_position += count;
+}
+
+LONG CMemFile::Seek(LONG offset, UINT from)
+{
+    const long long base = from == begin ? 0 : from == current ? static_cast<long long>(m_position) : static_cast<long long>(m_data.size());
+    const long long position = base + offset;
+    if (position < 0 || position > LONG_MAX)
+        throw CFileException(CFileException::badSeek, EINVAL);
+    m_position = static_cast<std::size_t>(position);
+    return static_cast<LONG>(position);
+}
+
+void CMemFile::SetLength(DWORD newLength)
+{
+    m_data.resize(newLength);
+    m_position = std::min<std::size_t>(m_position, newLength);
+}
+
+namespace platform {
+
+int MakeFolder(const char* path)
+{
+    if (!path || !*path)
+        return -1;
+    return ::mkdir(path, 0777) == 0 ? 0 : -1;
+}
+
+void MakeFolders(const char* path)
+{
+    if (!path)
+        return;
+    const std::string full(path);
+    for (std::size_t slash = full.find('/', 1); ; slash = full.find('/', slash + 1)) {
+        const std::string level = full.substr(0, slash);
+        if (!level.empty())
+            MakeFolder(level.c_str());
+        if (slash == std::string::npos)
+            break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+// CObList: one heap node per element, so positions stay valid until their
+// element is removed.
+
+#include "platform/core/CObList.h"
+
+namespace platform {
+struct ListNode {
+    CObject* data;
+    ListNode* prev;
+    ListNode* next;
+};
+}  // namespace platform
+
+using platform::ListNode;
+
+IMPLEMENT_DYNAMIC(CObList, CObject)
+
+CObList::CObList(int) {}
+
+CObList::~CObList() { RemoveAll(); }
+
+ListNode* CObList::NewNode(CObject* element, ListNode* prev, ListNode* next)
+{
+    ListNode* node = new ListNode{element, prev, next};
+    (prev ? prev->next : m_pHead) = node;
+    (next ? next->prev : m_pTail) = node;
+    ++m_nCount;
+    return node;
+}
+
+ListNode* CObList::Check(POSITION pos)
+{
+    if (!pos)
+        throw std::out_of_range("CObList: null position");
+    return pos;
+}
+
+CObject*& CObList::GetHead() { return Check(m_pHead)->data; }
+CObject* CObList::GetHead() const { return Check(m_pHead)->data; }
+CObject*& CObList::GetTail() { return Check(m_pTail)->data; }
+CObject* CObList::GetTail() const { return Check(m_pTail)->data; }
+
+CObject* CObList::RemoveHead()
+{
+    CObject* element = GetHead();
+    RemoveAt(m_pHead);
+    return element;
+}
+
+CObject* CObList::RemoveTail()
+{
+    CObject* element = GetTail();
+    RemoveAt(m_pTail);
+    return element;
+}
+
+POSITION CObList::AddHead(CObject* newElement) { return NewNode(newElement, nullptr, m_pHead); }
+POSITION CObList::AddTail(CObject* newElement) { return NewNode(newElement, m_pTail, nullptr); }
+
+void CObList::RemoveAll()
+{
+    for (ListNode* node = m_pHead; node;) {
+        ListNode* next = node->next;
+        delete node;
+        node = next;
+    }
+    m_pHead = m_pTail = nullptr;
+    m_nCount = 0;
+}
+
+CObject*& CObList::GetNext(POSITION& pos)
+{
+    ListNode* node = Check(pos);
+    pos = node->next;
+    return node->data;
+}
+
+CObject* CObList::GetNext(POSITION& pos) const
+{
+    ListNode* node = Check(pos);
+    pos = node->next;
+    return node->data;
+}
+
+CObject*& CObList::GetPrev(POSITION& pos)
+{
+    ListNode* node = Check(pos);
+    pos = node->prev;
+    return node->data;
+}
+
+CObject* CObList::GetPrev(POSITION& pos) const
+{
+    ListNode* node = Check(pos);
+    pos = node->prev;
+    return node->data;
+}
+
+CObject*& CObList::GetAt(POSITION pos) { return Check(pos)->data; }
+CObject* CObList::GetAt(POSITION pos) const { return Check(pos)->data; }
+void CObList::SetAt(POSITION pos, CObject* newElement) { Check(pos)->data = newElement; }
+
+void CObList::RemoveAt(POSITION pos)
+{
+    ListNode* node = Check(pos);
+    (node->prev ? node->prev->next : m_pHead) = node->next;
+    (node->next ? node->next->prev : m_pTail) = node->prev;
+    delete node;
+    --m_nCount;
+}
+
+POSITION CObList::InsertBefore(POSITION pos, CObject* newElement)
+{
+    return pos ? NewNode(newElement, pos->prev, pos) : AddHead(newElement);
+}
+
+POSITION CObList::InsertAfter(POSITION pos, CObject* newElement)
+{
+    return pos ? NewNode(newElement, pos, pos->next) : AddTail(newElement);
+}
+
+POSITION CObList::Find(CObject* searchValue, POSITION startAfter) const
+{
+    for (ListNode* node = startAfter ? startAfter->next : m_pHead; node; node = node->next)
+        if (node->data == searchValue)
+            return node;
+    return nullptr;
+}
+
+POSITION CObList::FindIndex(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= m_nCount)
+        return nullptr;
+    ListNode* node = m_pHead;
+    while (nIndex--)
+        node = node->next;
+    return node;
+}
+
+void CObList::Serialize(CArchive& ar) { SerializeElements(ar, nullptr, false); }
+
+void CObList::SerializeOwned(CArchive& ar) { SerializeElements(ar, nullptr, true); }
+
+void CObList::SerializeElements(CArchive& ar, const CRuntimeClass* pClass, bool owned)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<DWORD>(m_nCount));
+        for (ListNode* node = m_pHead; node; node = node->next)
+            ar << node->data;
+        return;
+    }
+    // Each element costs at least two bytes, so a hostile count ends at the
+    // end of the data, never in a huge allocation.
+    for (DWORD n = ar.ReadCount(); n; --n) {
+        CObject* element = ar.ReadObject(pClass);
+        if (owned)
+            ar.TakeOwnership(element);  // before it joins the list: never two owners
+        AddTail(element);
+    }
+}

@@ -1,0 +1,86 @@
+// CObList: positions stay valid, the list never deletes, typed reading.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "ArchiveFixtures.h"
+
+namespace {
+
+std::string Names(const CTypedObList<CItem>& list)
+{
+    std::string out;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        out += list.GetNext(pos)->m_strName.c_str();
+    return out;
+}
+
+}  // namespace
+
+TEST(CObList, PositionsAndEdits)
+{
+    CItem a("a"), b("b"), c("c"), d("d");
+    CTypedObList<CItem> list;
+    EXPECT_TRUE(list.IsEmpty());
+    const POSITION pb = list.AddTail(&b);
+    list.AddHead(&a);
+    const POSITION pd = list.AddTail(&d);
+    list.InsertBefore(pd, &c);
+    EXPECT_EQ(Names(list), "abcd");
+    EXPECT_EQ(list.GetCount(), 4);
+
+    list.RemoveAt(pb);  // the other positions stay valid
+    EXPECT_EQ(list.GetAt(pd), &d);
+    list.InsertAfter(list.Find(&a), &b);
+    EXPECT_EQ(Names(list), "abcd");
+    list.InsertAfter(nullptr, &a);   // null: at the tail
+    list.InsertBefore(nullptr, &d);  // null: at the head
+    EXPECT_EQ(Names(list), "dabcda");
+
+    EXPECT_EQ(list.Find(&a), list.FindIndex(1));
+    EXPECT_EQ(list.Find(&a, list.FindIndex(1)), list.GetTailPosition());
+    EXPECT_EQ(list.Find(&a, list.GetTailPosition()), nullptr);
+    EXPECT_EQ(list.FindIndex(6), nullptr);
+    EXPECT_EQ(list.FindIndex(-1), nullptr);
+
+    list.SetAt(list.FindIndex(0), &c);
+    EXPECT_EQ(list.RemoveHead(), &c);
+    EXPECT_EQ(list.RemoveTail(), &a);
+    EXPECT_EQ(list.GetHead(), &a);
+    EXPECT_EQ(list.GetTail(), &d);
+
+    std::string backwards;
+    for (POSITION pos = list.GetTailPosition(); pos;)
+        backwards += list.GetPrev(pos)->m_strName.c_str();
+    EXPECT_EQ(backwards, "dcba");
+
+    list.RemoveAll();
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(list.GetHeadPosition(), nullptr);
+    EXPECT_THROW(list.GetHead(), std::out_of_range);
+    EXPECT_THROW(list.RemoveTail(), std::out_of_range);
+}
+
+TEST(CObList, ReadingAppendsToWhatIsThere)
+{
+    LiveCount::live = 0;
+    {
+        CItem x("x");
+        CTypedObList<CItem> source;
+        source.AddTail(&x);
+        const auto bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+        EXPECT_EQ(bytes, Bytes().u16(1).newClass("CItem", 12).str("x").u16(0).u16(0).data());
+
+        CItem keep("k");
+        CTypedObList<CItem> target;
+        target.AddTail(&keep);
+        CMemFile file(bytes);
+        CArchive ar(&file, CArchive::load);
+        target.SerializeOwned(ar);
+        ar.Close();
+        EXPECT_EQ(Names(target), "kx");
+        delete target.GetTail();
+    }
+    EXPECT_EQ(LiveCount::live, 0);
+}
