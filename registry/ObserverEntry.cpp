@@ -74,6 +74,12 @@ void ApplyObserverEntries(CObserver& observer, const CObserver& entries, CSettin
     observer.m_nAge = nCurrentYear - observer.m_nBirthYear;
 }
 
+void SetNewObserverOrganisation(CObserver& observer)
+{
+    observer.m_organisation.m_strCountry = observer.m_strCountry;
+    SetDefaultOrganisation(observer.m_organisation, observer.m_strCountry);
+}
+
 BOOL ObserverEntriesWorthSaving(const CObserver& entries)
 {
     return !entries.m_strName.IsEmpty() || (!entries.m_strStreet.IsEmpty() && !entries.m_strCity.IsEmpty()) ||

@@ -28,6 +28,10 @@ CString BuildObserverLine(const CObserver& entries);
 // birth year. The calendar and organisation are left alone.
 void ApplyObserverEntries(CObserver& observer, const CObserver& entries, CSettings& settings, int nCurrentYear);
 
+// Add: the new observer's organisation gets the observer's country and the
+// default organisation of that country (the Organisation dialog then opens on it).
+void SetNewObserverOrganisation(CObserver& observer);
+
 // OK with an empty list asks whether to save when the name, or street and
 // city together, or the country was entered.
 BOOL ObserverEntriesWorthSaving(const CObserver& entries);

@@ -55,3 +55,11 @@ void SetDefaultOrganisation(COrganisation& organisation, CString strCountry)
     organisation.m_strEmail = entry.email;
     if (chosen == g_nInternationalAddressIndex) organisation.m_strCountry = ReportAddressCountries[chosen];
 }
+
+void ChooseOrganisationCountry(COrganisation& organisation, const CString& strCountry)
+{
+    COrganisation fresh;
+    fresh.m_strCountry = strCountry;
+    SetDefaultOrganisation(fresh, strCountry);
+    organisation = fresh;
+}

@@ -27,6 +27,10 @@ public:
     CString m_strEmail;
 };
 
+// Choosing a country in the Organisation dialog: every field replaced by
+// the default organisation of that country.
+void ChooseOrganisationCountry(COrganisation& organisation, const CString& strCountry);
+
 // Fills the organisation from the report-address entry of the country: a
 // national entry leaves the country as it was; any other country gets the
 // international entry and the country "Japan".

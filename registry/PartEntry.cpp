@@ -84,6 +84,16 @@ CString AdapterBarrel(const CString& strType)
     return CString();
 }
 
+BOOL AccessoryTypePicked(CAccessory& entries)
+{
+    if (!IsAdapterType(entries.m_strType)) {
+        entries.m_dMagnification = 1.0;
+        return TRUE;
+    }
+    entries.m_strBarrel = AdapterBarrel(entries.m_strType);
+    return FALSE;
+}
+
 CEntryCheck ComposeAccessoryLine(const CAccessory& entries, CString& strLine)
 {
     if (entries.m_strType.IsEmpty())

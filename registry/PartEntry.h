@@ -40,6 +40,12 @@ BOOL IsAdapterType(const CString& strType);
 // An adapter's barrel: the first size of its name; empty for other types.
 CString AdapterBarrel(const CString& strType);
 
+// The accessory type list closed on an entry (already in the buffer): a
+// non-adapter gets magnification 1.0 and its fields enabled; an adapter
+// gets its barrel and the magnification, field and barrel fields disabled.
+// The result says whether those fields are enabled.
+BOOL AccessoryTypePicked(CAccessory& entries);
+
 // "%-25s\t " type, then (not for adapters) magnification, field and barrel where given.
 CEntryCheck ComposeAccessoryLine(const CAccessory& entries, CString& strLine);
 

@@ -74,6 +74,37 @@ float EfficiencyBound(float fAperture, float fSecondary)
     return 100.0f;
 }
 
+void TelescopeFocalLengthLeft(CTelescope& entries)
+{
+    if (entries.m_fAperture > 0.0f) entries.m_strFocalRatio = FocalRatioText(entries.m_fFocalLength, entries.m_fAperture);
+}
+
+void TelescopeApertureLeft(CTelescope& entries, float& fMaxEfficiency)
+{
+    TelescopeFocalLengthLeft(entries);
+    entries.m_fSecondary = 0.0f;
+    entries.m_fEfficiency = 100.0f;
+    fMaxEfficiency = 100.0f;
+}
+
+BOOL TelescopeSecondaryLeft(CTelescope& entries, float& fMaxEfficiency)
+{
+    fMaxEfficiency = EfficiencyBound(entries.m_fAperture, entries.m_fSecondary);
+    if (fMaxEfficiency < entries.m_fEfficiency) {
+        entries.m_fEfficiency = static_cast<float>(static_cast<int>(fMaxEfficiency));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL TelescopeTypePicked(CTelescope& entries, float& fMaxEfficiency)
+{
+    if (!IsRefractorType(entries.m_strType)) return TRUE;
+    entries.m_fSecondary = 0.0f;
+    TelescopeSecondaryLeft(entries, fMaxEfficiency);
+    return FALSE;
+}
+
 void StoreTelescopeFields(CTelescope& telescope, const CTelescope& entries, CSettings& settings)
 {
     telescope.m_fAperture = entries.m_fAperture;

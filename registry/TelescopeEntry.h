@@ -34,6 +34,20 @@ CString FocalRatioText(float fFocalLength, float fAperture);
 // leaves: (1 - (secondary / aperture)^2) x 100 when 0 < secondary < aperture, else 100.
 float EfficiencyBound(float fAperture, float fSecondary);
 
+// Field rules, run when the user leaves a field or picks a type; the bound
+// is the dialog's upper limit of the efficiency field (percent).
+// Leaving the focal length: the focal ratio text, when the aperture is above 0.
+void TelescopeFocalLengthLeft(CTelescope& entries);
+// Leaving the aperture: as above; then secondary 0, efficiency 100, bound 100.
+void TelescopeApertureLeft(CTelescope& entries, float& fMaxEfficiency);
+// Leaving the secondary mirror: the bound its obstruction leaves; an
+// efficiency above a lowered bound becomes the bound's whole part. TRUE
+// when the efficiency changed.
+BOOL TelescopeSecondaryLeft(CTelescope& entries, float& fMaxEfficiency);
+// Picking a type: a refractor type clears the secondary (and the bound);
+// the result says whether the secondary field is enabled.
+BOOL TelescopeTypePicked(CTelescope& entries, float& fMaxEfficiency);
+
 // Add and Update: copies the fields into the telescope, points it at the
 // first live observer of its owner name (unchanged when none), sets the
 // description and, when that changed, carries it into every live station

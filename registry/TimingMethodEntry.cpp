@@ -59,6 +59,14 @@ std::vector<CTimingMethod*> TimingMethodsOfObserver(const CObList& working, cons
     return methods;
 }
 
+MethodChoice TimingMethodListClosed(CTimingMethod& entries, const CString& strChosenMethod)
+{
+    if (entries.m_strMethod1 == entries.m_strMethod2) return MethodChoice::IdenticalMethods;
+    if (strChosenMethod == g_strCCD || strChosenMethod == g_strPhotoelectric) return MethodChoice::EnableRatio;
+    entries.m_fSignalToNoise = 0.0f;
+    return MethodChoice::DisableRatio;
+}
+
 BOOL TimingMethodEntriesWorthSaving(const CTimingMethod& entries)
 {
     return Chosen(entries.m_strTimekeeping) || Chosen(entries.m_strMethod1) ||

@@ -33,6 +33,12 @@ void TransferTimingMethod(CTimingMethod& method, const CTimingMethod& entries, c
 // in list order (the i-th line of the dialog's list box is the i-th of them).
 std::vector<CTimingMethod*> TimingMethodsOfObserver(const CObList& working, const CString& strObserver);
 
+// What closing the drop-down of method 1 or 2 does: the identical-methods
+// message when both lists show one text; else the ratio is enabled (and
+// focused) when the method just chosen carries one, or set to 0 and disabled.
+enum class MethodChoice { IdenticalMethods, EnableRatio, DisableRatio };
+MethodChoice TimingMethodListClosed(CTimingMethod& entries, const CString& strChosenMethod);
+
 // OK with an empty list asks whether to save when the timekeeping or a
 // method was chosen.
 BOOL TimingMethodEntriesWorthSaving(const CTimingMethod& entries);

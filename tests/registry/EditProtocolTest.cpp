@@ -2,7 +2,10 @@
 
 #include "RegistryTestSupport.h"
 #include "registry/ObserverEntry.h"
+#include "registry/PartEditor.h"
+#include "registry/PartEntry.h"
 #include "registry/TelescopeEntry.h"
+#include "registry/TimingMethodEntry.h"
 
 using namespace registry_test;
 
@@ -302,4 +305,87 @@ TEST(EditProtocol, StationsAndTimingMethodsOk)
     EXPECT_EQ(methods[0]->m_pObserver, r.ann);
     EXPECT_EQ(methods[1]->m_pObserver, r.bob);
     EXPECT_EQ(r.s.m_nCombinations, 2);
+}
+
+TEST(EditProtocol, PartDialogOkReplacesThePartsCancelUndoesItsRenames)
+{
+    Registry r;
+    AddPart<CEyepiece>(r.annScope->m_eyepieces, "e0");
+    r.observation->m_strEyepiece = "e0";
+    r.observation->m_nFilters = 1;
+    r.observation->m_strFilters[0] = "f0";
+    const Registry::State before = r.Capture();
+
+    EXPECT_EQ(EditTelescopeParts<CEyepiece>(r.doc, r.annScope->m_eyepieces,
+                                            [&](CObList& working) {
+                                                static_cast<CEyepiece*>(working.GetHead())->m_strLine = "e0 new";
+                                                r.doc.m_observations.RenameEyepiece("e0", "e0 new");
+                                                AddPart<CEyepiece>(working, "e1");
+                                                return IDCANCEL;
+                                            }),
+              IDCANCEL);
+    EXPECT_TRUE(Same(before, r.Capture()));
+    ASSERT_EQ(r.annScope->m_eyepieces.GetCount(), 1);
+    EXPECT_EQ(r.annScope->m_eyepieces.GetHead()->m_strLine, "e0");
+
+    CEyepiece* old = r.annScope->m_eyepieces.GetHead();
+    EditTelescopeParts<CFilter>(r.doc, r.annScope->m_filters, [&](CObList& working) {
+        AddPart<CFilter>(working, "f0");
+        return IDOK;
+    });
+    EXPECT_EQ(r.annScope->m_filters.GetCount(), 1);
+    EXPECT_EQ(r.observation->m_strFilters[0], "f0");
+    EXPECT_TRUE(r.doc.m_observations.IsFilterUsed("f0"));
+    EXPECT_FALSE(r.doc.m_observations.IsFilterUsed("f1"));
+    EXPECT_EQ(r.annScope->m_eyepieces.GetHead(), old);
+}
+
+TEST(EditProtocol, FieldRulesOfTheTelescopeAndAccessoryEntries)
+{
+    CTelescope e;
+    e.m_fAperture = 20.0f;
+    e.m_fFocalLength = 100.0f;
+    e.m_fSecondary = 5.0f;
+    e.m_strType = "Newton";
+    float bound = 100.0f;
+    EXPECT_TRUE(TelescopeSecondaryLeft(e, bound));
+    EXPECT_FLOAT_EQ(bound, 93.75f);
+    EXPECT_EQ(e.m_fEfficiency, 93.0f);
+    TelescopeApertureLeft(e, bound);
+    EXPECT_EQ(e.m_strFocalRatio, "f/5.0");
+    EXPECT_EQ(e.m_fSecondary, 0.0f);
+    EXPECT_EQ(e.m_fEfficiency, 100.0f);
+    EXPECT_EQ(bound, 100.0f);
+    e.m_fSecondary = 5.0f;
+    e.m_strType = "Kutter";
+    EXPECT_FALSE(TelescopeTypePicked(e, bound));
+    EXPECT_EQ(e.m_fSecondary, 0.0f);
+    EXPECT_EQ(bound, 100.0f);
+
+    CAccessory a;
+    a.m_strType = "Barlow";
+    EXPECT_TRUE(AccessoryTypePicked(a));
+    EXPECT_EQ(a.m_dMagnification, 1.0);
+    a.m_strType = "Adapter 50.0 to 31.5 mm";
+    EXPECT_FALSE(AccessoryTypePicked(a));
+    EXPECT_EQ(a.m_strBarrel, "50.0 mm");
+
+    CObserver observer;
+    observer.m_strCountry = "Germany";
+    SetNewObserverOrganisation(observer);
+    EXPECT_EQ(observer.m_organisation.m_strName, "IOTA-ES");
+    EXPECT_EQ(observer.m_organisation.m_strCountry, "Germany");
+    ChooseOrganisationCountry(observer.m_organisation, "United States");
+    EXPECT_EQ(observer.m_organisation.m_strName, "IOTA");
+    EXPECT_EQ(observer.m_organisation.m_strCountry, "United States");
+
+    CTimingMethod m;
+    m.m_strMethod1 = "Stopwatch";
+    m.m_fSignalToNoise = 3.0f;
+    EXPECT_EQ(TimingMethodListClosed(m, "Stopwatch"), MethodChoice::DisableRatio);
+    EXPECT_EQ(m.m_fSignalToNoise, 0.0f);
+    m.m_strMethod2 = "CCD";
+    EXPECT_EQ(TimingMethodListClosed(m, "CCD"), MethodChoice::EnableRatio);
+    m.m_strMethod1 = "CCD";
+    EXPECT_EQ(TimingMethodListClosed(m, "CCD"), MethodChoice::IdenticalMethods);
 }

@@ -254,3 +254,41 @@ TEST(RecordLayout, FullRegistryRoundTripsByteIdentically)
     EXPECT_EQ(Store([&](CArchive& ar) { read.Serialize(ar); }), first);
     read.DeleteContents();
 }
+
+TEST(RecordLayout, TruncatedOrForeignSettingsAreRefusedWithoutLeaks)
+{
+    CSettings settings;
+    CObserver* ann = AddObserver(settings, "Ann");
+    CTelescope* t = AddTelescope(settings, ann, "20 cm Newton");
+    AddPart<CEyepiece>(t->m_eyepieces, "e");
+    AddPart<CMounting>(t->m_mountings, "m");
+    AddStation(settings, t, "Home");
+    AddTimingMethod(settings, ann, "CCD");
+    settings.m_bCombinationsDirty = TRUE;
+    RebuildObsTelStaList(settings);
+    const Bytes whole = Store([&](CArchive& ar) { settings.Serialize(ar); });
+
+    // Every truncation fails; what the lists took is freed with the settings,
+    // the rest by the archive (the sanitizer build checks both).
+    for (size_t length = 0; length < whole.size(); ++length) {
+        CSettings read;
+        const Bytes part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_THROW(Load(part, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException) << length;
+    }
+
+    // A combination whose observer reference is a telescope is refused.
+    Fixture x;
+    x.Long(1).Long(0).Word(0); // no observers
+    x.Word(1).NewClass("CTelescope", 12);
+    x.Str(" ").Str("").Float(0).Float(0).Str("").Float(0).Float(100).Str("").Long(-1).Str("").Str(" ").Word(0);
+    x.Word(0).Word(0).Word(0).Word(0);
+    x.Word(0).Word(0);                                          // stations, timing methods
+    x.Word(1).NewClass("CObsTelSta", 12).Str("c").Word(2).Word(0).Word(0); // object 2 is the telescope
+    CSettings read;
+    try {
+        Load(x.bytes, [&](CArchive& ar) { read.Serialize(ar); });
+        ADD_FAILURE() << "a telescope was accepted as an observer";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badClass);
+    }
+}
