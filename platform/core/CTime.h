@@ -5,6 +5,7 @@
 // 1970-01-01 00:00:00 of the proleptic Gregorian calendar; arithmetic is
 // plain seconds, with no daylight-saving jumps.
 
+#include <compare>
 #include <cstdint>
 
 #include "platform/core/Export.h"
