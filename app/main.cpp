@@ -12,20 +12,37 @@ CQelApp theApp;
 
 namespace {
 
-// --screenshot FILE: start as usual, grab the screen into FILE while the
-// About box is up, then close everything and end.
+// --screenshot FILE: start as usual, answer the boxes shown on the way with
+// their default, grab the screen into FILE while the About box is up, then
+// close everything and end.
 int RunForScreenshot(int argc, char** argv, const CString& path)
 {
     QApplication qt(argc, argv);
     platform::gui::EnsureApplication();
     bool saved = false;
-    QTimer::singleShot(2000, [&saved, path]() {
+    int ticks = 0;
+    QTimer watcher;
+    watcher.setInterval(700);
+    QObject::connect(&watcher, &QTimer::timeout, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++ticks > 40) {  // nothing came: give up
+            if (modal)
+                modal->close();
+            return;
+        }
+        if (!modal)
+            return;
+        if (modal->windowTitle() != QStringLiteral("About Selvarin")) {
+            modal->close();
+            return;
+        }
         QScreen* screen = QGuiApplication::primaryScreen();
         QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
         saved = !shot.isNull() && shot.save(platform::gui::ToQString(path), "PNG");
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
+        watcher.stop();
+        modal->close();
     });
+    watcher.start();
     if (!theApp.InitInstance()) {
         theApp.ExitInstance();
         return 1;
