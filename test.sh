@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Qel with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# UndefinedBehaviorSanitizer, and runs every test (the archive fuzzer among
+# them, built with clang, for a few seconds), ending with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-packages.sh

@@ -75,12 +75,7 @@ CObject*& CObList::GetNext(POSITION& pos)
     return node->data;
 }
 
-CObject* CObList::GetNext(POSITION& pos) const
-{
-    ListNode* node = Check(pos);
-    pos = node->next;
-    return node->data;
-}
+CObject* CObList::GetNext(POSITION& pos) const { return const_cast<CObList*>(this)->GetNext(pos); }
 
 CObject*& CObList::GetPrev(POSITION& pos)
 {
@@ -89,12 +84,7 @@ CObject*& CObList::GetPrev(POSITION& pos)
     return node->data;
 }
 
-CObject* CObList::GetPrev(POSITION& pos) const
-{
-    ListNode* node = Check(pos);
-    pos = node->prev;
-    return node->data;
-}
+CObject* CObList::GetPrev(POSITION& pos) const { return const_cast<CObList*>(this)->GetPrev(pos); }
 
 CObject*& CObList::GetAt(POSITION pos) { return Check(pos)->data; }
 CObject* CObList::GetAt(POSITION pos) const { return Check(pos)->data; }

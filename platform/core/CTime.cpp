@@ -21,8 +21,7 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second)
 
 CTime CTime::GetCurrentTime()
 {
-    const platform::ClockReading r = platform::ReadClock();
-    return CTime(r.year, r.month, r.day, r.hour, r.minute, r.second);
+    return CTime(platform::ReadClock());
 }
 
 std::int64_t CTime::Days() const { return FloorDiv(m_seconds, 86400); }

@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Export.h"
 #include "platform/core/WinTypes.h"
 
@@ -43,6 +44,10 @@ public:
     explicit CTime(std::int64_t seconds) : m_seconds(seconds) {}
     // Fields out of range count on linearly (month 13 is January of the next year).
     CTime(int year, int month, int day, int hour, int minute, int second);
+
+    // The local time of a clock reading (milliseconds dropped).
+    explicit CTime(const platform::ClockReading& reading)
+        : CTime(reading.year, reading.month, reading.day, reading.hour, reading.minute, reading.second) {}
 
     // The local time of the installed clock (platform::ReadClock).
     static CTime GetCurrentTime();

@@ -100,14 +100,17 @@ ClockReading ReadClock()
     return system.Read();
 }
 
-void FTime(TimeB* timeb)
+TimeB ToTimeB(const ClockReading& r)
 {
-    const ClockReading r = ReadClock();
     const std::int64_t local = ((DaysFromCivil(r.year, r.month, r.day) * 24 + r.hour) * 60 + r.minute) * 60 + r.second;
-    timeb->time = local + (static_cast<std::int64_t>(r.minutesWest) - (r.daylight ? 60 : 0)) * 60;
-    timeb->millitm = static_cast<unsigned short>(r.millisecond);
-    timeb->timezone = static_cast<short>(r.minutesWest);
-    timeb->dstflag = r.daylight ? 1 : 0;
+    TimeB timeb;
+    timeb.time = local + (static_cast<std::int64_t>(r.minutesWest) - (r.daylight ? 60 : 0)) * 60;
+    timeb.millitm = static_cast<unsigned short>(r.millisecond);
+    timeb.timezone = static_cast<short>(r.minutesWest);
+    timeb.dstflag = r.daylight ? 1 : 0;
+    return timeb;
 }
+
+void FTime(TimeB* timeb) { *timeb = ToTimeB(ReadClock()); }
 
 }  // namespace platform

@@ -65,6 +65,9 @@ struct TimeB {
     short dstflag;
 };
 PLATFORM_API void FTime(TimeB* timeb);
+// The same record from a reading already taken (one reading for both the
+// local calendar time and the milliseconds).
+PLATFORM_API TimeB ToTimeB(const ClockReading& reading);
 
 // Days from 1970-01-01 of a proleptic Gregorian date (month 1..12), and back.
 PLATFORM_API std::int64_t DaysFromCivil(std::int64_t year, int month, int day);

@@ -1,8 +1,10 @@
 #pragma once
 
+// The Windows names of fixed-width types, dialog results and message-box
+// flags that the application code is written with.
+
 #include <cstdint>
 
-// The fixed-width types and result codes the application code is written with.
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
@@ -10,6 +12,10 @@ using LONG = std::int32_t;
 using UINT = unsigned int;
 using BOOL = int;
 using LPCTSTR = const char*;
+using LPCSTR = const char*;
+using LPTSTR = char*;
+using LPSTR = char*;
+using TCHAR = char;
 
 #ifndef TRUE
 #define TRUE 1

@@ -70,6 +70,11 @@ TEST(Clock, FakeClockDrivesCurrentTime)
     EXPECT_EQ(tb.millitm, 950);
     EXPECT_EQ(tb.timezone, -60);
     EXPECT_EQ(tb.dstflag, 0);
+    const platform::ClockReading once = platform::ReadClock();  // one reading, both views
+    EXPECT_EQ(CTime(once), CTime::GetCurrentTime());
+    EXPECT_EQ(platform::ToTimeB(once).millitm, 950);
+    r.daylight = true;
+    EXPECT_EQ(platform::ToTimeB(r).time, tb.time - 3600);  // local summer time is one hour ahead
 
     clock.Advance(100);
     const platform::ClockReading next = platform::ReadClock();

@@ -334,14 +334,24 @@ public:
                                  UserSelect(m_s, i.row());
                          });
     }
+    // Rows change one at a time while a list fills; the view is told once,
+    // when control returns to the event loop.
     void SyncItems() override
     {
-        Guard g(this);
-        m_model->Reset();
-        SyncSelection();
+        if (m_resetPending)
+            return;
+        m_resetPending = true;
+        QMetaObject::invokeMethod(this, [this]() {
+            m_resetPending = false;
+            Guard g(this);
+            m_model->Reset();
+            SyncSelection();
+        }, Qt::QueuedConnection);
     }
     void SyncSelection() override
     {
+        if (m_resetPending)
+            return;  // the reset shows the selection too
         Guard g(this);
         const int count = static_cast<int>(m_s->items.size());
         if (m_s->curSel >= 0 && m_s->curSel < count) {
@@ -355,6 +365,7 @@ public:
 private:
     QListView* m_view;
     ListModel* m_model;
+    bool m_resetPending = false;
 };
 
 class Combo : public QComboBox {

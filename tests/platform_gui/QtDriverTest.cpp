@@ -1,0 +1,130 @@
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "GuiTestSupport.h"
+#include "platform/gui/Afx.h"
+#include "platform/gui/QtUiDriver.h"
+#include "platform/gui/demo/DemoDlg.h"
+#include "platform/gui/demo/DemoResources.h"
+
+namespace {
+
+// The real driver, with Qt's own windows on the offscreen platform.
+class QtDriverTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        platform::gui::SetUiDriver(&qt);
+    }
+    void TearDown() override
+    {
+        platform::gui::SetUiDriver(&ui);
+        GuiTest::TearDown();
+    }
+    template <class W>
+    static W* Find()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
+                return x;
+        return nullptr;
+    }
+    platform::gui::QtUiDriver qt;
+};
+
+class CTickWnd : public CWnd {
+public:
+    void Create() { CreateOwnState(); }
+    void OnTimer(UINT_PTR) override
+    {
+        ++m_ticks;
+        if (m_bShow) {
+            m_bShow = false;  // cleared before the box, as the console does
+            m_nAnswer = AfxMessageBox("An occultation is about to occur. Get ready to time the event!");
+            m_nTicksWhileOpen = m_ticks - 1;
+        }
+    }
+    int m_ticks = 0;
+    int m_nTicksWhileOpen = 0;
+    int m_nAnswer = 0;
+    bool m_bShow = true;
+};
+
+TEST_F(QtDriverTest, TimerKeepsTickingWhileARealMessageBoxIsOpen)
+{
+    CTickWnd wnd;
+    wnd.Create();
+    wnd.SetTimer(1, 20);
+    // The box is answered once the timer has ticked a few times under it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&wnd]() {
+        auto* box = Find<QMessageBox>();
+        if (box && wnd.m_ticks >= 4) {
+            EXPECT_EQ(box->windowTitle(), "Selvarin");
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(30);
+    while (wnd.m_nAnswer == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(wnd.m_nAnswer, IDOK);
+    EXPECT_GE(wnd.m_nTicksWhileOpen, 3);
+    wnd.DestroyWindow();
+}
+
+TEST_F(QtDriverTest, ModalDialogAnswersKeysAndClicksThroughItsWidgets)
+{
+    CDemoDlg dlg;
+    QTimer::singleShot(100, []() {
+        auto* d = Find<QDialog>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), "Demonstration");
+        // Type into the first field as a user would, then press Enter.
+        auto* edit = d->findChildren<QLineEdit*>().value(0);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nCount, 8);
+
+    CDemoDlg cancelled;
+    QTimer::singleShot(100, []() {
+        auto* d = Find<QDialog>();
+        ASSERT_NE(d, nullptr);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &esc);
+    });
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+}
+
+TEST_F(GuiTest, ModelessDialogLivesUntilDestroyed)
+{
+    CDemoDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_DEMO));
+    platform::gui::DialogDriver d(dlg, &ui);
+    d.Type(IDC_COUNT, "6");
+    d.Click(IDC_APPLY);
+    EXPECT_EQ(dlg.m_log.back(), "apply");
+    d.Click(IDOK);  // ends it: hidden, still there
+    EXPECT_TRUE(d.Ended());
+    EXPECT_EQ(dlg.m_nCount, 6);
+    EXPECT_TRUE(dlg.GetSafeHwnd());
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    dlg.SetTimer(1, 100);
+    EXPECT_TRUE(dlg.DestroyWindow());
+    EXPECT_FALSE(platform::gui::HasTimer(dlg, 1));
+    EXPECT_FALSE(dlg.GetSafeHwnd());
+}
+
+}  // namespace
