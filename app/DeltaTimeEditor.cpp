@@ -1,6 +1,7 @@
 #include "app/DeltaTimeEditor.h"
 
 #include "common/Common.h"
+#include "platform/core/CTime.h"
 #include "shared/SharedConstants.h"
 
 CDeltaTimeEditor::CDeltaTimeEditor(const CDeltaTimes& table)
@@ -28,6 +29,12 @@ void CDeltaTimeEditor::Open(int nCurrentMonth, int nCurrentYear)
         if (m_entries[i].m_dJulianDate <= now)
             index = i;
     Select(index);
+}
+
+void CDeltaTimeEditor::OpenNow()
+{
+    const CTime now = CTime::GetCurrentTime();
+    Open(now.GetMonth(), now.GetYear());
 }
 
 void CDeltaTimeEditor::Select(int index)

@@ -28,6 +28,8 @@ public:
     // Opening: selects the last entry not later than the first of the
     // current month (the first entry when all are later) and shows it.
     void Open(int nCurrentMonth, int nCurrentYear);
+    // The same in the month of the computer clock.
+    void OpenNow();
 
     // Shows entry index: date text "1-%d-%d", month, year, Delta T, line.
     // Nothing for an index outside the list.
@@ -48,7 +50,8 @@ public:
     BOOL Update(float fDeltaT, CString* pMessage);
 
     // OK of the command: the table gets as many entries as the copy, each
-    // entry the copy's values, and the count. The caller then saves it.
+    // entry the copy's values, and the count. The caller then saves it
+    // (CDeltaTimes::Save) and shows the message Save returns, if any.
     void CommitTo(CDeltaTimes& table) const;
 
     int GetCount() const { return static_cast<int>(m_entries.size()); }

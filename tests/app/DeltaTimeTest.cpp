@@ -11,6 +11,7 @@
 #include "app/DeltaTimeEditor.h"
 #include "app/FilesDirectories.h"
 #include "common/Common.h"
+#include "platform/core/Clock.h"
 #include "AppTestFolder.h"
 
 namespace {
@@ -210,6 +211,18 @@ TEST(DeltaTimeEditor, OpeningSelectsTheCurrentEntry)
         editor.Open(c.month, c.year);
         EXPECT_EQ(c.selected, editor.m_nSelected) << c.month << "-" << c.year;
     }
+
+    // From the computer clock: June 1996 selects April 1996.
+    platform::ClockReading june;
+    june.year = 1996;
+    june.month = 6;
+    june.day = 20;
+    platform::FakeClock clock(june);
+    platform::SetClock(&clock);
+    CDeltaTimeEditor now(table);
+    now.OpenNow();
+    platform::SetClock(nullptr);
+    EXPECT_EQ(1, now.m_nSelected);
 
     CDeltaTimeEditor editor(table);
     editor.Open(12, 2026);
