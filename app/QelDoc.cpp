@@ -13,7 +13,8 @@
 
 CQelDoc::CQelDoc() : m_bComputeEphemeris(FALSE), m_sizeDoc(640, 480)
 {
-    m_predictions.m_pDoc = nullptr;
+    m_predictions.m_pDoc = this;
+    m_identifyPredictions.m_pDoc = this;
 
     MapUpdate(ID_FILE_SAVE, &CQelDoc::OnUpdateFileSave);
     MapUpdate(ID_FILE_EXPORT, &CQelDoc::OnUpdateHasResults);

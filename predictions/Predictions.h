@@ -23,6 +23,7 @@ class CArchive;
 class CObserver;
 class CStation;
 class CTelescope;
+class CQelDoc;
 
 class CPredictions : public CObject {
     DECLARE_SERIAL(CPredictions)
@@ -106,7 +107,7 @@ public:
     CCelestialObjects m_object;
     CCelestialObjects m_firstObject;
     CCelestialObjects m_lastObject;
-    CObject* m_pDoc;
+    CQelDoc* m_pDoc;  // the owning document
     double m_dStartJD, m_dEndJD;
     double m_dWattsAngle, m_dLibrationLongitude, m_dLibrationLatitude, m_dMoonDistance;
 };
