@@ -9,6 +9,7 @@
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/MessageBox.h"
 #include "registry/FileSchema.h"
+#include "registry/Station.h"
 #include "shared/SharedConstants.h"
 
 CQelDoc::CQelDoc() : m_bComputeEphemeris(FALSE), m_sizeDoc(640, 480)
@@ -131,11 +132,27 @@ BOOL CQelDoc::LoadFrom(CFile& file)
     try {
         Serialize(ar);
         ar.Close();
-        return TRUE;
+        return HasSoundIndexes();
     } catch (const CException&) {
         ar.Abort();
         return FALSE;
     }
+}
+
+BOOL CQelDoc::HasSoundIndexes() const
+{
+    // Time-zone indexes choose an entry of the 36 zones; the current
+    // combination is 0 or an entry of the combination list.
+    auto zoneOk = [](const CTimeZone& zone) { return zone.m_nZone >= 0 && zone.m_nZone < 36; };
+    if (!zoneOk(m_predictions.m_timeZone) || !zoneOk(m_observations.m_timeZone))
+        return FALSE;
+    for (POSITION pos = m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
+        const CStation* station = m_settings.m_stations.GetNext(pos);
+        if (station && !zoneOk(station->m_timeZone))
+            return FALSE;
+    }
+    const int combination = m_settings.m_nCurrentCombination;
+    return combination == 0 || (combination > 0 && combination < m_settings.m_combinations.GetCount());
 }
 
 BOOL CQelDoc::HasLimbData() { return !theFiles.m_limbProfileFiles.m_bNoData; }

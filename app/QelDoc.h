@@ -37,8 +37,10 @@ public:
     // fault leaves the partly read objects freed and returns FALSE. Writing
     // goes to a file beside the target that replaces it only when whole.
     BOOL SerializeFile(const CString& path, BOOL bStoring) override;
-    // Reads the document from an open file, all or nothing as above.
+    // Reads the document from an open file, all or nothing as above; a file
+    // whose zone or combination indexes lie outside their lists is refused.
     BOOL LoadFrom(CFile& file);
+    BOOL HasSoundIndexes() const;
 
     // CRegistryDocument.
     CSettings& RegistrySettings() override { return m_settings; }

@@ -200,6 +200,23 @@ TEST_F(QelDocFileTest, ForeignAndHostileFilesAreRefused)
     CQelDoc huge;
     EXPECT_FALSE(huge.SerializeFile(Path("huge.qel").c_str(), FALSE));
 
+    // Indexes outside their lists.
+    {
+        CQelDoc doc;
+        doc.m_predictions.m_timeZone.m_nZone = 36;
+        Save(doc, Path("zone.qel"));
+        CQelDoc station;
+        registry_test::AddStation(station.m_settings, nullptr, "Nowhere")->m_timeZone.m_nZone = -1;
+        Save(station, Path("stationzone.qel"));
+        CQelDoc combination;
+        combination.m_settings.m_nCurrentCombination = 1;
+        Save(combination, Path("combination.qel"));
+    }
+    for (const char* name : {"zone.qel", "stationzone.qel", "combination.qel"}) {
+        CQelDoc doc;
+        EXPECT_FALSE(doc.SerializeFile(Path(name).c_str(), FALSE)) << name;
+    }
+
     // A saved file that fails half way leaves the old file as it was.
     CQelDoc doc;
     Save(doc, Path("kept.qel"));
