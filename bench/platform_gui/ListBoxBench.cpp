@@ -88,4 +88,22 @@ void FindExact(benchmark::State& state)
 }
 BENCHMARK(FindExact)->Unit(benchmark::kMillisecond);
 
+// The Moon view's text panel: 1,700 one-blank texts on a window canvas.
+void EraseTextPanel(benchmark::State& state)
+{
+    platform::gui::EnsureApplication();
+    CListDlg dlg;
+    dlg.Create(990);
+    CDC* dc = dlg.GetDC();
+    for (auto _ : state) {
+        dc->SetBkMode(OPAQUE);
+        for (int i = 0; i < 100; ++i)
+            for (int j = 0; j < 17; ++j)
+                dc->TextOut(410 + 4 * i, 10 + 20 * j, " ");
+    }
+    dlg.ReleaseDC(dc);
+    dlg.DestroyWindow();
+}
+BENCHMARK(EraseTextPanel)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/gui/WaitCursor.h"
 
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+
 void CCmdTarget::AddHandler(UINT nFirst, UINT nLast, UINT nKey, std::function<void(UINT)> fn)
 {
     m_handlers.push_back({nFirst, nLast, nKey, std::move(fn)});

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 #include "platform/gui/GuiTypes.h"
 
@@ -11,7 +12,8 @@ class CCmdUI;
 // Anything that handles commands: the application, documents and windows.
 // Handler tables are built in code (usually in the constructor), one entry per
 // command or notification, in place of the class library's message maps.
-class CCmdTarget {
+class CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
 public:
     CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;

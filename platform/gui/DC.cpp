@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -74,10 +75,16 @@ QFont Realize(const DcData& d)
     }
     double pixel = cell;
     if (isCell) {
-        QFont probe = f;
-        probe.setPixelSize(1000);
-        const QFontMetricsF m(probe);
-        pixel = cell * 1000.0 / (m.ascent() + m.descent());
+        // Cell height over character height, once per face.
+        static std::map<QString, double> ratios;
+        auto it = ratios.find(f.family());
+        if (it == ratios.end()) {
+            QFont probe = f;
+            probe.setPixelSize(1000);
+            const QFontMetricsF m(probe);
+            it = ratios.emplace(f.family(), (m.ascent() + m.descent()) / 1000.0).first;
+        }
+        pixel = cell / it->second;
     }
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
     if (lf) {
@@ -138,6 +145,17 @@ void Paint(DcData& d, F&& fn)
     }
     if (d.changed)
         d.changed();
+}
+
+DrawRecord Rec(DrawRecord::Kind kind, int x1, int y1, int x2 = 0, int y2 = 0)
+{
+    DrawRecord r;
+    r.kind = kind;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    return r;
 }
 
 void Record(DcData& d, DrawRecord r)
@@ -389,12 +407,7 @@ BOOL CDC::LineTo(int x, int y)
 {
     DcData& d = *m_data;
     const CPoint from = d.st.current;
-    DrawRecord r;
-    r.kind = DrawRecord::Kind::Line;
-    r.x1 = from.x;
-    r.y1 = from.y;
-    r.x2 = x;
-    r.y2 = y;
+    DrawRecord r = Rec(DrawRecord::Kind::Line, from.x, from.y, x, y);
     Record(d, r);
     const QPointF a = ToDevice(d, from.x, from.y);
     const QPointF b = ToDevice(d, x, y);
@@ -423,12 +436,7 @@ BOOL CDC::Polyline(const CPoint* lpPoints, int nCount)
 BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     DcData& d = *m_data;
-    DrawRecord r;
-    r.kind = DrawRecord::Kind::Arc;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
+    DrawRecord r = Rec(DrawRecord::Kind::Arc, x1, y1, x2, y2);
     r.x3 = x3;
     r.y3 = y3;
     r.x4 = x4;
@@ -462,12 +470,7 @@ BOOL CDC::Arc(const CRect& rect, CPoint ptStart, CPoint ptEnd)
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 {
     DcData& d = *m_data;
-    DrawRecord r;
-    r.kind = DrawRecord::Kind::Ellipse;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
+    DrawRecord r = Rec(DrawRecord::Kind::Ellipse, x1, y1, x2, y2);
     Record(d, r);
     const QRectF box = QRectF(ToDevice(d, x1, y1), ToDevice(d, x2, y2)).normalized();
     Paint(d, [&](QPainter& p) {
@@ -481,12 +484,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 {
     DcData& d = *m_data;
-    DrawRecord r;
-    r.kind = DrawRecord::Kind::Rectangle;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
+    DrawRecord r = Rec(DrawRecord::Kind::Rectangle, x1, y1, x2, y2);
     Record(d, r);
     const QRectF box = QRectF(ToDevice(d, x1, y1), ToDevice(d, x2, y2)).normalized();
     Paint(d, [&](QPainter& p) {
@@ -500,12 +498,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 void CDC::FillSolidRect(const CRect& rect, COLORREF clr)
 {
     DcData& d = *m_data;
-    DrawRecord r;
-    r.kind = DrawRecord::Kind::FillRect;
-    r.x1 = rect.left;
-    r.y1 = rect.top;
-    r.x2 = rect.right;
-    r.y2 = rect.bottom;
+    DrawRecord r = Rec(DrawRecord::Kind::FillRect, rect.left, rect.top, rect.right, rect.bottom);
     r.color = clr;
     Record(d, r);
     const QRectF box = QRectF(ToDevice(d, rect.left, rect.top), ToDevice(d, rect.right, rect.bottom)).normalized();
@@ -518,10 +511,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) { FillSolidR
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor)
 {
     DcData& d = *m_data;
-    DrawRecord r;
-    r.kind = DrawRecord::Kind::Pixel;
-    r.x1 = x;
-    r.y1 = y;
+    DrawRecord r = Rec(DrawRecord::Kind::Pixel, x, y);
     r.color = crColor;
     Record(d, r);
     const QPointF p0 = ToDevice(d, x, y);
@@ -546,10 +536,7 @@ COLORREF CDC::GetPixel(int x, int y) const
 BOOL CDC::TextOut(int x, int y, const CString& str)
 {
     DcData& d = *m_data;
-    DrawRecord r;
-    r.kind = DrawRecord::Kind::Text;
-    r.x1 = x;
-    r.y1 = y;
+    DrawRecord r = Rec(DrawRecord::Kind::Text, x, y);
     r.text = str;
     Record(d, r);
     const QFont font = Realize(d);
@@ -604,12 +591,7 @@ CSize CDC::GetTextExtent(const CString& str) const
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
 {
     DcData& d = *m_data;
-    DrawRecord r;
-    r.kind = DrawRecord::Kind::Blit;
-    r.x1 = x;
-    r.y1 = y;
-    r.x2 = nWidth;
-    r.y2 = nHeight;
+    DrawRecord r = Rec(DrawRecord::Kind::Blit, x, y, nWidth, nHeight);
     r.x3 = xSrc;
     r.y3 = ySrc;
     Record(d, r);

@@ -101,6 +101,8 @@ void UserClose(WndState* dlg) { UserEscape(dlg); }
 
 }  // namespace platform::gui::detail
 
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog()

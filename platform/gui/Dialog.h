@@ -11,6 +11,7 @@ class CDataExchange;
 // nothing while an IDCANCEL button is disabled; a button that carries IDOK or
 // IDCANCEL with a handler of its own runs that handler instead.
 class CDialog : public CWnd {
+    DECLARE_DYNAMIC(CDialog)
 public:
     explicit CDialog(UINT nIDTemplate = 0, CWnd* pParentWnd = nullptr);
     ~CDialog() override;

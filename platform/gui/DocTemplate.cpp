@@ -8,6 +8,32 @@
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
 
+IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
+IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
+
+namespace {
+template <class T>
+std::function<T*()> FromClass(const CRuntimeClass* pClass)
+{
+    if (!pClass)
+        return {};
+    return [pClass]() -> T* {
+        CObject* ob = pClass->CreateObject();
+        T* typed = dynamic_cast<T*>(ob);
+        if (!typed)
+            delete ob;
+        return typed;
+    };
+}
+}  // namespace
+
+CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                           const CRuntimeClass* pViewClass)
+    : CDocTemplate(nIDResource, FromClass<CDocument>(pDocClass), FromClass<CFrameWnd>(pFrameClass),
+                   FromClass<CView>(pViewClass))
+{
+}
+
 CDocTemplate::CDocTemplate(UINT nIDResource, DocFactory doc, FrameFactory frame, ViewFactory view)
     : m_nIDResource(nIDResource), m_doc(std::move(doc)), m_frame(std::move(frame)), m_view(std::move(view))
 {
@@ -44,6 +70,8 @@ CDocument* CDocTemplate::CreateNewDocument()
     if (!m_doc)
         return nullptr;
     CDocument* d = m_doc();
+    if (!d)
+        return nullptr;
     d->m_pDocTemplate = this;
     m_docs.push_back(d);
     return d;
@@ -71,11 +99,12 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd*)
         return nullptr;
     CFrameWnd* f = m_frame();
     auto* child = dynamic_cast<CMDIChildWnd*>(f);
-    if (!child) {
+    CView* view = child ? m_view() : nullptr;
+    if (!view) {
         delete f;
         return nullptr;
     }
-    if (!child->CreateChild(main, m_nIDResource, m_view(), pDoc)) {
+    if (!child->CreateChild(main, m_nIDResource, view, pDoc)) {
         delete child;
         return nullptr;
     }

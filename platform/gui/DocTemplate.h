@@ -16,6 +16,7 @@ class CView;
 // ("\nQel\nQel Document\n..."): window title, document name, new-file name,
 // filter name, filter extension, file type id, file type name.
 class CDocTemplate : public CCmdTarget {
+    DECLARE_DYNAMIC(CDocTemplate)
 public:
     enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
     using DocFactory = std::function<CDocument*()>;
@@ -23,6 +24,9 @@ public:
     using ViewFactory = std::function<CView*()>;
 
     CDocTemplate(UINT nIDResource, DocFactory doc, FrameFactory frame, ViewFactory view);
+    // Classes created by name (DECLARE_DYNCREATE), as RUNTIME_CLASS gives them.
+    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                 const CRuntimeClass* pViewClass);
     ~CDocTemplate() override;
 
     UINT GetResourceID() const { return m_nIDResource; }
@@ -50,6 +54,7 @@ private:
 
 // The multiple-document template (one document, many windows).
 class CMultiDocTemplate : public CDocTemplate {
+    DECLARE_DYNAMIC(CMultiDocTemplate)
 public:
     using CDocTemplate::CDocTemplate;
 };

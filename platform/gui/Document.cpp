@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
+
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/UiDriver.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 CDocument::CDocument()
 {
@@ -96,7 +101,25 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
     return TRUE;
 }
 
-BOOL CDocument::SerializeFile(const CString&, BOOL) { return TRUE; }
+BOOL CDocument::SerializeFile(const CString& path, BOOL bStoring)
+{
+    CFile file;
+    const UINT mode = bStoring ? (CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)
+                               : (CFile::modeRead | CFile::shareDenyWrite);
+    if (!file.Open(path, mode))
+        return FALSE;
+    try {
+        CArchive ar(&file, bStoring ? CArchive::store : CArchive::load);
+        ar.m_pDocument = this;
+        Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (const CException&) {
+        file.Abort();
+        return FALSE;
+    }
+    return TRUE;
+}
 
 void CDocument::OnCloseDocument()
 {

@@ -12,6 +12,7 @@ class CView;
 // A document: its file name and title, the modified flag, its views (it is
 // freed with its last view), New/Open/Save/Save As and the save question.
 class CDocument : public CCmdTarget {
+    DECLARE_DYNAMIC(CDocument)
 public:
     CDocument();
     ~CDocument() override;
@@ -43,8 +44,8 @@ public:
     virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
     virtual BOOL DoFileSave();
 
-    // Reads or writes the document file; the default does nothing and
-    // succeeds. The application's document overrides it with its archive.
+    // Reads or writes the document file: the default opens it as an archive
+    // and runs Serialize; FALSE on any file or archive error.
     virtual BOOL SerializeFile(const CString& path, BOOL bStoring);
 
     void OnFileSave();

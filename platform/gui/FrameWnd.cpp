@@ -299,6 +299,10 @@ void ChildPeer::SetTitle(const CString& title) { m_sub->setWindowTitle(ToQString
 
 // ---- CFrameWnd ----
 
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
 CFrameWnd::CFrameWnd()
 {
     MapCommand(ID_VIEW_TOOLBAR, &CFrameWnd::OnViewToolbar);
@@ -448,6 +452,14 @@ BOOL CFrameWnd::ExecuteCommand(UINT nID)
     const BOOL done = OnCmdMsg(nID, 0, nullptr);
     platform::gui::RunIdle();
     return done;
+}
+
+void CFrameWnd::ForgetBar(CWnd* pBar)
+{
+    if (m_pStatusBar == pBar)
+        m_pStatusBar = nullptr;
+    if (m_pToolBar == pBar)
+        m_pToolBar = nullptr;
 }
 
 void CFrameWnd::OnViewToolbar()

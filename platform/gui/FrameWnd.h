@@ -15,6 +15,7 @@ class CMDIChildWnd;
 // frame and the application; a command whose update handler disables it
 // never runs.
 class CFrameWnd : public CWnd {
+    DECLARE_DYNAMIC(CFrameWnd)
 public:
     CFrameWnd();
     ~CFrameWnd() override;
@@ -48,6 +49,7 @@ public:
     UINT GetResourceID() const { return m_nIDResource; }
     const std::vector<CView*>& GetViews() const { return m_views; }
 
+    void ForgetBar(CWnd* pBar);  // a bar is going away
     void OnViewToolbar();
     void OnViewStatusBar();
     void OnUpdateViewToolbar(CCmdUI* pCmdUI);
@@ -70,6 +72,7 @@ protected:
 
 // The multiple-document main frame over an MDI area.
 class CMDIFrameWnd : public CFrameWnd {
+    DECLARE_DYNAMIC(CMDIFrameWnd)
 public:
     CMDIFrameWnd();
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
@@ -101,6 +104,7 @@ private:
 
 // A document window inside the MDI frame, holding one view.
 class CMDIChildWnd : public CFrameWnd {
+    DECLARE_DYNCREATE(CMDIChildWnd)
 public:
     CMDIChildWnd();
     ~CMDIChildWnd() override;

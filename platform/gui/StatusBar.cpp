@@ -13,39 +13,18 @@
 using namespace platform::gui::detail;
 using platform::gui::ToQString;
 
-namespace {
-
-class StatusPeer : public Peer {
-public:
-    StatusPeer(WndState* s, QStatusBar* bar) : m_s(s), m_bar(bar) {}
-    QWidget* Widget() override { return m_bar; }
-    void SyncVisible() override { m_bar->setVisible(m_s->visible); }
-    WndState* m_s;
-    std::vector<QLabel*> m_labels;
-    QStatusBar* m_bar;
-};
-
-}  // namespace
-
-CStatusBar::~CStatusBar()
-{
-    if (m_pFrame && m_pFrame->m_pStatusBar == this)
-        m_pFrame->m_pStatusBar = nullptr;
-}
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
-    auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
-    if (!frame || !frame->GetState())
+    BOOL ok = FALSE;
+    MainPeer* mp = CreateBar(pParentWnd, dwStyle, nID, ok);
+    if (!ok)
         return FALSE;
-    WndState* s = CreateOwnState();
-    s->id = nID;
-    s->visible = (dwStyle & WS_VISIBLE) != 0;
-    m_pFrame = frame;
-    frame->m_pStatusBar = this;
-    if (auto* mp = dynamic_cast<MainPeer*>(frame->GetState()->peer.get())) {
+    m_pFrame->m_pStatusBar = this;
+    WndState* s = m_pState;
+    if (mp) {
         QStatusBar* bar = mp->Window()->statusBar();
-        s->peer = std::make_unique<StatusPeer>(s, bar);
+        s->peer = std::make_unique<BarPeer>(s, bar);
         bar->setVisible(s->visible);
     }
     return TRUE;
@@ -59,19 +38,20 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     m_texts.assign(m_ids.size(), CString());
     for (std::size_t i = 1; i < m_ids.size(); ++i)
         AfxLoadString(m_ids[i], m_texts[i]);
-    if (auto* peer = static_cast<StatusPeer*>(m_pState->peer.get())) {
+    if (auto* peer = static_cast<BarPeer*>(m_pState->peer.get())) {
+        auto* bar = static_cast<QStatusBar*>(peer->Widget());
         for (QLabel* l : peer->m_labels)
             delete l;
         peer->m_labels.clear();
         for (std::size_t i = 0; i < m_ids.size(); ++i) {
             auto* label = new QLabel(ToQString(m_texts[i]));
             if (i == 0) {
-                peer->m_bar->addWidget(label, 1);
+                bar->addWidget(label, 1);
             } else {
                 label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 label->setMinimumWidth(40);
                 label->setAlignment(Qt::AlignCenter);
-                peer->m_bar->addPermanentWidget(label);
+                bar->addPermanentWidget(label);
             }
             peer->m_labels.push_back(label);
         }
@@ -87,7 +67,7 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL)
         return FALSE;
     m_texts[static_cast<std::size_t>(nIndex)] = lpszNewText ? lpszNewText : "";
     if (m_pState)
-        if (auto* peer = static_cast<StatusPeer*>(m_pState->peer.get()))
+        if (auto* peer = static_cast<BarPeer*>(m_pState->peer.get()))
             if (static_cast<std::size_t>(nIndex) < peer->m_labels.size())
                 peer->m_labels[static_cast<std::size_t>(nIndex)]->setText(ToQString(m_texts[static_cast<std::size_t>(nIndex)]));
     if (nIndex == 0 && m_pFrame)

@@ -2,15 +2,12 @@
 
 #include <vector>
 
-#include "platform/gui/Wnd.h"
-
-class CFrameWnd;
+#include "platform/gui/ControlBar.h"
 
 // The frame's status bar: pane 0 is the message pane (menu prompts, "For
 // Help, press F1" when idle), the others show indicators.
-class CStatusBar : public CWnd {
+class CStatusBar : public CControlBar {
 public:
-    ~CStatusBar() override;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_VISIBLE, UINT nID = AFX_IDW_STATUS_BAR);
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
@@ -21,5 +18,4 @@ public:
 private:
     std::vector<UINT> m_ids;
     std::vector<CString> m_texts;
-    CFrameWnd* m_pFrame = nullptr;
 };

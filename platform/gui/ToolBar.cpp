@@ -1,6 +1,7 @@
 #include "platform/gui/ToolBar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QToolBar>
@@ -16,42 +17,39 @@ using namespace platform::gui::detail;
 using platform::gui::ToQString;
 
 namespace {
-
-class ToolPeer : public Peer {
-public:
-    ToolPeer(WndState* s, QToolBar* bar) : m_s(s), m_bar(bar) {}
-    QWidget* Widget() override { return m_bar; }
-    void SyncVisible() override { m_bar->setVisible(m_s->visible); }
-    WndState* m_s;
-    QToolBar* m_bar;
-};
-
+// Swallows the tooltips of buttons of a bar created without CBRS_TOOLTIPS.
+QObject* NoToolTips()
+{
+    class Filter : public QObject {
+    public:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            return e->type() == QEvent::ToolTip || QObject::eventFilter(o, e);
+        }
+    };
+    static Filter* filter = new Filter;
+    return filter;
+}
 }  // namespace
 
-CToolBar::~CToolBar()
-{
-    if (m_pFrame && m_pFrame->m_pToolBar == this)
-        m_pFrame->m_pToolBar = nullptr;
-}
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
-    auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
-    if (!frame || !frame->GetState())
+    BOOL ok = FALSE;
+    MainPeer* mp = CreateBar(pParentWnd, dwStyle, nID, ok);
+    if (!ok)
         return FALSE;
-    WndState* s = CreateOwnState();
-    s->id = nID;
-    s->visible = (dwStyle & WS_VISIBLE) != 0;
-    m_pFrame = frame;
-    frame->m_pToolBar = this;
-    if (auto* mp = dynamic_cast<MainPeer*>(frame->GetState()->peer.get())) {
+    m_pFrame->m_pToolBar = this;
+    m_dwStyle = dwStyle;
+    WndState* s = m_pState;
+    if (mp) {
         auto* bar = new QToolBar(mp->Window());
         bar->setMovable(false);
         bar->setFloatable(false);
         bar->setIconSize(QSize(16, 15));
         mp->Window()->addToolBar(Qt::TopToolBarArea, bar);
         bar->setVisible(s->visible);
-        s->peer = std::make_unique<ToolPeer>(s, bar);
+        s->peer = std::make_unique<BarPeer>(s, bar);
     }
     return TRUE;
 }
@@ -66,20 +64,20 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
         return FALSE;
     m_ids.assign(lpIDArray, lpIDArray + nIDCount);
     m_enabled.assign(m_ids.size(), true);
-    auto* peer = static_cast<ToolPeer*>(m_pState->peer.get());
+    auto* peer = static_cast<BarPeer*>(m_pState->peer.get());
     if (!peer)
         return TRUE;
-    peer->m_bar->clear();
+    static_cast<QToolBar*>(peer->Widget())->clear();
     int image = 0;
     for (UINT id : m_ids) {
         if (id == ID_SEPARATOR) {
-            peer->m_bar->addSeparator();
+            static_cast<QToolBar*>(peer->Widget())->addSeparator();
             continue;
         }
         CString tip;
         AfxLoadString(id, tip);
         const int nl = tip.Find('\n');
-        auto* a = new QAction(ToQString(nl >= 0 ? tip.Mid(nl + 1) : tip), peer->m_bar);
+        auto* a = new QAction(ToQString(nl >= 0 ? tip.Mid(nl + 1) : tip), peer->Widget());
         if (m_bitmap.Data()) {
             const QImage& strip = m_bitmap.Data()->image;
             const QRect cell(image * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy);
@@ -89,14 +87,19 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
         ++image;
         a->setData(id);
         CFrameWnd* frame = m_pFrame;
-        QObject::connect(a, &QAction::triggered, peer->m_bar, [frame, id]() { frame->ExecuteCommand(id); });
-        QObject::connect(a, &QAction::hovered, peer->m_bar, [frame, id]() {
-            CString s;
-            AfxLoadString(id, s);
-            const int n = s.Find('\n');
-            frame->SetMessageText((n >= 0 ? s.Left(n) : s).c_str());
-        });
-        peer->m_bar->addAction(a);
+        QObject::connect(a, &QAction::triggered, peer->Widget(), [frame, id]() { frame->ExecuteCommand(id); });
+        if (m_dwStyle & CBRS_FLYBY)
+            QObject::connect(a, &QAction::hovered, peer->Widget(), [frame, id]() {
+                CString s;
+                AfxLoadString(id, s);
+                const int n = s.Find('\n');
+                frame->SetMessageText((n >= 0 ? s.Left(n) : s).c_str());
+            });
+        auto* bar = static_cast<QToolBar*>(peer->Widget());
+        bar->addAction(a);
+        if (!(m_dwStyle & CBRS_TOOLTIPS))
+            if (QWidget* button = bar->widgetForAction(a))
+                button->installEventFilter(NoToolTips());
     }
     return TRUE;
 }
@@ -119,8 +122,8 @@ void CToolBar::UpdateButtons()
             m_enabled[i] = frame->IsCommandEnabled(m_ids[i]) != FALSE;
     if (!m_pState)
         return;
-    if (auto* peer = static_cast<ToolPeer*>(m_pState->peer.get()))
-        for (QAction* a : peer->m_bar->actions()) {
+    if (auto* peer = static_cast<BarPeer*>(m_pState->peer.get()))
+        for (QAction* a : static_cast<QToolBar*>(peer->Widget())->actions()) {
             const UINT id = a->data().toUInt();
             if (id)
                 a->setEnabled(IsButtonEnabled(id));

@@ -122,6 +122,8 @@ QWidget* CreateViewPeer(CView* view, WndState* state)
 
 }  // namespace platform::gui::detail
 
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
 CView::CView()
 {
     MapCommand(ID_FILE_PRINT, &CView::OnFilePrint);
@@ -217,6 +219,7 @@ namespace {
 template <class NewPage, class StartPage>
 void PageLoop(CView& view, CPrintInfo& info, CDC& dc, NewPage newPage, StartPage startPage)
 {
+    info.m_bContinuePrinting = TRUE;  // preview may run the loop again
     view.OnBeginPrinting(&dc, &info);
     bool first = true;
     for (UINT page = info.GetFromPage(); page <= info.GetToPage() && info.m_bContinuePrinting; ++page) {

@@ -10,6 +10,7 @@ class CPrintInfo;
 // A view of a document in a child frame: it draws through OnDraw (after
 // OnPrepareDC) on screen, on paper and in print preview, and takes the mouse.
 class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
 public:
     CView();
     ~CView() override;

@@ -3,6 +3,9 @@
 #include <clocale>
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 #include <QSettings>
 #include <QTimer>
 
@@ -62,6 +65,8 @@ QSettings Settings(const CWinApp& app)
 
 }  // namespace
 
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(nullptr), m_appName(lpszAppName ? lpszAppName : "Qel")
 {
     m_pszAppName = m_appName.c_str();
@@ -71,6 +76,12 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(nullptr), m_appName(lpszApp
     MapCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup);
     MapCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
     MapCommandRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile);
+    MapCommand(ID_HELP_INDEX, &CWinApp::OnHelpIndex);
+    MapCommand(ID_HELP_USING, &CWinApp::OnHelpUsing);
+    MapCommand(ID_HELP_FINDER, &CWinApp::OnHelp);
+    MapCommand(ID_HELP, &CWinApp::OnHelp);
+    MapCommand(ID_CONTEXT_HELP, &CWinApp::OnHelp);
+    MapCommand(ID_DEFAULT_HELP, &CWinApp::OnHelp);
 }
 
 CWinApp::~CWinApp()
@@ -251,6 +262,17 @@ void CWinApp::OnOpenRecentFile(UINT nID)
         // A file that cannot be opened leaves the list.
         m_recent.erase(m_recent.begin() + static_cast<long>(i));
     }
+}
+
+void CWinApp::OnHelpIndex() { WinHelp(); }
+void CWinApp::OnHelpUsing() { WinHelp(); }
+void CWinApp::OnHelp() { WinHelp(); }
+
+void CWinApp::WinHelp()
+{
+    const QString path = platform::gui::ToQString(m_strHelpFilePath);
+    if (path.isEmpty() || !QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        platform::gui::GetUiDriver().Beep(0);
 }
 
 void CWinApp::DoWaitCursor(int nCode)

@@ -14,6 +14,7 @@ class CWnd;
 // QSettings under the registry key) with its recent-file list, the
 // framework's File commands and the idle step (update handlers, wait cursor).
 class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
 public:
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
     ~CWinApp() override;
@@ -46,12 +47,18 @@ public:
     void OnFilePrintSetup();
     void OnAppExit();
     void OnOpenRecentFile(UINT nID);
+    // The framework's help commands open the help file in the system viewer.
+    void OnHelpIndex();
+    void OnHelpUsing();
+    void OnHelp();
+    void WinHelp();
 
     void DoWaitCursor(int nCode);  // 1 on, -1 off, 0 restore
 
     CWnd* m_pMainWnd = nullptr;
     const char* m_pszAppName;
     CString m_strRegistryKey;
+    CString m_strHelpFilePath;  // empty or missing: the help commands beep
     UINT m_nMaxMRU = 0;
 
 private:

@@ -231,6 +231,8 @@ void UserDoubleClick(WndState* ctl, int index)
 
 using namespace platform::gui::detail;
 
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()

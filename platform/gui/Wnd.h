@@ -16,6 +16,7 @@ struct WndState;
 // records that are dialog or view classes can live in documents and serialize
 // without any window system.
 class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
 public:
     CWnd();
     ~CWnd() override;

@@ -183,3 +183,57 @@ TEST_F(GuiTest, DottedPenAndArcDrawOnTheDevice)
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog that keeps the DC of its client area from its start and draws
+// into it outside painting, as the Moon dialogs and the reaction test do.
+class CCanvasDlg : public CDialog {
+public:
+    CCanvasDlg() : CDialog(970) {}
+    CDC* m_pDC = nullptr;
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_pDC = GetDC();
+        return TRUE;
+    }
+    void Draw()
+    {
+        m_pDC->FillSolidRect(0, 0, 40, 40, RGB(0, 0, 0));
+        m_pDC->SetPixel(10, 12, RGB(255, 0, 0));
+        CClientDC again(this);  // a second DC on the same canvas
+        again.SetPixel(11, 12, RGB(0, 0, 255));
+    }
+    void OnDestroy() override
+    {
+        ReleaseDC(m_pDC);
+        m_pDC = nullptr;
+    }
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override
+    {
+        t.Caption("View Moon & Star/Planet").Size(100, 60);
+        t.DefPushButton("&OK", IDOK, 5, 40, 40, 14);
+    }
+};
+
+TEST_F(GuiTest, DialogsDrawOnAPersistentCanvasOutsidePainting)
+{
+    CCanvasDlg dlg;
+    CDrawRecorder rec;
+    ui.ExpectDialog(970, [&dlg, &rec](platform::gui::DialogDriver& d) {
+        dlg.m_pDC->SetRecorder(&rec);
+        dlg.Draw();
+        EXPECT_EQ(dlg.m_pDC->GetPixel(10, 12), RGB(255, 0, 0));
+        EXPECT_EQ(dlg.m_pDC->GetPixel(11, 12), RGB(0, 0, 255));
+        EXPECT_EQ(dlg.m_pDC->GetPixel(5, 5), RGB(0, 0, 0));
+        d.Click(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_pDC, nullptr);
+    EXPECT_EQ(rec.OfKind(DrawRecord::Kind::Pixel).size(), 1u);
+}
+
+}  // namespace

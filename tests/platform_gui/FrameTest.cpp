@@ -1,7 +1,12 @@
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include <QSettings>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "GuiTestSupport.h"
@@ -17,9 +22,12 @@ using platform::gui::DialogDriver;
 
 namespace {
 
+// One folder per test and process: tests run in parallel.
 std::filesystem::path TempDir(const char* name)
 {
-    auto dir = std::filesystem::temp_directory_path() / name;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string(name) + "_" + test->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -43,6 +51,7 @@ protected:
         delete app.m_pMainWnd;
         app.m_pMainWnd = nullptr;
         GuiTest::TearDown();
+        std::filesystem::remove_all(m_dir);
     }
     CDemoView* ActiveView() { return static_cast<CDemoView*>(frame->MDIGetActive()->GetActiveView()); }
 
@@ -83,6 +92,13 @@ TEST_F(FrameTest, StartsWithOneDocumentWindowDrawingInLoEnglish)
     w->grab();
     EXPECT_NE(painted.FindText("Qel file summary"), nullptr);
     view->SetDrawRecorder(nullptr);
+
+    // The mouse reaches the view's handlers.
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &click);
+    EXPECT_EQ(view->m_nClicks, 1);
+    EXPECT_TRUE(view->GetDocument()->IsModified());
 }
 
 TEST_F(FrameTest, MenusCarryMnemonicsAndAcceleratorTexts)
@@ -185,6 +201,18 @@ TEST_F(FrameTest, SavedDocumentOpensAgain)
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->m_strName, "Leiden");
     EXPECT_FALSE(reopened->IsModified());
+}
+
+TEST_F(FrameTest, ExitAsksToSaveAndClosesEveryDocument)
+{
+    ActiveView()->GetDocument()->SetModifiedFlag();
+    ui.ExpectMessage("Save changes to Demo1?", IDCANCEL);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_APP_EXIT));
+    EXPECT_EQ(frame->GetChildCount(), 1);
+    ui.ExpectMessage("Save changes to Demo1?", IDNO);
+    frame->ExecuteCommand(ID_APP_EXIT);
+    EXPECT_EQ(frame->GetChildCount(), 0);
+    EXPECT_FALSE(frame->IsWindowVisible());
 }
 
 TEST_F(FrameTest, MessagePaneShowsIdleTextAndSetText)

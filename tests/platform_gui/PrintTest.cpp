@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
@@ -64,7 +67,7 @@ TEST_F(PrintTest, TwoPagesGoToPdfAndPdftotextFindsBoth)
 #ifndef QEL_PDFTOTEXT
     GTEST_SKIP() << "pdftotext is not installed";
 #else
-    const auto dir = std::filesystem::temp_directory_path() / "qel_gui_print_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("qel_gui_print_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string pdf = (dir / "two.pdf").string();
     const std::string txt = (dir / "two.txt").string();
@@ -88,6 +91,7 @@ TEST_F(PrintTest, TwoPagesGoToPdfAndPdftotextFindsBoth)
     EXPECT_LT(page1, text.find('\f'));  // a page break between them
     EXPECT_GT(page2, text.find('\f'));
     EXPECT_NE(text.find("Graze limit table"), std::string::npos);
+    std::filesystem::remove_all(dir);
 #endif
 }
 

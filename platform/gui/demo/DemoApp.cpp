@@ -1,9 +1,11 @@
 #include "platform/gui/demo/DemoApp.h"
 
-#include <cstdio>
 
 #include "platform/gui/demo/DemoDlg.h"
 #include "platform/gui/demo/DemoResources.h"
+
+IMPLEMENT_DYNCREATE(CDemoDoc, CDocument)
+IMPLEMENT_DYNCREATE(CDemoView, CView)
 
 CDemoDoc::CDemoDoc()
 {
@@ -24,27 +26,15 @@ void CDemoDoc::OnDemoDialog()
 
 void CDemoDoc::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(IsModified()); }
 
-BOOL CDemoDoc::SerializeFile(const CString& path, BOOL bStoring)
+void CDemoDoc::Serialize(CArchive& ar)
 {
-    if (bStoring) {
-        FILE* f = std::fopen(path, "wb");
-        if (!f)
-            return FALSE;
-        std::fprintf(f, "%s\n%d\n", m_strName.c_str(), m_nRuns);
-        return std::fclose(f) == 0;
-    }
-    FILE* f = std::fopen(path, "rb");
-    if (!f)
-        return FALSE;
-    char name[64] = {};
-    int runs = 0;
-    const bool ok = std::fscanf(f, "%63s %d", name, &runs) == 2;
-    std::fclose(f);
-    if (ok) {
-        m_strName = name;
+    if (ar.IsStoring())
+        ar << m_strName << static_cast<LONG>(m_nRuns);
+    else {
+        LONG runs = 0;
+        ar >> m_strName >> runs;
         m_nRuns = runs;
     }
-    return ok;
 }
 
 void CDemoView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
@@ -129,9 +119,8 @@ BOOL CDemoApp::InitInstance()
     Enable3dControls();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(10);
-    AddDocTemplate(new CMultiDocTemplate(IDR_DEMOTYPE, platform::gui::Factory<CDemoDoc, CDocument>(),
-                                         platform::gui::Factory<CMDIChildWnd, CFrameWnd>(),
-                                         platform::gui::Factory<CDemoView, CView>()));
+    AddDocTemplate(new CMultiDocTemplate(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                         RUNTIME_CLASS(CDemoView)));
     auto* frame = new CDemoFrame;
     if (!frame->LoadFrame(IDR_MAINFRAME)) {
         delete frame;

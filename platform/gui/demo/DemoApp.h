@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/core/CArchive.h"
 #include "platform/gui/Afx.h"
 
 // The demonstration program: an MDI frame whose documents show a summary
 // drawn in 0.01 inch units and print two pages.
 class CDemoDoc : public CDocument {
+    DECLARE_DYNCREATE(CDemoDoc)
 public:
     CDemoDoc();
     CString m_strName = "Sample";
@@ -12,10 +14,11 @@ public:
     int m_nDialogResult = -1;
     void OnDemoDialog();
     void OnUpdateFileSave(CCmdUI* pCmdUI);
-    BOOL SerializeFile(const CString& path, BOOL bStoring) override;
+    void Serialize(CArchive& ar) override;
 };
 
 class CDemoView : public CView {
+    DECLARE_DYNCREATE(CDemoView)
 public:
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnDraw(CDC* pDC) override;

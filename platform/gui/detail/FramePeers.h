@@ -41,6 +41,19 @@ private:
     UINT m_menuId = 0;
 };
 
+// A bar of the main window (toolbar, status bar); the main window owns the widget.
+class BarPeer : public Peer {
+public:
+    BarPeer(WndState* s, QWidget* bar) : m_s(s), m_bar(bar) {}
+    QWidget* Widget() override { return m_bar; }
+    void SyncVisible() override;
+    std::vector<class QLabel*> m_labels;  // status bar panes
+
+private:
+    WndState* m_s;
+    QWidget* m_bar;
+};
+
 // A document window of the MDI area.
 class ChildPeer : public Peer {
 public:

@@ -190,10 +190,18 @@ public:
             w->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         SyncText();
     }
-    void SyncText() override { m_label->setText(StaticText(m_s->text)); }
+    void SyncText() override { m_label->setText(m_buddy ? ToQString(m_s->text) : StaticText(m_s->text)); }
+    // With a buddy Qt shows the mnemonic itself, and Alt+letter focuses it.
+    void SetBuddy(QWidget* w)
+    {
+        m_buddy = true;
+        m_label->setBuddy(w);
+        SyncText();
+    }
 
 private:
     QLabel* m_label;
+    bool m_buddy = false;
 };
 
 class GroupPeer : public ControlPeer {
@@ -538,6 +546,7 @@ void CreateDialogPeer(WndState* dialog, QWidget* parent)
         parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     auto peer = std::make_unique<DialogPeer>(dialog, parent);
     QWidget* host = peer->Widget();
+    LabelPeer* pendingLabel = nullptr;  // a label with a mnemonic leads to the next control
     for (auto& c : dialog->children) {
         WndState* s = c.get();
         QRect r = PixelRect(s->rect);
@@ -545,8 +554,10 @@ void CreateDialogPeer(WndState* dialog, QWidget* parent)
         case CtlKind::Static: {
             auto* w = new QLabel(host);
             w->setGeometry(r);
-            s->peer = std::make_unique<LabelPeer>(s, w);
-            break;
+            auto label = std::make_unique<LabelPeer>(s, w);
+            pendingLabel = s->text.Find('&') >= 0 ? label.get() : nullptr;
+            s->peer = std::move(label);
+            continue;
         }
         case CtlKind::GroupBox: {
             auto* w = new QGroupBox(host);
@@ -606,6 +617,9 @@ void CreateDialogPeer(WndState* dialog, QWidget* parent)
         }
         case CtlKind::Window: break;
         }
+        if (pendingLabel && s->peer && CanTakeFocus(s))
+            pendingLabel->SetBuddy(s->peer->Widget());
+        pendingLabel = nullptr;
     }
     dialog->peer = std::move(peer);
 }
