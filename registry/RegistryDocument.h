@@ -10,7 +10,7 @@ class CStation;
 class CTelescope;
 
 // What the registry editors need of the document: the registry, the
-// observation list, the references of the prediction specification and of
+// observation list, the references of the prediction set and of
 // the Moon-view settings (re-pointed by the editors), and the modified flag.
 // The document implements it; tests use a small stand-in.
 class CRegistryDocument {
@@ -21,9 +21,9 @@ public:
     virtual CObservations& RegistryObservations() = 0;
 
     // CPredictions::m_pObserver, m_pTelescope, m_pStation.
-    virtual CObserver*& SpecificationObserver() = 0;
-    virtual CTelescope*& SpecificationTelescope() = 0;
-    virtual CStation*& SpecificationStation() = 0;
+    virtual CObserver*& PredictionObserver() = 0;
+    virtual CTelescope*& PredictionTelescope() = 0;
+    virtual CStation*& PredictionStation() = 0;
 
     // CMoon::m_pTelescope, m_pEyepiece.
     virtual CTelescope*& MoonTelescope() = 0;

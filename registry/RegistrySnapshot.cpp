@@ -54,9 +54,9 @@ void CRegistrySnapshot::Take(CRegistryDocument& doc)
         m_stations.push_back({s, s->m_strTelescope, s->m_pTelescope});
     }
 
-    m_pSpecObserver = doc.SpecificationObserver();
-    m_pSpecTelescope = doc.SpecificationTelescope();
-    m_pSpecStation = doc.SpecificationStation();
+    m_pPredictionObserver = doc.PredictionObserver();
+    m_pPredictionTelescope = doc.PredictionTelescope();
+    m_pPredictionStation = doc.PredictionStation();
     m_pMoonTelescope = doc.MoonTelescope();
     m_pMoonEyepiece = doc.MoonEyepiece();
 }
@@ -91,9 +91,9 @@ void CRegistrySnapshot::Restore()
         state.pStation->m_strTelescope = state.strTelescope;
         state.pStation->m_pTelescope = state.pTelescope;
     }
-    m_pDoc->SpecificationObserver() = m_pSpecObserver;
-    m_pDoc->SpecificationTelescope() = m_pSpecTelescope;
-    m_pDoc->SpecificationStation() = m_pSpecStation;
+    m_pDoc->PredictionObserver() = m_pPredictionObserver;
+    m_pDoc->PredictionTelescope() = m_pPredictionTelescope;
+    m_pDoc->PredictionStation() = m_pPredictionStation;
     m_pDoc->MoonTelescope() = m_pMoonTelescope;
     m_pDoc->MoonEyepiece() = m_pMoonEyepiece;
 }

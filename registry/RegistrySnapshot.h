@@ -57,9 +57,9 @@ private:
     std::vector<ObservationState> m_observations;
     std::vector<OwnerState> m_owners;
     std::vector<StationState> m_stations;
-    CObserver* m_pSpecObserver = nullptr;
-    CTelescope* m_pSpecTelescope = nullptr;
-    CStation* m_pSpecStation = nullptr;
+    CObserver* m_pPredictionObserver = nullptr;
+    CTelescope* m_pPredictionTelescope = nullptr;
+    CStation* m_pPredictionStation = nullptr;
     CTelescope* m_pMoonTelescope = nullptr;
     CEyepiece* m_pMoonEyepiece = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "registry/Settings.h"
 
 #include <type_traits>
+#include <unordered_set>
 
 #include "observations/Observation.h"
 #include "observations/Observations.h"
@@ -179,6 +180,13 @@ void CSettings::RunEdit(CRegistryDocument& doc, CObList& list, EditKind kind, co
     m_editKind = EditKind::None;
 }
 
+BOOL CSettings::HasOldObject(const CObject* pNew) const
+{
+    for (const EditPair& pair : m_editPairs)
+        if (pair.pNew == pNew) return pair.pOld != nullptr;
+    return FALSE;
+}
+
 BOOL CSettings::FindPaired(const CObject* pObject, CObject*& pNew) const
 {
     if (pObject == nullptr) return FALSE;
@@ -194,7 +202,7 @@ BOOL CSettings::FindPaired(const CObject* pObject, CObject*& pNew) const
 namespace {
 
 // Every reference to one registry object in the observations, the
-// prediction specification and the Moon-view settings.
+// prediction set and the Moon-view settings.
 template <class Item>
 void ReplaceIn(Item*& reference, CObject* pFrom, CObject* pTo)
 {
@@ -219,12 +227,12 @@ void CSettings::ReplaceReferences(CRegistryDocument& doc, EditKind kind, CObject
         }
     }
     switch (kind) {
-    case EditKind::Observers: ReplaceIn(doc.SpecificationObserver(), pFrom, pTo); break;
+    case EditKind::Observers: ReplaceIn(doc.PredictionObserver(), pFrom, pTo); break;
     case EditKind::Telescopes:
-        ReplaceIn(doc.SpecificationTelescope(), pFrom, pTo);
+        ReplaceIn(doc.PredictionTelescope(), pFrom, pTo);
         ReplaceIn(doc.MoonTelescope(), pFrom, pTo);
         break;
-    case EditKind::Stations: ReplaceIn(doc.SpecificationStation(), pFrom, pTo); break;
+    case EditKind::Stations: ReplaceIn(doc.PredictionStation(), pFrom, pTo); break;
     default: break;
     }
 }
@@ -328,16 +336,16 @@ void CSettings::Commit(CRegistryDocument& doc, CObList& list, CObList& working)
         return FindPaired(pObject, pNew) ? pNew : pObject;
     };
 
-    // Prediction specification (and the Moon view's telescope).
+    // The prediction set's reference.
     switch (m_editKind) {
     case EditKind::Observers:
-        doc.SpecificationObserver() = static_cast<CObserver*>(resolve(doc.SpecificationObserver()));
+        doc.PredictionObserver() = static_cast<CObserver*>(resolve(doc.PredictionObserver()));
         break;
     case EditKind::Telescopes:
-        doc.SpecificationTelescope() = static_cast<CTelescope*>(resolve(doc.SpecificationTelescope()));
+        doc.PredictionTelescope() = static_cast<CTelescope*>(resolve(doc.PredictionTelescope()));
         break;
     case EditKind::Stations:
-        doc.SpecificationStation() = static_cast<CStation*>(resolve(doc.SpecificationStation()));
+        doc.PredictionStation() = static_cast<CStation*>(resolve(doc.PredictionStation()));
         break;
     default: break;
     }
@@ -346,13 +354,16 @@ void CSettings::Commit(CRegistryDocument& doc, CObList& list, CObList& working)
     if constexpr (std::is_same_v<Item, CObserver>) {
         auto relinkOwner = [&](CObserver*& owner, const CString& ownerName) {
             CObject* pNew = nullptr;
-            if (FindPaired(owner, pNew) && pNew != nullptr) {
+            const bool paired = FindPaired(owner, pNew);
+            if (paired && pNew != nullptr) {
                 owner = static_cast<CObserver*>(pNew);
                 return;
             }
+            // An owner deleted in the dialog is replaced by name only by an
+            // observer added there, never by another existing one.
             owner = nullptr;
             for (CObserver* observer : created) {
-                if (observer->m_strName == ownerName) {
+                if (observer->m_strName == ownerName && (!paired || !HasOldObject(observer))) {
                     owner = observer;
                     break;
                 }
@@ -370,13 +381,16 @@ void CSettings::Commit(CRegistryDocument& doc, CObList& list, CObList& working)
         for (POSITION pos = m_stations.GetHeadPosition(); pos != nullptr;) {
             CStation* s = static_cast<CStation*>(m_stations.GetNext(pos));
             CObject* pNew = nullptr;
-            if (FindPaired(s->m_pTelescope, pNew) && pNew != nullptr) {
+            const bool paired = FindPaired(s->m_pTelescope, pNew);
+            if (paired && pNew != nullptr) {
                 s->m_pTelescope = static_cast<CTelescope*>(pNew);
                 continue;
             }
+            // As for owners: a deleted telescope is replaced by description
+            // only by one added in the dialog.
             s->m_pTelescope = nullptr;
             for (CTelescope* telescope : created) {
-                if (telescope->m_strDescription == s->m_strTelescope) {
+                if (telescope->m_strDescription == s->m_strTelescope && (!paired || !HasOldObject(telescope))) {
                     s->m_pTelescope = telescope;
                     break;
                 }
@@ -415,6 +429,34 @@ void CSettings::Commit(CRegistryDocument& doc, CObList& list, CObList& working)
             }
             break;
         default: break;
+        }
+    }
+
+    if constexpr (std::is_same_v<Item, CTelescope>) {
+        // No observation keeps a part of an old telescope or of a working
+        // copy, whatever its telescope reference says.
+        std::unordered_set<const CObject*> doomedParts;
+        for (const EditPair& pair : m_editPairs) {
+            for (CObject* t : {pair.pOld, pair.pWorking}) {
+                if (t == nullptr) continue;
+                const CTelescope* telescope = static_cast<const CTelescope*>(t);
+                for (const CObList* parts : {static_cast<const CObList*>(&telescope->m_eyepieces),
+                                             static_cast<const CObList*>(&telescope->m_filters),
+                                             static_cast<const CObList*>(&telescope->m_accessories),
+                                             static_cast<const CObList*>(&telescope->m_mountings)}) {
+                    for (POSITION pos = parts->GetHeadPosition(); pos != nullptr;) doomedParts.insert(parts->GetNext(pos));
+                }
+            }
+        }
+        for (POSITION pos = observations.GetHeadPosition(); pos != nullptr;) {
+            CObservation* o = static_cast<CObservation*>(observations.GetNext(pos));
+            if (o == nullptr) continue;
+            if (doomedParts.count(o->m_pEyepiece)) o->m_pEyepiece = nullptr;
+            for (CFilter*& filter : o->m_pFilters)
+                if (doomedParts.count(filter)) filter = nullptr;
+            for (CAccessory*& accessory : o->m_pAccessories)
+                if (doomedParts.count(accessory)) accessory = nullptr;
+            if (doomedParts.count(o->m_pMounting)) o->m_pMounting = nullptr;
         }
     }
 

@@ -42,7 +42,7 @@ public:
     void DeleteContents();
 
     // The edit protocol: working copies, observations and the prediction
-    // specification pointed at them while the dialog runs; on OK new objects,
+    // set's references pointed at them while the dialog runs; on OK new objects,
     // relinking, rebuilt combinations and a modified document; on Cancel
     // everything as before (renames made meanwhile undone).
     void EditObservers(CRegistryDocument& doc, const CDialogRunner& runDialog);
@@ -90,6 +90,8 @@ private:
     // The new object for an old object or working copy; FALSE when the
     // pointer takes no part in the pairing.
     BOOL FindPaired(const CObject* pObject, CObject*& pNew) const;
+    // TRUE when the new object replaces an object of the list before the edit.
+    BOOL HasOldObject(const CObject* pNew) const;
 
     EditKind m_editKind;
     CRegistryDocument* m_pEditDoc;

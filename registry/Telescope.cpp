@@ -6,6 +6,7 @@
 #include "registry/Filter.h"
 #include "registry/Mounting.h"
 #include "registry/Observer.h"
+#include "registry/RegistryLists.h"
 
 IMPLEMENT_SERIAL(CTelescope, CObject, VERSIONABLE_SCHEMA | 12)
 
@@ -16,28 +17,6 @@ CTelescope::CTelescope()
 }
 
 CTelescope::~CTelescope() { DeleteParts(); }
-
-namespace {
-
-template <class Part>
-void AppendCopies(CObList& target, const CObList& source)
-{
-    for (POSITION pos = source.GetHeadPosition(); pos != nullptr;) {
-        const Part* part = static_cast<const Part*>(source.GetNext(pos));
-        Part* copy = new Part;
-        *copy = *part;
-        target.AddTail(copy);
-    }
-}
-
-template <class Part>
-void DeleteAll(CObList& list)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) delete static_cast<Part*>(list.GetNext(pos));
-    list.RemoveAll();
-}
-
-} // namespace
 
 CTelescope& CTelescope::operator=(const CTelescope& other)
 {
@@ -54,19 +33,19 @@ CTelescope& CTelescope::operator=(const CTelescope& other)
     m_strLine = other.m_strLine;
     m_strDescription = other.m_strDescription;
     m_pObserver = other.m_pObserver;
-    AppendCopies<CEyepiece>(m_eyepieces, other.m_eyepieces);
-    AppendCopies<CFilter>(m_filters, other.m_filters);
-    AppendCopies<CAccessory>(m_accessories, other.m_accessories);
-    AppendCopies<CMounting>(m_mountings, other.m_mountings);
+    AppendPartCopies<CEyepiece>(m_eyepieces, other.m_eyepieces);
+    AppendPartCopies<CFilter>(m_filters, other.m_filters);
+    AppendPartCopies<CAccessory>(m_accessories, other.m_accessories);
+    AppendPartCopies<CMounting>(m_mountings, other.m_mountings);
     return *this;
 }
 
 void CTelescope::DeleteParts()
 {
-    DeleteAll<CEyepiece>(m_eyepieces);
-    DeleteAll<CFilter>(m_filters);
-    DeleteAll<CAccessory>(m_accessories);
-    DeleteAll<CMounting>(m_mountings);
+    DeleteRegistryItems(m_eyepieces);
+    DeleteRegistryItems(m_filters);
+    DeleteRegistryItems(m_accessories);
+    DeleteRegistryItems(m_mountings);
 }
 
 void CTelescope::Serialize(CArchive& ar)

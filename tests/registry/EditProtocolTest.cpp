@@ -44,9 +44,9 @@ struct Registry {
         observation->m_pStation = home;
         observation->m_pTimingMethod = annMethod;
         doc.m_observations.m_list.AddTail(observation);
-        doc.m_pSpecObserver = ann;
-        doc.m_pSpecTelescope = annScope;
-        doc.m_pSpecStation = home;
+        doc.m_pPredictionObserver = ann;
+        doc.m_pPredictionTelescope = annScope;
+        doc.m_pPredictionStation = home;
     }
 
     // Every pointer and name the registry dialogs could touch.
@@ -65,7 +65,7 @@ struct Registry {
         st.combinations = Items<CObject>(s.m_combinations);
         st.refs = {observation->m_pObserver, observation->m_pTelescope, observation->m_pStation,
                    observation->m_pTimingMethod, observation->m_pEyepiece, observation->m_pMounting,
-                   doc.m_pSpecObserver, doc.m_pSpecTelescope, doc.m_pSpecStation, doc.m_pMoonTelescope,
+                   doc.m_pPredictionObserver, doc.m_pPredictionTelescope, doc.m_pPredictionStation, doc.m_pMoonTelescope,
                    doc.m_pMoonEyepiece};
         for (CTelescope* t : Items<CTelescope>(s.m_telescopes)) {
             st.refs.push_back(t->m_pObserver);
@@ -111,9 +111,9 @@ TEST(EditProtocol, ObserverCancelAfterAddUpdateDeleteChangesNothing)
     r.s.EditObservers(r.doc, [&](CObList& working) {
         auto copies = Items<CObserver>(working);
         EXPECT_EQ(copies.size(), 2u);
-        // While the dialog runs the observation and the specification see the copies.
+        // While the dialog runs the observation and the prediction set see the copies.
         EXPECT_EQ(r.observation->m_pObserver, copies[0]);
-        EXPECT_EQ(r.doc.m_pSpecObserver, copies[0]);
+        EXPECT_EQ(r.doc.m_pPredictionObserver, copies[0]);
         EXPECT_TRUE(r.doc.m_observations.IsObserverUsed(copies[0]));
         EXPECT_FALSE(r.doc.m_observations.IsObserverUsed(copies[1]));
         // Update (a rename reaching the live owners), Add, Delete.
@@ -151,7 +151,7 @@ TEST(EditProtocol, ObserverOkWithoutChangeRebuildsAndRelinksThroughThePairing)
     EXPECT_EQ(r.annMethod->m_pObserver, observers[0]);
     EXPECT_EQ(r.bobMethod->m_pObserver, observers[1]);
     EXPECT_EQ(r.observation->m_pObserver, observers[0]);
-    EXPECT_EQ(r.doc.m_pSpecObserver, observers[0]);
+    EXPECT_EQ(r.doc.m_pPredictionObserver, observers[0]);
 }
 
 TEST(EditProtocol, ObserverRenameAndDeleteOnOk)
@@ -175,15 +175,15 @@ TEST(EditProtocol, ObserverRenameAndDeleteOnOk)
     EXPECT_EQ(static_cast<CObsTelSta*>(r.s.m_combinations.GetHead())->m_strLine.Left(6), " Anna ");
 }
 
-TEST(EditProtocol, SpecificationOfADeletedObserverIsCleared)
+TEST(EditProtocol, PredictionSetLosesADeletedObserver)
 {
     Registry r;
-    r.doc.m_pSpecObserver = r.bob;
+    r.doc.m_pPredictionObserver = r.bob;
     r.s.EditObservers(r.doc, [&](CObList& working) {
         r.s.DeleteWorkingItem(Items<CObserver>(working)[1]);
         return IDOK;
     });
-    EXPECT_EQ(r.doc.m_pSpecObserver, nullptr);
+    EXPECT_EQ(r.doc.m_pPredictionObserver, nullptr);
 }
 
 TEST(EditProtocol, TelescopeOkRelinksObservationPartsStationsAndMoonView)
@@ -225,7 +225,7 @@ TEST(EditProtocol, TelescopeOkRelinksObservationPartsStationsAndMoonView)
     EXPECT_EQ(o->m_pAccessories[0], t->m_accessories.GetHead());
     EXPECT_EQ(o->m_pMounting, Items<CMounting>(t->m_mountings)[1]);
     EXPECT_EQ(bare->m_pMounting, t->m_mountings.GetHead());
-    EXPECT_EQ(r.doc.m_pSpecTelescope, t);
+    EXPECT_EQ(r.doc.m_pPredictionTelescope, t);
     EXPECT_EQ(r.doc.m_pMoonTelescope, t);
     EXPECT_EQ(r.doc.m_pMoonEyepiece, Items<CEyepiece>(t->m_eyepieces)[1]);
     // Two observers' telescopes of one description keep their own stations.
@@ -292,7 +292,7 @@ TEST(EditProtocol, StationsAndTimingMethodsOk)
     r.s.EditStations(r.doc, [](CObList&) { return IDOK; });
     auto stations = Items<CStation>(r.s.m_stations);
     EXPECT_EQ(r.observation->m_pStation, stations[0]);
-    EXPECT_EQ(r.doc.m_pSpecStation, stations[0]);
+    EXPECT_EQ(r.doc.m_pPredictionStation, stations[0]);
     EXPECT_EQ(stations[0]->m_pTelescope, r.annScope);
 
     r.s.EditTimingMethods(r.doc, [&](CObList& working) {
@@ -388,4 +388,45 @@ TEST(EditProtocol, FieldRulesOfTheTelescopeAndAccessoryEntries)
     EXPECT_EQ(TimingMethodListClosed(m, "CCD"), MethodChoice::EnableRatio);
     m.m_strMethod1 = "CCD";
     EXPECT_EQ(TimingMethodListClosed(m, "CCD"), MethodChoice::IdenticalMethods);
+}
+
+TEST(EditProtocol, NoObservationKeepsAPartOfADeletedTelescope)
+{
+    Registry r;
+    CEyepiece* e = AddPart<CEyepiece>(r.bobScope->m_eyepieces, "e");
+    CMounting* m = AddPart<CMounting>(r.bobScope->m_mountings, "m");
+    // An inconsistent observation: parts of Bob's telescope, no telescope.
+    CObservation* odd = new CObservation;
+    odd->m_pEyepiece = e;
+    odd->m_pMounting = m;
+    r.doc.m_observations.m_list.AddTail(odd);
+    r.doc.m_pMoonEyepiece = e;
+    r.s.EditTelescopes(r.doc, [&](CObList& working) {
+        r.s.DeleteWorkingItem(Items<CTelescope>(working)[1]);
+        return IDOK;
+    });
+    EXPECT_EQ(r.s.m_telescopes.GetCount(), 1);
+    EXPECT_EQ(odd->m_pEyepiece, nullptr);
+    EXPECT_EQ(odd->m_pMounting, nullptr);
+    EXPECT_EQ(r.doc.m_pMoonEyepiece, nullptr);
+    // Bob's station does not fall to Ann's telescope of the same description.
+    EXPECT_EQ(r.farm->m_pTelescope, nullptr);
+    EXPECT_EQ(r.home->m_pTelescope, r.s.m_telescopes.GetHead());
+}
+
+TEST(EditProtocol, ReplacementAddedInTheDialogTakesOverByName)
+{
+    Registry r;
+    r.s.EditTelescopes(r.doc, [&](CObList& working) {
+        r.s.DeleteWorkingItem(Items<CTelescope>(working)[1]);
+        CTelescope* replacement = new CTelescope;
+        replacement->m_strObserver = "Bob";
+        replacement->m_strDescription = "20 cm Newton";
+        working.AddTail(replacement);
+        return IDOK;
+    });
+    auto telescopes = Items<CTelescope>(r.s.m_telescopes);
+    ASSERT_EQ(telescopes.size(), 2u);
+    EXPECT_EQ(r.home->m_pTelescope, telescopes[0]);
+    EXPECT_EQ(r.farm->m_pTelescope, telescopes[1]);
 }

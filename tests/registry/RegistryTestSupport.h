@@ -74,18 +74,18 @@ class TestDocument : public CRegistryDocument {
 public:
     CSettings& RegistrySettings() override { return m_settings; }
     CObservations& RegistryObservations() override { return m_observations; }
-    CObserver*& SpecificationObserver() override { return m_pSpecObserver; }
-    CTelescope*& SpecificationTelescope() override { return m_pSpecTelescope; }
-    CStation*& SpecificationStation() override { return m_pSpecStation; }
+    CObserver*& PredictionObserver() override { return m_pPredictionObserver; }
+    CTelescope*& PredictionTelescope() override { return m_pPredictionTelescope; }
+    CStation*& PredictionStation() override { return m_pPredictionStation; }
     CTelescope*& MoonTelescope() override { return m_pMoonTelescope; }
     CEyepiece*& MoonEyepiece() override { return m_pMoonEyepiece; }
     void MarkRegistryModified() override { m_bModified = true; }
 
     CSettings m_settings;
     CObservations m_observations;
-    CObserver* m_pSpecObserver = nullptr;
-    CTelescope* m_pSpecTelescope = nullptr;
-    CStation* m_pSpecStation = nullptr;
+    CObserver* m_pPredictionObserver = nullptr;
+    CTelescope* m_pPredictionTelescope = nullptr;
+    CStation* m_pPredictionStation = nullptr;
     CTelescope* m_pMoonTelescope = nullptr;
     CEyepiece* m_pMoonEyepiece = nullptr;
     bool m_bModified = false;
