@@ -10,6 +10,12 @@ CMainFrame::CMainFrame()
 {
     MapCommand(ID_VIEW_MOON, &CMainFrame::OnMoonView);
     MapCommand(ID_VIEW_LIMBPROFILES, &CMainFrame::OnLimbProfilesView);
+    MapCommand(ID_HELP_INDEX, &CMainFrame::OnHelpIndex);
+    MapCommand(ID_HELP_FINDER, &CMainFrame::OnHelpIndex);
+    MapCommand(ID_DEFAULT_HELP, &CMainFrame::OnHelpIndex);
+    MapCommand(ID_HELP_USING, &CMainFrame::OnHelpUsing);
+    MapCommand(ID_HELP, &CMainFrame::OnHelp);
+    MapCommand(ID_CONTEXT_HELP, &CMainFrame::OnHelp);
 }
 
 int CMainFrame::OnCreate()
@@ -52,4 +58,22 @@ void CMainFrame::OnLimbProfilesView()
 {
     auto* app = dynamic_cast<CQelApp*>(AfxGetApp());
     OpenFurtherWindow(app ? app->m_pLimbProfilesTemplate : nullptr);
+}
+
+void CMainFrame::OnHelpIndex()
+{
+    if (auto* app = dynamic_cast<CQelApp*>(AfxGetApp()))
+        app->OnHelpIndex();
+}
+
+void CMainFrame::OnHelpUsing()
+{
+    if (auto* app = dynamic_cast<CQelApp*>(AfxGetApp()))
+        app->OnHelpUsing();
+}
+
+void CMainFrame::OnHelp()
+{
+    if (auto* app = dynamic_cast<CQelApp*>(AfxGetApp()))
+        app->OnHelp();
 }

@@ -18,6 +18,12 @@ public:
     void OnMoonView();
     void OnLimbProfilesView();
 
+    // Help: Index, Using Help, F1, Shift+F1 and the default help open the
+    // program's help window (the application's help topics).
+    void OnHelpIndex();
+    void OnHelpUsing();
+    void OnHelp();
+
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
 

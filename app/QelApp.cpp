@@ -25,12 +25,8 @@ CQelApp::CQelApp() : CWinApp("Qel"), m_pMoonViewTemplate(nullptr), m_pLimbProfil
     MapCommand(ID_FILE_NEW, &CQelApp::OnFileNew);
     MapCommand(ID_FILE_OPEN, &CQelApp::OnFileOpen);
     MapCommand(ID_FILE_PRINT_SETUP, &CQelApp::OnFilePrintSetup);
-    MapCommand(ID_HELP_INDEX, &CQelApp::OnHelpIndex);
-    MapCommand(ID_HELP_FINDER, &CQelApp::OnHelpIndex);
-    MapCommand(ID_DEFAULT_HELP, &CQelApp::OnHelpIndex);
-    MapCommand(ID_HELP_USING, &CQelApp::OnHelpUsing);
-    MapCommand(ID_HELP, &CQelApp::OnHelp);
-    MapCommand(ID_CONTEXT_HELP, &CQelApp::OnContextHelp);
+    // The help commands reach the main frame first, which shows our help
+    // window (CMainFrame); the framework's own handlers stay behind it.
 }
 
 CQelApp::~CQelApp()
@@ -48,6 +44,7 @@ void CQelApp::Step(const char* step)
 BOOL CQelApp::InitInstance()
 {
     RegisterQelResources();
+    m_strHelpFilePath = CHelpWindow::HelpFilePath();
     Enable3dControls();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(10);
@@ -142,4 +139,3 @@ void CQelApp::OnHelp()
         CHelpWindow::Show("index");
 }
 
-void CQelApp::OnContextHelp() { OnHelp(); }

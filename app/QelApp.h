@@ -25,7 +25,6 @@ public:
     void OnHelpIndex();
     void OnHelpUsing();
     void OnHelp();
-    void OnContextHelp();
 
     CMultiDocTemplate* m_pMoonViewTemplate;
     CMultiDocTemplate* m_pLimbProfilesTemplate;

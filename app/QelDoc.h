@@ -45,9 +45,9 @@ public:
     // CRegistryDocument.
     CSettings& RegistrySettings() override { return m_settings; }
     CObservations& RegistryObservations() override { return m_observations; }
-    CObserver*& SpecificationObserver() override { return m_predictions.m_pObserver; }
-    CTelescope*& SpecificationTelescope() override { return m_predictions.m_pTelescope; }
-    CStation*& SpecificationStation() override { return m_predictions.m_pStation; }
+    CObserver*& PredictionObserver() override { return m_predictions.m_pObserver; }
+    CTelescope*& PredictionTelescope() override { return m_predictions.m_pTelescope; }
+    CStation*& PredictionStation() override { return m_predictions.m_pStation; }
     CTelescope*& MoonTelescope() override { return m_animations.m_moon.m_pTelescope; }
     CEyepiece*& MoonEyepiece() override { return m_animations.m_moon.m_pEyepiece; }
     void MarkRegistryModified() override { SetModifiedFlag(); }

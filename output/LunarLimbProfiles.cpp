@@ -4,7 +4,7 @@
 #include "platform/gui/DC.h"
 #include "registry/FileSchema.h"
 
-IMPLEMENT_DYNAMIC(CLunarLimbProfiles, CObject)
+IMPLEMENT_DYNAMIC(CLunarLimbProfiles, CView)
 
 CLunarLimbProfiles::CLunarLimbProfiles()
     : m_nSamples(50), m_bGrazeCurve(0), m_nDataType(1), m_dLimbScale(3.0), m_dLimbFactor(1900.0 / 3.0),

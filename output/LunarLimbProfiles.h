@@ -10,7 +10,7 @@
 
 class CArchive;
 
-class CLunarLimbProfiles : public CView, public CObject {
+class CLunarLimbProfiles : public CView {
     DECLARE_DYNAMIC(CLunarLimbProfiles)
 public:
     CLunarLimbProfiles();
