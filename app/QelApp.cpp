@@ -1,6 +1,8 @@
 #include "app/QelApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/dialogs/DeltaTimeDlg.h"
+#include "app/dialogs/DirectoriesDlg.h"
 #include "app/HelpWindow.h"
 #include "app/LibraryLoaders.h"
 #include "app/MainFrm.h"
@@ -11,6 +13,7 @@
 #include "output/LunarLimbProfiles.h"
 #include "output/MoonView.h"
 #include "platform/gui/Afx.h"
+#include "shared/SharedConstants.h"
 
 CTime theCurrentTime;
 
@@ -112,10 +115,19 @@ void CQelApp::OnAppAbout()
     dlg.DoModal();
 }
 
-// The Directories and Delta Time dialogs come with the folder settings;
-// until then the commands leave the settings as they are.
-void CQelApp::OnDirectories() {}
-void CQelApp::OnDeltaTime() {}
+void CQelApp::OnDirectories()
+{
+    if (RunDirectoriesCommand(theFiles.m_directories, theFiles.m_deltaTimes) != IDOK)
+        return;
+    // The limb data follow the limb-profile folder; the presence flags of
+    // start-up stay, and so does the enable state of the limb commands.
+    CLimbProfileFiles& limb = theFiles.m_limbProfileFiles;
+    limb.Close();
+    limb.m_strPath = theFiles.m_directories.m_strLimbProfilesDir + g_strWattsFile;
+    limb.m_bOpen = limb.OpenFile();
+}
+
+void CQelApp::OnDeltaTime() { RunDeltaTimeCommand(theFiles.m_directories, theFiles.m_deltaTimes); }
 
 void CQelApp::OnUpdateDeltaTime(CCmdUI* pCmdUI) { pCmdUI->Enable(theFiles.m_directories.m_bDeltaTimeLoaded); }
 

@@ -107,8 +107,13 @@ TEST_F(QelAppTest, FrameHasTheMenusAcceleratorsToolbarAndStatusBar)
     EXPECT_FALSE(frame->IsCommandEnabled(ID_FILE_PRINT_PREVIEW));
 
     // Routed commands of other subsystems do nothing harmful.
-    for (UINT id : {ID_SETTINGS_OBSERVER, ID_PREDICTIONS_EPHEMERIS, ID_PREDICTIONS_STARCATALOGUE, ID_FILE_DIRECTORIES})
+    for (UINT id : {ID_SETTINGS_OBSERVER, ID_PREDICTIONS_EPHEMERIS, ID_PREDICTIONS_STARCATALOGUE})
         EXPECT_TRUE(frame->ExecuteCommand(id)) << id;
+    // Directories runs its dialog; Cancel changes nothing.
+    const CString dataFolder = theFiles.m_directories.m_strDataDir;
+    ui.ExpectDialog(219, [](platform::gui::DialogDriver& d) { d.Click(IDCANCEL); });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_DIRECTORIES));
+    EXPECT_EQ(theFiles.m_directories.m_strDataDir, dataFolder);
 }
 
 TEST_F(QelAppTest, ViewTwiceOpensTwoFurtherWindowsOnOneDocumentFreedWithItsLastWindow)
