@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -129,8 +130,13 @@ void MainPeer::SyncText() { m_window->setWindowTitle(ToQString(m_frame->GetWindo
 void MainPeer::SyncVisible()
 {
     WndState* s = m_frame->GetState();
-    if (s && s->visible && s->showCmd == SW_SHOWMAXIMIZED)
+    if (s && s->visible && s->showCmd == SW_SHOWMAXIMIZED) {
+        // Without a window manager (a bare X server) maximising is only a
+        // request: give the frame the screen's available area as well.
+        if (QScreen* screen = m_window->screen())
+            m_window->setGeometry(screen->availableGeometry());
         m_window->showMaximized();
+    }
     else
         m_window->setVisible(m_frame->IsWindowVisible());
 }
