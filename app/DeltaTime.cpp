@@ -1,0 +1,185 @@
+#include "app/DeltaTime.h"
+
+#include <cstdio>
+
+#include "app/FilesDirectories.h"
+#include "platform/core/CException.h"
+#include "platform/core/CFile.h"
+#include "shared/SharedConstants.h"
+
+IMPLEMENT_SERIAL(CDeltaTime, CObject, 1)
+IMPLEMENT_SERIAL(CDeltaTimes, CObject, 1)
+
+const char* const g_szDeltaTimeDamagedMessage =
+    "The Delta Time file (DeltaTime.dat) can not be read. Delta Time is assumed to be zero.";
+const char* const g_szDeltaTimeNotSavedMessage =
+    "The Delta Time file (DeltaTime.dat) can not be saved. The previous file has been kept.";
+
+namespace {
+
+constexpr UINT s_nArchiveBuffer = 4096;
+
+} // namespace
+
+// ---- One entry ----------------------------------------------------------------
+
+CDeltaTime::CDeltaTime() : m_dJulianDate(0.0), m_nMonth(0), m_nYear(0), m_fDeltaT(0.0f) {}
+
+CDeltaTime& CDeltaTime::operator=(const CDeltaTime& other)
+{
+    m_dJulianDate = other.m_dJulianDate;
+    m_nMonth = other.m_nMonth;
+    m_nYear = other.m_nYear;
+    m_fDeltaT = other.m_fDeltaT;
+    m_strLine = other.m_strLine;
+    return *this;
+}
+
+void CDeltaTime::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_dJulianDate << static_cast<WORD>(m_nMonth) << static_cast<WORD>(m_nYear) << m_fDeltaT << m_strLine;
+    } else {
+        WORD month = 0;
+        WORD year = 0;
+        ar >> m_dJulianDate >> month >> year >> m_fDeltaT >> m_strLine;
+        m_nMonth = month;
+        m_nYear = year;
+    }
+}
+
+CString CDeltaTime::FormatLine(int nMonth, int nYear, float fDeltaT)
+{
+    CString line;
+    line.Format("1-%d-%d  \t%5.2f", nMonth, nYear, static_cast<double>(fDeltaT));
+    return line;
+}
+
+// ---- The table ----------------------------------------------------------------
+
+CDeltaTimes::CDeltaTimes() : m_nCount(0), m_list(10) {}
+
+CDeltaTimes::~CDeltaTimes()
+{
+    RemoveAll();
+}
+
+void CDeltaTimes::RemoveAll()
+{
+    POSITION pos = m_list.GetHeadPosition();
+    while (pos)
+        delete m_list.GetNext(pos);
+    m_list.RemoveAll();
+}
+
+void CDeltaTimes::FillZero()
+{
+    for (int i = 0; i < g_nZeroDeltaTimeEntries; ++i)
+        m_list.AddTail(new CDeltaTime);
+}
+
+CDeltaTime* CDeltaTimes::GetEntry(int index) const
+{
+    POSITION pos = m_list.FindIndex(index);
+    return pos ? m_list.GetAt(pos) : nullptr;
+}
+
+void CDeltaTimes::AddEntry(CDeltaTime* pEntry)
+{
+    m_list.AddTail(pEntry);
+}
+
+void CDeltaTimes::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<WORD>(m_nCount);
+    } else {
+        WORD count = 0;
+        ar >> count;
+        m_nCount = count;
+    }
+    // Reading appends, and the table owns every entry read.
+    m_list.SerializeOwned(ar);
+}
+
+namespace {
+
+// What the prediction engine relies on: at least one entry, the stored
+// count equal to the list, months 1..12, dates ascending.
+BOOL IsSoundTable(const CDeltaTimes& table)
+{
+    if (table.GetCount() == 0 || table.m_nCount != table.GetCount())
+        return FALSE;
+    double previous = 0.0;
+    for (int i = 0; i < table.GetCount(); ++i) {
+        const CDeltaTime* pEntry = table.GetEntry(i);
+        if (pEntry->m_nMonth < 1 || pEntry->m_nMonth > 12)
+            return FALSE;
+        if (i > 0 && !(pEntry->m_dJulianDate > previous))
+            return FALSE;
+        previous = pEntry->m_dJulianDate;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+CString CDeltaTimes::Load(CDirectories& directories)
+{
+    RemoveAll();
+    m_nCount = 0;
+
+    CFile& file = directories.m_fileDeltaTime;
+    if (!file.Open(directories.m_strDeltaTimeFile, CFile::modeRead)) {
+        FillZero();
+        directories.m_bDeltaTimeLoaded = FALSE;
+        return g_strMsgDeltaTimeFileMissing;
+    }
+
+    BOOL read = TRUE;
+    try {
+        CArchive ar(&file, CArchive::load, s_nArchiveBuffer);
+        Serialize(ar);
+        ar.Close();
+    } catch (const CException&) {
+        read = FALSE;
+    }
+    file.Close();
+
+    if (!read || !IsSoundTable(*this)) {
+        RemoveAll();
+        m_nCount = 0;
+        FillZero();
+        directories.m_bDeltaTimeLoaded = FALSE;
+        return g_szDeltaTimeDamagedMessage;
+    }
+    directories.m_bDeltaTimeLoaded = TRUE;
+    return CString();
+}
+
+CString CDeltaTimes::Save(const CDirectories& directories)
+{
+    // The only copy is replaced only by a file that was written whole.
+    const CString path = directories.m_strDeltaTimeFile;
+    const CString temporary = path + ".new";
+    CFile file;
+    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite))
+        return g_szDeltaTimeNotSavedMessage;
+
+    BOOL written = TRUE;
+    try {
+        CArchive ar(&file, CArchive::store, s_nArchiveBuffer);
+        Serialize(ar);
+        ar.Close();
+        file.Flush();
+    } catch (const CException&) {
+        written = FALSE;
+    }
+    file.Close();
+
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return g_szDeltaTimeNotSavedMessage;
+    }
+    return CString();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+// The Delta T table (TDT - UT1, seconds): one entry per month, ascending,
+// each on the first day of its month, kept in "DeltaTime.dat" in the Delta T
+// folder as the table's own archive (count, then the entries as object
+// records of class "CDeltaTime", schema 1).
+
+#include "platform/core/CArchive.h"
+#include "platform/core/CObList.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+class CDirectories;
+
+// Entries of a table that could not be read from its file.
+constexpr int g_nZeroDeltaTimeEntries = 45;
+
+// Beside the shared messages: a file that is there but not a sound table, and
+// a table that could not be saved.
+extern const char* const g_szDeltaTimeDamagedMessage;
+extern const char* const g_szDeltaTimeNotSavedMessage;
+
+class CDeltaTime : public CObject {
+    DECLARE_SERIAL(CDeltaTime)
+public:
+    CDeltaTime();
+    CDeltaTime(const CDeltaTime& other) : CObject() { *this = other; }
+    CDeltaTime& operator=(const CDeltaTime& other);
+
+    // Julian date (double), month and year (16 bits each, read unsigned),
+    // Delta T (float), line.
+    void Serialize(CArchive& ar) override;
+
+    // "1-%d-%d  \t%5.2f" of month, year and Delta T.
+    static CString FormatLine(int nMonth, int nYear, float fDeltaT);
+
+    double m_dJulianDate; // 0 h on the first day of the month, era AD
+    int m_nMonth;         // 1..12
+    int m_nYear;
+    float m_fDeltaT;      // seconds
+    CString m_strLine;    // the entry's line in the Delta Time dialog
+};
+
+class CDeltaTimes : public CObject {
+    DECLARE_SERIAL(CDeltaTimes)
+public:
+    CDeltaTimes();
+    ~CDeltaTimes() override;
+    CDeltaTimes(const CDeltaTimes&) = delete;
+    CDeltaTimes& operator=(const CDeltaTimes&) = delete;
+
+    // Count (16 bits) and the entry list; no object record for the table.
+    // Reading appends to the list.
+    void Serialize(CArchive& ar) override;
+
+    // (Re)loads the table from the Delta T file of the folder settings and
+    // sets their loaded flag. A missing file, or one that does not hold a
+    // sound table (truncated, foreign, no entries, a count that differs from
+    // the list, dates not ascending, a month outside 1..12), gives 45 zero
+    // entries and a clear flag; the file is left as it is. Returns the
+    // message to show, empty when the table was read.
+    CString Load(CDirectories& directories);
+
+    // Writes the table to the Delta T file: a new file beside it, renamed
+    // over the old one only when it was written whole. Returns the message to
+    // show on failure (the old file is kept), empty on success.
+    CString Save(const CDirectories& directories);
+
+    // Deletes every entry.
+    void RemoveAll();
+    // Appends 45 entries with all numbers 0 and empty lines.
+    void FillZero();
+
+    int GetCount() const { return static_cast<int>(m_list.GetCount()); }
+    CDeltaTime* GetEntry(int index) const;
+    void AddEntry(CDeltaTime* pEntry); // takes ownership
+
+    int m_nCount;     // entries, as stored
+    CTypedObList<CDeltaTime> m_list; // owned
+};

@@ -1,0 +1,255 @@
+#include "app/FilesDirectories.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/Common.h"
+#include "shared/SharedConstants.h"
+
+const char* const g_szFolderTooLongMessage = "A folder may consist of upto 99 characters.";
+
+namespace {
+
+constexpr int s_nSectionLength = 13; // "[Directories]"
+
+// One folder level; an existing folder, a missing parent or a bad name is
+// ignored.
+void CreateFolder(const CString& folder)
+{
+    if (!folder.IsEmpty())
+        platform::MakeFolder(folder.c_str());
+}
+
+// A folder line as a text: a NUL byte, which no path holds, ends it.
+CString FolderText(const std::string& bytes, size_t first, size_t last)
+{
+    std::string line = bytes.substr(first, last - first);
+    const size_t nul = line.find('\0');
+    if (nul != std::string::npos)
+        line.resize(nul);
+    CString text(line);
+    CDirectories::TrimLineEnd(text);
+    return text;
+}
+
+// The whole file from its start. FALSE when it cannot be read (a folder of
+// that name, an I/O error).
+BOOL ReadWholeFile(CFile& file, std::string& bytes)
+{
+    try {
+        bytes.assign(static_cast<size_t>(file.GetLength()), '\0');
+        file.SeekToBegin();
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const UINT read = file.Read(&bytes[done], static_cast<UINT>(bytes.size() - done));
+            if (read == 0)
+                break;
+            done += read;
+        }
+        bytes.resize(done);
+        return TRUE;
+    } catch (const CFileException&) {
+        bytes.clear();
+        return FALSE;
+    }
+}
+
+} // namespace
+
+CString GetDefaultQelRoot()
+{
+    CString home;
+    const char* env = std::getenv("HOME");
+    if (env && *env) {
+        home = env;
+    } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+        home = pw->pw_dir;
+    }
+    if (home.IsEmpty() || home.Right(1) != "/")
+        home += "/";
+    return home + g_strDefaultRootFolder;
+}
+
+CDirectories::CDirectories() : m_bDeltaTimeLoaded(FALSE), m_strSettingsFile(g_strSettingsFile)
+{
+    const CString root = GetDefaultQelRoot();
+    m_strDataDir = root + g_strDefaultDataFolder;
+    m_strExportDir = root + g_strDefaultExportFolder;
+    m_strPredictionsName = g_strDefaultPredictionsFile;
+    m_strIlocName = g_strDefaultILOCFile;
+    m_strEphemerisDir = root + g_strDefaultEphemerisFolder;
+    m_strDeltaTimeDir = root;
+    m_strDeltaTimeFile = root + g_strDeltaTimeFile;
+    m_strLimbProfilesDir = root;
+}
+
+void CDirectories::TrimLineEnd(CString& text)
+{
+    int length = text.GetLength();
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n'))
+        --length;
+    if (length < text.GetLength())
+        text = text.Left(length);
+}
+
+void CDirectories::SetDeltaTimeFolder(const CString& strFolder)
+{
+    m_strDeltaTimeDir = strFolder;
+    m_strDeltaTimeFile = strFolder + g_strDeltaTimeFile;
+}
+
+void CDirectories::ReadSettings()
+{
+    // Reading needs no write access: a read-only settings file still gives
+    // its folders.
+    if (!m_fileSettings.Open(m_strSettingsFile, CFile::modeRead)) {
+        WriteSettings();
+        return;
+    }
+    std::string bytes;
+    const BOOL read = ReadWholeFile(m_fileSettings, bytes);
+    m_fileSettings.Abort();
+    if (!read) {
+        WriteSettings();
+        return;
+    }
+
+    // Every byte counts, also after a NUL.
+    const size_t section = bytes.find(g_strDirectoriesSection);
+    if (section == std::string::npos) {
+        WriteSettings();
+        return;
+    }
+    // One line-end byte after the name; a second only for CR LF.
+    size_t position = section + s_nSectionLength + 1;
+    if (position < bytes.size() && bytes[position - 1] == '\r' && bytes[position] == '\n')
+        ++position;
+    position = std::min(position, bytes.size());
+
+    // Data, export, ephemeris and Delta T: up to the next LF; a missing line
+    // leaves its folder empty.
+    CString* const folders[] = {&m_strDataDir, &m_strExportDir, &m_strEphemerisDir, &m_strDeltaTimeDir};
+    for (CString* folder : folders) {
+        const size_t lf = bytes.find('\n', position);
+        if (lf == std::string::npos) {
+            folder->Empty();
+            continue;
+        }
+        *folder = FolderText(bytes, position, lf);
+        position = lf + 1;
+    }
+    SetDeltaTimeFolder(m_strDeltaTimeDir);
+
+    // The limb folder is the fifth line; whatever a hand edit put after it
+    // is not part of the folder.
+    size_t end = bytes.find('\n', position);
+    if (end == std::string::npos)
+        end = bytes.size();
+    m_strLimbProfilesDir = FolderText(bytes, position, end);
+}
+
+void CDirectories::WriteSettings()
+{
+    if (!m_fileSettings.Open(m_strSettingsFile, CFile::modeReadWrite) &&
+        !m_fileSettings.Open(m_strSettingsFile, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite))
+        return;
+
+    std::string bytes;
+    if (!ReadWholeFile(m_fileSettings, bytes)) {
+        m_fileSettings.Abort();
+        return;
+    }
+
+    // Everything up to and with the section line end is kept; the section is
+    // appended after two empty lines when there is none.
+    std::string tail;
+    size_t keep = 0;
+    const size_t section = bytes.find(g_strDirectoriesSection);
+    if (section == std::string::npos) {
+        keep = bytes.size();
+        tail = std::string("\n\n") + g_strDirectoriesSection + "\n";
+    } else if (section + s_nSectionLength < bytes.size()) {
+        keep = section + s_nSectionLength + 1;
+    } else {
+        // The name ends the file: give it its line end.
+        keep = bytes.size();
+        tail = "\n";
+    }
+
+    CreateFolder(m_strDeltaTimeDir);
+    CreateFolder(m_strDataDir);
+    tail += m_strDataDir.Bytes() + "\n";
+    CreateFolder(m_strExportDir);
+    tail += m_strExportDir.Bytes() + "\n";
+    CreateFolder(m_strEphemerisDir);
+    tail += m_strEphemerisDir.Bytes() + "\n";
+    tail += m_strDeltaTimeDir.Bytes() + "\n";
+    CreateFolder(m_strLimbProfilesDir);
+    tail += m_strLimbProfilesDir.Bytes() + "\n";
+
+    // One write after the cut, so that a failure loses as little as can be.
+    try {
+        m_fileSettings.SetLength(static_cast<DWORD>(keep));
+        m_fileSettings.Seek(static_cast<LONG>(keep), CFile::begin);
+        m_fileSettings.Write(tail.data(), static_cast<UINT>(tail.size()));
+        m_fileSettings.Close();
+    } catch (const CFileException&) {
+        // No message: the folders in memory stay as they are.
+        m_fileSettings.Abort();
+    }
+}
+
+// ---- Rules of the Directories dialog ------------------------------------------
+
+void CDirectoriesFields::LoadFrom(const CDirectories& directories)
+{
+    m_strData = directories.m_strDataDir;
+    m_strExport = directories.m_strExportDir;
+    m_strEphemeris = directories.m_strEphemerisDir;
+    m_strDeltaTime = directories.m_strDeltaTimeDir;
+    m_strLimbProfiles = directories.m_strLimbProfilesDir;
+}
+
+BOOL CDirectoriesFields::Accept(CString* pMessage, int* pFocusControl)
+{
+    struct Field {
+        CString* text;
+        int control;
+    };
+    const Field fields[] = {
+        {&m_strData, IDC_DIR_DATA},
+        {&m_strExport, IDC_DIR_EXPORT},
+        {&m_strEphemeris, IDC_DIR_EPHEMERIS},
+        {&m_strDeltaTime, IDC_DIR_DELTA_TIME},
+        {&m_strLimbProfiles, IDC_DIR_LIMB_PROFILES},
+    };
+    for (const Field& field : fields) {
+        if (field.text->GetLength() > g_nMaxFolderLength) {
+            if (pMessage)
+                *pMessage = g_szFolderTooLongMessage;
+            if (pFocusControl)
+                *pFocusControl = field.control;
+            return FALSE;
+        }
+    }
+    for (const Field& field : fields)
+        AddBackslash(field.text);
+    return TRUE;
+}
+
+BOOL ApplyDirectoriesFields(const CDirectoriesFields& fields, CDirectories& directories)
+{
+    directories.m_strDataDir = fields.m_strData;
+    directories.m_strExportDir = fields.m_strExport;
+    directories.m_strEphemerisDir = fields.m_strEphemeris;
+    BOOL deltaTimeChanged = FALSE;
+    if (fields.m_strDeltaTime != directories.m_strDeltaTimeDir) {
+        directories.SetDeltaTimeFolder(fields.m_strDeltaTime);
+        deltaTimeChanged = TRUE;
+    }
+    directories.m_strLimbProfilesDir = fields.m_strLimbProfiles;
+    return deltaTimeChanged;
+}

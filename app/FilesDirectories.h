@@ -1,0 +1,92 @@
+#pragma once
+
+// The five folders of the folder settings with their defaults, the settings
+// file "Qel.INI" that keeps them, and the rules of the Directories dialog.
+//
+// Settings file, bytes: any text before the section is kept; the section
+// name "[Directories]"; one line-end byte (a CR may be followed by an LF);
+// five folder lines, each ended by an LF (a CR before it is ignored when
+// reading): data, export, ephemeris, Delta T, limb profiles. The program
+// writes LF only and nothing after the fifth line.
+
+#include "platform/core/CFile.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+
+// Folder texts are refused above this length by the Directories dialog.
+constexpr int g_nMaxFolderLength = 99;
+
+// The default root "$HOME/Qel/" ("/" ends every folder).
+CString GetDefaultQelRoot();
+
+class CDirectories : public CObject {
+public:
+    CDirectories();
+
+    // Reads the section into the five folders and derives the Delta T file
+    // path; a missing file or section writes the current values instead.
+    void ReadSettings();
+
+    // Writes the section (after the kept text, or appended after two empty
+    // lines) and tries to create the five folders one level each, ignoring
+    // failures. A file that cannot be written leaves it as it was.
+    void WriteSettings();
+
+    // Removes every trailing CR and LF.
+    static void TrimLineEnd(CString& text);
+
+    // The Delta T folder followed by "DeltaTime.dat".
+    void SetDeltaTimeFolder(const CString& strFolder);
+
+    CString m_strDataDir;        // "Qel Files:"
+    CString m_strExportDir;      // export files
+    CString m_strPredictionsName;
+    CString m_strIlocName;
+    CString m_strEphemerisDir;   // monthly ephemeris files
+    CString m_strDeltaTimeDir;   // folder of "DeltaTime.dat"
+    CString m_strDeltaTimeFile;  // that folder followed by "DeltaTime.dat"
+    CString m_strLimbProfilesDir;
+    CFile m_fileSettings;
+    CFile m_fileDeltaTime;
+    BOOL m_bDeltaTimeLoaded;     // the Delta T table was read from its file
+    CString m_strSettingsFile;   // "Qel.INI", in the current folder
+
+private:
+    void ReadFolders(const CString& text, int position);
+};
+
+// ---- Rules of the Directories dialog ------------------------------------------
+
+enum DirectoriesDialogControl {
+    IDC_DIR_DATA = 143,
+    IDC_DIR_EXPORT = 144,
+    IDC_DIR_EPHEMERIS = 140,
+    IDC_DIR_DELTA_TIME = 141,
+    IDC_DIR_LIMB_PROFILES = 142,
+};
+
+extern const char* const g_szFolderTooLongMessage;
+
+// The five texts in the dialog's order top to bottom: data, export,
+// ephemeris, Delta T, limb profiles.
+struct CDirectoriesFields {
+    CString m_strData;
+    CString m_strExport;
+    CString m_strEphemeris;
+    CString m_strDeltaTime;
+    CString m_strLimbProfiles;
+
+    void LoadFrom(const CDirectories& directories);
+
+    // OK: a text longer than 99 characters is refused (message, its field to
+    // focus) rather than cut; then "/" is appended to each text that lacks
+    // one. Letter case is kept: the file system tells cases apart.
+    BOOL Accept(CString* pMessage, int* pFocusControl);
+};
+
+// The Directories command after OK: takes over the data, export and
+// ephemeris folders, the Delta T folder when it differs (exact comparison;
+// returns TRUE, the caller then reloads the Delta T table) and the limb
+// folder; the caller then reopens the limb data and writes the settings.
+BOOL ApplyDirectoriesFields(const CDirectoriesFields& fields, CDirectories& directories);

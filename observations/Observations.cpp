@@ -1,0 +1,132 @@
+#include "observations/Observations.h"
+
+#include "observations/Observation.h"
+#include "registry/Observer.h"
+#include "registry/Station.h"
+#include "registry/Telescope.h"
+#include "registry/TimingMethod.h"
+
+CObservations::CObservations() : m_nNumbered(0) {}
+
+CObservations::~CObservations() { DeleteContents(); }
+
+void CObservations::DeleteContents()
+{
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+        delete static_cast<CObservation*>(m_list.GetNext(pos));
+    m_list.RemoveAll();
+    m_nNumbered = 0;
+}
+
+namespace {
+
+template <class Test>
+BOOL AnyObservation(const CObList& list, Test test)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        const CObservation* observation = static_cast<const CObservation*>(list.GetNext(pos));
+        if (observation != nullptr && test(*observation)) return TRUE;
+    }
+    return FALSE;
+}
+
+template <class Change>
+void EachObservation(CObList& list, Change change)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        CObservation* observation = static_cast<CObservation*>(list.GetNext(pos));
+        if (observation != nullptr) change(*observation);
+    }
+}
+
+} // namespace
+
+BOOL CObservations::IsObserverUsed(const CObserver* pObserver) const
+{
+    if (pObserver == nullptr) return FALSE;
+    return AnyObservation(m_list, [&](const CObservation& o) {
+        return o.m_pObserver != nullptr && o.m_pObserver->m_strLine == pObserver->m_strLine;
+    });
+}
+
+BOOL CObservations::IsTelescopeUsed(const CTelescope* pTelescope) const
+{
+    if (pTelescope == nullptr) return FALSE;
+    return AnyObservation(m_list, [&](const CObservation& o) {
+        return o.m_pTelescope != nullptr && o.m_pTelescope->m_strLine == pTelescope->m_strLine;
+    });
+}
+
+BOOL CObservations::IsStationUsed(const CStation* pStation) const
+{
+    if (pStation == nullptr) return FALSE;
+    return AnyObservation(m_list, [&](const CObservation& o) {
+        return o.m_pStation != nullptr && o.m_pStation->m_strLine == pStation->m_strLine;
+    });
+}
+
+BOOL CObservations::IsTimingMethodUsed(const CTimingMethod* pTimingMethod) const
+{
+    if (pTimingMethod == nullptr) return FALSE;
+    return AnyObservation(m_list, [&](const CObservation& o) {
+        return o.m_pTimingMethod != nullptr && o.m_pTimingMethod->m_strLine == pTimingMethod->m_strLine;
+    });
+}
+
+BOOL CObservations::IsEyepieceUsed(const CString& strLine) const
+{
+    return AnyObservation(m_list, [&](const CObservation& o) { return o.m_strEyepiece == strLine; });
+}
+
+BOOL CObservations::IsFilterUsed(const CString& strLine) const
+{
+    return AnyObservation(m_list, [&](const CObservation& o) {
+        for (int i = 0; i < o.FiltersInUse(); ++i)
+            if (o.m_strFilters[i] == strLine) return true;
+        return false;
+    });
+}
+
+BOOL CObservations::IsAccessoryUsed(const CString& strLine) const
+{
+    return AnyObservation(m_list, [&](const CObservation& o) {
+        for (int i = 0; i < o.AccessoriesInUse(); ++i)
+            if (o.m_strAccessories[i] == strLine) return true;
+        return false;
+    });
+}
+
+BOOL CObservations::IsMountingUsed(const CString& strLine) const
+{
+    return AnyObservation(m_list, [&](const CObservation& o) { return o.m_strMounting == strLine; });
+}
+
+void CObservations::RenameEyepiece(const CString& strOld, const CString& strNew)
+{
+    EachObservation(m_list, [&](CObservation& o) {
+        if (o.m_strEyepiece == strOld) o.m_strEyepiece = strNew;
+    });
+}
+
+void CObservations::RenameFilter(const CString& strOld, const CString& strNew)
+{
+    EachObservation(m_list, [&](CObservation& o) {
+        for (int i = 0; i < o.FiltersInUse(); ++i)
+            if (o.m_strFilters[i] == strOld) o.m_strFilters[i] = strNew;
+    });
+}
+
+void CObservations::RenameAccessory(const CString& strOld, const CString& strNew)
+{
+    EachObservation(m_list, [&](CObservation& o) {
+        for (int i = 0; i < o.AccessoriesInUse(); ++i)
+            if (o.m_strAccessories[i] == strOld) o.m_strAccessories[i] = strNew;
+    });
+}
+
+void CObservations::RenameMounting(const CString& strOld, const CString& strNew)
+{
+    EachObservation(m_list, [&](CObservation& o) {
+        if (o.m_strMounting == strOld) o.m_strMounting = strNew;
+    });
+}

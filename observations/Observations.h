@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/CObList.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+class CObservation;
+class CObserver;
+class CStation;
+class CTelescope;
+class CTimingMethod;
+
+// The document's observation list: for now the part that the registry
+// editors use (in-use questions and renames); the rest comes with the
+// observation recording. The list owns its observations and deletes them
+// with itself.
+class CObservations : public CObject {
+public:
+    CObservations();
+    ~CObservations() override;
+    CObservations(const CObservations&) = delete;
+    CObservations& operator=(const CObservations&) = delete;
+
+    // Deletes every observation and empties the list.
+    void DeleteContents();
+
+    // TRUE when an observation refers to an object of that kind whose list
+    // line equals the given one's (whole, case-sensitive).
+    BOOL IsObserverUsed(const CObserver* pObserver) const;
+    BOOL IsTelescopeUsed(const CTelescope* pTelescope) const;
+    BOOL IsStationUsed(const CStation* pStation) const;
+    BOOL IsTimingMethodUsed(const CTimingMethod* pTimingMethod) const;
+
+    // TRUE when an observation names that part line (filters and accessories
+    // among the slots in use).
+    BOOL IsEyepieceUsed(const CString& strLine) const;
+    BOOL IsFilterUsed(const CString& strLine) const;
+    BOOL IsAccessoryUsed(const CString& strLine) const;
+    BOOL IsMountingUsed(const CString& strLine) const;
+
+    // Every part text of that kind equal to the old line gets the new line;
+    // references are left alone.
+    void RenameEyepiece(const CString& strOld, const CString& strNew);
+    void RenameFilter(const CString& strOld, const CString& strNew);
+    void RenameAccessory(const CString& strOld, const CString& strNew);
+    void RenameMounting(const CString& strOld, const CString& strNew);
+
+    int m_nNumbered;
+    CObList m_list; // CObservation, ascending Julian date; may hold empty entries
+};

@@ -1,0 +1,3 @@
+#include "registry/FileSchema.h"
+
+int g_nFileSchema = 14;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+class CArchive;
+
+// The organisation an observer reports observations to.
+class COrganisation : public CObject {
+    DECLARE_SERIAL(COrganisation)
+public:
+    COrganisation() = default;
+    COrganisation(const COrganisation& other);
+    COrganisation& operator=(const COrganisation& other);
+
+    void Serialize(CArchive& ar) override;
+
+    // Contact person, address lines 1 and 2 and country all given.
+    BOOL IsComplete() const;
+
+    CString m_strName;
+    CString m_strContact;
+    CString m_strAddress1;
+    CString m_strAddress2;
+    CString m_strAddress3;
+    CString m_strCountry;
+    CString m_strEmail;
+};
+
+// Choosing a country in the Organisation dialog: every field replaced by
+// the default organisation of that country.
+void ChooseOrganisationCountry(COrganisation& organisation, const CString& strCountry);
+
+// Fills the organisation from the report-address entry of the country: a
+// national entry leaves the country as it was; any other country gets the
+// international entry and the country "Japan".
+void SetDefaultOrganisation(COrganisation& organisation, CString strCountry);

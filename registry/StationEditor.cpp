@@ -1,0 +1,389 @@
+#include "registry/StationEditor.h"
+
+#include "common/Common.h"
+#include "registry/DutchGrid.h"
+#include "registry/Observer.h"
+#include "registry/DutchGridCoordinates.h"
+#include "registry/StationCountries.h"
+#include "registry/Telescope.h"
+
+const char* const g_aszStationDatums[5] = {"European Datum", "North American Datum", "Tokyo Datum", "WGS84", "Other"};
+
+namespace {
+
+constexpr int s_nMaxIdLength = 5;
+
+BOOL IsAngleZero(int degrees, int minutes, float seconds)
+{
+    return degrees == 0 && minutes == 0 && seconds == 0.0f;
+}
+
+void SetCheck(CStationCheck* pCheck, const CString& message, int control)
+{
+    if (pCheck) {
+        pCheck->m_strMessage = message;
+        pCheck->m_nFocusControl = control;
+    }
+}
+
+} // namespace
+
+// ---- Working fields -------------------------------------------------------------
+
+void CStationFields::Reset()
+{
+    *this = CStationFields();
+}
+
+void CStationFields::LoadStation(const CStation& station)
+{
+    m_fHeight = station.m_fHeight;
+    m_strObservatory = station.m_strObservatory;
+    m_strCity = station.m_strCity;
+    m_strCountry = station.m_strCountry;
+    m_strEastWest = station.m_strEastWest;
+    m_strNorthSouth = station.m_strNorthSouth;
+    m_dLatitude = station.m_dLatitude;
+    m_nLatDegrees = station.m_nLatDegrees;
+    m_nLatMinutes = station.m_nLatMinutes;
+    m_fLatSeconds = station.m_fLatSeconds;
+    m_dLongitude = station.m_dLongitude;
+    m_nLonDegrees = station.m_nLonDegrees;
+    m_nLonMinutes = station.m_nLonMinutes;
+    m_fLonSeconds = station.m_fLonSeconds;
+    m_dGridX = station.m_dGridX;
+    m_dGridY = station.m_dGridY;
+    m_nGridSystem = station.m_nGridSystem;
+    m_nDistanceUnit = station.m_nDistanceUnit;
+    m_strDatum = station.m_strDatum;
+    m_strId = station.m_strId;
+    m_nType = station.m_nType;
+    m_strLine = station.m_strLine;
+    m_strLocation = station.m_strLocation;
+    m_strTelescope = station.m_strTelescope;
+    m_pTelescope = station.m_pTelescope;
+    m_map = station.m_map;
+    m_horizon = station.m_horizon;
+}
+
+BOOL CStationFields::CheckRanges(CStationCheck* pCheck) const
+{
+    struct IntRange {
+        int value;
+        int control;
+        int max;
+    };
+    struct RealRange {
+        float value;
+        int control;
+    };
+    const IntRange lonDegrees{m_nLonDegrees, IDC_STATION_LON_DEGREES, 180};
+    const IntRange lonMinutes{m_nLonMinutes, IDC_STATION_LON_MINUTES, 59};
+    const RealRange lonSeconds{m_fLonSeconds, IDC_STATION_LON_SECONDS};
+    const IntRange latDegrees{m_nLatDegrees, IDC_STATION_LAT_DEGREES, 90};
+    const IntRange latMinutes{m_nLatMinutes, IDC_STATION_LAT_MINUTES, 59};
+    const RealRange latSeconds{m_fLatSeconds, IDC_STATION_LAT_SECONDS};
+
+    auto checkInt = [&](const IntRange& range) {
+        if (range.value >= 0 && range.value <= range.max)
+            return TRUE;
+        CString message;
+        message.Format("Please enter an integer between 0 and %d.", range.max);
+        SetCheck(pCheck, message, range.control);
+        return FALSE;
+    };
+    auto checkReal = [&](const RealRange& range) {
+        // Written so that a NaN fails too.
+        if (range.value >= 0.0f && range.value <= 59.999f)
+            return TRUE;
+        SetCheck(pCheck, "Please enter a number between 0 and 59.999.", range.control);
+        return FALSE;
+    };
+    return checkInt(lonDegrees) && checkInt(lonMinutes) && checkReal(lonSeconds) && checkInt(latDegrees) &&
+           checkInt(latMinutes) && checkReal(latSeconds);
+}
+
+BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
+{
+    const BOOL latitudeZero = IsAngleZero(m_nLatDegrees, m_nLatMinutes, m_fLatSeconds);
+    const BOOL longitudeZero = IsAngleZero(m_nLonDegrees, m_nLonMinutes, m_fLonSeconds);
+    const BOOL idTooLong = m_strId.GetLength() > s_nMaxIdLength;
+
+    if (m_strCity.IsEmpty() || m_strCountry.IsEmpty() || idTooLong || latitudeZero || longitudeZero ||
+        m_strDatum.IsEmpty()) {
+        if (idTooLong) {
+            SetCheck(pCheck, g_strMsgStationIdTooLong, IDC_STATION_ID);
+            return FALSE;
+        }
+        // The focus goes to the last missing field in this order, so an
+        // empty city wins.
+        int focus = 0;
+        if (m_strDatum.IsEmpty())
+            focus = IDC_STATION_DATUM;
+        if (longitudeZero)
+            focus = IDC_STATION_LON_DEGREES;
+        if (latitudeZero)
+            focus = IDC_STATION_LAT_DEGREES;
+        if (m_strCountry.IsEmpty())
+            focus = IDC_STATION_COUNTRY;
+        if (m_strCity.IsEmpty())
+            focus = IDC_STATION_CITY;
+        SetCheck(pCheck, g_strMsgStationIncomplete, focus);
+        return FALSE;
+    }
+
+    CString line;
+    if (!m_strObservatory.IsEmpty())
+        line = m_strObservatory + "\t";
+    line += m_strCity;
+    if (!m_strId.IsEmpty())
+        line += "\t" + m_strId;
+    CString text;
+    text.Format("%s\t%2d %02d %04.2f %s  %3d %02d %04.2f %s\tHeight = %3.0f m\t%s", line, m_nLatDegrees,
+                m_nLatMinutes, static_cast<double>(m_fLatSeconds), m_strNorthSouth, m_nLonDegrees, m_nLonMinutes,
+                static_cast<double>(m_fLonSeconds), m_strEastWest, static_cast<double>(m_fHeight), m_strDatum);
+    if (!m_strTelescope.IsEmpty())
+        text += "\t" + m_strTelescope;
+    m_strLine = text;
+    return TRUE;
+}
+
+BOOL CStationFields::IsAnythingEntered() const
+{
+    return !m_strCity.IsEmpty() || !m_strCountry.IsEmpty() || !m_strId.IsEmpty() || !m_strDatum.IsEmpty() ||
+           !IsAngleZero(m_nLatDegrees, m_nLatMinutes, m_fLatSeconds) ||
+           !IsAngleZero(m_nLonDegrees, m_nLonMinutes, m_fLonSeconds);
+}
+
+int CStationFields::TimeZoneIndexForCountry() const
+{
+    return StationTimeZoneIndexForCountry(m_strCountry);
+}
+
+BOOL CStationFields::IsXYCoordinateEnabled() const
+{
+    return IsDutchGridCountry(m_strCountry);
+}
+
+void CStationFields::FillRdCoordinates(CRdCoordinatesFields& rd) const
+{
+    rd.m_nGridSystem = m_nGridSystem;
+    rd.m_dX = m_dGridX;
+    rd.m_dY = m_dGridY;
+    rd.m_dZ = m_fHeight;
+}
+
+void CStationFields::ApplyRdCoordinates(const CRdCoordinatesFields& rd)
+{
+    m_nGridSystem = rd.m_nGridSystem;
+    m_dGridX = rd.m_dX;
+    m_dGridY = rd.m_dY;
+    m_nLatDegrees = rd.m_nLatDegrees;
+    m_nLatMinutes = rd.m_nLatMinutes;
+    m_fLatSeconds = static_cast<float>(rd.m_dLatSeconds);
+    m_nLonDegrees = rd.m_nLonDegrees;
+    m_nLonMinutes = rd.m_nLonMinutes;
+    m_fLonSeconds = static_cast<float>(rd.m_dLonSeconds);
+    m_fHeight = static_cast<float>(static_cast<long long>(rd.m_dHeight));
+}
+
+// ---- Storing --------------------------------------------------------------------
+
+void StoreStation(CStationFields& fields, CStation& station, const TelescopeFinder& findTelescope,
+                  CPredictionGridChoice* pPredictionSet)
+{
+    RoundVariableF(&fields.m_fLatSeconds, 2);
+    RoundVariableF(&fields.m_fLonSeconds, 2);
+
+    station.m_fHeight = fields.m_fHeight;
+    station.m_strObservatory = fields.m_strObservatory;
+    station.m_strCity = fields.m_strCity;
+    station.m_strCountry = fields.m_strCountry;
+    station.m_strEastWest = fields.m_strEastWest;
+    station.m_strNorthSouth = fields.m_strNorthSouth;
+    station.m_nLatDegrees = fields.m_nLatDegrees;
+    station.m_nLatMinutes = fields.m_nLatMinutes;
+    station.m_fLatSeconds = fields.m_fLatSeconds;
+    station.m_nLonDegrees = fields.m_nLonDegrees;
+    station.m_nLonMinutes = fields.m_nLonMinutes;
+    station.m_fLonSeconds = fields.m_fLonSeconds;
+    station.m_nGridSystem = fields.m_nGridSystem;
+    station.m_nDistanceUnit = fields.m_nDistanceUnit;
+    station.m_strDatum = fields.m_strDatum;
+    station.m_strId = fields.m_strId;
+    station.m_nType = fields.m_nType;
+    station.m_strLine = fields.m_strLine;
+    station.m_strTelescope = fields.m_strTelescope;
+    station.m_pTelescope = fields.m_pTelescope;
+
+    double longitude = fields.m_nLonDegrees + fields.m_nLonMinutes / 60.0 + fields.m_fLonSeconds / 3600.0;
+    double latitude = fields.m_nLatDegrees + fields.m_nLatMinutes / 60.0 + fields.m_fLatSeconds / 3600.0;
+    ConvertDegreesToRadians(&longitude);
+    ConvertDegreesToRadians(&latitude);
+    if (fields.m_strEastWest == g_strEast)
+        longitude = -longitude;
+    if (fields.m_strNorthSouth == g_strSouth)
+        latitude = -latitude;
+    fields.m_dLongitude = station.m_dLongitude = longitude;
+    fields.m_dLatitude = station.m_dLatitude = latitude;
+
+    GeographicToGrid(&fields.m_dGridX, &fields.m_dGridY, longitude, latitude);
+    station.m_dGridX = fields.m_dGridX;
+    station.m_dGridY = fields.m_dGridY;
+
+    // No fixed buffer: a long name is kept whole.
+    CString location;
+    if (!fields.m_strObservatory.IsEmpty())
+        location.Format("%s, ", fields.m_strObservatory);
+    CString text;
+    text.Format("%s%s ", location, fields.m_strCity);
+    location = text;
+    if (!fields.m_strId.IsEmpty()) {
+        text.Format("%s (%s)", location, fields.m_strId);
+        location = text;
+    }
+    fields.m_strLocation = station.m_strLocation = location;
+
+    station.m_map = fields.m_map;
+    station.m_horizon = fields.m_horizon;
+
+    if (findTelescope) {
+        if (CTelescope* pTelescope = findTelescope(fields.m_strTelescope))
+            station.m_pTelescope = pTelescope;
+    }
+
+    // Every store resets summer time and predictions to UTC; the user sets
+    // them again in the Time Zone dialog.
+    CTimeZone& zone = station.m_timeZone;
+    zone.m_nPredictionsIn = 0;
+    zone.m_nZone = fields.TimeZoneIndexForCountry();
+    zone.m_dOffset = zone.ZoneOffsetDays();
+    zone.m_nDstBeginDay = 1;
+    zone.m_nDstBeginMonth = 7;
+    zone.m_nDstEndDay = 1;
+    zone.m_nDstEndMonth = 7;
+    zone.m_nDst = 1;
+
+    if (pPredictionSet) {
+        if (IsDutchGridCountry(station.m_strCountry)) {
+            pPredictionSet->m_bDutchGrid = 1;
+            pPredictionSet->m_nGrazeIntervalUnit = 0;
+        } else {
+            pPredictionSet->m_bDutchGrid = 0;
+            pPredictionSet->m_nGrazeIntervalUnit = 3;
+        }
+    }
+}
+
+TelescopeFinder FindTelescopeIn(const CTypedObList<CTelescope>& telescopes)
+{
+    return [&telescopes](const CString& strDescription) -> CTelescope* {
+        for (POSITION pos = telescopes.GetHeadPosition(); pos != nullptr;) {
+            CTelescope* pTelescope = telescopes.GetNext(pos);
+            if (pTelescope->m_strDescription == strDescription)
+                return pTelescope;
+        }
+        return nullptr;
+    };
+}
+
+// ---- The station list ---------------------------------------------------------
+
+CStationEditor::CStationEditor(CObList& stations, const TelescopeFinder& findTelescope,
+                               CPredictionGridChoice* pPredictionSet, const StationDeleter& deleteStation)
+    : m_stations(stations), m_findTelescope(findTelescope), m_pPredictionSet(pPredictionSet),
+      m_deleteStation(deleteStation)
+{
+}
+
+CStation* CStationEditor::GetStation(int index) const
+{
+    POSITION pos = m_stations.FindIndex(index);
+    return pos ? static_cast<CStation*>(m_stations.GetAt(pos)) : nullptr;
+}
+
+void CStationEditor::Open(const CTypedObList<CTelescope>& telescopes)
+{
+    if (!m_stations.IsEmpty()) {
+        Select(0);
+        return;
+    }
+    m_nSelected = -1;
+    if (telescopes.IsEmpty())
+        return;
+    const CTelescope* pTelescope = telescopes.GetHead();
+    m_fields.m_strTelescope = pTelescope->m_strDescription;
+    if (pTelescope->m_pObserver) {
+        m_fields.m_strCity = pTelescope->m_pObserver->m_strCity;
+        m_fields.m_strCountry = pTelescope->m_pObserver->m_strCountry;
+    }
+}
+
+void CStationEditor::Select(int index)
+{
+    CStation* pStation = GetStation(index);
+    if (!pStation)
+        return;
+    m_nSelected = index;
+    m_fields.LoadStation(*pStation);
+}
+
+BOOL CStationEditor::Add(CStationCheck* pCheck)
+{
+    if (!m_fields.BuildStationLine(pCheck))
+        return FALSE;
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetLine(i).CompareNoCase(m_fields.m_strLine) == 0)
+            return TRUE;
+    CStation* pStation = new CStation;
+    m_stations.AddTail(pStation);
+    StoreStation(m_fields, *pStation, m_findTelescope, m_pPredictionSet);
+    m_nSelected = GetCount() - 1;
+    return TRUE;
+}
+
+BOOL CStationEditor::Update(CStationCheck* pCheck)
+{
+    if (m_nSelected < 0 || m_nSelected >= GetCount())
+        return TRUE;
+    if (!m_fields.BuildStationLine(pCheck))
+        return FALSE;
+    StoreStation(m_fields, *GetStation(m_nSelected), m_findTelescope, m_pPredictionSet);
+    return TRUE;
+}
+
+BOOL CStationEditor::Delete(BOOL bUsedByObservation, CStationCheck* pCheck)
+{
+    if (m_nSelected < 0 || m_nSelected >= GetCount())
+        return TRUE;
+    if (bUsedByObservation) {
+        SetCheck(pCheck, g_strMsgStationInUse, IDC_STATION_LIST);
+        return FALSE;
+    }
+    CStation* pStation = GetStation(m_nSelected);
+    if (m_deleteStation) {
+        m_deleteStation(pStation);
+    } else {
+        m_stations.RemoveAt(m_stations.FindIndex(m_nSelected));
+        delete pStation;
+    }
+    if (m_stations.IsEmpty()) {
+        m_fields.Reset();
+        m_nSelected = -1;
+    } else {
+        Select(m_nSelected < GetCount() ? m_nSelected : GetCount() - 1);
+    }
+    return TRUE;
+}
+
+BOOL CStationEditor::StoreMapOrHorizon(CStationCheck* pCheck)
+{
+    return Update(pCheck);
+}
+
+CStationEditor::OkAction CStationEditor::OnOk() const
+{
+    if (!m_stations.IsEmpty() || !m_fields.IsAnythingEntered())
+        return OkClose;
+    return OkAsk;
+}

@@ -1,0 +1,214 @@
+#pragma once
+
+// The rules of the Station dialog without the dialog: the working fields the
+// controls show, the list line and its checks, storing the fields into a
+// station, and Add, Update, Delete, Map, Horizon and OK on the dialog's
+// private list of station copies. The dialog moves values between its
+// controls and the working fields and shows what these rules return.
+
+#include <functional>
+
+#include "platform/core/CObList.h"
+#include "platform/core/CString.h"
+#include "registry/Horizon.h"
+#include "registry/Map.h"
+#include "registry/Station.h"
+#include "shared/SharedConstants.h"
+
+class CTelescope;
+struct CRdCoordinatesFields;
+
+enum StationDialogControl {
+    IDC_STATION_TELESCOPE = 139,
+    IDC_STATION_OBSERVATORY = 232,
+    IDC_STATION_ID = 228,
+    IDC_STATION_CITY = 221,
+    IDC_STATION_COUNTRY = 61273,
+    IDC_STATION_LON_DEGREES = 223,
+    IDC_STATION_LON_MINUTES = 230,
+    IDC_STATION_LON_SECONDS = 231,
+    IDC_STATION_EAST_WEST = 61270,
+    IDC_STATION_LAT_DEGREES = 222,
+    IDC_STATION_LAT_MINUTES = 227,
+    IDC_STATION_LAT_SECONDS = 229,
+    IDC_STATION_NORTH_SOUTH = 61269,
+    IDC_STATION_HEIGHT = 671,
+    IDC_STATION_DATUM = 225,
+    IDC_STATION_PERMANENT = 600,
+    IDC_STATION_TEMPORARY = 61289,
+    IDC_STATION_KM = 333,
+    IDC_STATION_MILES = 61290,
+    IDC_STATION_LIST = 226,
+    IDC_STATION_ADD = 337,
+    IDC_STATION_UPDATE = 336,
+    IDC_STATION_DELETE = 61306,
+    IDC_STATION_MAP = 114,
+    IDC_STATION_HORIZON = 113,
+    IDC_STATION_XY = 598,
+};
+
+// The datum combo's list.
+extern const char* const g_aszStationDatums[5];
+
+// A refused check: the message to show in an OK box and the control that
+// gets the focus. For a range the message is the framework's own text.
+struct CStationCheck {
+    CString m_strMessage;
+    int m_nFocusControl = 0;
+};
+
+// The part of the document's prediction set that storing a station writes.
+struct CPredictionGridChoice {
+    int m_bDutchGrid = 0;          // graze points on the Dutch grid
+    int m_nGrazeIntervalUnit = 3;  // 0 km, 1 miles, 2 degrees, 3 arc minutes
+};
+
+// Working copies of the station fields the controls show, at the dialog's
+// defaults.
+struct CStationFields {
+    float m_fHeight = 0.0f;
+    CString m_strObservatory;
+    CString m_strCity;
+    CString m_strCountry;
+    CString m_strEastWest = g_strEast;
+    CString m_strNorthSouth = g_strNorth;
+    double m_dLatitude = 0.0;
+    int m_nLatDegrees = 0;
+    int m_nLatMinutes = 0;
+    float m_fLatSeconds = 0.0f;
+    double m_dLongitude = 0.0;
+    int m_nLonDegrees = 0;
+    int m_nLonMinutes = 0;
+    float m_fLonSeconds = 0.0f;
+    double m_dGridX = 0.0;
+    double m_dGridY = 0.0;
+    int m_nGridSystem = 0;
+    int m_nDistanceUnit = 0;
+    CString m_strDatum;
+    CString m_strId;
+    int m_nType = 0;
+    CString m_strLine;
+    CString m_strLocation = g_strBlank;
+    CString m_strTelescope;
+    CTelescope* m_pTelescope = nullptr;
+    CMap m_map;
+    CLocalHorizon m_horizon;
+
+    // Back to the dialog's defaults (after the last station is deleted).
+    void Reset();
+
+    // Every field of the station except its time zone: map, horizon, list
+    // line and telescope link included.
+    void LoadStation(const CStation& station);
+
+    // The ranges of the degree, minute and second fields (longitude 0..180,
+    // latitude 0..90, minutes 0..59, seconds 0.0..59.999), in the order of
+    // the dialog's data exchange. On a field out of range: the framework's
+    // range message and that field.
+    BOOL CheckRanges(CStationCheck* pCheck) const;
+
+    // Valid fields give TRUE and the list line in m_strLine; otherwise FALSE
+    // with the message and focus. The height takes no part.
+    BOOL BuildStationLine(CStationCheck* pCheck);
+
+    // Anything entered that OK on an empty list should not lose: city,
+    // country, ID or datum, or a latitude or longitude not all zero.
+    BOOL IsAnythingEntered() const;
+
+    // Zone index 0..35 of the country text.
+    int TimeZoneIndexForCountry() const;
+
+    // "&XY Coordinate" is offered for "The Netherlands" only.
+    BOOL IsXYCoordinateEnabled() const;
+
+    // The grid dialog's values before it opens (grid system, X, Y, the
+    // height as Z).
+    void FillRdCoordinates(CRdCoordinatesFields& rd) const;
+
+    // After the grid dialog's OK: grid system, X, Y, the degree, minute and
+    // second parts and the height in whole metres (truncated). The
+    // hemisphere texts stay; the caller then runs Update.
+    void ApplyRdCoordinates(const CRdCoordinatesFields& rd);
+};
+
+// Finds the registry's first telescope of a description; nullptr when none.
+using TelescopeFinder = std::function<CTelescope*(const CString& strDescription)>;
+
+// The first telescope of the list whose description equals the text.
+TelescopeFinder FindTelescopeIn(const CTypedObList<CTelescope>& telescopes);
+
+// Stores the working fields into a station: seconds rounded to 2 decimals,
+// the fields copied, latitude and longitude in radians with their signs (also
+// into the fields), the RD coordinates, the location text, map, horizon,
+// the telescope link (the first telescope of the description, else the link
+// of the fields), the zone reset from the country (predictions in UTC,
+// summer time "No", window days 1 July; hours and window dates kept), and
+// the prediction set's Dutch-grid choice and graze-interval unit when given.
+void StoreStation(CStationFields& fields, CStation& station, const TelescopeFinder& findTelescope,
+                  CPredictionGridChoice* pPredictionSet);
+
+// Removes a station from the working list and deletes it (the registry's
+// DeleteWorkingItem, which also clears references to it).
+using StationDeleter = std::function<void(CStation*)>;
+
+// The Station dialog's list of station copies and its commands, on the
+// registry's working list (CSettings::EditStations fills and commits it).
+// Add appends new stations to it; Delete goes through the deleter, or
+// removes and deletes the station itself when none is given. The list box
+// shows the stations' lines in list order.
+class CStationEditor {
+public:
+    CStationEditor(CObList& stations, const TelescopeFinder& findTelescope, CPredictionGridChoice* pPredictionSet,
+                   const StationDeleter& deleteStation = nullptr);
+
+    CStationFields m_fields;
+    int m_nSelected = -1;  // list box selection, -1 none
+
+    int GetCount() const { return m_stations.GetCount(); }
+    CStation* GetStation(int index) const;
+    const CString& GetLine(int index) const { return GetStation(index)->m_strLine; }
+
+    // Opening: the first station selected and loaded; with none, the
+    // Telescope field shows the first telescope and city and country come
+    // from its observer.
+    void Open(const CTypedObList<CTelescope>& telescopes);
+
+    // Selecting a line loads its station into the fields.
+    void Select(int index);
+
+    // Add: the line check (FALSE with its message), then nothing when the
+    // list already shows the line in other letter case, else a new station
+    // stored from the fields and selected. Returns TRUE unless the check
+    // failed.
+    BOOL Add(CStationCheck* pCheck);
+
+    // Update of the selected station: the line check, then line and station
+    // replaced in place. Nothing without a selection.
+    BOOL Update(CStationCheck* pCheck);
+
+    // Delete of the selected station unless an observation uses it (its
+    // message). The line at the same index, or the previous one, is selected
+    // and loaded; with none left the fields return to their defaults.
+    BOOL Delete(BOOL bUsedByObservation, CStationCheck* pCheck);
+
+    // After the Map or Horizon dialog's OK (its values already in the working
+    // map or horizon): the fields are checked as Update checks them (nothing
+    // stored on a refusal), then stored into the selected station and its
+    // line rebuilt. Nothing without a selection.
+    BOOL StoreMapOrHorizon(CStationCheck* pCheck);
+
+    // Update, Delete, Map and Horizon are enabled while a line exists; so is
+    // Cancel.
+    BOOL AreListButtonsEnabled() const { return !m_stations.IsEmpty(); }
+
+    enum OkAction { OkClose, OkAsk };
+    // OK: close at once when lines exist or nothing was entered, else ask
+    // g_strMsgStationUnsaved (Yes runs Add and closes unless it failed).
+    OkAction OnOk() const;
+
+private:
+    CObList& m_stations;
+    TelescopeFinder m_findTelescope;
+    CPredictionGridChoice* m_pPredictionSet;
+    StationDeleter m_deleteStation;
+};

@@ -1,0 +1,79 @@
+// The grid dialog's rules: geographic parts and texts from RD X and Y, the
+// ranges, and the values the Station dialog takes back.
+
+#include <gtest/gtest.h>
+
+#include "registry/DutchGridCoordinates.h"
+#include "registry/StationEditor.h"
+
+TEST(RdCoordinates, TextsAndPartsOfTheOrigin)
+{
+    CRdCoordinatesFields rd;
+    rd.m_dX = 155.004;
+    rd.m_dY = 463.0;
+    rd.m_dZ = 3.7;
+    rd.Open();
+    EXPECT_EQ(155.0, rd.m_dX) << "X and Y to 2 decimals";
+    // 52.155951 N 5.388473 E.
+    EXPECT_STREQ("52\xB0" "09'21\".42 North", rd.m_strLatitude.c_str());
+    EXPECT_STREQ("5\xB0" "23'18\".50 East", rd.m_strLongitude.c_str());
+    EXPECT_EQ(52, rd.m_nLatDegrees);
+    EXPECT_EQ(9, rd.m_nLatMinutes);
+    EXPECT_DOUBLE_EQ(21.42, rd.m_dLatSeconds);
+    EXPECT_EQ(-5, rd.m_nLonDegrees) << "east is negative until OK";
+
+    rd.Accept();
+    EXPECT_EQ(5, rd.m_nLonDegrees);
+    EXPECT_EQ(23, rd.m_nLonMinutes);
+    EXPECT_DOUBLE_EQ(18.5, rd.m_dLonSeconds);
+    EXPECT_GT(rd.m_dLongitude, 0.0);
+
+    // The Station dialog takes them back, the height in whole metres.
+    CStationFields fields;
+    fields.m_strEastWest = "East";
+    fields.ApplyRdCoordinates(rd);
+    EXPECT_EQ(52, fields.m_nLatDegrees);
+    EXPECT_EQ(21.42f, fields.m_fLatSeconds);
+    EXPECT_EQ(5, fields.m_nLonDegrees);
+    EXPECT_EQ(18.5f, fields.m_fLonSeconds);
+    EXPECT_EQ(3.0f, fields.m_fHeight);
+    EXPECT_EQ(155.0, fields.m_dGridX);
+    EXPECT_STREQ("East", fields.m_strEastWest.c_str());
+
+    // RD-old 0, 0 is the same point.
+    CRdCoordinatesFields old;
+    old.m_nGridSystem = 1;
+    old.m_dX = 0.0;
+    old.m_dY = 0.0;
+    old.Open();
+    EXPECT_STREQ(rd.m_strLatitude.c_str(), old.m_strLatitude.c_str());
+}
+
+TEST(RdCoordinates, Ranges)
+{
+    struct Case {
+        int grid;
+        double x, y, z;
+        int control; // 0: accepted
+    };
+    const Case cases[] = {
+        {0, 155.0, 463.0, 0.0, 0},
+        {0, 0.0, 700.0, 0.0, 0},        // X 0: no range test
+        {0, 281.0, 463.0, 0.0, IDC_RD_X},
+        {0, 155.0, 299.0, 0.0, IDC_RD_Y},
+        {1, 126.0, 10.0, 0.0, IDC_RD_X},
+        {1, -155.0, -163.0, 0.0, 0},
+        {0, 155.0, 463.0, 351.0, IDC_RD_Z},
+        {0, 155.0, 463.0, -50.0, 0},
+    };
+    for (const Case& c : cases) {
+        CRdCoordinatesFields rd;
+        rd.m_nGridSystem = c.grid;
+        rd.m_dX = c.x;
+        rd.m_dY = c.y;
+        rd.m_dZ = c.z;
+        int control = 0;
+        EXPECT_EQ(c.control == 0, bool(rd.CheckRanges(&control, nullptr, nullptr))) << c.x << " " << c.y;
+        EXPECT_EQ(c.control, control) << c.x << " " << c.y;
+    }
+}

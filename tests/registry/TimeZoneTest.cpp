@@ -1,0 +1,238 @@
+// Time zones: offsets, the conversions around the summer-time window, the
+// window itself, the dialog's rules and the stored record.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/Common.h"
+#include "registry/TimeZone.h"
+#include "StationTestArchive.h"
+
+namespace {
+
+constexpr double kHour = 1.0 / 24.0;
+constexpr double kSecond = 1.0 / 86400.0;
+
+double Jd(int year, int month, int day, int hour, int minute = 0, double seconds = 0.0)
+{
+    double jd = 0.0;
+    ConvertDateToJulianDate(0, year, month, day, hour, minute, seconds, &jd);
+    return jd;
+}
+
+// Zone 20 ("-1 h (CET)") with summer time from 29 March 2 h to 25 October
+// 3 h, 2026, as the dialog stores it.
+CTimeZone CetWithSummerTime()
+{
+    CTimeZoneFields fields;
+    fields.m_nZone = 20;
+    fields.m_nPredictionsIn = 1;
+    fields.m_nDst = 0;
+    fields.m_nDstBeginDay = 29;
+    fields.m_nDstBeginMonth = 3;
+    fields.m_nDstBeginHour = 2;
+    fields.m_nDstEndDay = 25;
+    fields.m_nDstEndMonth = 10;
+    fields.m_nDstEndHour = 3;
+    CTimeZone zone;
+    CString message;
+    EXPECT_TRUE(CommitTimeZoneFields(fields, 2026, zone, &message, nullptr));
+    return zone;
+}
+
+} // namespace
+
+TEST(TimeZone, OffsetsAndLabels)
+{
+    struct Case {
+        int zone;
+        const char* label;
+        double hours;
+    };
+    const Case cases[] = {
+        {0, "-13 h", -13.0},         {1, "-12h45m", -12.75},   {12, "-5h40m", -5.666666666666667},
+        {20, "-1 h (CET)", -1.0},    {21, "+0 h (UTC)", 0.0},  {25, "+3h30m", 3.5},
+        {35, "+12h", 12.0},
+    };
+    for (const Case& c : cases) {
+        CTimeZone zone;
+        zone.m_nZone = c.zone;
+        EXPECT_STREQ(c.label, GetTimeZoneLabel(c.zone));
+        EXPECT_EQ(c.hours / 24.0, zone.ZoneOffsetDays()) << c.zone;
+    }
+    EXPECT_EQ(nullptr, GetTimeZoneLabel(36));
+    EXPECT_EQ(nullptr, GetTimeZoneLabel(-1));
+    // A zone index out of the list (a damaged document) counts as UTC.
+    CTimeZone damaged;
+    damaged.m_nZone = 99;
+    EXPECT_EQ(0.0, damaged.ZoneOffsetDays());
+}
+
+TEST(TimeZone, WindowAsStored)
+{
+    const CTimeZone zone = CetWithSummerTime();
+    EXPECT_EQ(Jd(2026, 3, 29, 2), zone.m_dDstBegin);
+    // The stored end lies one hour before the entered end hour.
+    EXPECT_EQ(Jd(2026, 10, 25, 2), zone.m_dDstEnd);
+    EXPECT_EQ(-kHour, zone.m_dOffset);
+
+    // End hour 0: 23 h of the day before.
+    CTimeZone midnight = zone;
+    midnight.m_nDstEndHour = 0;
+    midnight.SetWindow(2026);
+    EXPECT_NEAR(Jd(2026, 10, 24, 23), midnight.m_dDstEnd, 1e-9);
+}
+
+TEST(TimeZone, Conversions)
+{
+    const CTimeZone summer = CetWithSummerTime();
+    CTimeZone winterOnly = summer;
+    winterOnly.m_nDst = 1;
+    CTimeZone utcWithSummer = summer;
+    utcWithSummer.m_nZone = 21;
+
+    struct Case {
+        const char* what;
+        const CTimeZone* zone;
+        bool toLocal;
+        double in;
+        double out;
+    };
+    const Case cases[] = {
+        {"zone 21 ignores its summer time", &utcWithSummer, true, Jd(2026, 7, 1, 12), Jd(2026, 7, 1, 12)},
+        {"zone 21 ignores its summer time", &utcWithSummer, false, Jd(2026, 7, 1, 12), Jd(2026, 7, 1, 12)},
+        {"CET without summer time, to local", &winterOnly, true, Jd(2026, 7, 1, 12), Jd(2026, 7, 1, 12) + kHour},
+        {"CET without summer time, to UTC", &winterOnly, false, Jd(2026, 7, 1, 12), Jd(2026, 7, 1, 12) - kHour},
+        {"CET in summer, to local", &summer, true, Jd(2026, 7, 1, 12), Jd(2026, 7, 1, 12) + 2 * kHour},
+        {"CET in summer, to UTC", &summer, false, Jd(2026, 7, 1, 14), Jd(2026, 7, 1, 14) - 2 * kHour},
+        {"CET in winter, to local", &summer, true, Jd(2026, 12, 1, 12), Jd(2026, 12, 1, 12) + kHour},
+        // Local to UTC tests the window on local time plus the offset: the
+        // first hour after the begin is converted without the summer hour...
+        {"first local hour of the window", &summer, false, Jd(2026, 3, 29, 2, 30), Jd(2026, 3, 29, 1, 30)},
+        // ... and a local time up to an hour after the end with it.
+        {"local hour after the window", &summer, false, Jd(2026, 10, 25, 2, 30), Jd(2026, 10, 25, 0, 30)},
+        {"two hours after the window", &summer, false, Jd(2026, 10, 25, 4, 30), Jd(2026, 10, 25, 3, 30)},
+        {"just before the window, to local", &summer, true, Jd(2026, 3, 29, 1) - kSecond,
+         Jd(2026, 3, 29, 2) - kSecond},
+    };
+    for (const Case& c : cases) {
+        const double out = c.toLocal ? c.zone->UtcToLocal(c.in) : c.zone->LocalToUtc(c.in);
+        // 1e-8 day is about 1 ms.
+        EXPECT_NEAR(c.out, out, 1e-8) << c.what << ": " << (out - c.out) * 86400.0 << " s off";
+    }
+}
+
+// A UTC instant whose local standard time in the zone is exactly jd.
+double UtcOfLocalStandard(const CTimeZone& zone, double jd)
+{
+    double utc = jd + zone.ZoneOffsetDays();
+    while (utc - zone.ZoneOffsetDays() > jd)
+        utc = std::nextafter(utc, 0.0);
+    while (utc - zone.ZoneOffsetDays() < jd)
+        utc = std::nextafter(utc, 1e9);
+    return utc;
+}
+
+TEST(TimeZone, WindowEndsAreInclusive)
+{
+    const CTimeZone zone = CetWithSummerTime();
+    const double end = UtcOfLocalStandard(zone, zone.m_dDstEnd);
+    ASSERT_EQ(zone.m_dDstEnd, end - zone.ZoneOffsetDays());
+    EXPECT_NEAR(zone.m_dDstEnd + kHour, zone.UtcToLocal(end), 1e-9) << "the end itself has the summer hour";
+    EXPECT_NEAR(zone.m_dDstEnd + kSecond, zone.UtcToLocal(end + kSecond), 1e-9) << "one second later not";
+
+    const double begin = UtcOfLocalStandard(zone, zone.m_dDstBegin);
+    EXPECT_NEAR(zone.m_dDstBegin + kHour, zone.UtcToLocal(begin), 1e-9) << "the begin has the summer hour";
+    EXPECT_NEAR(zone.m_dDstBegin - kSecond, zone.UtcToLocal(begin - kSecond), 1e-9) << "one second before not";
+}
+
+TEST(TimeZone, DialogRules)
+{
+    CTimeZoneFields fields;
+    fields.m_nPredictionsIn = 0;
+    fields.m_nDst = 1;
+    CTimeZoneEnable state = TimeZoneEnableState(fields);
+    EXPECT_FALSE(state.m_bDstYes);
+    EXPECT_FALSE(state.m_bDates);
+    fields.m_nPredictionsIn = 1;
+    state = TimeZoneEnableState(fields);
+    EXPECT_TRUE(state.m_bDstYes);
+    EXPECT_FALSE(state.m_bDates);
+    fields.m_nDst = 0;
+    state = TimeZoneEnableState(fields);
+    EXPECT_TRUE(state.m_bDstYes);
+    EXPECT_TRUE(state.m_bDates);
+
+    // "&UTC" after "&Yes" turns summer time off.
+    TimeZoneChooseUtc(fields);
+    EXPECT_EQ(0, fields.m_nPredictionsIn);
+    EXPECT_EQ(1, fields.m_nDst);
+}
+
+TEST(TimeZone, SummerTimeOrder)
+{
+    struct Case {
+        int dst, beginDay, beginMonth, endDay, endMonth;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0, 1, 4, 1, 4, false},   // equal dates refused
+        {1, 1, 4, 1, 4, true},    // the same with summer time "No"
+        {0, 1, 4, 2, 4, true},
+        {0, 29, 3, 25, 10, true},
+        {0, 1, 10, 1, 3, false},  // a southern window crosses the year
+    };
+    for (const Case& c : cases) {
+        CTimeZoneFields fields;
+        fields.m_nPredictionsIn = 1;
+        fields.m_nDst = c.dst;
+        fields.m_nDstBeginDay = c.beginDay;
+        fields.m_nDstBeginMonth = c.beginMonth;
+        fields.m_nDstEndDay = c.endDay;
+        fields.m_nDstEndMonth = c.endMonth;
+        fields.m_nDstBeginHour = 2;
+        fields.m_nDstEndHour = 3;
+        CTimeZone zone;
+        zone.m_nZone = 5;
+        CString message;
+        int focus = 0;
+        EXPECT_EQ(c.accepted, bool(CommitTimeZoneFields(fields, 2026, zone, &message, &focus)));
+        if (!c.accepted) {
+            EXPECT_STREQ("The summertime begin must lie before the summertime end.", message.c_str());
+            EXPECT_EQ(IDC_TZ_BEGIN_DAY, focus);
+            EXPECT_EQ(5, zone.m_nZone) << "nothing written";
+        }
+    }
+
+    CTimeZoneFields fields;
+    fields.m_nDstBeginDay = 1;
+    fields.m_nDstBeginMonth = 13;
+    fields.m_nDstEndDay = 1;
+    fields.m_nDstEndMonth = 1;
+    int control = 0, min = 0, max = 0;
+    EXPECT_FALSE(CheckTimeZoneRanges(fields, &control, &min, &max));
+    EXPECT_EQ(IDC_TZ_BEGIN_MONTH, control);
+    EXPECT_EQ(12, max);
+}
+
+TEST(TimeZone, StoredRecord)
+{
+    CTimeZone zone = CetWithSummerTime();
+    const std::string bytes = stationtest::StoreBytes([&](CArchive& ar) { zone.Serialize(ar); });
+    // Nine LONGs, the window, then the offset last.
+    stationtest::Bytes expected;
+    expected.Long(2).Long(29).Long(3).Long(3).Long(25).Long(10).Long(1).Long(0).Long(20);
+    expected.Double(zone.m_dDstBegin).Double(zone.m_dDstEnd).Double(-kHour);
+    EXPECT_EQ(expected.Get(), bytes);
+
+    CTimeZone loaded;
+    stationtest::LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(bytes, stationtest::StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); }));
+
+    CTimeZone copy;
+    copy = loaded;
+    CTimeZone& self = copy;
+    copy = self;
+    EXPECT_EQ(bytes, stationtest::StoreBytes([&](CArchive& ar) { copy.Serialize(ar); }));
+}
