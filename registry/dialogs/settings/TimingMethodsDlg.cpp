@@ -175,6 +175,9 @@ void CTimingMethodsDlg::MethodListClosed(UINT nID)
         GotoDlgCtrl(GetDlgItem(IDC_TM_RATIO));
         break;
     case MethodChoice::DisableRatio: {
+        // The other list may still hold a method with a ratio: then the
+        // ratio stays as typed.
+        if (TimingMethodHasRatio(m_entries.m_strMethod1, m_entries.m_strMethod2)) break;
         CString ratio;
         ratio.Format("%g", static_cast<double>(m_entries.m_fSignalToNoise));
         SetDlgItemText(IDC_TM_RATIO, ratio);
