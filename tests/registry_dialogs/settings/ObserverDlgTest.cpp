@@ -243,12 +243,22 @@ TEST_F(ObserverDlgTest, OkRepointsAndRebuilds)
         d.Type(IDC_OBS_CITY, "Zwolle");
         d.SelectText(IDC_OBS_COUNTRY, "Belgium");
         d.Click(IDC_REGISTRY_UPDATE);
+        d.Click(IDC_OBS_ORGANISATION);
+        d.Click(IDOK);
+    });
+    ui.ExpectDialog(IDD_ORGANISATION, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ORG_HOME_COUNTRY), "Belgium");
+        EXPECT_FALSE(d.Enabled(IDCANCEL));  // the fixture's organisation is empty
+        d.SelectText(IDC_ORG_COUNTRY, "Belgium");
+        d.Type(IDC_ORG_NAME, "Mine");
         d.Click(IDOK);
     });
     EditObserversWithDialog(r.doc);
     const std::vector<CObserver*> observers = Items<CObserver>(r.s.m_observers);
     ASSERT_EQ(observers.size(), 2u);
     EXPECT_EQ(observers[1]->m_strName, "Robert");
+    EXPECT_EQ(observers[1]->m_organisation.m_strName, "Mine");
+    EXPECT_EQ(observers[1]->m_organisation.m_strCountry, "Belgium");
     EXPECT_EQ(r.bobScope->m_pObserver, observers[1]);
     EXPECT_EQ(r.bobScope->m_strObserver, "Robert");
     EXPECT_EQ(r.bobMethod->m_pObserver, observers[1]);
