@@ -1,5 +1,7 @@
 #include "observations/Observation.h"
 
+IMPLEMENT_DYNAMIC(CObservation, CObject)
+
 CObservation::CObservation()
     : m_pObserver(nullptr), m_pTelescope(nullptr), m_pStation(nullptr), m_pTimingMethod(nullptr),
       m_pEyepiece(nullptr), m_nFilters(0), m_nAccessories(0), m_pMounting(nullptr)

@@ -15,8 +15,10 @@ class CTimingMethod;
 // One recorded event: for now only what the registry editors read and
 // re-point (the registry references and the part texts); the timing,
 // object and circumstance fields and the stored form come with the
-// observation recording.
+// observation recording. Until then the class cannot be created by name,
+// so a file that holds observations is refused as a whole.
 class CObservation : public CObject {
+    DECLARE_DYNAMIC(CObservation)
 public:
     CObservation();
 

@@ -1,12 +1,18 @@
 #include "observations/Observations.h"
 
 #include "observations/Observation.h"
+#include "platform/core/CArchive.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
 #include "registry/Telescope.h"
 #include "registry/TimingMethod.h"
 
-CObservations::CObservations() : m_nNumbered(0) {}
+IMPLEMENT_SERIAL(CObservations, CObject, VERSIONABLE_SCHEMA | 12)
+
+CObservations::CObservations()
+    : m_nNumbered(0), m_nCurrent(0), m_nNumber(0), m_pCurrent(nullptr), m_pPrevious(nullptr)
+{
+}
 
 CObservations::~CObservations() { DeleteContents(); }
 
@@ -16,6 +22,8 @@ void CObservations::DeleteContents()
         delete static_cast<CObservation*>(m_list.GetNext(pos));
     m_list.RemoveAll();
     m_nNumbered = 0;
+    m_pCurrent = nullptr;
+    m_pPrevious = nullptr;
 }
 
 namespace {
@@ -129,4 +137,34 @@ void CObservations::RenameMounting(const CString& strOld, const CString& strNew)
     EachObservation(m_list, [&](CObservation& o) {
         if (o.m_strMounting == strOld) o.m_strMounting = strNew;
     });
+}
+
+void CObservations::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nNumbered << m_nNumber << m_nCurrent << m_pCurrent;
+        m_list.SerializeOwned(ar);
+    } else {
+        CObservation* pCurrent = nullptr;
+        ar >> m_nNumbered >> m_nNumber >> m_nCurrent >> pCurrent;
+        m_list.SerializeOwned(ar);
+        // The current observation must be one of the list's.
+        if (pCurrent && !m_list.Find(pCurrent))
+            throw CArchiveException(CArchiveException::badIndex);
+        m_pCurrent = pCurrent;
+        m_pPrevious = nullptr;
+    }
+    m_timeZone.Serialize(ar);
+    m_statistics.Serialize(ar);
+    m_warning.Serialize(ar);
+}
+
+CObservation* CObservations::GetFirst() const
+{
+    return m_list.IsEmpty() ? nullptr : static_cast<CObservation*>(m_list.GetHead());
+}
+
+CObservation* CObservations::GetLast() const
+{
+    return m_list.IsEmpty() ? nullptr : static_cast<CObservation*>(m_list.GetTail());
 }

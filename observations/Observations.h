@@ -3,6 +3,10 @@
 #include "platform/core/CObList.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "observations/Observation.h"
+#include "observations/Warning.h"
+#include "predictions/Statistics.h"
+#include "registry/TimeZone.h"
 
 class CObservation;
 class CObserver;
@@ -15,6 +19,7 @@ class CTimingMethod;
 // observation recording. The list owns its observations and deletes them
 // with itself.
 class CObservations : public CObject {
+    DECLARE_SERIAL(CObservations)
 public:
     CObservations();
     ~CObservations() override;
@@ -45,6 +50,23 @@ public:
     void RenameAccessory(const CString& strOld, const CString& strNew);
     void RenameMounting(const CString& strOld, const CString& strNew);
 
+    // Numbered, number, current index (the number before the index), the
+    // current observation as a reference, the list (count and one object
+    // record each), then the time zone, statistics and warning in place.
+    // Reading refuses a current observation that is not in the list.
+    void Serialize(CArchive& ar) override;
+
+    // The first and the last observation of the list, or none.
+    CObservation* GetFirst() const;
+    CObservation* GetLast() const;
+
     int m_nNumbered;
-    CObList m_list; // CObservation, ascending Julian date; may hold empty entries
+    int m_nCurrent;
+    int m_nNumber;
+    CTimeZone m_timeZone;
+    CTypedObList<CObservation> m_list; // ascending Julian date; may hold empty entries
+    CObservation* m_pCurrent;
+    CObservation* m_pPrevious; // not stored
+    CStatistics m_statistics;
+    CWarning m_warning;
 };

@@ -1,0 +1,201 @@
+#include "app/QelDoc.h"
+
+#include <cstdio>
+
+#include "app/Resource.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CException.h"
+#include "platform/core/CFile.h"
+#include "platform/gui/CmdTarget.h"
+#include "platform/gui/MessageBox.h"
+#include "registry/FileSchema.h"
+#include "registry/Station.h"
+#include "shared/SharedConstants.h"
+
+CQelDoc::CQelDoc() : m_bComputeEphemeris(FALSE), m_sizeDoc(640, 480)
+{
+    m_predictions.m_pDoc = this;
+    m_identifyPredictions.m_pDoc = this;
+
+    MapUpdate(ID_FILE_SAVE, &CQelDoc::OnUpdateFileSave);
+    MapUpdate(ID_FILE_EXPORT, &CQelDoc::OnUpdateHasResults);
+    MapUpdate(ID_FILE_REPORTS, &CQelDoc::OnUpdateHasResults);
+    MapUpdate(ID_FILE_PRINT, &CQelDoc::OnUpdateHasResults);
+    MapUpdate(ID_FILE_PRINT_PREVIEW, &CQelDoc::OnUpdateHasResults);
+    MapUpdate(ID_SETTINGS_OBSERVER, &CQelDoc::OnUpdateAlways);
+    MapUpdate(ID_SETTINGS_TELESCOPE, &CQelDoc::OnUpdateHasObservers);
+    MapUpdate(ID_SETTINGS_STATION, &CQelDoc::OnUpdateHasTelescopes);
+    MapUpdate(ID_SETTINGS_TIMINGMETHODS, &CQelDoc::OnUpdateHasObservers);
+    MapUpdate(ID_PREDICTIONS_NEW, &CQelDoc::OnUpdateHasCombinations);
+    MapUpdate(ID_PREDICTIONS_VIEW, &CQelDoc::OnUpdateHasPredictions);
+    MapUpdate(ID_PREDICTIONS_STARCATALOGUE, &CQelDoc::OnUpdateAlways);
+    MapUpdate(ID_PREDICTIONS_EPHEMERIS, &CQelDoc::OnUpdateAlways);
+    MapUpdate(ID_OBSERVATIONS_NEW, &CQelDoc::OnUpdateHasCombinations);
+    MapUpdate(ID_OBSERVATIONS_VIEW, &CQelDoc::OnUpdateHasObservations);
+    MapUpdate(ID_OBSERVATIONS_TIMING, &CQelDoc::OnUpdateHasCombinations);
+    MapUpdate(ID_VIEW_MOON, &CQelDoc::OnUpdateHasPredictions);
+    MapUpdate(ID_VIEW_MOON_OPTIONS, &CQelDoc::OnUpdateAlways);
+    MapUpdate(ID_VIEW_LIMBPROFILES, &CQelDoc::OnUpdateLimbProfiles);
+    MapUpdate(ID_VIEW_LIMBPROFILES_DATA, &CQelDoc::OnUpdateLimbProfiles);
+    MapUpdate(ID_VIEW_LIMBPROFILES_OPTIONS, &CQelDoc::OnUpdateLimbProfiles);
+    MapUpdate(ID_VIEW_REACTIONTIMETEST, &CQelDoc::OnUpdateHasPredictions);
+    MapUpdate(ID_HELP_WIZARD, &CQelDoc::OnUpdateAlways);
+
+    MapCommand(ID_HELP_WIZARD, &CQelDoc::OnWizard);
+    MapCommand(ID_SETTINGS_OBSERVER, &CQelDoc::OnObserver);
+    MapCommand(ID_SETTINGS_TELESCOPE, &CQelDoc::OnTelescope);
+    MapCommand(ID_SETTINGS_STATION, &CQelDoc::OnStation);
+    MapCommand(ID_SETTINGS_TIMINGMETHODS, &CQelDoc::OnTimingMethods);
+    // The dialogs of these commands come with their own subsystems; until
+    // then the entries are routed here and do nothing.
+    for (UINT id : {ID_FILE_EXPORT, ID_FILE_REPORTS, ID_PREDICTIONS_NEW, ID_PREDICTIONS_VIEW,
+                    ID_PREDICTIONS_STARCATALOGUE, ID_PREDICTIONS_EPHEMERIS, ID_OBSERVATIONS_NEW,
+                    ID_OBSERVATIONS_VIEW, ID_OBSERVATIONS_TIMING, ID_VIEW_MOON_OPTIONS, ID_VIEW_LIMBPROFILES_DATA,
+                    ID_VIEW_LIMBPROFILES_OPTIONS, ID_VIEW_REACTIONTIMETEST})
+        MapCommand(id, &CQelDoc::OnCommandNotBuilt);
+}
+
+// The registry, both prediction sets and the observation list delete what
+// they own with themselves, in reverse order of declaration.
+CQelDoc::~CQelDoc() = default;
+
+void CQelDoc::InitDocument() { m_sizeDoc = CSize(640, 480); }
+
+BOOL CQelDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    InitDocument();
+    return TRUE;
+}
+
+BOOL CQelDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    if (!CDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    InitDocument();
+    return TRUE;
+}
+
+void CQelDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        const LONG size[2] = {m_sizeDoc.cx, m_sizeDoc.cy};
+        ar << size[0] << size[1];
+    } else {
+        g_nFileSchema = 14;
+        LONG size[2] = {0, 0};
+        ar >> size[0] >> size[1];
+        m_sizeDoc = CSize(size[0], size[1]);
+    }
+    m_files.Serialize(ar);
+    m_settings.Serialize(ar);
+    m_predictions.Serialize(ar);
+    m_observations.Serialize(ar);
+    m_animations.Serialize(ar);
+}
+
+BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring)
+{
+    if (bStoring) {
+        const CString temporary = path + ".saving";
+        CFile file;
+        if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite))
+            return FALSE;
+        try {
+            CArchive ar(&file, CArchive::store);
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+        } catch (const CException&) {
+            file.Abort();
+            std::remove(temporary.c_str());
+            return FALSE;
+        }
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+            std::remove(temporary.c_str());
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return FALSE;
+    return LoadFrom(file);
+}
+
+BOOL CQelDoc::LoadFrom(CFile& file)
+{
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = nullptr;
+    try {
+        Serialize(ar);
+        ar.Close();
+        return HasSoundIndexes();
+    } catch (const CException&) {
+        ar.Abort();
+        return FALSE;
+    }
+}
+
+BOOL CQelDoc::HasSoundIndexes() const
+{
+    // Time-zone indexes choose an entry of the 36 zones; the current
+    // combination is 0 or an entry of the combination list.
+    auto zoneOk = [](const CTimeZone& zone) { return zone.m_nZone >= 0 && zone.m_nZone < 36; };
+    if (!zoneOk(m_predictions.m_timeZone) || !zoneOk(m_observations.m_timeZone))
+        return FALSE;
+    for (POSITION pos = m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
+        const CStation* station = m_settings.m_stations.GetNext(pos);
+        if (station && !zoneOk(station->m_timeZone))
+            return FALSE;
+    }
+    const int combination = m_settings.m_nCurrentCombination;
+    return combination == 0 || (combination > 0 && combination < m_settings.m_combinations.GetCount());
+}
+
+BOOL CQelDoc::HasLimbData() { return !theFiles.m_limbProfileFiles.m_bNoData; }
+
+void CQelDoc::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(IsModified()); }
+void CQelDoc::OnUpdateHasResults(CCmdUI* pCmdUI) { pCmdUI->Enable(HasResults()); }
+void CQelDoc::OnUpdateHasObservers(CCmdUI* pCmdUI) { pCmdUI->Enable(HasObservers()); }
+void CQelDoc::OnUpdateHasTelescopes(CCmdUI* pCmdUI) { pCmdUI->Enable(HasTelescopes()); }
+void CQelDoc::OnUpdateHasCombinations(CCmdUI* pCmdUI) { pCmdUI->Enable(HasCombinations()); }
+void CQelDoc::OnUpdateHasPredictions(CCmdUI* pCmdUI) { pCmdUI->Enable(HasPredictions()); }
+void CQelDoc::OnUpdateHasObservations(CCmdUI* pCmdUI) { pCmdUI->Enable(HasObservations()); }
+void CQelDoc::OnUpdateLimbProfiles(CCmdUI* pCmdUI) { pCmdUI->Enable(HasPredictions() && HasLimbData()); }
+void CQelDoc::OnUpdateAlways(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+void CQelDoc::OnObserver() { UpdateAllViews(nullptr); }
+void CQelDoc::OnTelescope() { UpdateAllViews(nullptr); }
+void CQelDoc::OnStation() { UpdateAllViews(nullptr); }
+void CQelDoc::OnTimingMethods() { UpdateAllViews(nullptr); }
+void CQelDoc::OnCommandNotBuilt() {}
+
+void CQelDoc::OnWizard()
+{
+    if (AfxMessageBox(g_strWizard1, MB_YESNO) != IDYES)
+        return;
+    if (AfxMessageBox(g_strWizard2, MB_OKCANCEL) != IDOK)
+        return;
+    if (AfxMessageBox(g_strWizard3, MB_OKCANCEL) != IDOK)
+        return;
+    OnObserver();
+    if (AfxMessageBox(g_strWizard4, MB_OKCANCEL) != IDOK)
+        return;
+    OnTelescope();
+    if (AfxMessageBox(g_strWizard5, MB_OKCANCEL) != IDOK)
+        return;
+    OnStation();
+    if (AfxMessageBox(g_strWizard6, MB_OKCANCEL) != IDOK)
+        return;
+    OnTimingMethods();
+    if (AfxMessageBox(g_strWizard7, MB_OKCANCEL) != IDOK)
+        return;
+    OnCommandNotBuilt();  // New Predictions
+    if (AfxMessageBox(g_strWizard8, MB_OKCANCEL) != IDOK)
+        return;
+    OnCommandNotBuilt();  // New Observations
+    AfxMessageBox(g_strWizard9, MB_OKCANCEL);
+}

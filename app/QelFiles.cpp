@@ -1,0 +1,18 @@
+#include "app/QelFiles.h"
+
+#include "platform/core/CArchive.h"
+
+IMPLEMENT_SERIAL(CFiles, CObject, VERSIONABLE_SCHEMA | 12)
+
+CFiles theFiles;
+
+CFiles::CFiles() : m_nReserved(0) {}
+
+void CFiles::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_nReserved;
+    else
+        ar >> m_nReserved;
+    m_reports.Serialize(ar);
+}

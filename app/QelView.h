@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/gui/View.h"
+
+class CCmdUI;
+class CQelDoc;
+class CString;
+
+// The summary view of every document opened by New or Open: a short summary
+// of the document in 0.01 inch units (y upwards). Printing belongs to the
+// print engine.
+class CQelView : public CView {
+public:
+    CQelView();
+
+    CQelDoc* GetDocument() const;
+
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnDraw(CDC* pDC) override;
+
+    // Print and Print Preview while at least one of the three print choices
+    // of the document's report settings is on.
+    void OnUpdateFilePrint(CCmdUI* pCmdUI);
+
+    // A station's summary line: "name (52°05' 10.0" North,  5°07' 45.0" East)".
+    // The line is built in a growing text, so no name is too long for it.
+    static CString StationLine(const class CStation& station);
+
+    CQelDoc* m_pDoc;  // cached by OnDraw and OnUpdateFilePrint
+};

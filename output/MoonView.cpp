@@ -1,0 +1,3 @@
+#include "output/MoonView.h"
+
+void CMoonView::OnDraw(CDC*) {}

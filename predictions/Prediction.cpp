@@ -1,0 +1,3 @@
+#include "predictions/Prediction.h"
+
+IMPLEMENT_DYNAMIC(CPrediction, CObject)

@@ -1,0 +1,31 @@
+#include "predictions/Stars.h"
+
+#include "platform/core/CArchive.h"
+
+IMPLEMENT_SERIAL(CStars, CObject, VERSIONABLE_SCHEMA | 12)
+
+CStars::CStars() : m_nCount(0), m_nPosition(0), m_bPredictStars(1), m_nMode(0) {}
+
+CStars::~CStars() { DeleteContents(); }
+
+void CStars::DeleteContents()
+{
+    while (!m_list.IsEmpty())
+        delete m_list.RemoveHead();
+    m_nCount = 0;
+    m_nPosition = 0;
+}
+
+void CStars::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nCount << m_nPosition << m_bPredictStars << m_nMode;
+        m_list.SerializeOwned(ar);
+    } else {
+        ar >> m_nCount >> m_nPosition >> m_bPredictStars >> m_nMode;
+        m_list.SerializeOwned(ar);
+        // The search walks m_nCount entries: a stored count that differs
+        // from the list would walk past it.
+        m_nCount = m_list.GetCount();
+    }
+}

@@ -1,0 +1,369 @@
+#include "registry/dialogs/stations/StationDlg.h"
+
+#include "observations/Observations.h"
+#include "registry/RegistryDocument.h"
+#include "registry/Settings.h"
+#include "registry/StationCountries.h"
+#include "registry/Telescope.h"
+#include "registry/dialogs/stations/GridDlgRdCoordinates.h"
+#include "registry/dialogs/stations/HorizonDlg.h"
+#include "registry/dialogs/stations/MapDlg.h"
+
+namespace {
+
+StationDeleter DeleterFor(CObList& stations, CRegistryDocument& doc)
+{
+    CSettings& settings = doc.RegistrySettings();
+    // Inside the edit protocol the registry deletes working items, so that
+    // nothing keeps pointing at a deleted copy.
+    if (settings.GetWorkingList() != &stations)
+        return nullptr;
+    return [&settings](CStation* pStation) { settings.DeleteWorkingItem(pStation); };
+}
+
+} // namespace
+
+CStationDlg::CStationDlg(CObList& stations, CRegistryDocument& doc, CPredictionGridChoice* pPredictionSet)
+    : CDialog(IDD_STATION),
+      m_editor(stations, FindTelescopeIn(doc.RegistrySettings().m_telescopes), pPredictionSet,
+               DeleterFor(stations, doc)),
+      m_doc(doc)
+{
+    MapNotify(IDC_STATION_LIST, LBN_SELCHANGE, &CStationDlg::OnSelchangeList);
+    MapNotify(IDC_STATION_COUNTRY, CBN_SELCHANGE, &CStationDlg::OnSelchangeCountry);
+    MapClicked(IDC_STATION_ADD, &CStationDlg::OnAdd);
+    MapClicked(IDC_STATION_UPDATE, &CStationDlg::OnUpdate);
+    MapClicked(IDC_STATION_DELETE, &CStationDlg::OnDelete);
+    MapClicked(IDC_STATION_MAP, &CStationDlg::OnMap);
+    MapClicked(IDC_STATION_HORIZON, &CStationDlg::OnHorizon);
+    MapClicked(IDC_STATION_XY, &CStationDlg::OnXYCoordinate);
+}
+
+void CStationDlg::OnBuildTemplate(CDialogTemplate& t)
+{
+    t.Caption("Station").Size(400, 290);
+    t.LText("Telescope:", IDC_STATIC, 7, 9, 60, 8);
+    t.ComboBox(IDC_STATION_TELESCOPE, 70, 7, 150, 100);
+    t.LText("Observatory:", IDC_STATIC, 7, 25, 60, 8);
+    t.EditText(IDC_STATION_OBSERVATORY, 70, 23, 150, 12);
+    t.LText("Station ID:", IDC_STATIC, 230, 25, 45, 8);
+    t.EditText(IDC_STATION_ID, 278, 23, 50, 12);
+    t.LText("City:", IDC_STATIC, 7, 41, 60, 8);
+    t.EditText(IDC_STATION_CITY, 70, 39, 150, 12);
+    t.LText("Country:", IDC_STATIC, 7, 57, 60, 8);
+    t.ComboBox(IDC_STATION_COUNTRY, 70, 55, 150, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);
+    t.LText("Longitude:", IDC_STATIC, 7, 73, 60, 8);
+    t.EditText(IDC_STATION_LON_DEGREES, 70, 71, 25, 12);
+    t.EditText(IDC_STATION_LON_MINUTES, 98, 71, 20, 12);
+    t.EditText(IDC_STATION_LON_SECONDS, 121, 71, 35, 12);
+    t.ComboBox(IDC_STATION_EAST_WEST, 160, 71, 50, 40);
+    t.LText("Latitude:", IDC_STATIC, 7, 89, 60, 8);
+    t.EditText(IDC_STATION_LAT_DEGREES, 70, 87, 25, 12);
+    t.EditText(IDC_STATION_LAT_MINUTES, 98, 87, 20, 12);
+    t.EditText(IDC_STATION_LAT_SECONDS, 121, 87, 35, 12);
+    t.ComboBox(IDC_STATION_NORTH_SOUTH, 160, 87, 50, 40);
+    t.LText("Height:", IDC_STATIC, 7, 105, 60, 8);
+    t.EditText(IDC_STATION_HEIGHT, 70, 103, 40, 12);
+    t.LText("m", IDC_STATIC, 114, 105, 10, 8);
+    t.LText("Geodetic Datum:", IDC_STATIC, 7, 121, 60, 8);
+    t.ComboBox(IDC_STATION_DATUM, 70, 119, 100, 80, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);
+    t.GroupBox("Station Type:", IDC_STATIC, 230, 40, 160, 36);
+    t.RadioButton("Permanent", IDC_STATION_PERMANENT, 236, 50, 100, 10, WS_GROUP | WS_TABSTOP);
+    t.RadioButton("Temporary/Graze Site", IDC_STATION_TEMPORARY, 236, 62, 100, 10);
+    t.GroupBox("Distance Units:", IDC_STATIC, 230, 80, 160, 24);
+    t.RadioButton("km", IDC_STATION_KM, 236, 90, 40, 10, WS_GROUP | WS_TABSTOP);
+    t.RadioButton("miles", IDC_STATION_MILES, 280, 90, 40, 10);
+    t.GroupBox("Stations", IDC_STATIC, 7, 140, 386, 122);
+    t.ListBox(IDC_STATION_LIST, 13, 151, 374, 105,
+              LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | WS_GROUP);
+    t.PushButton("&Add", IDC_STATION_ADD, 7, 268, 40, 14);
+    t.PushButton("&Update", IDC_STATION_UPDATE, 50, 268, 40, 14);
+    t.PushButton("&Delete", IDC_STATION_DELETE, 93, 268, 40, 14);
+    t.PushButton("&Map", IDC_STATION_MAP, 136, 268, 40, 14);
+    t.PushButton("&Horizon", IDC_STATION_HORIZON, 179, 268, 40, 14);
+    t.PushButton("&XY Coordinate", IDC_STATION_XY, 222, 268, 60, 14);
+    t.DefPushButton("&OK", IDOK, 296, 268, 45, 14);
+    t.PushButton("&Cancel", IDCANCEL, 348, 268, 45, 14);
+}
+
+CListBox& CStationDlg::List() { return *static_cast<CListBox*>(GetDlgItem(IDC_STATION_LIST)); }
+
+void CStationDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CStationFields& f = m_editor.m_fields;
+    DDX_CBStringExact(pDX, IDC_STATION_TELESCOPE, f.m_strTelescope);
+    DDX_Text(pDX, IDC_STATION_OBSERVATORY, f.m_strObservatory);
+    DDX_Text(pDX, IDC_STATION_ID, f.m_strId);
+    DDX_Text(pDX, IDC_STATION_CITY, f.m_strCity);
+    // Exact: a prefix match would show "United States" as one of its regions.
+    DDX_CBStringExact(pDX, IDC_STATION_COUNTRY, f.m_strCountry);
+    DDX_Text(pDX, IDC_STATION_LON_DEGREES, f.m_nLonDegrees);
+    DDV_MinMaxInt(pDX, f.m_nLonDegrees, 0, 180);
+    DDX_Text(pDX, IDC_STATION_LON_MINUTES, f.m_nLonMinutes);
+    DDV_MinMaxInt(pDX, f.m_nLonMinutes, 0, 59);
+    DDX_Text(pDX, IDC_STATION_LON_SECONDS, f.m_fLonSeconds);
+    DDV_MinMaxFloat(pDX, f.m_fLonSeconds, 0.0f, 59.999f);
+    DDX_CBStringExact(pDX, IDC_STATION_EAST_WEST, f.m_strEastWest);
+    DDX_Text(pDX, IDC_STATION_LAT_DEGREES, f.m_nLatDegrees);
+    DDV_MinMaxInt(pDX, f.m_nLatDegrees, 0, 90);
+    DDX_Text(pDX, IDC_STATION_LAT_MINUTES, f.m_nLatMinutes);
+    DDV_MinMaxInt(pDX, f.m_nLatMinutes, 0, 59);
+    DDX_Text(pDX, IDC_STATION_LAT_SECONDS, f.m_fLatSeconds);
+    DDV_MinMaxFloat(pDX, f.m_fLatSeconds, 0.0f, 59.999f);
+    DDX_CBStringExact(pDX, IDC_STATION_NORTH_SOUTH, f.m_strNorthSouth);
+    DDX_Text(pDX, IDC_STATION_HEIGHT, f.m_fHeight);
+    DDX_CBStringExact(pDX, IDC_STATION_DATUM, f.m_strDatum);
+    DDX_Radio(pDX, IDC_STATION_PERMANENT, f.m_nType);
+    DDX_Radio(pDX, IDC_STATION_KM, f.m_nDistanceUnit);
+}
+
+BOOL CStationDlg::OnInitDialog()
+{
+    const CSettings& settings = m_doc.RegistrySettings();
+    auto* telescope = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_TELESCOPE));
+    telescope->AddString(" ");
+    for (POSITION pos = settings.m_telescopes.GetHeadPosition(); pos != nullptr;)
+        telescope->AddString(settings.m_telescopes.GetNext(pos)->m_strDescription);
+    auto* country = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_COUNTRY));
+    for (const CString& name : GetStationCountryList())
+        country->AddString(name);
+    auto* eastWest = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_EAST_WEST));
+    eastWest->AddString(g_strEast);
+    eastWest->AddString(g_strWest);
+    auto* northSouth = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_NORTH_SOUTH));
+    northSouth->AddString(g_strNorth);
+    northSouth->AddString(g_strSouth);
+    auto* datum = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_DATUM));
+    for (const char* name : g_aszStationDatums)
+        datum->AddString(name);
+
+    m_editor.Open(settings.m_telescopes);
+    CListBox& list = List();
+    for (int i = 0; i < m_editor.GetCount(); ++i)
+        list.AddString(m_editor.GetLine(i));
+    CDialog::OnInitDialog();
+    EnableListButtons();
+    EnableXYCoordinate();
+    if (m_editor.GetCount() > 0) {
+        list.SetCurSel(m_editor.m_nSelected);
+        EnableDelete();
+        GotoDlgCtrl(&list);
+    } else {
+        GotoDlgCtrl(GetDlgItem(IDC_STATION_OBSERVATORY));
+    }
+    return FALSE;
+}
+
+void CStationDlg::EnableListButtons()
+{
+    const BOOL enable = m_editor.AreListButtonsEnabled();
+    for (UINT id : {IDC_STATION_UPDATE, IDC_STATION_DELETE, IDC_STATION_MAP, IDC_STATION_HORIZON})
+        GetDlgItem(static_cast<int>(id))->EnableWindow(enable);
+    GetDlgItem(IDCANCEL)->EnableWindow(enable);
+}
+
+void CStationDlg::EnableDelete()
+{
+    const CStation* pStation = m_editor.GetStation(m_editor.m_nSelected);
+    GetDlgItem(IDC_STATION_DELETE)
+        ->EnableWindow(pStation != nullptr && !m_doc.RegistryObservations().IsStationUsed(pStation));
+}
+
+void CStationDlg::EnableXYCoordinate()
+{
+    GetDlgItem(IDC_STATION_XY)->EnableWindow(m_editor.m_fields.IsXYCoordinateEnabled());
+}
+
+void CStationDlg::ShowCheck(const CStationCheck& check)
+{
+    AfxMessageBox(check.m_strMessage, MB_OK | MB_ICONEXCLAMATION);
+    if (CWnd* pWnd = GetDlgItem(check.m_nFocusControl))
+        GotoDlgCtrl(pWnd);
+}
+
+void CStationDlg::OnSelchangeList()
+{
+    UpdateData(TRUE);
+    CListBox& list = List();
+    const int index = list.GetCurSel();
+    if (index < 0)
+        return;
+    m_editor.Select(index);
+    EnableDelete();
+    UpdateData(FALSE);
+    EnableXYCoordinate();
+    list.SetCurSel(index);
+    GotoDlgCtrl(&list);
+}
+
+BOOL CStationDlg::AddStation()
+{
+    CStationCheck check;
+    const int before = m_editor.GetCount();
+    if (!m_editor.Add(&check)) {
+        ShowCheck(check);
+        return FALSE;
+    }
+    if (m_editor.GetCount() == before)
+        return TRUE;  // the list already shows that line
+    CListBox& list = List();
+    list.AddString(m_editor.GetLine(m_editor.m_nSelected));
+    if (m_editor.GetCount() == 1)
+        EnableListButtons();
+    list.SetCurSel(m_editor.m_nSelected);
+    EnableDelete();
+    GotoDlgCtrl(&list);
+    return TRUE;
+}
+
+void CStationDlg::OnAdd()
+{
+    if (!UpdateData(TRUE))
+        return;
+    AddStation();
+}
+
+void CStationDlg::OnUpdate()
+{
+    CListBox& list = List();
+    const int index = list.GetCurSel();
+    if (index < 0)
+        return;
+    if (!UpdateData(TRUE))
+        return;
+    m_editor.m_nSelected = index;
+    CStationCheck check;
+    if (!m_editor.Update(&check)) {
+        ShowCheck(check);
+        return;
+    }
+    list.DeleteString(static_cast<UINT>(index));
+    list.InsertString(index, m_editor.GetLine(index));
+    list.SetCurSel(index);
+}
+
+void CStationDlg::OnDelete()
+{
+    CListBox& list = List();
+    const int index = list.GetCurSel();
+    if (index < 0)
+        return;
+    m_editor.m_nSelected = index;
+    const BOOL used = m_doc.RegistryObservations().IsStationUsed(m_editor.GetStation(index));
+    CStationCheck check;
+    if (!m_editor.Delete(used, &check)) {
+        AfxMessageBox(check.m_strMessage, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    list.DeleteString(static_cast<UINT>(index));
+    UpdateData(FALSE);
+    EnableXYCoordinate();
+    if (m_editor.GetCount() > 0) {
+        list.SetCurSel(m_editor.m_nSelected);
+        EnableDelete();
+        GotoDlgCtrl(&list);
+    } else {
+        EnableListButtons();
+    }
+}
+
+void CStationDlg::StoreMapOrHorizon()
+{
+    // The fields go into the station only after the checks of Update, and
+    // its line is rebuilt with them.
+    CListBox& list = List();
+    const int index = list.GetCurSel();
+    if (index < 0)
+        return;
+    if (!UpdateData(TRUE))
+        return;
+    m_editor.m_nSelected = index;
+    CStationCheck check;
+    if (!m_editor.StoreMapOrHorizon(&check)) {
+        ShowCheck(check);
+        return;
+    }
+    list.DeleteString(static_cast<UINT>(index));
+    list.InsertString(index, m_editor.GetLine(index));
+    list.SetCurSel(index);
+}
+
+void CStationDlg::OnMap()
+{
+    CMapDlg dlg;
+    const CMap& map = m_editor.m_fields.m_map;
+    dlg.m_strPublisher = map.m_strPublisher;
+    dlg.m_strName = map.m_strName;
+    dlg.m_strScale = map.m_strScale;
+    dlg.m_nYear = map.m_nYear;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CMap& working = m_editor.m_fields.m_map;
+    working.m_strPublisher = dlg.m_strPublisher;
+    working.m_strName = dlg.m_strName;
+    working.m_strScale = dlg.m_strScale;
+    working.m_nYear = dlg.m_nYear;
+    StoreMapOrHorizon();
+}
+
+void CStationDlg::OnHorizon()
+{
+    CLocalHorizonDlg dlg;
+    const CLocalHorizon& horizon = m_editor.m_fields.m_horizon;
+    dlg.m_strStation = m_editor.m_fields.m_strCity;
+    dlg.m_nOnOff = horizon.m_nOnOff;
+    for (int i = 0; i < g_nHorizonPoints; ++i)
+        dlg.m_adAltitude[i] = horizon.m_adAltitude[i];
+    if (dlg.DoModal() != IDOK)
+        return;
+    CLocalHorizon& working = m_editor.m_fields.m_horizon;
+    working.m_nOnOff = dlg.m_nOnOff;
+    for (int i = 0; i < g_nHorizonPoints; ++i)
+        working.m_adAltitude[i] = dlg.m_adAltitude[i];
+    StoreMapOrHorizon();
+}
+
+void CStationDlg::OnXYCoordinate()
+{
+    if (!UpdateData(TRUE))
+        return;
+    CRdCoordinatesDlg dlg;
+    m_editor.m_fields.FillRdCoordinates(dlg.m_fields);
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_editor.m_fields.ApplyRdCoordinates(dlg.m_fields);
+    UpdateData(FALSE);
+    OnUpdate();
+}
+
+void CStationDlg::OnSelchangeCountry()
+{
+    UpdateData(TRUE);
+    // The row just chosen, whatever the edit part showed before.
+    auto* country = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_COUNTRY));
+    const int index = country->GetCurSel();
+    if (index >= 0)
+        country->GetLBText(index, m_editor.m_fields.m_strCountry);
+    EnableXYCoordinate();
+}
+
+void CStationDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (m_editor.OnOk() == CStationEditor::OkClose) {
+        EndDialog(IDOK);
+        return;
+    }
+    if (AfxMessageBox(g_strMsgStationUnsaved, MB_YESNO | MB_ICONQUESTION) == IDYES && !AddStation())
+        return;
+    EndDialog(IDOK);
+}
+
+void EditStationsWithDialog(CRegistryDocument& doc, CPredictionGridChoice* pPredictionSet)
+{
+    doc.RegistrySettings().EditStations(doc, [&doc, pPredictionSet](CObList& working) {
+        CStationDlg dlg(working, doc, pPredictionSet);
+        return dlg.DoModal();
+    });
+}

@@ -1,0 +1,246 @@
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "AppTestFolder.h"
+#include "QelAppTestSupport.h"
+#include "app/QelDoc.h"
+#include "registry/FileSchema.h"
+#include "tests/registry/RegistryTestSupport.h"
+
+namespace {
+
+using registry_test::AddObserver;
+using registry_test::AddStation;
+using registry_test::AddTelescope;
+using registry_test::AddTimingMethod;
+
+std::string Save(CQelDoc& doc, const std::string& path)
+{
+    EXPECT_TRUE(doc.SerializeFile(path.c_str(), TRUE));
+    return ReadFileBytes(path);
+}
+
+// A document with something in every list the file holds.
+void Fill(CQelDoc& doc)
+{
+    CSettings& s = doc.m_settings;
+    CObserver* anna = AddObserver(s, "Anna Example");
+    AddObserver(s, "Bram Sample");
+    CTelescope* telescope = AddTelescope(s, anna, "Refractor 10 cm");
+    CStation* station = AddStation(s, telescope, "Utrecht");
+    station->m_nLatDegrees = 52;
+    AddTimingMethod(s, anna, "Stopwatch");
+    s.m_bCombinationsDirty = TRUE;
+    RebuildObsTelStaList(s);
+    doc.m_predictions.m_pObserver = anna;
+    doc.m_predictions.m_pStation = station;
+    doc.m_animations.m_moon.m_pTelescope = telescope;
+    doc.m_predictions.m_stars.m_list.AddTail(new CStarList(17));
+    doc.m_predictions.m_stars.m_list.AddTail(new CStarList(53920));
+    doc.m_predictions.m_stars.m_nCount = 2;
+    doc.m_files.m_reports.m_bGrazes = FALSE;
+}
+
+class QelDocFileTest : public ::testing::Test {
+protected:
+    std::string Path(const char* name) const { return m_folder.Path() + name; }
+    AppTestFolder m_folder;
+};
+
+TEST_F(QelDocFileTest, NewDocumentStartsWithSizeAndReservedZeroAndResavesIdentically)
+{
+    CQelDoc doc;
+    doc.OnNewDocument();
+    const std::string first = Save(doc, Path("new.qel"));
+    const unsigned char head[] = {0x80, 0x02, 0, 0, 0xE0, 0x01, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    ASSERT_GE(first.size(), sizeof head);
+    EXPECT_EQ(std::memcmp(first.data(), head, sizeof head), 0);
+
+    CQelDoc again;
+    ASSERT_TRUE(again.SerializeFile(Path("new.qel").c_str(), FALSE));
+    EXPECT_EQ(Save(again, Path("again.qel")), first);
+}
+
+TEST_F(QelDocFileTest, FilledDocumentRoundTripsWithItsReferences)
+{
+    CQelDoc doc;
+    Fill(doc);
+    const std::string first = Save(doc, Path("full.qel"));
+
+    CQelDoc again;
+    ASSERT_TRUE(again.SerializeFile(Path("full.qel").c_str(), FALSE));
+    EXPECT_EQ(again.m_settings.m_observers.GetCount(), 2);
+    EXPECT_EQ(again.m_predictions.m_pObserver, again.m_settings.m_observers.GetHead());
+    EXPECT_EQ(again.m_predictions.m_pStation, again.m_settings.m_stations.GetHead());
+    EXPECT_EQ(again.m_animations.m_moon.m_pTelescope, again.m_settings.m_telescopes.GetHead());
+    EXPECT_EQ(again.m_predictions.m_stars.m_nCount, 2);
+    EXPECT_FALSE(again.m_files.m_reports.m_bGrazes);
+    EXPECT_EQ(Save(again, Path("again.qel")), first);
+}
+
+TEST_F(QelDocFileTest, SizePairReadIsReplacedAndExportChoicesAreNotKept)
+{
+    CQelDoc doc;
+    doc.m_sizeDoc = CSize(1, 2);
+    doc.m_files.m_exportOptions.m_bIloc = FALSE;
+    doc.m_files.m_directories.m_strIlocName = "OTHER";
+    const std::string bytes = Save(doc, Path("size.qel"));
+    EXPECT_EQ(bytes[0], 1);
+
+    CQelDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(Path("size.qel").c_str()));
+    EXPECT_EQ(again.m_sizeDoc.cx, 640);
+    EXPECT_EQ(again.m_sizeDoc.cy, 480);
+    EXPECT_TRUE(again.m_files.m_exportOptions.m_bIloc);
+    EXPECT_EQ(again.m_files.m_directories.m_strIlocName, "ILOC");
+}
+
+
+TEST_F(QelDocFileTest, Schema12FileLoadsWithTheSchema14FieldsAtTheirDefaults)
+{
+    CQelDoc doc;
+    AddObserver(doc.m_settings, "Anna Example");
+    const int marker = 0x13572468;
+    doc.m_predictions.m_nCurrent = marker;
+    doc.m_predictions.m_nLimbDataSource = 1;
+    doc.m_animations.m_limbProfiles.m_bWattsData = 0;
+    doc.m_animations.m_limbProfiles.m_bMoonLimbData = 1;
+    doc.m_animations.m_limbProfiles.m_nDataSource = 1;
+    std::string bytes = Save(doc, Path("new14.qel"));
+    const std::string written = bytes;
+
+    // The same file as an older program wrote it: observer schema 12, no
+    // limb data source after the two prediction references, no last group.
+    const std::string observerClass = std::string("\xFF\xFF\x0E\x00\x09\x00", 6) + "CObserver";
+    const auto at = bytes.find(observerClass);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] = 0x0C;
+    const auto current = bytes.find(std::string(reinterpret_cast<const char*>(&marker), 4));
+    ASSERT_NE(current, std::string::npos);
+    bytes.erase(current + 4 + 2 + 2, 4);
+    bytes.erase(bytes.size() - 12);
+    WriteFileBytes(Path("old12.qel"), bytes);
+
+    CQelDoc old;
+    ASSERT_TRUE(old.SerializeFile(Path("old12.qel").c_str(), FALSE));
+    EXPECT_EQ(g_nFileSchema, 12);
+    EXPECT_EQ(old.m_predictions.m_nCurrent, marker);
+    EXPECT_EQ(old.m_predictions.m_nLimbDataSource, 0);
+    EXPECT_EQ(old.m_animations.m_limbProfiles.m_bWattsData, 1);
+    EXPECT_EQ(old.m_animations.m_limbProfiles.m_bMoonLimbData, 0);
+    EXPECT_EQ(old.m_animations.m_limbProfiles.m_nDataSource, 0);
+
+    // Saved again it has the newest layout.
+    const std::string resaved = Save(old, Path("resaved.qel"));
+    EXPECT_EQ(resaved.size(), written.size());
+
+    // The indicator never carries over: a document without observers reads
+    // with the newest layout after an old one.
+    CQelDoc empty;
+    Save(empty, Path("empty.qel"));
+    CQelDoc emptyAgain;
+    ASSERT_TRUE(emptyAgain.SerializeFile(Path("empty.qel").c_str(), FALSE));
+    EXPECT_EQ(g_nFileSchema, 14);
+}
+
+TEST_F(QelDocFileTest, EveryTruncationIsRefusedWithoutLeaks)
+{
+    CQelDoc doc;
+    Fill(doc);
+    const std::string bytes = Save(doc, Path("full.qel"));
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), length);
+        auto cut = std::make_unique<CQelDoc>();
+        EXPECT_FALSE(cut->LoadFrom(file)) << length;
+    }
+}
+
+TEST_F(QelDocFileTest, ForeignAndHostileFilesAreRefused)
+{
+    // Random bytes and a text file.
+    std::string noise(3000, '\0');
+    unsigned state = 12345;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 16);
+    }
+    WriteFileBytes(Path("noise.qel"), noise);
+    WriteFileBytes(Path("text.qel"), "[Directories]\n/home/someone/Qel/\n");
+    for (const char* name : {"noise.qel", "text.qel", "missing.qel"}) {
+        CQelDoc doc;
+        EXPECT_FALSE(doc.SerializeFile(Path(name).c_str(), FALSE)) << name;
+    }
+
+    // One star claimed twice by the owning star list.
+    {
+        CQelDoc doc;
+        CStarList* star = new CStarList(5);
+        doc.m_predictions.m_stars.m_list.AddTail(star);
+        doc.m_predictions.m_stars.m_list.AddTail(star);
+        Save(doc, Path("twice.qel"));
+        doc.m_predictions.m_stars.m_list.RemoveTail();
+    }
+    CQelDoc twice;
+    EXPECT_FALSE(twice.SerializeFile(Path("twice.qel").c_str(), FALSE));
+
+    // A huge element count in the star list.
+    {
+        CQelDoc doc;
+        doc.m_predictions.m_stars.m_list.AddTail(new CStarList(7));
+        std::string bytes = Save(doc, Path("huge.qel"));
+        const std::string record = std::string("\x01\x00\xFF\xFF", 4);
+        const auto at = bytes.find(record + std::string("\x0C\x00\x09\x00", 4) + "CStarList");
+        ASSERT_NE(at, std::string::npos);
+        bytes[at] = '\xFE';
+        bytes[at + 1] = '\xFF';
+        WriteFileBytes(Path("huge.qel"), bytes);
+    }
+    CQelDoc huge;
+    EXPECT_FALSE(huge.SerializeFile(Path("huge.qel").c_str(), FALSE));
+
+    // Indexes outside their lists.
+    {
+        CQelDoc doc;
+        doc.m_predictions.m_timeZone.m_nZone = 36;
+        Save(doc, Path("zone.qel"));
+        CQelDoc station;
+        registry_test::AddStation(station.m_settings, nullptr, "Nowhere")->m_timeZone.m_nZone = -1;
+        Save(station, Path("stationzone.qel"));
+        CQelDoc combination;
+        combination.m_settings.m_nCurrentCombination = 1;
+        Save(combination, Path("combination.qel"));
+    }
+    for (const char* name : {"zone.qel", "stationzone.qel", "combination.qel"}) {
+        CQelDoc doc;
+        EXPECT_FALSE(doc.SerializeFile(Path(name).c_str(), FALSE)) << name;
+    }
+
+    // A saved file that fails half way leaves the old file as it was.
+    CQelDoc doc;
+    Save(doc, Path("kept.qel"));
+    const std::string kept = ReadFileBytes(Path("kept.qel"));
+    std::filesystem::create_directory(Path("kept.qel.saving"));
+    EXPECT_FALSE(doc.SerializeFile(Path("kept.qel").c_str(), TRUE));
+    EXPECT_EQ(ReadFileBytes(Path("kept.qel")), kept);
+}
+
+TEST_F(QelAppTest, OpeningABadFileGivesOneMessageAndLeavesTheOpenDocumentAlone)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    registry_test::AddObserver(doc->m_settings, "Anna Example");
+    doc->SetModifiedFlag();
+    WriteFileBytes(m_folder.Path() + "bad.qel", std::string("\x80\x02\x00\x00\xE0\x01", 6));
+    ui.ExpectMessage("Failed to open document.");
+    EXPECT_EQ(app.OpenDocumentFile((m_folder.Path() + "bad.qel").c_str()), nullptr);
+    EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 1);
+    EXPECT_EQ(frame->GetChildCount(), 1);
+    EXPECT_EQ(ActiveDocument(), doc);
+    EXPECT_EQ(doc->m_settings.m_observers.GetCount(), 1);
+    EXPECT_TRUE(doc->IsModified());
+    doc->SetModifiedFlag(FALSE);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <filesystem>
+
+#include "QelAppTestSupport.h"
+#include "app/HelpWindow.h"
+#include "app/LibraryLoaders.h"
+#include "app/Resource.h"
+#include "output/LunarLimbProfiles.h"
+#include "output/MoonView.h"
+#include "platform/core/Library.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/detail/FramePeers.h"
+#include "platform/gui/detail/WndState.h"
+#include "shared/SharedConstants.h"
+
+namespace {
+
+TEST_F(QelAppTest, StartsInOrderWithTheDeltaTimeMessageThenTheAboutBoxOnTheFirstDocument)
+{
+    int childrenDuringAbout = -1;
+    CString aboutCaption;
+    ui.ExpectMessage(g_strMsgDeltaTimeFileMissing);
+    ui.ExpectDialog(IDD_ABOUTBOX, [&](platform::gui::DialogDriver& d) {
+        childrenDuringAbout = static_cast<CMainFrame*>(app.m_pMainWnd)->GetChildCount();
+        aboutCaption = d.Dialog().GetWindowText();
+        d.Click(IDOK);
+    });
+    m_started = app.InitInstance();
+    ASSERT_TRUE(m_started);
+    frame = static_cast<CMainFrame*>(app.m_pMainWnd);
+
+    const std::vector<std::string> order = {"common", "templates", "frame", "folders",
+                                            "limb",   "deltat",    "document", "about"};
+    EXPECT_EQ(m_steps, order);
+    EXPECT_EQ(childrenDuringAbout, 1);
+    EXPECT_EQ(aboutCaption, "About Selvarin");
+    EXPECT_TRUE(g_bCommonLoaded);
+
+    // Only the summary template is registered; the other two are kept.
+    EXPECT_EQ(app.GetDocTemplateCount(), 1);
+    ASSERT_NE(app.m_pMoonViewTemplate, nullptr);
+    ASSERT_NE(app.m_pLimbProfilesTemplate, nullptr);
+    EXPECT_EQ(app.m_pMoonViewTemplate->GetResourceID(), 3u);
+    EXPECT_EQ(app.m_pLimbProfilesTemplate->GetResourceID(), 3u);
+
+    // The settings file was written with the defaults and the folders made.
+    EXPECT_TRUE(std::filesystem::exists(m_folder.Path() + "Qel.INI"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.Path() + "Qel/Data/"));
+
+    // No Delta T file: a table of 45 zeros and the command disabled.
+    EXPECT_EQ(theFiles.m_deltaTimes.GetCount(), 45);
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_PREDICTIONS_DELTATIME));
+    // No limb data.
+    EXPECT_TRUE(theFiles.m_limbProfileFiles.m_bNoData);
+
+    ASSERT_EQ(frame->GetChildCount(), 1);
+    EXPECT_NE(dynamic_cast<CQelView*>(frame->MDIGetActive()->GetActiveView()), nullptr);
+    EXPECT_EQ(frame->GetWindowText(), "Selvarin - Qel1");
+}
+
+TEST_F(QelAppTest, CommonMissingEndsStartUpWithItsMessageAndNoWindow)
+{
+    platform::SetLibraryLoadFailure("Common.dll", true);
+    ui.ExpectMessage("Common DLL not found.");
+    const BOOL started = app.InitInstance();
+    platform::SetLibraryLoadFailure("Common.dll", false);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(app.GetDocTemplateCount(), 0);
+    EXPECT_EQ(m_steps.size(), 0u);
+    app.ExitInstance();  // runs also after a failed start
+    EXPECT_FALSE(g_bCommonLoaded);
+}
+
+TEST_F(QelAppTest, FrameHasTheMenusAcceleratorsToolbarAndStatusBar)
+{
+    Start();
+    auto* peer = dynamic_cast<platform::gui::detail::MainPeer*>(frame->GetState()->peer.get());
+    ASSERT_NE(peer, nullptr);
+    // The document menu is shown while a document window is active.
+    EXPECT_EQ(peer->MenuText(ID_FILE_EXPORT), "&Export...\tCtrl+E");
+    EXPECT_EQ(peer->MenuText(ID_FILE_DIRECTORIES), "&Directories... \tCtrl+D");
+    EXPECT_EQ(peer->MenuText(ID_FILE_REPORTS), "Repor&ts... \tCtrl+T");
+    EXPECT_EQ(peer->MenuText(ID_SETTINGS_TIMINGMETHODS), "Timing &Methods...");
+    EXPECT_EQ(peer->MenuText(ID_PREDICTIONS_NEW), "&New Predictions...");
+    EXPECT_EQ(peer->MenuText(ID_VIEW_MOON), "&View!");
+    EXPECT_EQ(peer->MenuText(ID_VIEW_REACTIONTIMETEST), "&Reaction Time Test...");
+    EXPECT_EQ(peer->MenuText(ID_HELP_WIZARD), "&Qel Wizard...");
+
+    ASSERT_EQ(frame->m_wndToolBar.GetCount(), 9);
+    const UINT buttons[9] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_FILE_PRINT,
+                             ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_APP_ABOUT, ID_CONTEXT_HELP};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(frame->m_wndToolBar.GetItemID(i), buttons[i]) << i;
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "For Help, press F1");
+
+    // Enable rules of an empty document.
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_FILE_SAVE));
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_SETTINGS_OBSERVER));
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_SETTINGS_TELESCOPE));
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_FILE_EXPORT));
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_VIEW_MOON));
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_PREDICTIONS_EPHEMERIS));
+    // Print in the summary view follows the three print choices.
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_FILE_PRINT));
+    CReports& reports = ActiveDocument()->m_files.m_reports;
+    reports.m_bPredictions = reports.m_bGrazes = reports.m_bForms = FALSE;
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_FILE_PRINT_PREVIEW));
+
+    // Routed commands of other subsystems do nothing harmful.
+    for (UINT id : {ID_SETTINGS_OBSERVER, ID_PREDICTIONS_EPHEMERIS, ID_PREDICTIONS_STARCATALOGUE})
+        EXPECT_TRUE(frame->ExecuteCommand(id)) << id;
+    // Directories runs its dialog; Cancel changes nothing.
+    const CString dataFolder = theFiles.m_directories.m_strDataDir;
+    ui.ExpectDialog(219, [](platform::gui::DialogDriver& d) { d.Click(IDCANCEL); });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_DIRECTORIES));
+    EXPECT_EQ(theFiles.m_directories.m_strDataDir, dataFolder);
+}
+
+TEST_F(QelAppTest, ViewTwiceOpensTwoFurtherWindowsOnOneDocumentFreedWithItsLastWindow)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    frame->OnMoonView();
+    frame->OnMoonView();
+    frame->OnLimbProfilesView();
+    EXPECT_EQ(frame->GetChildCount(), 4);
+    EXPECT_EQ(doc->GetViewCount(), 4);
+    EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 1);
+    EXPECT_NE(dynamic_cast<CLunarLimbProfiles*>(frame->MDIGetActive()->GetActiveView()), nullptr);
+
+    // Closing windows frees nothing until the last one goes (not modified: no question).
+    while (frame->GetChildCount() > 1) {
+        frame->MDIGetActive()->OnClose();
+        EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 1);
+    }
+    frame->MDIGetActive()->OnClose();
+    EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 0);
+    EXPECT_EQ(frame->GetChildCount(), 0);
+
+    // With no document window the View! commands do nothing.
+    frame->OnMoonView();
+    EXPECT_EQ(frame->GetChildCount(), 0);
+}
+
+TEST_F(QelAppTest, FileNewOpensAFurtherSummaryWindowOnANewDocument)
+{
+    Start();
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_NEW));
+    EXPECT_EQ(frame->GetChildCount(), 2);
+    EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 2);
+    EXPECT_NE(dynamic_cast<CQelView*>(frame->MDIGetActive()->GetActiveView()), nullptr);
+    EXPECT_EQ(app.m_pMoonViewTemplate->GetDocumentCount(), 0);
+}
+
+TEST_F(QelAppTest, LibraryLoadersHoldOnceAndReleaseOnlyWhatWasLoaded)
+{
+    // A release without a load does nothing.
+    FreeEphemerisLibrary();
+    EXPECT_EQ(g_hEphemerisLibrary, nullptr);
+
+    g_bEphemerisLoaded = LoadEphemerisLibrary();
+    ASSERT_TRUE(g_bEphemerisLoaded);
+    HMODULE first = g_hEphemerisLibrary;
+    g_bEphemerisLoaded = LoadEphemerisLibrary();  // held: no second load
+    EXPECT_EQ(g_hEphemerisLibrary, first);
+    FreeEphemerisLibrary();
+    EXPECT_EQ(g_hEphemerisLibrary, nullptr);
+    EXPECT_FALSE(g_bEphemerisLoaded);
+
+    platform::SetLibraryLoadFailure("Astrolex.dll", true);
+    ui.ExpectMessage("Astrolex DLL not found.");
+    g_bAstrolexLoaded = LoadAstrolexLibrary();
+    ui.ExpectMessage("Ephemeris DLL not found.");
+    platform::SetLibraryLoadFailure("Ephemeris.dll", true);
+    g_bEphemerisLoaded = LoadEphemerisLibrary();
+    platform::SetLibraryLoadFailure("Astrolex.dll", false);
+    platform::SetLibraryLoadFailure("Ephemeris.dll", false);
+    EXPECT_FALSE(g_bAstrolexLoaded);
+    EXPECT_FALSE(g_bEphemerisLoaded);
+    // Loading goes by absolute path beside the program.
+    EXPECT_EQ(platform::LibraryPath("Astrolex.dll").front(), '/');
+}
+
+TEST_F(QelAppTest, HelpCommandsOpenTheShippedHelpAtTheirTopics)
+{
+    Start();
+    ASSERT_TRUE(std::filesystem::exists(CHelpWindow::HelpFilePath().c_str()));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_INDEX));
+    EXPECT_EQ(CHelpWindow::LastTopic(), "index");
+    EXPECT_TRUE(CHelpWindow::IsOpen());
+    EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_USING));
+    EXPECT_EQ(CHelpWindow::LastTopic(), "usinghelp");
+    EXPECT_TRUE(frame->ExecuteCommand(ID_HELP));
+    EXPECT_EQ(CHelpWindow::LastTopic(), "summary");
+    EXPECT_TRUE(frame->ExecuteCommand(ID_CONTEXT_HELP));
+    EXPECT_EQ(CHelpWindow::LastTopic(), "summary");
+
+    // Every topic the program sends the user to is in the file.
+    const std::string html = ReadFileBytes(CHelpWindow::HelpFilePath().c_str());
+    for (const char* topic : {"index", "usinghelp", "summary", "moonview", "limbprofiles", "organisations"})
+        EXPECT_NE(html.find(std::string("name=\"") + topic + "\""), std::string::npos) << topic;
+    EXPECT_NE(html.find(">Organisations<"), std::string::npos);
+}
+
+TEST_F(QelAppTest, TourRunsItsBoxesInOrderAndStopsAtTheFirstOtherAnswer)
+{
+    Start();
+    ui.ExpectMessage(g_strWizard1, IDYES);
+    ui.ExpectMessage(g_strWizard2, IDOK);
+    ui.ExpectMessage(g_strWizard3, IDCANCEL);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_WIZARD));
+
+    for (const char* text : WizardTexts)
+        ui.ExpectMessage(text, text == WizardTexts[0] ? IDYES : IDOK);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_WIZARD));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "QelAppTestSupport.h"
+#include "observations/Observation.h"
+#include "platform/gui/DrawRecorder.h"
+#include "tests/registry/RegistryTestSupport.h"
+
+namespace {
+
+struct Expected {
+    const char* text;
+    int x;
+    int line;  // y = -10 - line * h
+};
+
+void ExpectDrawn(const CDrawRecorder& rec, int h, const std::vector<Expected>& expected)
+{
+    const std::vector<DrawRecord> texts = rec.OfKind(DrawRecord::Kind::Text);
+    ASSERT_EQ(texts.size(), expected.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].text, expected[i].text) << i;
+        EXPECT_EQ(texts[i].x1, expected[i].x) << expected[i].text;
+        EXPECT_EQ(texts[i].y1, -10 - expected[i].line * h) << expected[i].text;
+        EXPECT_EQ(texts[i].mapMode, MM_LOENGLISH) << expected[i].text;
+    }
+}
+
+TEST_F(QelAppTest, SummaryDrawsEachLineInLoEnglishWithTheStationRule)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    CSettings& s = doc->m_settings;
+    registry_test::AddObserver(s, "Anna Example");
+    registry_test::AddObserver(s, "Bram Sample");
+    CStation* station = registry_test::AddStation(s, nullptr, "Utrecht");
+    station->m_nLatDegrees = 52;
+    station->m_nLatMinutes = 5;
+    station->m_fLatSeconds = 9.96f;
+    station->m_strNorthSouth = "North";
+    station->m_nLonDegrees = 5;
+    station->m_nLonMinutes = 7;
+    station->m_fLonSeconds = 10.0f;
+    station->m_strEastWest = "East";
+    for (const char* date : {"12-03-2026", "02-11-2026"}) {
+        auto* observation = new CObservation;
+        observation->m_strDate = date;
+        doc->m_observations.m_list.AddTail(observation);
+    }
+    doc->m_observations.m_nNumbered = 2;
+
+    CView* view = frame->MDIGetActive()->GetActiveView();
+    CDrawRecorder rec;
+    CRecordingDC dc(rec);
+    view->DrawOn(&dc);
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    const int h = tm.tmHeight + 2;
+    // Lines are counted in h below the title; the title is at -10.
+    ExpectDrawn(rec, h, {
+        {"Qel file summary", 10, 0},
+        {"Observations:", 10, 2},
+        {"2", 160, 2},
+        {"Period: 12-03-2026 - 02-11-2026", 210, 2},
+        {"Predictions:", 10, 3},
+        {"0", 160, 3},
+        {"Observers:", 10, 4},
+        {"2", 160, 4},
+        {"Anna Example", 210, 4},
+        {"Bram Sample", 210, 5},
+        {"Telescopes:", 10, 6},  // on the line after the last observer
+        {"0", 160, 6},
+        {"Stations:", 10, 7},    // none: one line down
+        {"1", 160, 7},
+        {"Utrecht (52\xB0" "05' 010.0\" North,  5\xB0" "07' 10.0\" East)", 210, 7},
+    });
+}
+
+TEST_F(QelAppTest, SummaryOfAnEmptyDocumentAndOfGrazeOnlyObservationsDrawsNoPeriod)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    auto* graze = new CObservation;
+    graze->m_strDate = "01-01-2026";
+    graze->m_strGrazeEvent = "Started";
+    doc->m_observations.m_list.AddTail(graze);
+    // Values from a file that make no sense are drawn without harm.
+    doc->m_settings.m_nCurrentCombination = 99;
+    doc->m_predictions.m_nCount = 0;
+
+    CView* view = frame->MDIGetActive()->GetActiveView();
+    CDrawRecorder rec;
+    CRecordingDC dc(rec);
+    view->DrawOn(&dc);
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    const int h = tm.tmHeight + 2;
+    ExpectDrawn(rec, h, {
+        {"Qel file summary", 10, 0},
+        {"Observations:", 10, 2},
+        {"0", 160, 2},
+        {"Predictions:", 10, 3},
+        {"0", 160, 3},
+        {"Observers:", 10, 4},
+        {"0", 160, 4},
+        {"Telescopes:", 10, 5},
+        {"0", 160, 5},
+        {"Stations:", 10, 6},
+        {"0", 160, 6},
+    });
+}
+
+TEST(QelViewStationLine, SecondsBelowTenGetALeadingZeroAndLongNamesFitWhole)
+{
+    CStation station;
+    station.m_strNorthSouth = "South";
+    station.m_strEastWest = "West";
+    station.m_nLatDegrees = 33;
+    station.m_nLatMinutes = 0;
+    station.m_fLatSeconds = 0.04f;
+    station.m_nLonDegrees = 151;
+    station.m_nLonMinutes = 59;
+    station.m_fLonSeconds = 59.99f;
+    station.m_strLocation = CString(std::string(300, 'x').c_str());
+    const CString line = CQelView::StationLine(station);
+    EXPECT_EQ(line, CString(std::string(300, 'x').c_str()) + " (33\xB0" "00' 00.0\" South,  151\xB0" "59' 60.0\" West)");
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+// The Station dialog scripted headless inside the registry's edit protocol.
+
+#include "StationTestSupport.h"
+#include "registry/dialogs/stations/GridDlgRdCoordinates.h"
+#include "registry/dialogs/stations/HorizonDlg.h"
+#include "registry/dialogs/stations/MapDlg.h"
+#include "shared/Messages.h"
+
+using namespace station_dialog_test;
+
+TEST_F(StationDialog, ExampleStationGivesItsLineAndLocation)
+{
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EXPECT_STREQ("Station", d.Dialog().GetWindowText().c_str());
+        // An empty list: telescope, city and country from the telescope's observer.
+        EXPECT_STREQ("20 cm Newton", d.Text(IDC_STATION_TELESCOPE).c_str());
+        EXPECT_STREQ(" ", d.Item(IDC_STATION_TELESCOPE, 0).c_str());
+        EXPECT_STREQ("Utrecht", d.Text(IDC_STATION_CITY).c_str());
+        EXPECT_STREQ("The Netherlands", d.Text(IDC_STATION_COUNTRY).c_str());
+        EXPECT_STREQ("East", d.Text(IDC_STATION_EAST_WEST).c_str());
+        EXPECT_STREQ("North", d.Text(IDC_STATION_NORTH_SOUTH).c_str());
+        EXPECT_EQ(static_cast<UINT>(IDC_STATION_OBSERVATORY), d.FocusId());
+        for (UINT id : {IDC_STATION_UPDATE, IDC_STATION_DELETE, IDC_STATION_MAP, IDC_STATION_HORIZON,
+                        static_cast<StationDialogControl>(IDCANCEL)})
+            EXPECT_FALSE(d.Enabled(id)) << id;
+        EXPECT_TRUE(d.Enabled(IDC_STATION_XY));
+
+        EnterExample(d);
+        d.Click(IDC_STATION_ADD);
+        ASSERT_EQ(1, d.Count(IDC_STATION_LIST));
+        EXPECT_STREQ(kExampleLine, d.Item(IDC_STATION_LIST, 0).c_str());
+        EXPECT_EQ(0, d.CurSel(IDC_STATION_LIST));
+        EXPECT_EQ(static_cast<UINT>(IDC_STATION_LIST), d.FocusId());
+        for (UINT id : {IDC_STATION_UPDATE, IDC_STATION_DELETE, IDC_STATION_MAP, IDC_STATION_HORIZON,
+                        static_cast<StationDialogControl>(IDCANCEL)})
+            EXPECT_TRUE(d.Enabled(id)) << id;
+
+        // The same line again, in other letter case: nothing added, no message.
+        d.Type(IDC_STATION_OBSERVATORY, "SONNENBORGH");
+        d.Click(IDC_STATION_ADD);
+        EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+
+    ASSERT_EQ(1, m_doc.m_settings.m_stations.GetCount());
+    const CStation* station = m_doc.m_settings.m_stations.GetHead();
+    EXPECT_STREQ(kExampleLine, station->m_strLine.c_str());
+    EXPECT_STREQ("Sonnenborgh, Utrecht  (SONN)", station->m_strLocation.c_str());
+    EXPECT_FLOAT_EQ(10.12f, station->m_fLatSeconds);
+    EXPECT_FLOAT_EQ(30.5f, station->m_fLonSeconds);
+    EXPECT_GT(station->m_dLatitude, 0.0);
+    EXPECT_LT(station->m_dLongitude, 0.0);
+    EXPECT_EQ(m_pTelescope, station->m_pTelescope);
+    EXPECT_EQ(20, station->m_timeZone.m_nZone);
+    EXPECT_EQ(1, m_grid.m_bDutchGrid);
+    EXPECT_EQ(0, m_grid.m_nGrazeIntervalUnit);
+    EXPECT_TRUE(m_doc.m_bModified);
+}
+
+// Refused entries: the message, the focus, and nothing added.
+TEST_F(StationDialog, RefusedFieldsAddNothing)
+{
+    struct Case {
+        const char* name;
+        UINT id;           // field typed
+        const char* text;  // over the example
+        const char* message;
+        UINT focus;
+    };
+    const Case cases[] = {
+        {"six-character ID, city empty too", IDC_STATION_ID, "ABCDEF", g_strMsgStationIdTooLong, IDC_STATION_ID},
+        {"city empty", IDC_STATION_CITY, "", g_strMsgStationIncomplete, IDC_STATION_CITY},
+        {"datum empty", IDC_STATION_DATUM, "", g_strMsgStationIncomplete, IDC_STATION_DATUM},
+        {"latitude 0 0 0", IDC_STATION_LAT_DEGREES, "0", g_strMsgStationIncomplete, IDC_STATION_LAT_DEGREES},
+        {"latitude 91", IDC_STATION_LAT_DEGREES, "91", "Please enter an integer between 0 and 90.",
+         IDC_STATION_LAT_DEGREES},
+        {"longitude 181", IDC_STATION_LON_DEGREES, "181", "Please enter an integer between 0 and 180.",
+         IDC_STATION_LON_DEGREES},
+        {"minutes 60", IDC_STATION_LAT_MINUTES, "60", "Please enter an integer between 0 and 59.",
+         IDC_STATION_LAT_MINUTES},
+        {"seconds 60", IDC_STATION_LON_SECONDS, "60", "Please enter a number between 0 and 59.999.",
+         IDC_STATION_LON_SECONDS},
+        {"height not a number", IDC_STATION_HEIGHT, "high", "Please enter a number.", IDC_STATION_HEIGHT},
+    };
+    for (const Case& c : cases) {
+        CObList stations;
+        CStationDlg dlg(stations, m_doc, &m_grid);
+        ui.ExpectDialog(IDD_STATION, [&](DialogDriver& d) {
+            EnterExample(d);
+            if (c.id == IDC_STATION_LAT_DEGREES && CString(c.text) == "0") {
+                d.Type(IDC_STATION_LAT_MINUTES, "0");
+                d.Type(IDC_STATION_LAT_SECONDS, "0");
+            }
+            if (CString(c.text) == "ABCDEF")
+                d.Type(IDC_STATION_CITY, "");
+            d.Type(c.id, c.text);
+            ui.ExpectMessage(c.message);
+            d.Click(IDC_STATION_ADD);
+            EXPECT_EQ(0, d.Count(IDC_STATION_LIST)) << c.name;
+            EXPECT_EQ(c.focus, d.FocusId()) << c.name;
+            EXPECT_FALSE(d.Ended());
+            EXPECT_FALSE(d.Enabled(IDCANCEL));  // an empty list
+            d.Dialog().EndDialog(IDCANCEL);
+        });
+        dlg.DoModal();
+        EXPECT_TRUE(stations.IsEmpty()) << c.name;
+    }
+
+    // 0 0 0.01 is a latitude; a height of 0 is a height.
+    CObList stations;
+    CStationDlg dlg(stations, m_doc, &m_grid);
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EnterExample(d);
+        d.Type(IDC_STATION_LAT_DEGREES, "0");
+        d.Type(IDC_STATION_LAT_MINUTES, "0");
+        d.Type(IDC_STATION_LAT_SECONDS, "0.01");
+        d.Type(IDC_STATION_HEIGHT, "0");
+        d.Click(IDC_STATION_ADD);
+        EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    ASSERT_EQ(1, stations.GetCount());
+    delete stations.RemoveHead();
+}
+
+// A station from elsewhere: zone from the country, geographic grid choice;
+// Cancel drops the new station but not that choice.
+TEST_F(StationDialog, CancelDiscardsTheStationsButNotTheGridChoice)
+{
+    m_grid.m_bDutchGrid = 1;
+    m_grid.m_nGrazeIntervalUnit = 0;
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EnterExample(d);
+        d.Type(IDC_STATION_COUNTRY, "Loas");
+        d.Click(IDC_STATION_ADD);
+        EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
+        d.Click(IDCANCEL);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    EXPECT_TRUE(m_doc.m_settings.m_stations.IsEmpty());
+    EXPECT_FALSE(m_doc.m_bModified);
+    EXPECT_EQ(0, m_grid.m_bDutchGrid);
+    EXPECT_EQ(3, m_grid.m_nGrazeIntervalUnit);
+}
+
+TEST_F(StationDialog, CountryChoiceOffersTheGridButtonForTheNetherlandsOnly)
+{
+    CObList stations;
+    CStationDlg dlg(stations, m_doc, &m_grid);
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EXPECT_EQ(219, d.Count(IDC_STATION_COUNTRY));
+        EXPECT_EQ(5, d.Count(IDC_STATION_DATUM));
+        EXPECT_TRUE(d.Enabled(IDC_STATION_XY));
+        d.SelectText(IDC_STATION_COUNTRY, "Belgium");
+        EXPECT_FALSE(d.Enabled(IDC_STATION_XY));
+        d.SelectText(IDC_STATION_COUNTRY, "The Netherlands");
+        EXPECT_TRUE(d.Enabled(IDC_STATION_XY));
+        d.Dialog().EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+// OK with an empty list asks about what was entered: No closes without a
+// station, Yes adds it, and Yes with refused fields keeps the dialog open.
+TEST_F(StationDialog, OkWithUnaddedEntriesAsks)
+{
+    {
+        CObList stations;
+        CStationDlg dlg(stations, m_doc, &m_grid);
+        ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+            ui.ExpectMessage(g_strMsgStationUnsaved, IDNO);
+            d.Click(IDOK);  // city and country from the observer count as entered
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_TRUE(stations.IsEmpty());
+    }
+    {
+        CObList stations;
+        CStationDlg dlg(stations, m_doc, &m_grid);
+        ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+            ui.ExpectMessage(g_strMsgStationUnsaved, IDYES);
+            ui.ExpectMessage(g_strMsgStationIncomplete);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            EnterExample(d);
+            ui.ExpectMessage(g_strMsgStationUnsaved, IDYES);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        ASSERT_EQ(1, stations.GetCount());
+        delete stations.RemoveHead();
+    }
+    {
+        // Nothing entered: closes at once, whatever observatory and height hold.
+        m_pObserver->m_strCity.Empty();
+        m_pObserver->m_strCountry.Empty();
+        CObList stations;
+        CStationDlg dlg(stations, m_doc, &m_grid);
+        ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+            d.Type(IDC_STATION_OBSERVATORY, "Somewhere");
+            d.Type(IDC_STATION_HEIGHT, "12");
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+    }
+}
+
+namespace {
+
+// A registry with the example station already stored, its zone in summer
+// time and local time.
+class StoredStation : public StationDialog {
+protected:
+    void SetUp() override
+    {
+        StationDialog::SetUp();
+        ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+            EnterExample(d);
+            d.Click(IDC_STATION_ADD);
+            d.Click(IDOK);
+        });
+        EditStationsWithDialog(m_doc, &m_grid);
+        ASSERT_EQ(1, m_doc.m_settings.m_stations.GetCount());
+        Station().m_timeZone.m_nDst = 0;
+        Station().m_timeZone.m_nPredictionsIn = 1;
+    }
+    CStation& Station() { return *m_doc.m_settings.m_stations.GetHead(); }
+};
+
+} // namespace
+
+TEST_F(StoredStation, SelectingLoadsAndUpdateReplacesTheLine)
+{
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EXPECT_EQ(0, d.CurSel(IDC_STATION_LIST));
+        EXPECT_EQ(static_cast<UINT>(IDC_STATION_LIST), d.FocusId());
+        EXPECT_STREQ("Sonnenborgh", d.Text(IDC_STATION_OBSERVATORY).c_str());
+        EXPECT_STREQ("10.12", d.Text(IDC_STATION_LAT_SECONDS).c_str());
+        EXPECT_TRUE(d.Enabled(IDCANCEL));
+        d.Type(IDC_STATION_CITY, "De Bilt");
+        d.Click(IDC_STATION_UPDATE);
+        EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
+        EXPECT_STREQ("Sonnenborgh\tDe Bilt\tSONN", d.Item(IDC_STATION_LIST, 0).Left(24).c_str());
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    EXPECT_STREQ("De Bilt", Station().m_strCity.c_str());
+    EXPECT_STREQ("Sonnenborgh, De Bilt  (SONN)", Station().m_strLocation.c_str());
+}
+
+// The Map and Horizon buttons check the fields as Update does before storing
+// them, and rebuild the station's line; storing resets the zone.
+TEST_F(StoredStation, MapAndHorizonStoreCheckedFieldsAndRebuildTheLine)
+{
+    const CString lineBefore = Station().m_strLine;
+    ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+        d.Type(IDC_STATION_CITY, "");
+        ui.ExpectDialog(IDD_MAP, [](DialogDriver& map) {
+            map.Type(IDC_MAP_NAME, "32 West");
+            map.Click(IDOK);
+        });
+        ui.ExpectMessage(g_strMsgStationIncomplete);
+        d.Click(IDC_STATION_MAP);
+        EXPECT_EQ(static_cast<UINT>(IDC_STATION_CITY), d.FocusId());
+        d.Type(IDC_STATION_LAT_DEGREES, "95");
+        ui.ExpectDialog(IDD_LOCAL_HORIZON, [](DialogDriver& horizon) { horizon.Click(IDOK); });
+        ui.ExpectMessage("Please enter an integer between 0 and 90.");
+        d.Click(IDC_STATION_HORIZON);
+        d.Click(IDCANCEL);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    EXPECT_STREQ(lineBefore.c_str(), Station().m_strLine.c_str());
+    EXPECT_STREQ("", Station().m_map.m_strName.c_str());
+
+    // Inside one run: refused first, then stored, so the station's own copy
+    // must stay as it was after the refusal.
+    ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+        d.Type(IDC_STATION_CITY, "Zeist");
+        ui.ExpectDialog(IDD_LOCAL_HORIZON, [](DialogDriver& horizon) {
+            EXPECT_STREQ("Utrecht", horizon.Text(IDC_HORIZON_STATION).c_str());
+            horizon.Type(IDC_HORIZON_FIRST_ALTITUDE + 9, "12.5");
+            horizon.Click(IDC_HORIZON_OFF);
+            horizon.Click(IDOK);
+        });
+        d.Click(IDC_STATION_HORIZON);
+        EXPECT_STREQ("Sonnenborgh\tZeist\tSONN", d.Item(IDC_STATION_LIST, 0).Left(22).c_str());
+        ui.ExpectDialog(IDD_MAP, [](DialogDriver& map) {
+            map.Type(IDC_MAP_NAME, "32 West");
+            map.Type(IDC_MAP_SCALE, "1:20.000");
+            map.Click(IDOK);
+        });
+        d.Click(IDC_STATION_MAP);
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    CStation& station = Station();
+    EXPECT_STREQ("Zeist", station.m_strCity.c_str());
+    EXPECT_STREQ("Sonnenborgh\tZeist\tSONN", station.m_strLine.Left(22).c_str());
+    EXPECT_STREQ("Sonnenborgh, Zeist  (SONN)", station.m_strLocation.c_str());
+    EXPECT_EQ(1, station.m_horizon.m_nOnOff);
+    EXPECT_EQ(12.5, station.m_horizon.m_adAltitude[9]);
+    EXPECT_STREQ("32 West", station.m_map.m_strName.c_str());
+    EXPECT_STREQ("1:20.000", station.m_map.m_strScale.c_str());
+    EXPECT_EQ(1, station.m_timeZone.m_nDst);  // summer time "No"
+    EXPECT_EQ(0, station.m_timeZone.m_nPredictionsIn);
+}
+
+// Delete is offered only for a station no observation uses; deleting the last
+// line selects the one before, deleting the only one clears the fields.
+TEST_F(StoredStation, DeleteOnlyWhatNoObservationUses)
+{
+    auto* observation = new CObservation;
+    observation->m_pStation = &Station();
+    m_doc.m_observations.m_list.AddTail(observation);
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_STATION_DELETE));
+        d.Type(IDC_STATION_CITY, "Zeist");
+        d.Click(IDC_STATION_ADD);
+        ASSERT_EQ(2, d.Count(IDC_STATION_LIST));
+        EXPECT_EQ(1, d.CurSel(IDC_STATION_LIST));
+        EXPECT_TRUE(d.Enabled(IDC_STATION_DELETE));
+        d.Click(IDC_STATION_DELETE);
+        ASSERT_EQ(1, d.Count(IDC_STATION_LIST));
+        EXPECT_EQ(0, d.CurSel(IDC_STATION_LIST));
+        EXPECT_STREQ("Utrecht", d.Text(IDC_STATION_CITY).c_str());
+        EXPECT_FALSE(d.Enabled(IDC_STATION_DELETE));
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    ASSERT_EQ(1, m_doc.m_settings.m_stations.GetCount());
+    EXPECT_STREQ("Utrecht", Station().m_strCity.c_str());
+
+    m_doc.m_observations.DeleteContents();
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        d.Click(IDC_STATION_DELETE);
+        EXPECT_EQ(0, d.Count(IDC_STATION_LIST));
+        EXPECT_STREQ("", d.Text(IDC_STATION_CITY).c_str());
+        EXPECT_STREQ("0", d.Text(IDC_STATION_LAT_DEGREES).c_str());
+        for (UINT id : {IDC_STATION_UPDATE, IDC_STATION_DELETE, IDC_STATION_MAP, IDC_STATION_HORIZON,
+                        static_cast<StationDialogControl>(IDCANCEL)})
+            EXPECT_FALSE(d.Enabled(id)) << id;
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    EXPECT_TRUE(m_doc.m_settings.m_stations.IsEmpty());
+}
+
+// "&XY Coordinate": the grid dialog's position comes back into the fields
+// (east as positive degrees, hemisphere texts kept) and Update stores it.
+TEST_F(StoredStation, GridCoordinatesComeBackAndUpdate)
+{
+    ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+        ui.ExpectDialog(IDD_RD_COORDINATES, [](DialogDriver& rd) {
+            rd.Type(IDC_RD_X, "155");
+            rd.Type(IDC_RD_Y, "463");
+            rd.Type(IDC_RD_Z, "12.7");
+            rd.Click(IDOK);
+        });
+        d.Click(IDC_STATION_XY);
+        EXPECT_STREQ("52", d.Text(IDC_STATION_LAT_DEGREES).c_str());
+        EXPECT_STREQ("9", d.Text(IDC_STATION_LAT_MINUTES).c_str());
+        EXPECT_STREQ("5", d.Text(IDC_STATION_LON_DEGREES).c_str());
+        EXPECT_STREQ("23", d.Text(IDC_STATION_LON_MINUTES).c_str());
+        EXPECT_STREQ("12", d.Text(IDC_STATION_HEIGHT).c_str());
+        EXPECT_STREQ("East", d.Text(IDC_STATION_EAST_WEST).c_str());
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    const CStation& station = Station();
+    EXPECT_EQ(52, station.m_nLatDegrees);
+    EXPECT_EQ(5, station.m_nLonDegrees);
+    EXPECT_FLOAT_EQ(12.0f, station.m_fHeight);
+    // The origin comes back to its own grid coordinates within 1 m.
+    EXPECT_NEAR(155.0, station.m_dGridX, 0.001);
+    EXPECT_NEAR(463.0, station.m_dGridY, 0.001);
+    EXPECT_NE(std::string::npos, std::string(station.m_strLine.c_str()).find("52 09 "));
+}

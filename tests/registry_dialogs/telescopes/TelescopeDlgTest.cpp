@@ -1,0 +1,442 @@
+#include "registry/dialogs/telescopes/TelescopeDialogIds.h"
+#include "registry/dialogs/telescopes/TelescopeDlg.h"
+#include "shared/SharedConstants.h"
+#include "tests/platform_gui/GuiTestSupport.h"
+#include "tests/registry/RegistryTestSupport.h"
+
+using platform::gui::DialogDriver;
+using namespace registry_test;
+
+namespace {
+
+// A telescope as the dialog stores it, with one mounting.
+CTelescope* AddFullTelescope(CSettings& s, CObserver* owner, float aperture, const char* type)
+{
+    CTelescope* t = AddTelescope(s, owner, "");
+    t->m_strType = type;
+    t->m_fAperture = aperture;
+    t->m_fFocalLength = 100.0f;
+    t->m_strFocalRatio = "f/5.0";
+    t->m_nRole = 0;
+    t->m_strDescription.Format("%d cm %s", static_cast<int>(aperture + 0.5f), type);
+    t->m_strLine = t->m_strDescription + "\t" + t->m_strObserver;
+    AddPart<CMounting>(t->m_mountings, "Dobsonian\tmounting");
+    return t;
+}
+
+// The Eyepieces and Mounting dialogs that Add opens: an eyepiece added
+// when there is none, one mounting added.
+void ExpectAddChain(platform::gui::ScriptedUiDriver& ui, int expectedEyepieces)
+{
+    ui.ExpectDialog(IDD_EYEPIECES, [expectedEyepieces](DialogDriver& d) {
+        EXPECT_EQ(d.Count(IDC_EYE_LIST), expectedEyepieces);
+        if (expectedEyepieces > 0) {
+            d.Click(IDOK);
+            return;
+        }
+        d.Type(IDC_EYE_TYPE, "Erfle");
+        d.Type(IDC_EYE_FOCAL_LENGTH, "25");
+        d.Click(IDC_LIST_ADD);
+        d.Click(IDOK);
+    });
+    ui.ExpectDialog(IDD_MOUNTING, [](DialogDriver& d) {
+        d.SelectText(IDC_MNT_TYPE, "German Equatorial");
+        d.SelectText(IDC_MNT_GUIDING, "Drive");
+        d.Click(IDC_LIST_ADD);
+        d.Click(IDOK);
+    });
+}
+
+class TelescopeDialogTest : public GuiTest {
+protected:
+    TestDocument doc;
+};
+
+// Fields, field rules and the line of a new telescope; Add runs the
+// Eyepieces and Mounting dialogs and OK commits.
+TEST_F(TelescopeDialogTest, AddComposesLineWithFieldRulesAndChain)
+{
+    AddObserver(doc.m_settings, "A");
+    ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_TEL_OBSERVER), "A"); // the first observer
+        EXPECT_EQ(d.Item(IDC_TEL_OBSERVER, 0), " ");
+        EXPECT_EQ(d.FocusId(), IDC_TEL_APERTURE);
+        for (UINT id : {IDC_LIST_UPDATE, IDC_LIST_DELETE, IDC_TEL_EYEPIECES, IDC_TEL_FILTERS, IDC_TEL_ACCESSORIES,
+                        IDC_TEL_MOUNTING, static_cast<UINT>(IDCANCEL)})
+            EXPECT_FALSE(d.Enabled(id)) << id;
+        EXPECT_EQ(d.Text(IDC_TEL_TYPE), " ");
+        EXPECT_EQ(d.Check(IDC_TEL_MAIN), BST_CHECKED);
+
+        ui.ExpectMessage(g_strMsgTelescopeIncomplete);
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.FocusId(), IDC_TEL_APERTURE);
+
+        d.Type(IDC_TEL_APERTURE, "20");
+        d.SelectText(IDC_TEL_TYPE, "Newton");
+        d.Type(IDC_TEL_FOCAL_LENGTH, "100");
+        d.Type(IDC_TEL_SECONDARY, "5");
+        EXPECT_EQ(d.Text(IDC_TEL_FOCAL_RATIO), "f/5.0");
+        d.Focus(IDC_TEL_EFFICIENCY);
+        EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "93"); // the bound 93.75, truncated
+        ui.ExpectMessage("Please enter a number between 0 and 93.75.");
+        d.Type(IDC_TEL_EFFICIENCY, "95");
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.FocusId(), IDC_TEL_EFFICIENCY);
+        EXPECT_EQ(d.Count(IDC_TEL_LIST), 0);
+        d.Type(IDC_TEL_EFFICIENCY, "93");
+        d.SelectText(IDC_TEL_BARREL, "31.5 mm");
+
+        ExpectAddChain(ui, 0);
+        d.Click(IDC_LIST_ADD);
+        ASSERT_EQ(d.Count(IDC_TEL_LIST), 1);
+        EXPECT_EQ(d.Item(IDC_TEL_LIST, 0),
+                  "20 cm  Newton\tF = 100 cm (f/5.0) \tObsc = 5.0 cm\tQE =  93 % \t31.5 mm\tMain Telescope\tA");
+        EXPECT_TRUE(d.Enabled(IDCANCEL));
+        EXPECT_TRUE(d.Enabled(IDC_TEL_MOUNTING));
+        d.Click(IDC_LIST_ADD); // the same line again: nothing, and nothing said
+        EXPECT_EQ(d.Count(IDC_TEL_LIST), 1);
+
+        // Changing the aperture resets secondary, efficiency and bound.
+        d.Type(IDC_TEL_APERTURE, "25");
+        d.Focus(IDC_TEL_FOCAL_LENGTH);
+        EXPECT_EQ(d.Text(IDC_TEL_SECONDARY), "0");
+        EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "100");
+        EXPECT_EQ(d.Text(IDC_TEL_FOCAL_RATIO), "f/4.0");
+        // A refractor has no secondary mirror.
+        d.SelectText(IDC_TEL_TYPE, "Achromat Refractor");
+        EXPECT_FALSE(d.Enabled(IDC_TEL_SECONDARY));
+        ExpectAddChain(ui, 1); // the first telescope's eyepiece is copied
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.Item(IDC_TEL_LIST, 1), "25 cm  Achromat Refractor\tF = 100 cm (f/4.0) \tQE = 100 % \t31.5 mm\tMain Telescope\tA");
+        d.SelectText(IDC_TEL_TYPE, "Newton");
+        EXPECT_TRUE(d.Enabled(IDC_TEL_SECONDARY));
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    auto telescopes = Items<CTelescope>(doc.m_settings.m_telescopes);
+    ASSERT_EQ(telescopes.size(), 2u);
+    EXPECT_EQ(telescopes[0]->m_strDescription, "20 cm Newton");
+    EXPECT_EQ(telescopes[0]->m_pObserver, doc.m_settings.m_observers.GetHead());
+    EXPECT_EQ(telescopes[0]->m_eyepieces.GetCount(), 1);
+    EXPECT_EQ(telescopes[0]->m_mountings.GetCount(), 1);
+    EXPECT_EQ(telescopes[1]->m_strDescription, "25 cm Achromat Refractor");
+    EXPECT_TRUE(doc.m_bModified);
+}
+
+// Add gives the new telescope a copy of every eyepiece of the observer's
+// other telescopes before the Eyepieces dialog opens.
+TEST_F(TelescopeDialogTest, AddCopiesTheObserversEyepieces)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CObserver* b = AddObserver(doc.m_settings, "B");
+    CTelescope* first = AddFullTelescope(doc.m_settings, a, 20, "Newton");
+    for (const char* line : {"25.0 mm Erfle", "10.0 mm Nagler", "6.0 mm Orthoscopic"})
+        AddPart<CEyepiece>(first->m_eyepieces, line);
+    CTelescope* other = AddFullTelescope(doc.m_settings, b, 30, "Newton");
+    AddPart<CEyepiece>(other->m_eyepieces, "40.0 mm Kellner");
+
+    ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
+        EXPECT_EQ(d.CurSel(IDC_TEL_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_TEL_OBSERVER), "A");
+        d.Type(IDC_TEL_APERTURE, "11");
+        d.SelectText(IDC_TEL_TYPE, "Maksutov");
+        ExpectAddChain(ui, 3);
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.CurSel(IDC_TEL_LIST), 2);
+        d.Type(IDC_TEL_APERTURE, "12");
+        ExpectAddChain(ui, 6); // three from each of the two
+        d.Click(IDC_LIST_ADD);
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    auto telescopes = Items<CTelescope>(doc.m_settings.m_telescopes);
+    ASSERT_EQ(telescopes.size(), 4u);
+    auto eyepieces = Items<CEyepiece>(telescopes[2]->m_eyepieces);
+    ASSERT_EQ(eyepieces.size(), 3u);
+    EXPECT_EQ(eyepieces[1]->m_strLine, "10.0 mm Nagler");
+    EXPECT_EQ(telescopes[3]->m_eyepieces.GetCount(), 6);
+}
+
+TEST_F(TelescopeDialogTest, OkRefusedWhileATelescopeHasNoMounting)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CTelescope* t = AddFullTelescope(doc.m_settings, a, 20, "Newton");
+    DeleteRegistryItems(t->m_mountings);
+    ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
+        ui.ExpectMessage(g_strMsgTelescopeNoMounting);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_TEL_MOUNTING);
+        d.Click(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
+    EXPECT_FALSE(doc.m_bModified);
+}
+
+TEST_F(TelescopeDialogTest, OkOnAnEmptyListAsks)
+{
+    ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_TEL_OBSERVER), ""); // no observer: none chosen
+        ui.ExpectMessage(g_strMsgTelescopeUnsaved, IDYES);
+        ui.ExpectMessage(g_strMsgTelescopeIncomplete);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_TEL_OBSERVER);
+        ui.ExpectMessage(g_strMsgTelescopeUnsaved, IDNO);
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    EXPECT_TRUE(doc.m_settings.m_telescopes.IsEmpty());
+    EXPECT_TRUE(doc.m_bModified);
+}
+
+// Without observers no owner is chosen: Add fails until the blank entry is
+// picked, and a station waiting with the blank telescope adopts the new one.
+TEST_F(TelescopeDialogTest, NoObserverAndBlankStation)
+{
+    CStation* waiting = AddStation(doc.m_settings, nullptr, "Utrecht");
+    ui.ExpectDialog(IDD_TELESCOPE, [this, waiting](DialogDriver& d) {
+        d.Type(IDC_TEL_APERTURE, "20");
+        d.SelectText(IDC_TEL_TYPE, "Newton");
+        d.Type(IDC_TEL_FOCAL_LENGTH, "100");
+        ui.ExpectMessage(g_strMsgTelescopeIncomplete);
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.FocusId(), IDC_TEL_OBSERVER);
+        d.Select(IDC_TEL_OBSERVER, 0);
+        ExpectAddChain(ui, 0);
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.Count(IDC_TEL_LIST), 1);
+        EXPECT_EQ(waiting->m_strTelescope, "20 cm Newton");
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    ASSERT_EQ(doc.m_settings.m_telescopes.GetCount(), 1);
+    CTelescope* t = doc.m_settings.m_telescopes.GetHead();
+    EXPECT_EQ(t->m_pObserver, nullptr);
+    EXPECT_EQ(t->m_strObserver, " ");
+    EXPECT_EQ(waiting->m_pTelescope, t);
+}
+
+// The question's Add runs the Mounting dialog, which can be cancelled
+// after a mounting was added there: OK then still refuses the telescope.
+TEST_F(TelescopeDialogTest, OkQuestionAddStillNeedsAMounting)
+{
+    AddObserver(doc.m_settings, "A");
+    ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
+        d.Type(IDC_TEL_APERTURE, "20");
+        d.SelectText(IDC_TEL_TYPE, "Newton");
+        d.Type(IDC_TEL_FOCAL_LENGTH, "100");
+        ui.ExpectMessage(g_strMsgTelescopeUnsaved, IDYES);
+        ui.ExpectDialog(IDD_EYEPIECES, [](DialogDriver& p) {
+            p.Type(IDC_EYE_TYPE, "Erfle");
+            p.Type(IDC_EYE_FOCAL_LENGTH, "25");
+            p.Click(IDC_LIST_ADD);
+            p.Click(IDOK);
+        });
+        ui.ExpectDialog(IDD_MOUNTING, [](DialogDriver& p) {
+            p.SelectText(IDC_MNT_TYPE, "Dobsonian");
+            p.SelectText(IDC_MNT_GUIDING, "Manual");
+            p.Click(IDC_LIST_ADD);
+            p.Click(IDCANCEL);
+        });
+        ui.ExpectMessage(g_strMsgTelescopeNoMounting);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_TEL_MOUNTING);
+        d.Click(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
+    EXPECT_TRUE(doc.m_settings.m_telescopes.IsEmpty());
+}
+
+// The description rounds the aperture half up; a changed description is
+// carried into the stations at once, and kept on OK.
+TEST_F(TelescopeDialogTest, UpdateRenamesStationsByDescription)
+{
+    struct Case {
+        const char* aperture;
+        const char* description;
+    };
+    const Case cases[] = {{"19.5", "20 cm Newton"}, {"19.4", "19 cm Newton"}, {"25", "25 cm Newton"}};
+    for (const Case& c : cases) {
+        TestDocument local;
+        CObserver* a = AddObserver(local.m_settings, "A");
+        AddTimingMethod(local.m_settings, a, "Stopwatch");
+        CTelescope* t = AddFullTelescope(local.m_settings, a, 20, "Newton");
+        CStation* s = AddStation(local.m_settings, t, "Utrecht");
+        ui.ExpectDialog(IDD_TELESCOPE, [&](DialogDriver& d) {
+            d.Type(IDC_TEL_APERTURE, c.aperture);
+            d.Click(IDC_LIST_UPDATE);
+            EXPECT_EQ(s->m_strTelescope, c.description);
+            d.Click(IDOK);
+        });
+        EditTelescopesInDialog(local);
+        CTelescope* now = local.m_settings.m_telescopes.GetHead();
+        EXPECT_EQ(now->m_strDescription, c.description);
+        EXPECT_EQ(s->m_strTelescope, c.description);
+        EXPECT_EQ(s->m_pTelescope, now);
+        EXPECT_EQ(local.m_settings.m_nCombinations, 1);
+    }
+}
+
+// An observation keeps its telescope and parts through OK; its telescope
+// cannot be deleted.
+TEST_F(TelescopeDialogTest, ObservationRelinkedAndUsedTelescopeKept)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CTelescope* t = AddFullTelescope(doc.m_settings, a, 20, "Newton");
+    CTelescope* spare = AddFullTelescope(doc.m_settings, a, 8, "Maksutov");
+    CEyepiece* e = AddPart<CEyepiece>(t->m_eyepieces, "25.0 mm Erfle");
+    CFilter* f1 = AddPart<CFilter>(t->m_filters, "Red");
+    CFilter* f2 = AddPart<CFilter>(t->m_filters, "Blue");
+    CAccessory* acc = AddPart<CAccessory>(t->m_accessories, "Barlow");
+    CObservation* o = new CObservation;
+    o->m_pObserver = a;
+    o->m_pTelescope = t;
+    o->m_pEyepiece = e;
+    o->m_strEyepiece = e->m_strLine;
+    o->m_nFilters = 2;
+    o->m_pFilters[0] = f1;
+    o->m_strFilters[0] = "Red";
+    o->m_pFilters[1] = f2;
+    o->m_strFilters[1] = "Blue";
+    o->m_nAccessories = 1;
+    o->m_pAccessories[0] = acc;
+    o->m_strAccessories[0] = "Barlow";
+    o->m_pMounting = t->m_mountings.GetHead();
+    o->m_strMounting = o->m_pMounting->m_strLine;
+    doc.m_observations.m_list.AddTail(o);
+    doc.m_pMoonTelescope = spare;
+
+    ui.ExpectDialog(IDD_TELESCOPE, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_LIST_DELETE)); // used by the observation
+        d.Select(IDC_TEL_LIST, 1);
+        EXPECT_TRUE(d.Enabled(IDC_LIST_DELETE));
+        d.Click(IDC_LIST_DELETE);
+        EXPECT_EQ(d.Count(IDC_TEL_LIST), 1);
+        EXPECT_FALSE(d.Enabled(IDC_LIST_DELETE));
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    ASSERT_EQ(doc.m_settings.m_telescopes.GetCount(), 1);
+    CTelescope* now = doc.m_settings.m_telescopes.GetHead();
+    EXPECT_EQ(doc.m_pMoonTelescope, nullptr); // its telescope was deleted
+    EXPECT_EQ(o->m_pTelescope, now);
+    ASSERT_NE(o->m_pEyepiece, nullptr);
+    EXPECT_EQ(o->m_pEyepiece, now->m_eyepieces.GetHead());
+    EXPECT_EQ(o->m_pFilters[0], now->m_filters.GetHead());
+    EXPECT_EQ(o->m_pFilters[1], now->m_filters.GetTail());
+    EXPECT_EQ(o->m_pAccessories[0], now->m_accessories.GetHead());
+    EXPECT_EQ(o->m_pMounting, now->m_mountings.GetHead());
+    EXPECT_EQ(o->m_pFilters[1]->m_strLine, "Blue");
+}
+
+TEST_F(TelescopeDialogTest, DeletingTheLastTelescopeResetsTheFields)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    AddFullTelescope(doc.m_settings, a, 20, "Newton");
+    ui.ExpectDialog(IDD_TELESCOPE, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_TEL_APERTURE), "20");
+        d.Click(IDC_LIST_DELETE);
+        EXPECT_EQ(d.Count(IDC_TEL_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_TEL_APERTURE), "0");
+        EXPECT_EQ(d.Text(IDC_TEL_TYPE), " ");
+        for (UINT id : {IDC_LIST_UPDATE, IDC_LIST_DELETE, IDC_TEL_EYEPIECES, IDC_TEL_FILTERS, IDC_TEL_ACCESSORIES,
+                        IDC_TEL_MOUNTING, static_cast<UINT>(IDCANCEL)})
+            EXPECT_FALSE(d.Enabled(id)) << id;
+        d.Escape();
+        EXPECT_FALSE(d.Ended());
+        d.Click(IDOK);
+        // An empty list with the blank type asks; No closes.
+    });
+    ui.ExpectMessage(g_strMsgTelescopeUnsaved, IDNO);
+    EditTelescopesInDialog(doc);
+    EXPECT_TRUE(doc.m_settings.m_telescopes.IsEmpty());
+}
+
+// Renames made in a part dialog or in the Telescope dialog are undone when
+// that dialog is cancelled.
+TEST_F(TelescopeDialogTest, CancelUndoesRenames)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CTelescope* t = AddFullTelescope(doc.m_settings, a, 20, "Newton");
+    CMounting* m = t->m_mountings.GetHead();
+    m->m_strType = "Dobsonian";
+    m->m_strGuiding = "Manual";
+    m->m_nPortable = 1;
+    m->m_strLine = "Dobsonian      \t Manual       Portable \t\t\t\t\t20 cm Newton";
+    CEyepiece* e = AddPart<CEyepiece>(t->m_eyepieces, "25.0 mm Erfle\t 50\xB0\t          ");
+    e->m_strType = "Erfle";
+    e->m_dFocalLength = 25;
+    e->m_dFieldOfView = 50;
+    CStation* s = AddStation(doc.m_settings, t, "Utrecht");
+    CObservation* o = new CObservation;
+    o->m_pTelescope = t;
+    o->m_pEyepiece = e;
+    o->m_strEyepiece = e->m_strLine;
+    o->m_pMounting = m;
+    o->m_strMounting = m->m_strLine;
+    doc.m_observations.m_list.AddTail(o);
+    const CString mountingLine = m->m_strLine;
+    const CString eyepieceLine = e->m_strLine;
+
+    ui.ExpectDialog(IDD_TELESCOPE, [&](DialogDriver& d) {
+        ui.ExpectDialog(IDD_MOUNTING, [&](DialogDriver& p) {
+            EXPECT_FALSE(p.Enabled(IDC_LIST_DELETE));
+            p.SelectText(IDC_MNT_GUIDING, "Drive");
+            p.Click(IDC_LIST_UPDATE);
+            EXPECT_NE(o->m_strMounting, mountingLine); // renamed while open
+            p.Click(IDCANCEL);
+        });
+        d.Click(IDC_TEL_MOUNTING);
+        EXPECT_EQ(o->m_strMounting, mountingLine);
+
+        ui.ExpectDialog(IDD_EYEPIECES, [&](DialogDriver& p) {
+            p.Type(IDC_EYE_FOCAL_LENGTH, "20");
+            p.Click(IDC_LIST_UPDATE);
+            p.Click(IDOK);
+        });
+        d.Click(IDC_TEL_EYEPIECES);
+        EXPECT_EQ(o->m_strEyepiece, "20.0 mm Erfle\t 50\xB0\t          ");
+        d.Type(IDC_TEL_APERTURE, "25");
+        d.Click(IDC_LIST_UPDATE);
+        EXPECT_EQ(s->m_strTelescope, "25 cm Newton");
+        d.Click(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
+    EXPECT_EQ(o->m_strEyepiece, eyepieceLine);
+    EXPECT_EQ(o->m_strMounting, mountingLine);
+    EXPECT_EQ(o->m_pTelescope, t);
+    EXPECT_EQ(o->m_pEyepiece, e);
+    EXPECT_EQ(s->m_strTelescope, "20 cm Newton");
+    EXPECT_EQ(s->m_pTelescope, t);
+    EXPECT_FALSE(doc.m_bModified);
+}
+
+// Two observers' telescopes of one description: each station keeps its own
+// telescope, and the Moon view follows its telescope and eyepiece.
+TEST_F(TelescopeDialogTest, StationsAndMoonViewFollowThePairing)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CObserver* b = AddObserver(doc.m_settings, "B");
+    AddTimingMethod(doc.m_settings, a, "Stopwatch");
+    AddTimingMethod(doc.m_settings, b, "Stopwatch");
+    CTelescope* ta = AddFullTelescope(doc.m_settings, a, 20, "Newton");
+    CTelescope* tb = AddFullTelescope(doc.m_settings, b, 20, "Newton");
+    CEyepiece* eb = AddPart<CEyepiece>(tb->m_eyepieces, "10.0 mm Nagler");
+    CStation* sa = AddStation(doc.m_settings, ta, "Utrecht");
+    CStation* sb = AddStation(doc.m_settings, tb, "Delft");
+    doc.m_pMoonTelescope = tb;
+    doc.m_pMoonEyepiece = eb;
+    ui.ExpectDialog(IDD_TELESCOPE, [](DialogDriver& d) { d.Click(IDOK); });
+    EditTelescopesInDialog(doc);
+    auto telescopes = Items<CTelescope>(doc.m_settings.m_telescopes);
+    ASSERT_EQ(telescopes.size(), 2u);
+    EXPECT_EQ(sa->m_pTelescope, telescopes[0]);
+    EXPECT_EQ(sb->m_pTelescope, telescopes[1]);
+    EXPECT_EQ(doc.m_pMoonTelescope, telescopes[1]);
+    EXPECT_EQ(doc.m_pMoonEyepiece, telescopes[1]->m_eyepieces.GetHead());
+    EXPECT_EQ(doc.m_settings.m_nCombinations, 2);
+}
+
+} // namespace
