@@ -9,6 +9,11 @@
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/MessageBox.h"
 #include "registry/FileSchema.h"
+#include "registry/StationEditor.h"
+#include "registry/dialogs/settings/ObserverDlg.h"
+#include "registry/dialogs/settings/TimingMethodsDlg.h"
+#include "registry/dialogs/stations/StationDlg.h"
+#include "registry/dialogs/telescopes/TelescopeDlg.h"
 #include "registry/Station.h"
 #include "shared/SharedConstants.h"
 
@@ -167,10 +172,37 @@ void CQelDoc::OnUpdateHasObservations(CCmdUI* pCmdUI) { pCmdUI->Enable(HasObserv
 void CQelDoc::OnUpdateLimbProfiles(CCmdUI* pCmdUI) { pCmdUI->Enable(HasPredictions() && HasLimbData()); }
 void CQelDoc::OnUpdateAlways(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
-void CQelDoc::OnObserver() { UpdateAllViews(nullptr); }
-void CQelDoc::OnTelescope() { UpdateAllViews(nullptr); }
-void CQelDoc::OnStation() { UpdateAllViews(nullptr); }
-void CQelDoc::OnTimingMethods() { UpdateAllViews(nullptr); }
+// The registry editors mark the document modified themselves when their
+// dialog ends with OK; the views are redrawn whatever the result.
+void CQelDoc::OnObserver()
+{
+    EditObserversWithDialog(*this);
+    UpdateAllViews(nullptr);
+}
+
+void CQelDoc::OnTelescope()
+{
+    EditTelescopesInDialog(*this);
+    UpdateAllViews(nullptr);
+}
+
+// Storing a station sets the prediction set's Dutch-grid choice; it stays
+// also when the dialog is cancelled afterwards.
+void CQelDoc::OnStation()
+{
+    CPredictionGridChoice grid{m_predictions.m_bDutchGrid, m_predictions.m_nGrazeIntervalUnit};
+    EditStationsWithDialog(*this, &grid);
+    m_predictions.m_bDutchGrid = grid.m_bDutchGrid;
+    m_predictions.m_nGrazeIntervalUnit = grid.m_nGrazeIntervalUnit;
+    UpdateAllViews(nullptr);
+}
+
+void CQelDoc::OnTimingMethods()
+{
+    EditTimingMethodsWithDialog(*this);
+    UpdateAllViews(nullptr);
+}
+
 void CQelDoc::OnCommandNotBuilt() {}
 
 void CQelDoc::OnWizard()

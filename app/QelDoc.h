@@ -71,7 +71,8 @@ public:
     CString m_strLine;
     CSize m_sizeDoc;
 
-    // Command handlers (the dialogs come with their own subsystems).
+    // Command handlers: the registry editors, and the commands whose dialogs
+    // come with their own subsystems.
     void OnWizard();
     void OnObserver();
     void OnTelescope();

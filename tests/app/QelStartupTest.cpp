@@ -10,6 +10,9 @@
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/detail/FramePeers.h"
 #include "platform/gui/detail/WndState.h"
+#include "registry/dialogs/settings/SettingsDialogIds.h"
+#include "registry/dialogs/stations/StationDlg.h"
+#include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "shared/SharedConstants.h"
 
 namespace {
@@ -107,7 +110,7 @@ TEST_F(QelAppTest, FrameHasTheMenusAcceleratorsToolbarAndStatusBar)
     EXPECT_FALSE(frame->IsCommandEnabled(ID_FILE_PRINT_PREVIEW));
 
     // Routed commands of other subsystems do nothing harmful.
-    for (UINT id : {ID_SETTINGS_OBSERVER, ID_PREDICTIONS_EPHEMERIS, ID_PREDICTIONS_STARCATALOGUE})
+    for (UINT id : {ID_PREDICTIONS_EPHEMERIS, ID_PREDICTIONS_STARCATALOGUE})
         EXPECT_TRUE(frame->ExecuteCommand(id)) << id;
     // Directories runs its dialog; Cancel changes nothing.
     const CString dataFolder = theFiles.m_directories.m_strDataDir;
@@ -210,9 +213,23 @@ TEST_F(QelAppTest, TourRunsItsBoxesInOrderAndStopsAtTheFirstOtherAnswer)
     ui.ExpectMessage(g_strWizard3, IDCANCEL);
     EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_WIZARD));
 
-    for (const char* text : WizardTexts)
-        ui.ExpectMessage(text, text == WizardTexts[0] ? IDYES : IDOK);
+    // The whole tour on an empty document: boxes 3 to 6 each open their
+    // registry dialog, also those whose menu entries are disabled; OK on the
+    // empty lists is all the user can do there.
+    const UINT dialogAfter[] = {0, 0, IDD_OBSERVER, IDD_TELESCOPE, IDD_STATION, IDD_TIMING_METHODS, 0, 0, 0};
+    for (std::size_t i = 0; i < std::size(WizardTexts); ++i) {
+        ui.ExpectMessage(WizardTexts[i], i == 0 ? IDYES : IDOK);
+        if (dialogAfter[i] != 0)
+            ui.ExpectDialog(dialogAfter[i], [](platform::gui::DialogDriver& d) {
+                EXPECT_FALSE(d.Enabled(IDCANCEL));
+                d.Click(IDOK);
+            });
+        // The blank telescope type counts as input.
+        if (dialogAfter[i] == IDD_TELESCOPE)
+            ui.ExpectMessage(g_strMsgTelescopeUnsaved, IDNO);
+    }
     EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_WIZARD));
+    EXPECT_TRUE(ActiveDocument()->m_settings.m_observers.IsEmpty());
 }
 
 }  // namespace
