@@ -1,6 +1,6 @@
 #pragma once
 
-// One prediction set: the specification of a search, the time-ordered list
+// One prediction set: what a search asks for (period, combination, objects), the time-ordered list
 // of predictions it produced, the current prediction, the selection filter
 // and the statistics. The set owns its predictions; the observer, telescope
 // and station belong to the registry.
