@@ -6,7 +6,11 @@ IMPLEMENT_SERIAL(CFiles, CObject, VERSIONABLE_SCHEMA | 12)
 
 CFiles theFiles;
 
-CFiles::CFiles() : m_nReserved(0) {}
+CFiles::CFiles() : m_nReserved(0)
+{
+    // The month table names its files in our ephemeris folder, as it stands now.
+    m_monthlyEphemeris.m_pEphemerisFolder = &m_directories.m_strEphemerisDir;
+}
 
 void CFiles::Serialize(CArchive& ar)
 {

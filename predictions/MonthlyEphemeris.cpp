@@ -1,12 +1,143 @@
 #include "predictions/MonthlyEphemeris.h"
 
-#include "shared/SharedConstants.h"
+#include <sys/stat.h>
 
-CMonthlyEphemeris::CMonthlyEphemeris() : m_nLoadedMonth(1), m_nLoadedYear(2000), m_nLoadedEra(0) {}
+#include "common/Common.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CException.h"
+#include "platform/core/CFile.h"
+#include "shared/Messages.h"
 
-void CMonthlyEphemeris::MakeFileName(const CString& strEphemerisFolder)
+CMonthlyEphemeris::CMonthlyEphemeris()
+    : m_nCount(0),
+      m_nHour(0),
+      m_nDay(0),
+      m_nMonth(0),
+      m_nYear(0),
+      m_nEra(0),
+      m_nFromMonth(0),
+      m_nFromYear(0),
+      m_nFromEra(0),
+      m_nToMonth(0),
+      m_nToYear(0),
+      m_nToEra(0),
+      m_pListBox(nullptr),
+      m_pEphemerisFolder(nullptr)
 {
+}
+
+void CMonthlyEphemeris::MakeFileName()
+{
+    const long long year = m_nYear < 0 ? -static_cast<long long>(m_nYear) : m_nYear;
     CString name;
-    name.Format("%02d%04d%s.DAT", m_nLoadedMonth, m_nLoadedYear, m_nLoadedEra == 1 ? g_strEraBC : g_strEraAD);
-    m_strFileName = strEphemerisFolder + name;
+    name.Format("%02d%04lld%s.DAT", m_nMonth, year, m_nEra == 0 ? g_strEraAD : g_strEraBC);
+    m_szFileName = m_pEphemerisFolder ? *m_pEphemerisFolder + name : name;
+}
+
+BOOL CMonthlyEphemeris::MonthFileExists() const
+{
+    struct stat info;
+    return ::stat(m_szFileName, &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+void CMonthlyEphemeris::LoadMonth()
+{
+    CFile file;
+    if (!file.Open(m_szFileName, CFile::modeRead | CFile::shareDenyWrite))
+        return;
+    CArchive ar(&file, CArchive::load);
+
+    WORD count = 0;
+    ar >> count;
+    // Reading on would run past the table.
+    if (count > nMaxRecords)
+        throw CArchiveException(CArchiveException::generic, m_szFileName);
+
+    m_nCount = count;
+    int k = 0;
+    try {
+        for (; k < count; ++k) {
+            for (double& value : m_current.m_dValues)
+                ar >> value;
+            m_records[k] = m_current;
+            // Only the month's own records: the day of margin on each side stays out.
+            if (m_pListBox && k >= 8 && k <= count - 10) {
+                FormatListLine();
+                m_pListBox->AddString(m_strListLine);
+            }
+        }
+    } catch (...) {
+        // The table holds only k records of this file.
+        m_nCount = static_cast<WORD>(k);
+        throw;
+    }
+    ar.Close();
+    file.Close();
+    if (m_pListBox)
+        m_pListBox->SetCurSel(0);
+}
+
+void CMonthlyEphemeris::FormatListLine()
+{
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(m_current.m_dValues[CEphemerisRecord::nJulianDate], &era, &year, &month, &day, &hour,
+                            &minute, &seconds);
+    CString date, time;
+    ConvertDMYToDate(day, month, year, era, &date);
+    ConvertHMSToTime(hour, 0, 0.0, 10.0, &time);
+
+    int h = 0, m = 0;
+    double s = 0.0;
+
+    double moonRA = m_current.m_dValues[CEphemerisRecord::nMoonRightAscension];
+    ConvertRadiansToDegrees(&moonRA);
+    Reduce_0_360(&moonRA);
+    CString moonRAText;
+    ConvertDegreesToHMS(moonRA, &h, &m, &s, &moonRAText);
+
+    double moonDec = m_current.m_dValues[CEphemerisRecord::nMoonDeclination];
+    ConvertRadiansToDegrees(&moonDec);
+    CString moonDecText;
+    ConvertDegreesToDMS(moonDec, &h, &m, &s, &moonDecText);
+
+    double sunRA = m_current.m_dValues[CEphemerisRecord::nSunRightAscension];
+    ConvertRadiansToDegrees(&sunRA);
+    Reduce_0_360(&sunRA);
+    CString sunRAText;
+    ConvertDegreesToHMS(sunRA, &h, &m, &s, &sunRAText);
+
+    double sunDec = m_current.m_dValues[CEphemerisRecord::nSunDeclination];
+    ConvertRadiansToDegrees(&sunDec);
+    CString sunDecText;
+    ConvertDegreesToDMS(sunDec, &h, &m, &s, &sunDecText);
+
+    m_strListLine.Format("%s    %s\t%s\t%s\t%s\t%s", date, time, moonRAText, moonDecText, sunRAText, sunDecText);
+}
+
+BOOL CMonthlyEphemeris::AllMonthsExist(int fromMonth, int fromYear, int fromEra, int toMonth, int toYear, int toEra)
+{
+    m_nFromMonth = fromMonth;
+    m_nFromYear = fromYear;
+    m_nFromEra = fromEra;
+    m_nToMonth = toMonth;
+    m_nToYear = toYear;
+    m_nToEra = toEra;
+    m_nMonth = fromMonth;
+    m_nYear = fromYear;
+    m_nEra = fromEra;
+
+    int months = 0;
+    if (fromEra == toEra)
+        months = (toMonth - fromMonth) + 12 * (toYear > fromYear ? toYear - fromYear : fromYear - toYear) + 1;
+    else
+        GetNrOfMonths(fromEra, fromYear, fromMonth, 1, 0, 0, toEra, toYear, toMonth, 1, 0, 0, &months);
+
+    for (int i = 0; i < months; ++i) {
+        MakeFileName();
+        if (!MonthFileExists())
+            return FALSE;
+        GetNextMonth(&m_nMonth, &m_nYear, &m_nEra);
+    }
+    return TRUE;
 }

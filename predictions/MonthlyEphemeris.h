@@ -1,21 +1,78 @@
 #pragma once
 
-// The month table of the monthly ephemeris files: the month in hand and the
-// path of its file. The application's file settings hold the one in use.
+// The month table: one calendar month of 3-hour ephemeris records read from
+// its monthly ephemeris file, the month in hand and its file name, and the
+// range of months last asked for. The application's file settings hold the
+// one in use; every user sets the month and builds the name right before it
+// reads.
+//
+// File "MMYYYYAD.DAT" or "MMYYYYBC.DAT" (year's absolute value) in the
+// ephemeris folder, little-endian, no header: WORD count n, then n records of
+// 19 doubles (CEphemerisRecord order). Record k is 0 h of the last day of the
+// previous month + k x 0.125 day, so n = 8 x (days in the month + 2) + 1 and
+// the month's own records are k = 8 .. n - 10.
 
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "platform/core/WinTypes.h"
+#include "predictions/EphemerisListSink.h"
+#include "predictions/EphemerisRecord.h"
 
 class CMonthlyEphemeris : public CObject {
 public:
+    // 8 x (31 + 2) + 1: the records of a 31-day month.
+    static constexpr int nMaxRecords = 265;
+
+    // Every field zero, no folder, no list.
     CMonthlyEphemeris();
+    CMonthlyEphemeris(const CMonthlyEphemeris&) = delete;
+    CMonthlyEphemeris& operator=(const CMonthlyEphemeris&) = delete;
 
-    // The month file's path: the ephemeris folder, the month as two digits,
-    // the year as four digits, "AD" or "BC" and ".DAT".
-    void MakeFileName(const CString& strEphemerisFolder);
+    // m_szFileName from the folder, m_nMonth, m_nYear and m_nEra.
+    void MakeFileName();
 
-    int m_nLoadedMonth;  // 1..12
-    int m_nLoadedYear;
-    int m_nLoadedEra;    // 0 AD, 1 BC
-    CString m_strFileName;
+    // TRUE when m_szFileName names an existing file (not a folder).
+    BOOL MonthFileExists() const;
+
+    // Reads the file m_szFileName into m_nCount and m_records and, when
+    // m_pListBox is set, lists the month's own records there and selects the
+    // first. A file that cannot be opened changes nothing. A count above
+    // nMaxRecords is refused before anything changes: CArchiveException
+    // (generic, with the file name). A file that ends early throws the
+    // archive's CArchiveException (endOfFile): the records read so far stay
+    // and m_nCount becomes their number.
+    void LoadMonth();
+
+    // m_strListLine from m_current: "date    time\tMoon RA\tMoon Dec\tSun RA\tSun Dec",
+    // date and hour of the record's Julian date as it stands (TT).
+    void FormatListLine();
+
+    // Stores the range, then tests the file of each month from the first to
+    // the last (both included). FALSE at the first missing month, which
+    // becomes the current month; TRUE leaves the current month one past the
+    // range and m_szFileName naming the last month.
+    BOOL AllMonthsExist(int fromMonth, int fromYear, int fromEra, int toMonth, int toYear, int toEra);
+
+    WORD m_nCount;        // records of the month last read or written
+    int m_nHour;          // working fields of the writer
+    int m_nDay;
+    int m_nMonth;         // current month 1..12
+    int m_nYear;          // counted positive in both eras
+    int m_nEra;           // 0 AD, 1 BC
+    int m_nFromMonth;     // the range of months asked for
+    int m_nFromYear;
+    int m_nFromEra;
+    int m_nToMonth;
+    int m_nToYear;
+    int m_nToEra;
+    CString m_szFileName;  // full path of the current month's file
+    CString m_strListLine;
+    CEphemerisListSink* m_pListBox;  // not owned; set only while a dialog lists a month
+    CEphemerisRecord m_current;      // the record being read or written
+    CEphemerisRecord m_records[nMaxRecords];  // index = record number in the file
+
+    // The ephemeris folder (ends in "/"), not owned; the file settings point
+    // it at their own folder text so that a changed folder counts at once.
+    // Null: names are relative to the current folder.
+    const CString* m_pEphemerisFolder;
 };

@@ -11,7 +11,6 @@
 #include "platform/core/CFile.h"
 #include "platform/core/CTime.h"
 #include "predictions/LimbProfileFiles.h"
-#include "predictions/MonthlyEphemeris.h"
 #include "predictions/OccultationSelection.h"
 #include "predictions/Planets.h"
 #include "predictions/Predictions.h"
@@ -189,16 +188,6 @@ TEST_F(LimbFilesTest, ProbeSetsThePresenceFlagsAndKeepsTheLastFileOpen)
     moonLimbOnly.m_strPath = Folder() + "WATTS.DAT";
     EXPECT_FALSE(moonLimbOnly.OpenFile());
     EXPECT_EQ(moonLimbOnly.m_nLength, 0u);
-}
-
-TEST(MonthlyEphemerisName, MonthYearAndEraMakeTheFileName)
-{
-    CMonthlyEphemeris month;
-    month.m_nLoadedMonth = 3;
-    month.m_nLoadedYear = 44;
-    month.m_nLoadedEra = 1;
-    month.MakeFileName("/data/eph/");
-    EXPECT_EQ(month.m_strFileName, "/data/eph/030044BC.DAT");
 }
 
 }  // namespace

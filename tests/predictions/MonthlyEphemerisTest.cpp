@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "common/Common.h"
+#include "platform/core/CException.h"
+#include "predictions/MonthlyEphemeris.h"
+
+namespace {
+
+// A month file as the writer lays it out: WORD count, then `written` records
+// of 19 little-endian doubles (fewer than the count makes a short file).
+// Record k holds JD0 + k/8 and, from value 1 on, base + 100 k + value index.
+void WriteMonthFile(const std::filesystem::path& path, int month, int year, int era, int count, int written,
+                    double base, int partialBytes = 0)
+{
+    int nextMonth = month, nextYear = year, nextEra = era;
+    GetNextMonth(&nextMonth, &nextYear, &nextEra);
+    double jd0 = 0.0;
+    ConvertDateToJulianDate(era, year, month, 1, 0, 0, 0.0, &jd0);
+    jd0 -= 1.0;
+
+    std::vector<unsigned char> bytes;
+    auto put = [&bytes](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    };
+    const std::uint16_t n = static_cast<std::uint16_t>(count);
+    put(&n, 2);
+    for (int k = 0; k < written; ++k) {
+        double values[CEphemerisRecord::nValues];
+        values[0] = jd0 + k * 0.125;
+        for (int j = 1; j < CEphemerisRecord::nValues; ++j)
+            values[j] = base + 100.0 * k + j;
+        put(values, sizeof values);
+    }
+    bytes.insert(bytes.end(), partialBytes, 0);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+int RecordCount(int daysInMonth) { return 8 * (daysInMonth + 2) + 1; }
+
+double Radians(double degrees)
+{
+    ConvertDegreesToRadians(&degrees);
+    return degrees;
+}
+
+struct DateParts {
+    int era, year, month, day, hour;
+};
+
+DateParts PartsOf(double jd)
+{
+    DateParts p{};
+    int minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(jd, &p.era, &p.year, &p.month, &p.day, &p.hour, &minute, &seconds);
+    return p;
+}
+
+class ListRecorder : public CEphemerisListSink {
+public:
+    int AddString(const CString& line) override
+    {
+        m_lines.push_back(line.c_str());
+        return static_cast<int>(m_lines.size()) - 1;
+    }
+    void SetCurSel(int index) override { m_selected = index; }
+
+    std::vector<std::string> m_lines;
+    int m_selected = -1;
+};
+
+class MonthlyEphemerisTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("qel_monthly_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_folder = CString((m_dir.string() + "/").c_str());
+        m_table.m_pEphemerisFolder = &m_folder;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::filesystem::path PathOf(int month, int year, int era) const
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "%02d%04d%s.DAT", month, year, era == 0 ? "AD" : "BC");
+        return m_dir / name;
+    }
+    void SetMonth(int month, int year, int era)
+    {
+        m_table.m_nMonth = month;
+        m_table.m_nYear = year;
+        m_table.m_nEra = era;
+        m_table.MakeFileName();
+    }
+    void LoadFebruary2000(double base)
+    {
+        WriteMonthFile(PathOf(2, 2000, 0), 2, 2000, 0, RecordCount(29), RecordCount(29), base);
+        SetMonth(2, 2000, 0);
+        m_table.LoadMonth();
+        ASSERT_EQ(m_table.m_nCount, RecordCount(29));
+    }
+
+    std::filesystem::path m_dir;
+    CString m_folder;
+    CMonthlyEphemeris m_table;
+};
+
+TEST(MonthlyEphemerisName, MonthYearAndEraMakeTheFileNameInTheFolder)
+{
+    struct Case {
+        int month, year, era;
+        const char* name;
+    };
+    const Case cases[] = {
+        {6, 44, 1, "/data/eph/060044BC.DAT"},
+        {11, 1998, 0, "/data/eph/111998AD.DAT"},
+        {3, 1998, 0, "/data/eph/031998AD.DAT"},
+        {1, 4713, 1, "/data/eph/014713BC.DAT"},
+    };
+    CString folder = "/data/eph/";
+    CMonthlyEphemeris table;
+    table.m_pEphemerisFolder = &folder;
+    for (const Case& c : cases) {
+        table.m_nMonth = c.month;
+        table.m_nYear = c.year;
+        table.m_nEra = c.era;
+        table.MakeFileName();
+        EXPECT_EQ(table.m_szFileName, c.name);
+    }
+
+    // A folder changed afterwards counts at the next name; a long one is kept whole.
+    const std::string longFolder = "/" + std::string(300, 'x') + "/";
+    folder = longFolder.c_str();
+    table.MakeFileName();
+    EXPECT_EQ(std::string(table.m_szFileName.c_str()), longFolder + "014713BC.DAT");
+}
+
+TEST(MonthlyEphemerisName, StartsZeroedWithoutFolderOrList)
+{
+    CMonthlyEphemeris table;
+    EXPECT_EQ(table.m_nCount, 0);
+    EXPECT_EQ(table.m_nMonth, 0);
+    EXPECT_EQ(table.m_nToEra, 0);
+    EXPECT_EQ(table.m_pListBox, nullptr);
+    EXPECT_EQ(table.m_pEphemerisFolder, nullptr);
+    EXPECT_EQ(table.m_records[CMonthlyEphemeris::nMaxRecords - 1].m_dValues[18], 0.0);
+}
+
+TEST_F(MonthlyEphemerisTest, February2000HoldsItsRecordsWithADayOfMarginOnEachSide)
+{
+    WriteMonthFile(PathOf(2, 2000, 0), 2, 2000, 0, RecordCount(29), RecordCount(29), 0.0);
+    ASSERT_EQ(std::filesystem::file_size(PathOf(2, 2000, 0)), 37850u);
+    SetMonth(2, 2000, 0);
+    ASSERT_TRUE(m_table.MonthFileExists());
+    m_table.LoadMonth();
+
+    ASSERT_EQ(m_table.m_nCount, 249);
+    const DateParts first = PartsOf(m_table.m_records[0].m_dValues[0]);
+    EXPECT_EQ(first.era, 0);
+    EXPECT_EQ(first.year, 2000);
+    EXPECT_EQ(first.month, 1);
+    EXPECT_EQ(first.day, 31);
+    EXPECT_EQ(first.hour, 0);
+    const DateParts last = PartsOf(m_table.m_records[248].m_dValues[0]);
+    EXPECT_EQ(last.year, 2000);
+    EXPECT_EQ(last.month, 3);
+    EXPECT_EQ(last.day, 2);
+    EXPECT_EQ(last.hour, 0);
+    // Every value lands at its index, in file order.
+    EXPECT_EQ(m_table.m_records[1].m_dValues[1], 101.0);
+    EXPECT_EQ(m_table.m_records[248].m_dValues[18], 24818.0);
+    EXPECT_EQ(m_table.m_current.m_dValues[12], 24812.0);
+}
+
+TEST_F(MonthlyEphemerisTest, AListedMonthShowsItsOwnRecordsAndSelectsTheFirst)
+{
+    const int n = RecordCount(31);
+    WriteMonthFile(PathOf(1, 2001, 0), 1, 2001, 0, n, n, 0.0);
+    SetMonth(1, 2001, 0);
+    ListRecorder list;
+    m_table.m_pListBox = &list;
+    m_table.LoadMonth();
+    m_table.m_pListBox = nullptr;
+
+    ASSERT_EQ(list.m_lines.size(), 248u);
+    EXPECT_EQ(list.m_selected, 0);
+    EXPECT_EQ(list.m_lines.front().substr(0, 22), "01-01-2001    00:00:00");
+    EXPECT_EQ(list.m_lines.back().substr(0, 22), "31-01-2001    21:00:00");
+}
+
+TEST_F(MonthlyEphemerisTest, TheListLineShowsDateTimeAndBothPlaces)
+{
+    double jd = 0.0;
+    ConvertDateToJulianDate(1, 44, 3, 15, 21, 0, 0.0, &jd);
+    CEphemerisRecord& r = m_table.m_current;
+    r.m_dValues[CEphemerisRecord::nJulianDate] = jd;
+    r.m_dValues[CEphemerisRecord::nMoonRightAscension] = Radians(-90.0);  // reduced to 18h
+    r.m_dValues[CEphemerisRecord::nMoonDeclination] = Radians(-28.5);
+    r.m_dValues[CEphemerisRecord::nSunRightAscension] = Radians(75.0);
+    r.m_dValues[CEphemerisRecord::nSunDeclination] = Radians(2.25);
+    m_table.FormatListLine();
+    EXPECT_EQ(m_table.m_strListLine,
+              "15-03-0044 BC    21:00:00\t18h00m00s.00\t-28\xB0"
+              "30'00\".00\t05h00m00s.00\t+02\xB0"
+              "15'00\".00");
+}
+
+TEST_F(MonthlyEphemerisTest, AllMonthsExistStopsAtTheFirstMissingMonth)
+{
+    for (auto [month, year] : {std::pair{12, 1998}, std::pair{2, 1999}})
+        std::ofstream(PathOf(month, year, 0)) << "x";
+    EXPECT_FALSE(m_table.AllMonthsExist(12, 1998, 0, 2, 1999, 0));
+    EXPECT_EQ(m_table.m_nMonth, 1);
+    EXPECT_EQ(m_table.m_nYear, 1999);
+    EXPECT_EQ(m_table.m_nEra, 0);
+    EXPECT_EQ(std::string(m_table.m_szFileName.c_str()), PathOf(1, 1999, 0).string());
+    // The range asked for stays for the computing dialog.
+    EXPECT_EQ(m_table.m_nFromMonth, 12);
+    EXPECT_EQ(m_table.m_nFromYear, 1998);
+    EXPECT_EQ(m_table.m_nFromEra, 0);
+    EXPECT_EQ(m_table.m_nToMonth, 2);
+    EXPECT_EQ(m_table.m_nToYear, 1999);
+    EXPECT_EQ(m_table.m_nToEra, 0);
+
+    std::ofstream(PathOf(1, 1999, 0)) << "x";
+    EXPECT_TRUE(m_table.AllMonthsExist(12, 1998, 0, 2, 1999, 0));
+    EXPECT_EQ(m_table.m_nMonth, 3);
+    EXPECT_EQ(m_table.m_nYear, 1999);
+    EXPECT_EQ(std::string(m_table.m_szFileName.c_str()), PathOf(2, 1999, 0).string());
+}
+
+TEST_F(MonthlyEphemerisTest, AllMonthsExistCountsAcrossTheEraAndInsideBC)
+{
+    // November 2 BC .. February 1 AD: 16 months, 1 BC followed by 1 AD.
+    int month = 11, year = 2, era = 1;
+    for (int i = 0; i < 16; ++i) {
+        std::ofstream(PathOf(month, year, era)) << "x";
+        GetNextMonth(&month, &year, &era);
+    }
+    EXPECT_TRUE(m_table.AllMonthsExist(11, 2, 1, 2, 1, 0));
+    EXPECT_EQ(m_table.m_nMonth, 3);
+    EXPECT_EQ(m_table.m_nYear, 1);
+    EXPECT_EQ(m_table.m_nEra, 0);
+    EXPECT_TRUE(m_table.AllMonthsExist(11, 2, 1, 12, 1, 1));  // 14 months, all BC
+    EXPECT_EQ(m_table.m_nMonth, 1);
+    EXPECT_EQ(m_table.m_nEra, 0);
+
+    // March 1 AD is one past what exists; a folder of a month's name is no file.
+    EXPECT_FALSE(m_table.AllMonthsExist(11, 2, 1, 3, 1, 0));
+    EXPECT_EQ(m_table.m_nMonth, 3);
+    std::filesystem::create_directory(PathOf(3, 1, 0));
+    EXPECT_FALSE(m_table.AllMonthsExist(11, 2, 1, 3, 1, 0));
+}
+
+TEST_F(MonthlyEphemerisTest, AMonthThatCannotBeReadLeavesThePreviousMonth)
+{
+    LoadFebruary2000(0.0);
+
+    SetMonth(4, 2000, 0);  // missing
+    EXPECT_FALSE(m_table.MonthFileExists());
+    m_table.LoadMonth();
+    EXPECT_EQ(m_table.m_nCount, 249);
+    EXPECT_EQ(m_table.m_records[248].m_dValues[18], 24818.0);
+
+    // A count above the table's room is refused before anything changes.
+    const int tooMany = CMonthlyEphemeris::nMaxRecords + 1;
+    WriteMonthFile(PathOf(5, 2000, 0), 5, 2000, 0, tooMany, tooMany, 1.0e6);
+    SetMonth(5, 2000, 0);
+    ListRecorder list;
+    m_table.m_pListBox = &list;
+    EXPECT_THROW(m_table.LoadMonth(), CArchiveException);
+    m_table.m_pListBox = nullptr;
+    EXPECT_TRUE(list.m_lines.empty());
+    EXPECT_EQ(m_table.m_nCount, 249);
+    EXPECT_EQ(m_table.m_records[0].m_dValues[1], 1.0);
+    EXPECT_EQ(m_table.m_records[248].m_dValues[18], 24818.0);
+
+    // A file too short for its count word changes nothing either.
+    std::ofstream(PathOf(6, 2000, 0)) << "x";
+    SetMonth(6, 2000, 0);
+    EXPECT_THROW(m_table.LoadMonth(), CArchiveException);
+    EXPECT_EQ(m_table.m_nCount, 249);
+    EXPECT_EQ(m_table.m_records[0].m_dValues[1], 1.0);
+}
+
+TEST_F(MonthlyEphemerisTest, AShortFileKeepsTheRecordsReadBeforeItsEnd)
+{
+    LoadFebruary2000(0.0);
+
+    // March 2000 promises 265 records but holds 100 and half of the next.
+    WriteMonthFile(PathOf(3, 2000, 0), 3, 2000, 0, RecordCount(31), 100, 1.0e6, 76);
+    SetMonth(3, 2000, 0);
+    try {
+        m_table.LoadMonth();
+        FAIL() << "a short file must throw";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+    }
+    EXPECT_EQ(m_table.m_nCount, 100);
+    EXPECT_EQ(m_table.m_records[99].m_dValues[1], 1.0e6 + 9901.0);
+    EXPECT_EQ(PartsOf(m_table.m_records[0].m_dValues[0]).month, 2);  // 29 February, the margin day
+    EXPECT_EQ(m_table.m_records[100].m_dValues[1], 10001.0);         // February's record 100, untouched
+}
+
+}  // namespace
