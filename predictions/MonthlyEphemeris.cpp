@@ -77,42 +77,39 @@ void CMonthlyEphemeris::LoadMonth()
         m_pListBox->SetCurSel(0);
 }
 
+namespace {
+
+// Right ascension and declination (radians) as "hh mm ss" and "dd mm ss" texts.
+void FormatPlace(double rightAscension, double declination, CString* raText, CString* decText)
+{
+    int parts1 = 0, parts2 = 0;
+    double seconds = 0.0;
+    ConvertRadiansToDegrees(&rightAscension);
+    Reduce_0_360(&rightAscension);
+    ConvertDegreesToHMS(rightAscension, &parts1, &parts2, &seconds, raText);
+    ConvertRadiansToDegrees(&declination);
+    ConvertDegreesToDMS(declination, &parts1, &parts2, &seconds, decText);
+}
+
+}  // namespace
+
 void CMonthlyEphemeris::FormatListLine()
 {
     int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
     double seconds = 0.0;
-    ConvertJulianDateToDate(m_current.m_dValues[CEphemerisRecord::nJulianDate], &era, &year, &month, &day, &hour,
-                            &minute, &seconds);
+    const double* values = m_current.m_dValues;
+    ConvertJulianDateToDate(values[CEphemerisRecord::nJulianDate], &era, &year, &month, &day, &hour, &minute,
+                            &seconds);
     CString date, time;
     ConvertDMYToDate(day, month, year, era, &date);
     ConvertHMSToTime(hour, 0, 0.0, 10.0, &time);
 
-    int h = 0, m = 0;
-    double s = 0.0;
-
-    double moonRA = m_current.m_dValues[CEphemerisRecord::nMoonRightAscension];
-    ConvertRadiansToDegrees(&moonRA);
-    Reduce_0_360(&moonRA);
-    CString moonRAText;
-    ConvertDegreesToHMS(moonRA, &h, &m, &s, &moonRAText);
-
-    double moonDec = m_current.m_dValues[CEphemerisRecord::nMoonDeclination];
-    ConvertRadiansToDegrees(&moonDec);
-    CString moonDecText;
-    ConvertDegreesToDMS(moonDec, &h, &m, &s, &moonDecText);
-
-    double sunRA = m_current.m_dValues[CEphemerisRecord::nSunRightAscension];
-    ConvertRadiansToDegrees(&sunRA);
-    Reduce_0_360(&sunRA);
-    CString sunRAText;
-    ConvertDegreesToHMS(sunRA, &h, &m, &s, &sunRAText);
-
-    double sunDec = m_current.m_dValues[CEphemerisRecord::nSunDeclination];
-    ConvertRadiansToDegrees(&sunDec);
-    CString sunDecText;
-    ConvertDegreesToDMS(sunDec, &h, &m, &s, &sunDecText);
-
-    m_strListLine.Format("%s    %s\t%s\t%s\t%s\t%s", date, time, moonRAText, moonDecText, sunRAText, sunDecText);
+    CString moonRA, moonDec, sunRA, sunDec;
+    FormatPlace(values[CEphemerisRecord::nMoonRightAscension], values[CEphemerisRecord::nMoonDeclination], &moonRA,
+                &moonDec);
+    FormatPlace(values[CEphemerisRecord::nSunRightAscension], values[CEphemerisRecord::nSunDeclination], &sunRA,
+                &sunDec);
+    m_strListLine.Format("%s    %s\t%s\t%s\t%s\t%s", date, time, moonRA, moonDec, sunRA, sunDec);
 }
 
 BOOL CMonthlyEphemeris::AllMonthsExist(int fromMonth, int fromYear, int fromEra, int toMonth, int toYear, int toEra)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -54,16 +55,13 @@ double Radians(double degrees)
     return degrees;
 }
 
-struct DateParts {
-    int era, year, month, day, hour;
-};
-
-DateParts PartsOf(double jd)
+// Era, year, month, day and hour of a Julian date.
+std::array<int, 5> PartsOf(double jd)
 {
-    DateParts p{};
+    std::array<int, 5> p{};
     int minute = 0;
     double seconds = 0.0;
-    ConvertJulianDateToDate(jd, &p.era, &p.year, &p.month, &p.day, &p.hour, &minute, &seconds);
+    ConvertJulianDateToDate(jd, &p[0], &p[1], &p[2], &p[3], &p[4], &minute, &seconds);
     return p;
 }
 
@@ -170,17 +168,8 @@ TEST_F(MonthlyEphemerisTest, February2000HoldsItsRecordsWithADayOfMarginOnEachSi
     m_table.LoadMonth();
 
     ASSERT_EQ(m_table.m_nCount, 249);
-    const DateParts first = PartsOf(m_table.m_records[0].m_dValues[0]);
-    EXPECT_EQ(first.era, 0);
-    EXPECT_EQ(first.year, 2000);
-    EXPECT_EQ(first.month, 1);
-    EXPECT_EQ(first.day, 31);
-    EXPECT_EQ(first.hour, 0);
-    const DateParts last = PartsOf(m_table.m_records[248].m_dValues[0]);
-    EXPECT_EQ(last.year, 2000);
-    EXPECT_EQ(last.month, 3);
-    EXPECT_EQ(last.day, 2);
-    EXPECT_EQ(last.hour, 0);
+    EXPECT_EQ(PartsOf(m_table.m_records[0].m_dValues[0]), (std::array{0, 2000, 1, 31, 0}));
+    EXPECT_EQ(PartsOf(m_table.m_records[248].m_dValues[0]), (std::array{0, 2000, 3, 2, 0}));
     // Every value lands at its index, in file order.
     EXPECT_EQ(m_table.m_records[1].m_dValues[1], 101.0);
     EXPECT_EQ(m_table.m_records[248].m_dValues[18], 24818.0);
@@ -313,7 +302,7 @@ TEST_F(MonthlyEphemerisTest, AShortFileKeepsTheRecordsReadBeforeItsEnd)
     }
     EXPECT_EQ(m_table.m_nCount, 100);
     EXPECT_EQ(m_table.m_records[99].m_dValues[1], 1.0e6 + 9901.0);
-    EXPECT_EQ(PartsOf(m_table.m_records[0].m_dValues[0]).month, 2);  // 29 February, the margin day
+    EXPECT_EQ(PartsOf(m_table.m_records[0].m_dValues[0])[2], 2);  // 29 February, the margin day
     EXPECT_EQ(m_table.m_records[100].m_dValues[1], 10001.0);         // February's record 100, untouched
 }
 
