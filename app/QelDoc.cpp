@@ -299,10 +299,10 @@ void CQelDoc::OnEphemeris()
 {
     RefreshCurrentTime();
     CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
-    months.m_nLoadedMonth = theCurrentTime.GetMonth();
-    months.m_nLoadedYear = theCurrentTime.GetYear();
-    months.m_nLoadedEra = 0;
-    months.MakeFileName(theFiles.m_directories.m_strEphemerisDir);
+    months.m_nMonth = theCurrentTime.GetMonth();
+    months.m_nYear = theCurrentTime.GetYear();
+    months.m_nEra = 0;
+    months.MakeFileName();
     ShowMonthlyEphemeris();
     while (m_bComputeEphemeris) {
         ComputeEphemeris();
