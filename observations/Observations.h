@@ -56,6 +56,12 @@ public:
     // Reading refuses a current observation that is not in the list.
     void Serialize(CArchive& ar) override;
 
+    // Rebuilds m_strListLine of the current observation: date and time,
+    // reaction time and accuracy (or "Graze" and the graze event), XZ
+    // number, magnitude, phenomenon and certainty, tab-separated. Nothing
+    // without a current observation.
+    void BuildListLine();
+
     // The first and the last observation of the list, or none.
     CObservation* GetFirst() const;
     CObservation* GetLast() const;
