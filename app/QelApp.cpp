@@ -15,7 +15,6 @@
 #include "platform/gui/Afx.h"
 #include "shared/SharedConstants.h"
 
-CTime theCurrentTime;
 
 using platform::gui::Factory;
 

@@ -36,5 +36,3 @@ private:
     void Step(const char* step);
 };
 
-// The shared "now": set from the clock right before every reading.
-extern CTime theCurrentTime;

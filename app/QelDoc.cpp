@@ -8,6 +8,23 @@
 #include "platform/core/CFile.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/MessageBox.h"
+#include "observations/dialogs/EditObservationDlg.h"
+#include "observations/dialogs/NewObservationsDlg.h"
+#include "observations/dialogs/OccultationTimingDlg.h"
+#include "observations/dialogs/ReactionTimeTestDlg.h"
+#include "observations/dialogs/ViewObservationsDlg.h"
+#include "output/dialogs/ExportDlg.h"
+#include "output/dialogs/LimbProfileDataDlg.h"
+#include "output/dialogs/LimbProfileOptionsDlg.h"
+#include "output/dialogs/MoonViewOptionsDlg.h"
+#include "output/dialogs/ReportsDlg.h"
+#include "predictions/dialogs/ComputingEphemerisDlg.h"
+#include "predictions/dialogs/ComputingPredictionsDlg.h"
+#include "predictions/dialogs/MonthlyEphemerisDlg.h"
+#include "predictions/dialogs/NewPredictionsDlg.h"
+#include "predictions/dialogs/ViewPredictionsDlg.h"
+#include "predictions/dialogs/XZCatalogueDlg.h"
+#include "registry/CurrentTime.h"
 #include "registry/FileSchema.h"
 #include "registry/StationEditor.h"
 #include "registry/dialogs/settings/ObserverDlg.h"
@@ -46,18 +63,24 @@ CQelDoc::CQelDoc() : m_bComputeEphemeris(FALSE), m_sizeDoc(640, 480)
     MapUpdate(ID_VIEW_REACTIONTIMETEST, &CQelDoc::OnUpdateHasPredictions);
     MapUpdate(ID_HELP_WIZARD, &CQelDoc::OnUpdateAlways);
 
-    MapCommand(ID_HELP_WIZARD, &CQelDoc::OnWizard);
+    MapCommand(ID_FILE_EXPORT, &CQelDoc::OnExport);
+    MapCommand(ID_FILE_REPORTS, &CQelDoc::OnReports);
     MapCommand(ID_SETTINGS_OBSERVER, &CQelDoc::OnObserver);
     MapCommand(ID_SETTINGS_TELESCOPE, &CQelDoc::OnTelescope);
     MapCommand(ID_SETTINGS_STATION, &CQelDoc::OnStation);
     MapCommand(ID_SETTINGS_TIMINGMETHODS, &CQelDoc::OnTimingMethods);
-    // The dialogs of these commands come with their own subsystems; until
-    // then the entries are routed here and do nothing.
-    for (UINT id : {ID_FILE_EXPORT, ID_FILE_REPORTS, ID_PREDICTIONS_NEW, ID_PREDICTIONS_VIEW,
-                    ID_PREDICTIONS_STARCATALOGUE, ID_PREDICTIONS_EPHEMERIS, ID_OBSERVATIONS_NEW,
-                    ID_OBSERVATIONS_VIEW, ID_OBSERVATIONS_TIMING, ID_VIEW_MOON_OPTIONS, ID_VIEW_LIMBPROFILES_DATA,
-                    ID_VIEW_LIMBPROFILES_OPTIONS, ID_VIEW_REACTIONTIMETEST})
-        MapCommand(id, &CQelDoc::OnCommandNotBuilt);
+    MapCommand(ID_PREDICTIONS_NEW, &CQelDoc::OnNewPredictions);
+    MapCommand(ID_PREDICTIONS_VIEW, &CQelDoc::OnViewPredictions);
+    MapCommand(ID_PREDICTIONS_STARCATALOGUE, &CQelDoc::OnStarCatalogue);
+    MapCommand(ID_PREDICTIONS_EPHEMERIS, &CQelDoc::OnEphemeris);
+    MapCommand(ID_OBSERVATIONS_NEW, &CQelDoc::OnNewObservations);
+    MapCommand(ID_OBSERVATIONS_VIEW, &CQelDoc::OnViewObservations);
+    MapCommand(ID_OBSERVATIONS_TIMING, &CQelDoc::OnOccultationTiming);
+    MapCommand(ID_VIEW_MOON_OPTIONS, &CQelDoc::OnMoonViewOptions);
+    MapCommand(ID_VIEW_LIMBPROFILES_DATA, &CQelDoc::OnLimbProfileData);
+    MapCommand(ID_VIEW_LIMBPROFILES_OPTIONS, &CQelDoc::OnLimbProfileOptions);
+    MapCommand(ID_VIEW_REACTIONTIMETEST, &CQelDoc::OnReactionTimeTest);
+    MapCommand(ID_HELP_WIZARD, &CQelDoc::OnWizard);
 }
 
 // The registry, both prediction sets and the observation list delete what
@@ -203,8 +226,176 @@ void CQelDoc::OnTimingMethods()
     UpdateAllViews(nullptr);
 }
 
-void CQelDoc::OnCommandNotBuilt() {}
+// Export never marks the document modified.
+void CQelDoc::OnExport()
+{
+    CExportDlg dlg;
+    dlg.m_pDoc = this;
+    dlg.DoModal();
+}
 
+void CQelDoc::OnReports()
+{
+    CReportsDlg dlg;
+    dlg.m_pDoc = this;
+    if (dlg.DoModal() == IDOK)
+        SetModifiedFlag();
+    UpdateAllViews(nullptr);
+}
+
+// Ends at once, unmodified, when the user declines to create the missing
+// month files or their computation does not complete; otherwise the
+// document is marked modified at the end, also after a Cancel.
+void CQelDoc::OnNewPredictions()
+{
+    CNewPredictionsDlg specification;
+    specification.m_pDoc = this;
+    if (specification.DoModal() == IDOK) {
+        if (specification.m_bMonthsMissing) {
+            if (AfxMessageBox(g_strMsgEphemerisFilesMissing, MB_YESNO) != IDYES)
+                return;
+            CComputingEphemerisDlg ephemeris;
+            if (ephemeris.DoModal() != IDOK)
+                return;
+            AfxMessageBox(g_strMsgEphemerisFilesReady, MB_OK);
+        }
+        CComputingPredictionsDlg computing;
+        computing.m_pDoc = this;
+        if (computing.DoModal() == IDOK) {
+            UpdateAllViews(nullptr);
+            if (m_predictions.m_list.IsEmpty()) {
+                AfxMessageBox(g_strMsgNoPredictionsFound, MB_OK);
+            } else {
+                m_predictions.m_nCurrent = 0;
+                OnViewPredictions();
+            }
+        }
+    }
+    SetModifiedFlag();
+}
+
+void CQelDoc::OnViewPredictions()
+{
+    CViewPredictionsDlg dlg;
+    dlg.m_pDoc = this;
+    dlg.DoModal();
+    SetModifiedFlag();
+    UpdateAllViews(nullptr);
+}
+
+void CQelDoc::OnStarCatalogue()
+{
+    BeginWaitCursor();
+    UpdateAllViews(nullptr);
+    EndWaitCursor();
+    CXZCatalogueDlg dlg;
+    dlg.m_pDoc = this;
+    dlg.DoModal();
+}
+
+// Starts at the computer's current month and alternates the Monthly
+// Ephemeris and Computing Ephemeris dialogs while the user asks for files.
+void CQelDoc::OnEphemeris()
+{
+    RefreshCurrentTime();
+    CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
+    months.m_nLoadedMonth = theCurrentTime.GetMonth();
+    months.m_nLoadedYear = theCurrentTime.GetYear();
+    months.m_nLoadedEra = 0;
+    months.MakeFileName(theFiles.m_directories.m_strEphemerisDir);
+    ShowMonthlyEphemeris();
+    while (m_bComputeEphemeris) {
+        ComputeEphemeris();
+        ShowMonthlyEphemeris();
+    }
+}
+
+void CQelDoc::ShowMonthlyEphemeris()
+{
+    CMonthlyEphemerisDlg dlg;
+    dlg.DoModal();
+    m_bComputeEphemeris = dlg.m_bCreateRequest;
+}
+
+void CQelDoc::ComputeEphemeris()
+{
+    CComputingEphemerisDlg dlg;
+    dlg.DoModal();
+}
+
+void CQelDoc::OnNewObservations()
+{
+    CNewObservationsDlg dlg;
+    dlg.m_pDoc = this;
+    if (dlg.DoModal() == IDOK) {
+        SetModifiedFlag();
+        UpdateAllViews(nullptr);
+    }
+}
+
+// Counts every observation, graze events included.
+void CQelDoc::OnViewObservations()
+{
+    CViewObservationsDlg dlg;
+    dlg.m_pDoc = this;
+    dlg.DoModal();
+    SetModifiedFlag();
+    UpdateAllViews(nullptr);
+}
+
+// The timing dialog ends with OK once it has made the timed event the
+// current observation; that observation is then edited.
+void CQelDoc::OnOccultationTiming()
+{
+    COccultationTimingDlg timing;
+    timing.m_pDoc = this;
+    if (timing.DoModal() != IDOK)
+        return;
+    CEditObservationDlg edit;
+    edit.m_pDoc = this;
+    if (edit.DoModal() != IDOK)
+        return;
+    // PENDING-MERGE m_observations.BuildListLine();
+    SetModifiedFlag();
+    UpdateAllViews(nullptr);
+}
+
+void CQelDoc::OnMoonViewOptions()
+{
+    CMoonViewOptionsDlg dlg;
+    dlg.m_pDoc = this;
+    if (dlg.DoModal() == IDOK) {
+        SetModifiedFlag();
+        UpdateAllViews(nullptr);
+    }
+}
+
+// The limb-profile dialogs mark the document modified themselves on OK.
+void CQelDoc::OnLimbProfileData()
+{
+    CLimbProfileDataDlg dlg;
+    dlg.m_pDoc = this;
+    dlg.DoModal();
+    UpdateAllViews(nullptr);
+}
+
+void CQelDoc::OnLimbProfileOptions()
+{
+    CLimbProfileOptionsDlg dlg;
+    dlg.m_pDoc = this;
+    dlg.DoModal();
+    UpdateAllViews(nullptr);
+}
+
+void CQelDoc::OnReactionTimeTest()
+{
+    CReactionTimeTestDlg dlg;
+    dlg.m_pDoc = this;
+    dlg.DoModal();
+}
+
+// The first-use tour. Any answer but the one that goes on ends it; the
+// commands run whether or not their menu entries are enabled.
 void CQelDoc::OnWizard()
 {
     if (AfxMessageBox(g_strWizard1, MB_YESNO) != IDYES)
@@ -225,9 +416,9 @@ void CQelDoc::OnWizard()
     OnTimingMethods();
     if (AfxMessageBox(g_strWizard7, MB_OKCANCEL) != IDOK)
         return;
-    OnCommandNotBuilt();  // New Predictions
+    OnNewPredictions();
     if (AfxMessageBox(g_strWizard8, MB_OKCANCEL) != IDOK)
         return;
-    OnCommandNotBuilt();  // New Observations
+    OnNewObservations();
     AfxMessageBox(g_strWizard9, MB_OKCANCEL);
 }

@@ -71,14 +71,33 @@ public:
     CString m_strLine;
     CSize m_sizeDoc;
 
-    // Command handlers: the registry editors, and the commands whose dialogs
-    // come with their own subsystems.
-    void OnWizard();
+    // Command handlers. Each builds its dialog, gives it the document, runs
+    // it and then marks the document modified and redraws its views as the
+    // command requires.
+    void OnExport();
+    void OnReports();
     void OnObserver();
     void OnTelescope();
     void OnStation();
     void OnTimingMethods();
-    void OnCommandNotBuilt();
+    void OnNewPredictions();
+    void OnViewPredictions();
+    void OnStarCatalogue();
+    void OnEphemeris();
+    void OnNewObservations();
+    void OnViewObservations();
+    void OnOccultationTiming();
+    void OnMoonViewOptions();
+    void OnLimbProfileData();
+    void OnLimbProfileOptions();
+    void OnReactionTimeTest();
+    void OnWizard();
+
+    // The Ephemeris command's two steps: the Monthly Ephemeris dialog, whose
+    // create request lands in m_bComputeEphemeris, and the Computing
+    // Ephemeris dialog on the range it left in the month table.
+    void ShowMonthlyEphemeris();
+    void ComputeEphemeris();
 
 private:
     void OnUpdateFileSave(CCmdUI* pCmdUI);

@@ -202,3 +202,8 @@ inline constexpr const char* g_strGrazeHeadingGeographic =
     "Date        Time           Longitude             Latitude";
 inline constexpr const char* g_strGrazeHeadingGrid = "Date        Time               X             Y";
 inline constexpr const char* GrazeHeadingTexts[] = {g_strGrazeHeadingGeographic, g_strGrazeHeadingGrid};
+
+// Shown by the dialogs of commands that this version runs without their full
+// dialog yet; OK and Cancel end them as the full dialog would.
+inline constexpr const char* g_strDialogNotAvailable =
+    "This dialog is not available in this version of Qel yet. OK and Cancel end it as the full dialog would.";

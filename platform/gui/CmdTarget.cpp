@@ -19,6 +19,12 @@ BOOL CCmdTarget::HasCommandHandler(UINT nID, UINT nCode) const
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI)
 {
+    if (pCmdUI && pCmdUI->m_bProbe) {
+        if (!HasCommandHandler(nID, nCode))
+            return FALSE;
+        pCmdUI->m_bHandled = TRUE;
+        return TRUE;
+    }
     if (pCmdUI) {
         for (const Update& u : m_updates)
             if (nID >= u.first && nID <= u.last) {
@@ -26,11 +32,6 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI)
                 pCmdUI->m_bHandled = TRUE;
                 return TRUE;
             }
-        if (HasCommandHandler(nID, nCode)) {
-            pCmdUI->Enable(TRUE);
-            pCmdUI->m_bHandled = TRUE;
-            return TRUE;
-        }
         return FALSE;
     }
     // Copy: a handler may add handlers or destroy nothing of ours, but keep the
@@ -44,6 +45,20 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI)
         }
     }
     return FALSE;
+}
+
+void CCmdUI::DoUpdate(CCmdTarget* pTarget)
+{
+    m_bHandled = FALSE;
+    pTarget->OnCmdMsg(m_nID, 0, this);
+    if (m_bHandled)
+        return;
+    CCmdUI probe;
+    probe.m_nID = m_nID;
+    probe.m_bProbe = TRUE;
+    pTarget->OnCmdMsg(m_nID, 0, &probe);
+    m_bHandled = probe.m_bHandled;
+    Enable(probe.m_bHandled);
 }
 
 BOOL CCmdTarget::DispatchNotify(UINT nID, UINT nCode) { return OnCmdMsg(nID, NotifyKey(nCode), nullptr); }

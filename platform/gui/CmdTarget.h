@@ -21,8 +21,8 @@ public:
     virtual ~CCmdTarget() = default;
 
     // Runs the handler for (id, code) when this target has one. For an update
-    // request (pCmdUI not null) runs the update handler, or, when only a
-    // command handler exists, enables the entry. TRUE when handled.
+    // request (pCmdUI not null) runs the update handler; for a probe request
+    // only tells whether a command handler exists. TRUE when handled.
     virtual BOOL OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI);
 
     BOOL HasCommandHandler(UINT nID, UINT nCode = 0) const;
@@ -106,8 +106,14 @@ public:
     CString m_strText;
     BOOL m_bEnableChanged = FALSE;
     BOOL m_bHandled = FALSE;
+    BOOL m_bProbe = FALSE;  // asks for a command handler, runs nothing
 
     virtual ~CCmdUI() = default;
+
+    // Routes the update request through the target's chain. When no update
+    // handler along the chain decides, the entry is enabled while some
+    // target along the chain handles the command, and disabled otherwise.
+    void DoUpdate(CCmdTarget* pTarget);
     virtual void Enable(BOOL bOn = TRUE)
     {
         m_bEnabled = bOn;

@@ -151,7 +151,7 @@ void MainPeer::UpdateMenu(QMenu* menu)
         CCmdUI ui;
         ui.m_nID = id;
         ui.m_bEnabled = FALSE;
-        m_frame->OnCmdMsg(id, 0, &ui);
+        ui.DoUpdate(m_frame);
         a->setEnabled(ui.m_bHandled && ui.m_bEnabled);
         a->setCheckable(ui.m_nCheck != 0);
         a->setChecked(ui.m_nCheck != 0);
@@ -261,27 +261,39 @@ void MainPeer::CollectIds(QMenu* menu, std::vector<UINT>& ids) const
     }
 }
 
-CString MainPeer::MenuText(UINT id) const
+QAction* MainPeer::FindMenuAction(UINT id) const
 {
-    std::function<CString(QMenu*)> find = [&](QMenu* menu) -> CString {
+    std::function<QAction*(QMenu*)> find = [&](QMenu* menu) -> QAction* {
         for (QAction* a : menu->actions()) {
             if (a->menu()) {
-                CString t = find(a->menu());
-                if (!t.IsEmpty())
-                    return t;
-            } else if (a->data().toUInt() == id) {
-                return FromQString(a->text());
+                if (QAction* found = find(a->menu()))
+                    return found;
+            } else if (!a->isSeparator() && a->data().toUInt() == id) {
+                return a;
             }
         }
-        return CString();
+        return nullptr;
     };
     for (QAction* top : m_window->menuBar()->actions())
-        if (top->menu()) {
-            CString t = find(top->menu());
-            if (!t.IsEmpty())
-                return t;
-        }
-    return CString();
+        if (top->menu())
+            if (QAction* found = find(top->menu()))
+                return found;
+    return nullptr;
+}
+
+CString MainPeer::MenuText(UINT id) const
+{
+    QAction* a = FindMenuAction(id);
+    return a ? FromQString(a->text()) : CString();
+}
+
+bool MainPeer::HoverMenuItem(UINT id)
+{
+    QAction* a = FindMenuAction(id);
+    if (!a)
+        return false;
+    a->hover();
+    return true;
 }
 
 ChildPeer::ChildPeer(CMDIChildWnd* child, QWidget* view) : m_sub(new SubWindow(child))
@@ -447,7 +459,7 @@ BOOL CFrameWnd::IsCommandEnabled(UINT nID)
     CCmdUI ui;
     ui.m_nID = nID;
     ui.m_bEnabled = FALSE;
-    OnCmdMsg(nID, 0, &ui);
+    ui.DoUpdate(this);
     return ui.m_bHandled && ui.m_bEnabled;
 }
 

@@ -2,7 +2,7 @@
 // dialog on the active document; the editor marks the document modified on
 // OK, and the views are redrawn whatever the dialog's result.
 
-#include "QelAppTestSupport.h"
+#include "QelDocTestSupport.h"
 #include "app/Resource.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DrawRecorder.h"
@@ -16,14 +16,6 @@
 namespace {
 
 using platform::gui::DialogDriver;
-
-// A second view on the document that counts the redraws it is sent.
-class CountingView : public CView {
-public:
-    void OnDraw(CDC*) override {}
-    void OnUpdate(CView*, LPARAM, void*) override { ++m_nUpdates; }
-    int m_nUpdates = 0;
-};
 
 // The figure the summary view draws beside a label.
 CString SummaryCount(CView* view, const char* label)
@@ -61,27 +53,6 @@ void AddNewton(platform::gui::ScriptedUiDriver& ui, DialogDriver& d)
     EXPECT_EQ(d.Count(IDC_TEL_LIST), 1);
 }
 
-class QelDocCommandsTest : public QelAppTest {
-protected:
-    void StartWithProbe()
-    {
-        Start();
-        doc = ActiveDocument();
-        ASSERT_NE(doc, nullptr);
-        summary = frame->MDIGetActive()->GetActiveView();
-        doc->AddView(&probe);
-    }
-    void TearDown() override
-    {
-        if (doc != nullptr)
-            doc->RemoveView(&probe);
-        QelAppTest::TearDown();
-    }
-
-    CQelDoc* doc = nullptr;
-    CView* summary = nullptr;
-    CountingView probe;
-};
 
 TEST_F(QelDocCommandsTest, TelescopeCommandCancelKeepsTheDocumentAndOkStoresTheTelescope)
 {

@@ -10,6 +10,7 @@
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/detail/FramePeers.h"
 #include "platform/gui/detail/WndState.h"
+#include "predictions/dialogs/PredictionDialogIds.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
 #include "registry/dialogs/stations/StationDlg.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
@@ -109,9 +110,11 @@ TEST_F(QelAppTest, FrameHasTheMenusAcceleratorsToolbarAndStatusBar)
     reports.m_bPredictions = reports.m_bGrazes = reports.m_bForms = FALSE;
     EXPECT_FALSE(frame->IsCommandEnabled(ID_FILE_PRINT_PREVIEW));
 
-    // Routed commands of other subsystems do nothing harmful.
-    for (UINT id : {ID_PREDICTIONS_EPHEMERIS, ID_PREDICTIONS_STARCATALOGUE})
-        EXPECT_TRUE(frame->ExecuteCommand(id)) << id;
+    // The always-enabled prediction commands reach their dialogs.
+    ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_EPHEMERIS));
+    ui.ExpectDialog(IDD_XZ_CATALOGUE, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_STARCATALOGUE));
     // Directories runs its dialog; Cancel changes nothing.
     const CString dataFolder = theFiles.m_directories.m_strDataDir;
     ui.ExpectDialog(219, [](platform::gui::DialogDriver& d) { d.Click(IDCANCEL); });
@@ -203,33 +206,6 @@ TEST_F(QelAppTest, HelpCommandsOpenTheShippedHelpAtTheirTopics)
     for (const char* topic : {"index", "usinghelp", "summary", "moonview", "limbprofiles", "organisations"})
         EXPECT_NE(html.find(std::string("name=\"") + topic + "\""), std::string::npos) << topic;
     EXPECT_NE(html.find(">Organisations<"), std::string::npos);
-}
-
-TEST_F(QelAppTest, TourRunsItsBoxesInOrderAndStopsAtTheFirstOtherAnswer)
-{
-    Start();
-    ui.ExpectMessage(g_strWizard1, IDYES);
-    ui.ExpectMessage(g_strWizard2, IDOK);
-    ui.ExpectMessage(g_strWizard3, IDCANCEL);
-    EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_WIZARD));
-
-    // The whole tour on an empty document: boxes 3 to 6 each open their
-    // registry dialog, also those whose menu entries are disabled; OK on the
-    // empty lists is all the user can do there.
-    const UINT dialogAfter[] = {0, 0, IDD_OBSERVER, IDD_TELESCOPE, IDD_STATION, IDD_TIMING_METHODS, 0, 0, 0};
-    for (std::size_t i = 0; i < std::size(WizardTexts); ++i) {
-        ui.ExpectMessage(WizardTexts[i], i == 0 ? IDYES : IDOK);
-        if (dialogAfter[i] != 0)
-            ui.ExpectDialog(dialogAfter[i], [](platform::gui::DialogDriver& d) {
-                EXPECT_FALSE(d.Enabled(IDCANCEL));
-                d.Click(IDOK);
-            });
-        // The blank telescope type counts as input.
-        if (dialogAfter[i] == IDD_TELESCOPE)
-            ui.ExpectMessage(g_strMsgTelescopeUnsaved, IDNO);
-    }
-    EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_WIZARD));
-    EXPECT_TRUE(ActiveDocument()->m_settings.m_observers.IsEmpty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ class CFrameWnd;
 class CMDIChildWnd;
 class QMainWindow;
 class QMdiArea;
+class QAction;
 class QMenu;
 class QMdiSubWindow;
 
@@ -29,7 +30,10 @@ public:
     QMainWindow* Window() const { return m_window; }
     std::vector<UINT> MenuCommandIds() const;
     CString MenuText(UINT id) const;
+    // Moves the mouse onto a menu entry, as the status bar's prompt sees it.
+    bool HoverMenuItem(UINT id);
     void UpdateMenu(QMenu* menu);
+    QAction* FindMenuAction(UINT id) const;
 
 private:
     void AddItems(QMenu* menu, const std::vector<MenuItem>& items);
