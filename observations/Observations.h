@@ -16,8 +16,8 @@ class CTimingMethod;
 
 // The document's observation list: for now the part that the registry
 // editors use (in-use questions and renames) and the list line; the rest
-// comes with the observation recording. The list owns its observations and deletes them
-// with itself.
+// comes with the observation recording. The list owns its observations
+// and deletes them with itself.
 class CObservations : public CObject {
     DECLARE_SERIAL(CObservations)
 public:
