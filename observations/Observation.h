@@ -2,28 +2,93 @@
 
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "platform/core/WinTypes.h"
 
 class CAccessory;
 class CEyepiece;
 class CFilter;
 class CMounting;
 class CObserver;
+class CPrediction;
 class CStation;
 class CTelescope;
 class CTimingMethod;
 
-// One recorded event: for now only what the registry editors read and
-// re-point (the registry references and the part texts); the timing,
-// object and circumstance fields and the stored form come with the
-// observation recording. Until then the class cannot be created by name,
+// One recorded event as the observer reports it. Times are the observer's
+// clock reading in the zone m_nTimeZone (no conversion is made here); the
+// Julian date is the list's sort key. The stored form comes with the
+// observation recording; until then the class cannot be created by name,
 // so a file that holds observations is refused as a whole.
+//
+// An observation owns its texts only: the registry objects and the
+// prediction belong to the registry and to the prediction list.
 class CObservation : public CObject {
     DECLARE_DYNAMIC(CObservation)
 public:
     CObservation();
 
+    // Copies the event part of the source (date and time fields with the
+    // date text, zone, XZ number, magnitude, graze flag, and the observer,
+    // telescope, eyepiece, mounting, station, timing method and prediction
+    // references) for the limit events of a graze. The time text,
+    // phenomenon, limb, cusp, certainty, circumstances and equipment texts
+    // stay as they are.
+    void CopyEventData(const CObservation& source);
+
+    // The counts clamped to the slots, so a bad count never walks past them.
+    int FiltersInUse() const;
+    int AccessoriesInUse() const;
+
+    // Event time, local to m_nTimeZone.
+    double m_dJulianDate; // days; the list's sort key
+    int m_nDay;
+    int m_nMonth;
+    int m_nYear;          // era AD
+    int m_nHour;
+    int m_nMinute;
+    double m_dSecond;     // with fraction
+    int m_nTimeZone;      // 0..35 into the zone list; 21 is UTC
     CString m_strDate;
-    CString m_strGrazeEvent;
+    CString m_strTime;
+
+    // Event.
+    BOOL m_bGraze;
+    CString m_strGrazeEvent; // empty for a numbered observation
+    CString m_strPhenomenon; // empty for graze limit events
+    CString m_strLimb;
+    int m_nCuspAngle;        // degrees
+    CString m_strCuspSide;
+
+    // Object.
+    int m_nXZNumber;         // 0: none (planet, unidentified star)
+    CString m_strName;
+    BOOL m_bIdentified;
+    BOOL m_bPredicted;       // made from a prediction
+    float m_fMagnitude;      // 0: unknown
+    CString m_strDoubleStar;
+
+    // Timing quality.
+    float m_fReactionTime;   // seconds
+    float m_fAccuracy;       // seconds
+    CString m_strPersonalEquation;
+    CString m_strCertainty;  // " " for graze limit events
+    float m_fSignalToNoise;  // dB
+
+    // Circumstances.
+    float m_fTemperature;    // degrees Celsius; 1000: not given
+    CString m_strRemarks;
+    CString m_strSeeing;
+    CString m_strTransparency;
+    CString m_strILOCComments;
+    CString m_strPersonalComments;
+
+    CString m_strListLine;
+    int m_nMagnitudeBin;     // statistics bins, kept to take the observation out again
+    int m_nAltitudeBin;
+    int m_nPhaseBin;
+    int m_nMagnification;    // 0: not given
+
+    // Equipment and place: references into the registry, not owned.
     CObserver* m_pObserver;
     CTelescope* m_pTelescope;
     CStation* m_pStation;
@@ -31,15 +96,23 @@ public:
     CEyepiece* m_pEyepiece;
     int m_nFilters;     // 0..5 slots in use
     int m_nAccessories; // 0..10 slots in use
+    CString m_strSpare; // reserved, always empty
     CString m_strEyepiece;
     CString m_strFilters[5];
     CFilter* m_pFilters[5];
     CString m_strAccessories[10];
     CAccessory* m_pAccessories[10];
     CString m_strMounting;
+    CString m_strObserverNumber;
+    CString m_strRecorderNumber;
+    CString m_strTelescopeNumber;
     CMounting* m_pMounting;
 
-    // The counts clamped to the slots, so a bad count never walks past them.
-    int FiltersInUse() const;
-    int AccessoriesInUse() const;
+    // The prediction it was made from; not owned. Whoever links keeps the
+    // prediction's back reference.
+    CPrediction* m_pPrediction;
+
+    // Working texts, never stored.
+    CString m_strGeneratedRemarks; // rebuilt with the ILOC record
+    CString m_strFirstFilters[3];  // the Edit Settings dialog's first filters
 };

@@ -168,3 +168,39 @@ CObservation* CObservations::GetLast() const
 {
     return m_list.IsEmpty() ? nullptr : static_cast<CObservation*>(m_list.GetTail());
 }
+
+void CObservations::BuildListLine()
+{
+    CObservation* o = m_pCurrent;
+    if (o == nullptr) return;
+
+    CString line;
+    line.Format("%10s   %8s", o->m_strDate, o->m_strTime);
+
+    if (o->m_bGraze && !o->m_strGrazeEvent.IsEmpty()) {
+        line.AppendFormat("\tGraze\t%s", o->m_strGrazeEvent);
+    } else {
+        const double accuracy = o->m_fAccuracy;
+        if (accuracy == 0.0 || (accuracy >= 0.1 && accuracy < 10.0))
+            line.AppendFormat("\t%1.1f\t%1.1f", o->m_fReactionTime, o->m_fAccuracy);
+        else if (accuracy < 0.1)
+            line.AppendFormat("\t%1.2f\t%1.2f", o->m_fReactionTime, o->m_fAccuracy);
+        else
+            // 10 s and more: whole seconds, as the details show them, and the
+            // columns stay in place.
+            line.AppendFormat("\t%1.1f\t%1.0f", o->m_fReactionTime, o->m_fAccuracy);
+    }
+
+    if (o->m_nXZNumber != 0)
+        line.AppendFormat("\t%5u", static_cast<unsigned>(o->m_nXZNumber));
+    else
+        line += "\t     ";
+
+    if (o->m_fMagnitude != 0.0f)
+        line.AppendFormat("\t%2.1f", o->m_fMagnitude);
+    else
+        line += "\t   ";
+
+    line.AppendFormat("\t%s\t%s", o->m_strPhenomenon, o->m_strCertainty);
+    o->m_strListLine = line;
+}

@@ -15,9 +15,9 @@ class CTelescope;
 class CTimingMethod;
 
 // The document's observation list: for now the part that the registry
-// editors use (in-use questions and renames); the rest comes with the
-// observation recording. The list owns its observations and deletes them
-// with itself.
+// editors use (in-use questions and renames) and the list line; the rest
+// comes with the observation recording. The list owns its observations
+// and deletes them with itself.
 class CObservations : public CObject {
     DECLARE_SERIAL(CObservations)
 public:
@@ -55,6 +55,12 @@ public:
     // record each), then the time zone, statistics and warning in place.
     // Reading refuses a current observation that is not in the list.
     void Serialize(CArchive& ar) override;
+
+    // Rebuilds m_strListLine of the current observation: date and time,
+    // reaction time and accuracy (or "Graze" and the graze event), XZ
+    // number, magnitude, phenomenon and certainty, tab-separated. Nothing
+    // without a current observation.
+    void BuildListLine();
 
     // The first and the last observation of the list, or none.
     CObservation* GetFirst() const;
