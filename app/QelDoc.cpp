@@ -355,7 +355,7 @@ void CQelDoc::OnOccultationTiming()
     edit.m_pDoc = this;
     if (edit.DoModal() != IDOK)
         return;
-    // PENDING-MERGE m_observations.BuildListLine();
+    m_observations.BuildListLine();
     SetModifiedFlag();
     UpdateAllViews(nullptr);
 }

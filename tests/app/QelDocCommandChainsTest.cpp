@@ -1,0 +1,367 @@
+// What the document does around the dialogs of its commands: when it marks
+// itself modified, when it redraws its views, and the chains of New
+// Predictions, Occultation Timing and the first-use tour.
+
+#include <string>
+
+#include "QelDocTestSupport.h"
+#include "app/Resource.h"
+#include "observations/Observation.h"
+#include "observations/dialogs/ObservationDialogIds.h"
+#include "output/dialogs/OutputDialogIds.h"
+#include "predictions/Prediction.h"
+#include "platform/core/Clock.h"
+#include "predictions/dialogs/ComputingPredictionsDlg.h"
+#include "predictions/dialogs/MonthlyEphemerisDlg.h"
+#include "predictions/dialogs/NewPredictionsDlg.h"
+#include "predictions/dialogs/PredictionDialogIds.h"
+#include "registry/Settings.h"
+#include "registry/dialogs/settings/SettingsDialogIds.h"
+#include "registry/dialogs/stations/StationDlg.h"
+#include "registry/dialogs/telescopes/TelescopeDialogIds.h"
+#include "tests/registry/RegistryTestSupport.h"
+
+namespace {
+
+using platform::gui::DialogDriver;
+
+void AddPrediction(CQelDoc& doc)
+{
+    doc.m_predictions.m_list.AddTail(new CPrediction);
+    ++doc.m_predictions.m_nCount;
+}
+
+class QelDocCommandChainsTest : public QelDocCommandsTest {
+protected:
+    void TearDown() override
+    {
+        theFiles.m_limbProfileFiles.m_bNoData = TRUE;
+        QelDocCommandsTest::TearDown();
+    }
+
+    // A document on which every command is enabled: one combination, a
+    // prediction, a numbered observation, and limb data found.
+    void StartWithEverything()
+    {
+        StartWithProbe();
+        CSettings& s = doc->m_settings;
+        CObserver* observer = registry_test::AddObserver(s, "Anna Example");
+        registry_test::AddTimingMethod(s, observer, "Stopwatch");
+        CTelescope* telescope = registry_test::AddTelescope(s, observer, "20 cm Newton");
+        registry_test::AddStation(s, telescope, "Utrecht");
+        s.m_bCombinationsDirty = TRUE;
+        RebuildObsTelStaList(s);
+        AddPrediction(*doc);
+        doc->m_observations.m_list.AddTail(new CObservation);
+        doc->m_observations.m_nNumbered = 1;
+        theFiles.m_limbProfileFiles.m_bNoData = FALSE;
+    }
+
+    void Reset()
+    {
+        doc->SetModifiedFlag(FALSE);
+        probe.m_nUpdates = 0;
+    }
+
+    static platform::gui::ScriptedUiDriver::Script Click(UINT id)
+    {
+        return [id](DialogDriver& d) { d.Click(id); };
+    }
+};
+
+// Each command's row: its dialog, and whether OK and Cancel leave the
+// document modified and its views redrawn.
+TEST_F(QelDocCommandChainsTest, EachCommandMarksAndRedrawsAsItsRowSays)
+{
+    StartWithEverything();
+    const struct {
+        const char* name;
+        UINT command;
+        UINT dialog;
+        bool modifiedOnOk, modifiedOnCancel;
+        int updatesOnOk, updatesOnCancel;
+    } rows[] = {
+        {"Export", ID_FILE_EXPORT, IDD_EXPORT, false, false, 0, 0},
+        {"Reports", ID_FILE_REPORTS, IDD_REPORTS, true, false, 1, 1},
+        {"View Predictions", ID_PREDICTIONS_VIEW, IDD_VIEW_PREDICTIONS, true, true, 1, 1},
+        {"Star Catalogue", ID_PREDICTIONS_STARCATALOGUE, IDD_XZ_CATALOGUE, false, false, 1, 1},
+        {"New Observations", ID_OBSERVATIONS_NEW, IDD_NEW_OBSERVATIONS, true, false, 1, 0},
+        {"View Observations", ID_OBSERVATIONS_VIEW, IDD_VIEW_OBSERVATIONS, true, true, 1, 1},
+        {"Moon View Options", ID_VIEW_MOON_OPTIONS, IDD_MOON_VIEW_OPTIONS, true, false, 1, 0},
+        {"Limb Profile Data", ID_VIEW_LIMBPROFILES_DATA, IDD_LIMB_PROFILE_DATA, false, false, 1, 1},
+        {"Limb Profile Options", ID_VIEW_LIMBPROFILES_OPTIONS, IDD_LIMB_PROFILE_OPTIONS, false, false, 1, 1},
+        {"Reaction Time Test", ID_VIEW_REACTIONTIMETEST, IDD_REACTION_TIME_TEST, false, false, 0, 0},
+    };
+    for (const auto& row : rows) {
+        for (const UINT answer : {IDOK, IDCANCEL}) {
+            const bool ok = answer == IDOK;
+            Reset();
+            ui.ExpectDialog(row.dialog, Click(answer));
+            EXPECT_TRUE(frame->ExecuteCommand(row.command)) << row.name;
+            EXPECT_EQ(doc->IsModified() != FALSE, ok ? row.modifiedOnOk : row.modifiedOnCancel)
+                << row.name << (ok ? " OK" : " Cancel");
+            EXPECT_EQ(probe.m_nUpdates, ok ? row.updatesOnOk : row.updatesOnCancel)
+                << row.name << (ok ? " OK" : " Cancel");
+        }
+    }
+}
+
+// The star catalogue's views are redrawn under the wait cursor before its
+// dialog opens; every dialog is given the document.
+TEST_F(QelDocCommandChainsTest, StarCatalogueRedrawsBeforeItsDialogWhichHasTheDocument)
+{
+    StartWithProbe();
+    const int waitCursors = ui.m_nWaitCursorOn;
+    ui.ExpectDialog(IDD_XZ_CATALOGUE, [this, waitCursors](DialogDriver& d) {
+        EXPECT_EQ(probe.m_nUpdates, 1);
+        EXPECT_GT(ui.m_nWaitCursorOn, waitCursors);
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_STARCATALOGUE));
+    EXPECT_EQ(probe.m_nUpdates, 1);
+}
+
+// --- New Predictions -------------------------------------------------------
+
+class QelDocNewPredictionsTest : public QelDocCommandChainsTest {
+protected:
+    void SetUp() override
+    {
+        QelDocCommandChainsTest::SetUp();
+        StartWithEverything();
+        // Start from an empty prediction list, as a new run finds it.
+        doc->m_predictions.m_list.RemoveAll();
+        doc->m_predictions.m_nCount = 0;
+        doc->m_predictions.m_nCurrent = -1;
+        Reset();
+    }
+    void ExpectSpecification(UINT answer, BOOL monthsMissing)
+    {
+        ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this, answer, monthsMissing](DialogDriver& d) {
+            auto& dlg = dynamic_cast<CNewPredictionsDlg&>(d.Dialog());
+            EXPECT_EQ(dlg.m_pDoc, doc);
+            if (answer == IDOK)
+                dlg.m_bMonthsMissing = monthsMissing;
+            d.Click(answer);
+        });
+    }
+    // The computing dialog ends with the answer after adding that many
+    // predictions.
+    void ExpectComputing(UINT answer, int found)
+    {
+        ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [this, answer, found](DialogDriver& d) {
+            EXPECT_EQ(dynamic_cast<CComputingPredictionsDlg&>(d.Dialog()).m_pDoc, doc);
+            for (int i = 0; i < found; ++i)
+                AddPrediction(*doc);
+            d.Click(answer);
+        });
+    }
+};
+
+TEST_F(QelDocNewPredictionsTest, CancelledSpecificationStillMarksTheDocumentModified)
+{
+    ExpectSpecification(IDCANCEL, FALSE);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 0);
+    EXPECT_EQ(doc->m_predictions.m_nCount, 0);
+}
+
+TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesEndsUnmodifiedAndComputesNothing)
+{
+    ExpectSpecification(IDOK, TRUE);
+    ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 0);
+
+    // An unfinished computation of the month files ends the same way.
+    ExpectSpecification(IDOK, TRUE);
+    ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
+    ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 0);
+}
+
+TEST_F(QelDocNewPredictionsTest, EmptyRunAfterCreatingTheMonthFilesSaysSoAndOpensNoList)
+{
+    ExpectSpecification(IDOK, TRUE);
+    ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
+    ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDOK));
+    ui.ExpectMessage(g_strMsgEphemerisFilesReady, IDOK);
+    ExpectComputing(IDOK, 0);
+    ui.ExpectMessage(g_strMsgNoPredictionsFound, IDOK);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 1);
+    EXPECT_EQ(doc->m_predictions.m_nCurrent, -1);
+}
+
+TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensTheList)
+{
+    ExpectSpecification(IDOK, FALSE);
+    ExpectComputing(IDOK, 3);
+    ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [this](DialogDriver& d) {
+        EXPECT_EQ(doc->m_predictions.m_nCurrent, 0);
+        EXPECT_EQ(probe.m_nUpdates, 1);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 2);  // after computing, and by View Predictions
+    EXPECT_EQ(doc->m_predictions.m_nCount, 3);
+}
+
+TEST_F(QelDocNewPredictionsTest, CancelledComputationStillMarksTheDocumentModified)
+{
+    ExpectSpecification(IDOK, FALSE);
+    ExpectComputing(IDCANCEL, 0);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 0);
+}
+
+// --- Ephemeris ---------------------------------------------------------------
+
+// The loop starts at the clock's month and alternates the two ephemeris
+// dialogs while the user asks for files, whatever the computation returns;
+// the document is neither marked nor redrawn.
+TEST_F(QelDocCommandChainsTest, EphemerisAlternatesItsDialogsWhileFilesAreRequested)
+{
+    platform::ClockReading now;
+    now.year = 2031;
+    now.month = 2;
+    now.day = 28;
+    now.hour = 23;
+    platform::FakeClock clock(now);
+    platform::SetClock(&clock);
+    StartWithProbe();
+    CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
+    months.m_nEra = 1;
+
+    int shown = 0;
+    auto monthly = [this, &shown, &months](BOOL request) {
+        ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [&shown, &months, request](DialogDriver& d) {
+            if (++shown == 1) {
+                EXPECT_EQ(months.m_nMonth, 2);
+                EXPECT_EQ(months.m_nYear, 2031);
+                EXPECT_EQ(months.m_nEra, 0);
+                // The name follows the folder of the application's files.
+                EXPECT_EQ(months.m_szFileName, theFiles.m_directories.m_strEphemerisDir + "022031AD.DAT");
+            }
+            dynamic_cast<CMonthlyEphemerisDlg&>(d.Dialog()).m_bCreateRequest = request;
+            d.Click(IDOK);
+        });
+    };
+    monthly(TRUE);
+    ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDOK));
+    monthly(TRUE);
+    ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
+    monthly(FALSE);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_EPHEMERIS));
+    platform::SetClock(nullptr);
+    EXPECT_EQ(shown, 3);
+    EXPECT_FALSE(doc->m_bComputeEphemeris);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 0);
+}
+
+// --- Occultation Timing ----------------------------------------------------
+
+TEST_F(QelDocCommandChainsTest, OccultationTimingEditsTheTimedObservationAndRebuildsItsLine)
+{
+    StartWithEverything();
+    Reset();
+    ui.ExpectDialog(IDD_OCCULTATION_TIMING, Click(IDCANCEL));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
+    EXPECT_FALSE(doc->IsModified());
+
+    // The timing ends with OK after making its observation current; a
+    // cancelled edit still leaves the document alone.
+    CObservation* timed = nullptr;
+    auto timeAnEvent = [this, &timed](DialogDriver& d) {
+        timed = new CObservation;
+        timed->m_strDate = "14-12-2026";
+        timed->m_strTime = "19:04:31.2";
+        timed->m_fAccuracy = 0.2f;
+        timed->m_strPhenomenon = "Disappearence";
+        doc->m_observations.m_list.AddTail(timed);
+        doc->m_observations.m_pCurrent = timed;
+        d.Click(IDOK);
+    };
+    ui.ExpectDialog(IDD_OCCULTATION_TIMING, timeAnEvent);
+    ui.ExpectDialog(IDD_EDIT_OBSERVATION, Click(IDCANCEL));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 0);
+    ASSERT_NE(timed, nullptr);
+    EXPECT_TRUE(timed->m_strListLine.IsEmpty());
+
+    ui.ExpectDialog(IDD_OCCULTATION_TIMING, timeAnEvent);
+    ui.ExpectDialog(IDD_EDIT_OBSERVATION, Click(IDOK));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 1);
+    EXPECT_EQ(std::string(timed->m_strListLine.c_str()).rfind("14-12-2026   19:04:31.2\t", 0), 0u)
+        << timed->m_strListLine.c_str();
+}
+
+// --- The tour --------------------------------------------------------------
+
+// The dialog each box of the tour runs after it is answered to go on.
+const UINT kTourDialogs[] = {0, 0, IDD_OBSERVER, IDD_TELESCOPE, IDD_STATION, IDD_TIMING_METHODS,
+                             IDD_NEW_PREDICTIONS, IDD_NEW_OBSERVATIONS, 0};
+
+// Answers box i to go on and the command it runs, on an empty document:
+// OK on the empty registry lists (Cancel is disabled there), Cancel in the
+// prediction and observation dialogs.
+void ExpectTourStep(platform::gui::ScriptedUiDriver& ui, std::size_t i)
+{
+    ui.ExpectMessage(WizardTexts[i], i == 0 ? IDYES : IDOK);
+    const UINT dialog = kTourDialogs[i];
+    if (dialog == IDD_NEW_PREDICTIONS || dialog == IDD_NEW_OBSERVATIONS) {
+        ui.ExpectDialog(dialog, [](DialogDriver& d) { d.Click(IDCANCEL); });
+    } else if (dialog != 0) {
+        ui.ExpectDialog(dialog, [](DialogDriver& d) {
+            EXPECT_FALSE(d.Enabled(IDCANCEL));
+            d.Click(IDOK);
+        });
+    }
+    // The blank telescope type counts as input.
+    if (dialog == IDD_TELESCOPE)
+        ui.ExpectMessage(g_strMsgTelescopeUnsaved, IDNO);
+}
+
+TEST_F(QelDocCommandChainsTest, TourRunsItsNineBoxesAndCommandsOnAnEmptyDocument)
+{
+    StartWithProbe();
+    for (std::size_t i = 0; i < std::size(WizardTexts); ++i)
+        ExpectTourStep(ui, i);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_WIZARD));
+    EXPECT_FALSE(ui.Pending());
+    ASSERT_EQ(ui.m_messages.size(), 11u);  // nine boxes, the telescope question, the start-up box
+    EXPECT_EQ(ui.m_messages.back(), g_strWizard9);
+    EXPECT_TRUE(doc->m_settings.m_observers.IsEmpty());
+    // The cancelled New Predictions still marked the document modified.
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(QelDocCommandChainsTest, TourEndsAtTheFirstAnswerThatDoesNotGoOn)
+{
+    StartWithProbe();
+    for (std::size_t stop = 0; stop < std::size(WizardTexts); ++stop) {
+        for (std::size_t i = 0; i < stop; ++i)
+            ExpectTourStep(ui, i);
+        const int other = stop == 0 ? IDNO : IDCANCEL;
+        ui.ExpectMessage(WizardTexts[stop], other);
+        const std::size_t before = ui.m_messages.size();
+        EXPECT_TRUE(frame->ExecuteCommand(ID_HELP_WIZARD)) << stop;
+        EXPECT_FALSE(ui.Pending()) << stop;
+        // Boxes 1 to stop + 1, and the telescope question once it ran.
+        EXPECT_EQ(ui.m_messages.size() - before, stop + 1 + (stop > 3 ? 1 : 0)) << stop;
+        EXPECT_EQ(ui.m_messages.back(), WizardTexts[stop]) << stop;
+    }
+}
+
+}  // namespace
