@@ -25,12 +25,6 @@ namespace {
 
 using platform::gui::DialogDriver;
 
-void AddPrediction(CQelDoc& doc)
-{
-    doc.m_predictions.m_list.AddTail(new CPrediction);
-    ++doc.m_predictions.m_nCount;
-}
-
 class QelDocCommandChainsTest : public QelDocCommandsTest {
 protected:
     void TearDown() override
@@ -44,13 +38,7 @@ protected:
     void StartWithEverything()
     {
         StartWithProbe();
-        CSettings& s = doc->m_settings;
-        CObserver* observer = registry_test::AddObserver(s, "Anna Example");
-        registry_test::AddTimingMethod(s, observer, "Stopwatch");
-        CTelescope* telescope = registry_test::AddTelescope(s, observer, "20 cm Newton");
-        registry_test::AddStation(s, telescope, "Utrecht");
-        s.m_bCombinationsDirty = TRUE;
-        RebuildObsTelStaList(s);
+        AddCombination(*doc);
         AddPrediction(*doc);
         doc->m_observations.m_list.AddTail(new CObservation);
         doc->m_observations.m_nNumbered = 1;

@@ -27,12 +27,6 @@ const UINT kCommands[] = {
     ID_VIEW_LIMBPROFILES,   ID_VIEW_LIMBPROFILES_DATA, ID_VIEW_LIMBPROFILES_OPTIONS,
     ID_VIEW_REACTIONTIMETEST, ID_HELP_WIZARD};
 
-void AddPrediction(CQelDoc& doc)
-{
-    doc.m_predictions.m_list.AddTail(new CPrediction);
-    ++doc.m_predictions.m_nCount;
-}
-
 void AddObservation(CQelDoc& doc, const char* grazeEvent)
 {
     auto* observation = new CObservation;
@@ -40,20 +34,6 @@ void AddObservation(CQelDoc& doc, const char* grazeEvent)
     doc.m_observations.m_list.AddTail(observation);
     if (observation->m_strGrazeEvent.IsEmpty())
         ++doc.m_observations.m_nNumbered;
-}
-
-// An observer with a timing method, a telescope and a station: one
-// combination.
-void AddCombination(CQelDoc& doc)
-{
-    CSettings& s = doc.m_settings;
-    CObserver* observer = registry_test::AddObserver(s, "Anna Example");
-    registry_test::AddTimingMethod(s, observer, "Stopwatch");
-    CTelescope* telescope = registry_test::AddTelescope(s, observer, "20 cm Newton");
-    registry_test::AddStation(s, telescope, "Utrecht");
-    s.m_bCombinationsDirty = TRUE;
-    RebuildObsTelStaList(s);
-    ASSERT_EQ(s.m_combinations.GetCount(), 1);
 }
 
 struct EnableCase {
