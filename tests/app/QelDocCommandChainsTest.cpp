@@ -118,7 +118,8 @@ protected:
         QelDocCommandChainsTest::SetUp();
         StartWithEverything();
         // Start from an empty prediction list, as a new run finds it.
-        doc->m_predictions.m_list.RemoveAll();
+        while (!doc->m_predictions.m_list.IsEmpty())
+            delete doc->m_predictions.m_list.RemoveHead();
         doc->m_predictions.m_nCount = 0;
         doc->m_predictions.m_nCurrent = -1;
         Reset();
