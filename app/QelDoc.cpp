@@ -248,10 +248,10 @@ void CQelDoc::OnReports()
 // document is marked modified at the end, also after a Cancel.
 void CQelDoc::OnNewPredictions()
 {
-    CNewPredictionsDlg specification;
-    specification.m_pDoc = this;
-    if (specification.DoModal() == IDOK) {
-        if (specification.m_bMonthsMissing) {
+    CNewPredictionsDlg request;
+    request.m_pDoc = this;
+    if (request.DoModal() == IDOK) {
+        if (request.m_bMonthsMissing) {
             if (AfxMessageBox(g_strMsgEphemerisFilesMissing, MB_YESNO) != IDYES)
                 return;
             CComputingEphemerisDlg ephemeris;
