@@ -9,7 +9,6 @@
 #include "common/Common.h"
 #include "shared/SharedConstants.h"
 
-const char* const g_szFolderTooLongMessage = "A folder may consist of upto 99 characters.";
 
 namespace {
 
@@ -229,7 +228,7 @@ BOOL CDirectoriesFields::Accept(CString* pMessage, int* pFocusControl)
     for (const Field& field : fields) {
         if (field.text->GetLength() > g_nMaxFolderLength) {
             if (pMessage)
-                *pMessage = g_szFolderTooLongMessage;
+                *pMessage = g_strMsgFolderTooLong;
             if (pFocusControl)
                 *pFocusControl = field.control;
             return FALSE;

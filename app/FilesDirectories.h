@@ -66,8 +66,6 @@ enum DirectoriesDialogControl {
     IDC_DIR_LIMB_PROFILES = 142,
 };
 
-extern const char* const g_szFolderTooLongMessage;
-
 // The five texts in the dialog's order top to bottom: data, export,
 // ephemeris, Delta T, limb profiles.
 struct CDirectoriesFields {

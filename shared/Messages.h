@@ -66,6 +66,8 @@ inline constexpr const char* g_strMsgTelescopeUnsaved =
 inline constexpr const char* g_strMsgEyepieceIncomplete =
     "An eyepiece must be described by at least an eyepiece type and a focal length.";
 inline constexpr const char* g_strMsgEyepieceNone = "Please specify at least one eyepiece.";
+inline constexpr const char* g_strMsgEyepieceUnsaved =
+    "You have entered eyepiece information. If you wish to save it, press yes. (Hint: to save eyepiece information next time, press the Add button before you press the OK button.)";
 inline constexpr const char* g_strMsgAccessoryIncomplete = "An accessory must be described by an accessory type.";
 inline constexpr const char* g_strMsgAccessoryUnsaved =
     "You have entered accessory information. If you wish to save it, press yes. (Hint: to save accessory information next time, press the Add button before you press the OK button.)";
@@ -77,6 +79,7 @@ inline constexpr const char* g_strMsgMountingIncomplete =
 inline constexpr const char* g_strMsgMountingNone = "Please specify at least one mounting.";
 inline constexpr const char* g_strMsgMountingUnsaved =
     "You have entered mounting information and it will automatically be saved. (Hint: to save mounting information next time, press the Add button before you press the OK button.)";
+inline constexpr const char* g_strMsgFolderTooLong = "A folder may consist of upto 99 characters.";
 inline constexpr const char* g_strMsgStationIdTooLong = "The Station ID may consists of upto five characters.";
 inline constexpr const char* g_strMsgStationIncomplete =
     "A station must include a location (city), longitude, latitude, altitude and geodetic datum.";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/FilesDirectories.h"
+#include "shared/Messages.h"
 #include "AppTestFolder.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST(DirectoriesDialog, LongFolderIsRefusedNotCut)
     CString message;
     int focus = 0;
     EXPECT_FALSE(fields.Accept(&message, &focus));
-    EXPECT_STREQ(g_szFolderTooLongMessage, message.c_str());
+    EXPECT_STREQ(g_strMsgFolderTooLong, message.c_str());
     EXPECT_EQ(IDC_DIR_EPHEMERIS, focus);
     EXPECT_EQ(100, fields.m_strEphemeris.GetLength());
     EXPECT_STREQ("/d/", fields.m_strData.c_str()) << "nothing changed";

@@ -84,7 +84,7 @@ TEST_F(DirectoriesDialog, TooLongFolderIsRefusedAndNothingChanges)
     ui.ExpectDialog(IDD_DIRECTORIES, [&](DialogDriver& d) {
         d.Type(IDC_DIR_DATA, "/x/");
         d.Type(IDC_DIR_EPHEMERIS, tooLong.c_str());
-        ui.ExpectMessage(g_szFolderTooLongMessage);
+        ui.ExpectMessage(g_strMsgFolderTooLong);
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
         EXPECT_EQ(static_cast<UINT>(IDC_DIR_EPHEMERIS), d.FocusId());

@@ -10,12 +10,6 @@
 
 using namespace telescope_dialogs;
 
-namespace {
-// The question when OK finds an eyepiece entered but not added.
-constexpr const char* kEyepieceUnsaved =
-    "You have entered eyepiece information. If you wish to save it, press yes. (Hint: to save eyepiece information next time, press the Add button before you press the OK button.)";
-} // namespace
-
 CEyepiecesDlg::CEyepiecesDlg(CWnd* pParent) : CDialog(IDD_EYEPIECES, pParent)
 {
     MapNotify(IDC_EYE_FOCAL_LENGTH, EN_KILLFOCUS, &CEyepiecesDlg::ShowMagnification);
@@ -196,7 +190,7 @@ void CEyepiecesDlg::OnOK()
         OnAdd();
         return;
     }
-    if (AfxMessageBox(kEyepieceUnsaved, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (AfxMessageBox(g_strMsgEyepieceUnsaved, MB_YESNO | MB_ICONQUESTION) == IDYES) {
         OnAdd();
         if (!m_bValid) return;
     }
