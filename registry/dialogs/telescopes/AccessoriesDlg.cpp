@@ -2,29 +2,23 @@
 
 #include "observations/Observations.h"
 #include "registry/PartEntry.h"
-#include "registry/RegistryDocument.h"
-#include "registry/RegistryLists.h"
 #include "registry/dialogs/telescopes/ListDialogSupport.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "shared/SharedConstants.h"
 
 using namespace telescope_dialogs;
 
-CAccessoriesDlg::CAccessoriesDlg(CWnd* pParent) : CDialog(IDD_ACCESSORIES, pParent)
+CAccessoriesDlg::CAccessoriesDlg(CWnd* pParent)
+    : CPartListDlg(IDD_ACCESSORIES, IDC_ACC_LIST, IDC_ACC_TYPE, pParent)
 {
     m_entries.m_strType.Empty();
-    MapNotify(IDC_ACC_LIST, LBN_SELCHANGE, &CAccessoriesDlg::OnSelchangeList);
     MapNotify(IDC_ACC_TYPE, CBN_CLOSEUP, &CAccessoriesDlg::OnCloseupType);
-    MapClicked(IDC_LIST_ADD, &CAccessoriesDlg::OnAdd);
-    MapClicked(IDC_LIST_UPDATE, &CAccessoriesDlg::OnUpdate);
-    MapClicked(IDC_LIST_DELETE, &CAccessoriesDlg::OnDelete);
 }
 
 void CAccessoriesDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Accessories").Size(300, 200);
-    t.LText("Telescope:", IDC_STATIC, 7, 9, 60, 8);
-    t.LText("", IDC_PART_TELESCOPE, 70, 9, 150, 8);
+    AddTelescopeLine(t);
     t.LText("Type:", IDC_STATIC, 7, 27, 60, 8);
     t.ComboBox(IDC_ACC_TYPE, 70, 25, 110, 120, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);
     t.LText("Magnification:", IDC_STATIC, 7, 45, 60, 8);
@@ -35,16 +29,8 @@ void CAccessoriesDlg::OnBuildTemplate(CDialogTemplate& t)
     t.LText("\xB0", IDC_STATIC, 113, 63, 15, 8);
     t.LText("Barrel Diameter:", IDC_STATIC, 7, 81, 60, 8);
     t.ComboBox(IDC_PART_BARREL, 70, 79, 60, 60);
-    t.GroupBox("Accessories", IDC_STATIC, 7, 98, 230, 95);
-    t.ListBox(IDC_ACC_LIST, 13, 110, 218, 78, LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP);
-    t.DefPushButton("&OK", IDOK, 243, 7, 50, 14);
-    t.PushButton("&Cancel", IDCANCEL, 243, 25, 50, 14);
-    t.PushButton("&Add", IDC_LIST_ADD, 243, 110, 50, 14);
-    t.PushButton("&Update", IDC_LIST_UPDATE, 243, 128, 50, 14);
-    t.PushButton("&Delete", IDC_LIST_DELETE, 243, 146, 50, 14);
+    AddListAndButtons(t, "Accessories", 98, 95);
 }
-
-CListBox& CAccessoriesDlg::List() { return *static_cast<CListBox*>(GetDlgItem(IDC_ACC_LIST)); }
 
 void CAccessoriesDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -62,25 +48,19 @@ BOOL CAccessoriesDlg::OnInitDialog()
               {g_strAdapter245To315, g_strAdapter315To500, g_strAdapter315To245, g_strAdapter500To315, "Barlow",
                "Beamsplitter", "Diagonal Prism", "Rectifier", "Telecompressor", " "});
     FillCombo(*this, IDC_PART_BARREL, {g_strBarrel245, g_strBarrel315, g_strBarrel500});
-    if (m_pAccessories != nullptr) {
-        for (POSITION pos = m_pAccessories->GetHeadPosition(); pos != nullptr;)
-            List().AddString(static_cast<CAccessory*>(m_pAccessories->GetNext(pos))->m_strLine);
-    }
-    UpdateData(FALSE);
-    if (List().GetCount() > 0) {
-        SelectItem(0);
-        return FALSE;
-    }
-    Enable(*this, IDC_LIST_UPDATE, FALSE);
-    Enable(*this, IDC_LIST_DELETE, FALSE);
-    Focus(*this, IDC_ACC_TYPE);
-    return FALSE;
+    return CPartListDlg::OnInitDialog();
 }
 
-BOOL CAccessoriesDlg::BuildLine()
+CEntryCheck CAccessoriesDlg::ComposeLine() { return ComposeAccessoryLine(m_entries, m_entries.m_strLine); }
+
+BOOL CAccessoriesDlg::IsUsedIn(const CObservations& observations, const CString& strLine) const
 {
-    m_bValid = Checked(*this, ComposeAccessoryLine(m_entries, m_entries.m_strLine));
-    return m_bValid;
+    return observations.IsAccessoryUsed(strLine);
+}
+
+void CAccessoriesDlg::RenameIn(CObservations& observations, const CString& strOld, const CString& strNew)
+{
+    observations.RenameAccessory(strOld, strNew);
 }
 
 // Magnification, field of view and barrel mean nothing for an adapter.
@@ -109,91 +89,24 @@ void CAccessoriesDlg::OnCloseupType()
     EnableMeasures(FALSE);
 }
 
-// Loads the accessory at the index; edits not yet stored are dropped.
-void CAccessoriesDlg::SelectItem(int nIndex)
+// Edits not yet stored are dropped.
+void CAccessoriesDlg::LoadPart(int nIndex, const CAccessory& part)
 {
-    const CAccessory* accessory = static_cast<const CAccessory*>(ListElementAt(*m_pAccessories, nIndex));
-    if (accessory == nullptr) return;
     UpdateData(FALSE);
-    m_nIndex = nIndex;
-    m_entries = *accessory;
-    EnableMeasures(!IsAdapterType(m_entries.m_strType));
-    const BOOL used = m_pDoc != nullptr && m_pDoc->RegistryObservations().IsAccessoryUsed(accessory->m_strLine);
-    Enable(*this, IDC_LIST_DELETE, !used);
-    UpdateData(FALSE);
-    List().SetCurSel(nIndex);
-    Focus(*this, IDC_ACC_LIST);
+    EnableMeasures(!IsAdapterType(part.m_strType));
+    CPartListDlg::LoadPart(nIndex, part);
 }
 
-void CAccessoriesDlg::OnSelchangeList()
+// The type stays empty rather than the new accessory's default.
+void CAccessoriesDlg::ClearEntries()
 {
-    const int index = List().GetCurSel();
-    if (index >= 0) SelectItem(index);
-}
-
-void CAccessoriesDlg::OnAdd()
-{
-    if (!UpdateData(TRUE)) return;
-    if (!BuildLine()) return;
-    if (FindLine(List(), m_entries.m_strLine) >= 0) return;
-    List().AddString(m_entries.m_strLine);
-    if (List().GetCount() == 1) {
-        Enable(*this, IDC_LIST_UPDATE, TRUE);
-        Enable(*this, IDC_LIST_DELETE, TRUE);
-    }
-    CAccessory* accessory = new CAccessory;
-    m_pAccessories->AddTail(accessory);
-    *accessory = m_entries;
-    m_nIndex = FindLine(List(), accessory->m_strLine);
-    List().SetCurSel(m_nIndex);
-    Enable(*this, IDC_LIST_DELETE, TRUE);
-    Focus(*this, IDC_ACC_LIST);
-}
-
-void CAccessoriesDlg::OnUpdate()
-{
-    CAccessory* accessory = static_cast<CAccessory*>(ListElementAt(*m_pAccessories, m_nIndex));
-    if (accessory == nullptr || List().GetCurSel() < 0) return;
-    if (!UpdateData(TRUE)) return;
-    if (!BuildLine()) return;
-    const CString oldLine = accessory->m_strLine;
-    List().DeleteString(static_cast<UINT>(m_nIndex));
-    List().InsertString(m_nIndex, m_entries.m_strLine);
-    *accessory = m_entries;
-    List().SetCurSel(m_nIndex);
-    Focus(*this, IDC_ACC_LIST);
-    if (m_pDoc != nullptr) m_pDoc->RegistryObservations().RenameAccessory(oldLine, accessory->m_strLine);
-}
-
-void CAccessoriesDlg::OnDelete()
-{
-    CAccessory* accessory = static_cast<CAccessory*>(ListElementAt(*m_pAccessories, m_nIndex));
-    if (accessory == nullptr || List().GetCurSel() < 0) return;
-    UpdateData(TRUE);
-    if (m_pDoc != nullptr && m_pDoc->RegistryObservations().IsAccessoryUsed(accessory->m_strLine)) return;
-    m_entries = CAccessory();
+    CPartListDlg::ClearEntries();
     m_entries.m_strType.Empty();
-    UpdateData(FALSE);
-    m_pAccessories->RemoveAt(m_pAccessories->Find(accessory));
-    delete accessory;
-    const int left = List().DeleteString(static_cast<UINT>(m_nIndex));
-    if (left > 0) {
-        SelectItem(m_nIndex < left ? m_nIndex : left - 1);
-    } else {
-        m_nIndex = -1;
-        Enable(*this, IDC_LIST_UPDATE, FALSE);
-        Enable(*this, IDC_LIST_DELETE, FALSE);
-    }
 }
 
 void CAccessoriesDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
-    if (List().GetCount() == 0 && !m_entries.m_strType.IsEmpty()) {
-        if (AfxMessageBox(g_strMsgAccessoryUnsaved, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            OnAdd();
-            if (!m_bValid) return;
-        }
-    }
+    if (List().GetCount() == 0 && !m_entries.m_strType.IsEmpty() && !OfferToAdd(g_strMsgAccessoryUnsaved)) return;
     EndDialog(IDOK);
 }

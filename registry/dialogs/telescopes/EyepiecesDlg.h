@@ -1,45 +1,37 @@
 #pragma once
 
-#include "platform/core/CObList.h"
-#include "platform/gui/Afx.h"
 #include "registry/Eyepiece.h"
+#include "registry/dialogs/telescopes/PartListDlg.h"
 
-class CRegistryDocument;
-
-// The Eyepieces dialog: edits one telescope's eyepiece list (a copy its
-// opener hands over and takes back on OK) and shows the magnification and
-// true field the eyepiece gives on that telescope.
-class CEyepiecesDlg : public CDialog {
+// The Eyepieces dialog: edits one telescope's eyepiece list and shows the
+// magnification and true field the eyepiece gives on that telescope.
+class CEyepiecesDlg : public CPartListDlg<CEyepiece> {
 public:
     explicit CEyepiecesDlg(CWnd* pParent = nullptr);
 
-    // Set by the opener before the dialog runs.
-    CObList* m_pEyepieces = nullptr; // the working list, edited in place
-    CRegistryDocument* m_pDoc = nullptr;
-    CString m_strTelescope;              // the telescope's description
-    double m_dTelescopeFocalLength = 0;  // cm
-    CEyepiece m_entries;                 // the edit buffer; the opener sets its barrel
+    // Set by the opener before the dialog runs; the opener also sets the
+    // buffer's barrel.
+    CObList* m_pEyepieces = nullptr;    // the working list, edited in place
+    double m_dTelescopeFocalLength = 0; // cm
 
     CString m_strMagnification;
     CString m_strTrueField;
-    int m_nIndex = -1;
-    BOOL m_bValid = FALSE;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    BOOL BuildLine();
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;
+    CObList* Parts() const override { return m_pEyepieces; }
+    CEntryCheck ComposeLine() override;
+    BOOL IsUsedIn(const CObservations& observations, const CString& strLine) const override;
+    void RenameIn(CObservations& observations, const CString& strOld, const CString& strNew) override;
+    void LoadPart(int nIndex, const CEyepiece& part) override;
+    void ClearEntries() override;
+    void ShowStoredRow(int nIndex, BOOL bAdded) override;
 
 private:
-    CListBox& List();
-    void SelectItem(int nIndex);
     void ShowMagnification();
     void ShowTrueField();
-    void OnSelchangeList();
-    void OnAdd();
-    void OnUpdate();
-    void OnDelete();
 };

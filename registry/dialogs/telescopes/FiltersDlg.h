@@ -1,39 +1,26 @@
 #pragma once
 
-#include "platform/core/CObList.h"
-#include "platform/gui/Afx.h"
 #include "registry/Filter.h"
+#include "registry/dialogs/telescopes/PartListDlg.h"
 
-class CRegistryDocument;
-
-// The Filters dialog: edits one telescope's filter list (a copy its opener
-// hands over and takes back on OK).
-class CFiltersDlg : public CDialog {
+// The Filters dialog: edits one telescope's filter list.
+class CFiltersDlg : public CPartListDlg<CFilter> {
 public:
     explicit CFiltersDlg(CWnd* pParent = nullptr);
 
-    // Set by the opener before the dialog runs.
+    // Set by the opener before the dialog runs; the opener also sets the
+    // buffer's barrel.
     CObList* m_pFilters = nullptr; // the working list, edited in place
-    CRegistryDocument* m_pDoc = nullptr;
-    CString m_strTelescope; // the telescope's description
-    CFilter m_entries;      // the edit buffer; the opener sets its barrel
-
-    int m_nIndex = -1;
-    BOOL m_bValid = FALSE;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    BOOL BuildLine();
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;
-
-private:
-    CListBox& List();
-    void SelectItem(int nIndex);
-    void OnSelchangeList();
-    void OnAdd();
-    void OnUpdate();
-    void OnDelete();
+    CObList* Parts() const override { return m_pFilters; }
+    CEntryCheck ComposeLine() override;
+    BOOL IsUsedIn(const CObservations& observations, const CString& strLine) const override;
+    void RenameIn(CObservations& observations, const CString& strOld, const CString& strNew) override;
+    void LoadPart(int nIndex, const CFilter& part) override;
 };

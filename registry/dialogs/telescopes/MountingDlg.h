@@ -1,40 +1,27 @@
 #pragma once
 
-#include "platform/core/CObList.h"
-#include "platform/gui/Afx.h"
 #include "registry/Mounting.h"
+#include "registry/dialogs/telescopes/PartListDlg.h"
 
-class CRegistryDocument;
-
-// The Mounting dialog: edits one telescope's mounting list (a copy its
-// opener hands over and takes back on OK). It is left with at least one
-// mounting.
-class CMountingDlg : public CDialog {
+// The Mounting dialog: edits one telescope's mounting list. It is left with
+// at least one mounting; the telescope's description is part of each line.
+class CMountingDlg : public CPartListDlg<CMounting> {
 public:
     explicit CMountingDlg(CWnd* pParent = nullptr);
 
     // Set by the opener before the dialog runs.
     CObList* m_pMountings = nullptr; // the working list, edited in place
-    CRegistryDocument* m_pDoc = nullptr;
-    CString m_strTelescope; // the telescope's description, also part of each line
-    CMounting m_entries;    // the edit buffer
-
-    int m_nIndex = -1;
-    BOOL m_bValid = FALSE;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    BOOL BuildLine();
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;
-
-private:
-    CListBox& List();
-    void SelectItem(int nIndex);
-    void OnSelchangeList();
-    void OnAdd();
-    void OnUpdate();
-    void OnDelete();
+    CObList* Parts() const override { return m_pMountings; }
+    CEntryCheck ComposeLine() override;
+    BOOL IsUsedIn(const CObservations& observations, const CString& strLine) const override;
+    void RenameIn(CObservations& observations, const CString& strOld, const CString& strNew) override;
+    void LoadPart(int nIndex, const CMounting& part) override;
+    void OnSelchangeList() override;
 };

@@ -390,4 +390,149 @@ TEST_F(PartDialogTest, UsedMountingCannotBeDeletedAndUpdateRenames)
     EXPECT_EQ(o->m_strMounting, "Pier           \t Manual       Permanent \t\t\t\t\t20 cm Newton");
 }
 
+// Delete selects the row that takes the deleted one's place (or the one
+// before it at the end). Emptying the list clears the fields of an eyepiece,
+// filter or accessory (the accessory type to nothing, not its default), but a
+// mounting keeps its fields and the focus goes back to its type for another
+// Add. Cancel follows the list only for eyepieces and mountings.
+TEST_F(PartDialogTest, DeleteSelectsNextAndEmptyingTheList)
+{
+    CEyepiece* first = AddPart<CEyepiece>(working, "25.0 mm Erfle\t 50\xB0\t          ");
+    first->m_strType = "Erfle";
+    first->m_dFocalLength = 25;
+    CEyepiece* second = AddPart<CEyepiece>(working, "10.0 mm Kellner\t 45\xB0\t          ");
+    second->m_strType = "Kellner";
+    second->m_dFocalLength = 10;
+    CEyepiecesDlg eyepieces;
+    eyepieces.m_pEyepieces = &working;
+    eyepieces.m_pDoc = &doc;
+    eyepieces.m_dTelescopeFocalLength = 100.0;
+    ui.ExpectDialog(IDD_EYEPIECES, [this](DialogDriver& d) {
+        d.Click(IDC_LIST_DELETE);
+        ASSERT_EQ(d.Count(IDC_EYE_LIST), 1);
+        EXPECT_EQ(d.CurSel(IDC_EYE_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_EYE_TYPE), "Kellner");
+        EXPECT_EQ(d.Text(IDC_EYE_MAGNIFICATION), "(100 X)");
+        d.Click(IDC_LIST_DELETE);
+        EXPECT_EQ(d.Count(IDC_EYE_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_EYE_TYPE), "");
+        EXPECT_EQ(d.Text(IDC_EYE_MAGNIFICATION), "Magnification");
+        EXPECT_FALSE(d.Enabled(IDC_LIST_UPDATE));
+        EXPECT_FALSE(d.Enabled(IDC_LIST_DELETE));
+        EXPECT_FALSE(d.Enabled(IDCANCEL));
+        ui.ExpectMessage(g_strMsgEyepieceNone);
+        ui.ExpectMessage(g_strMsgEyepieceIncomplete);
+        d.Click(IDOK);
+        d.Type(IDC_EYE_TYPE, "Nagler");
+        d.Type(IDC_EYE_FOCAL_LENGTH, "13");
+        d.Click(IDC_LIST_ADD);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(eyepieces.DoModal(), IDOK);
+    ASSERT_EQ(working.GetCount(), 1);
+    EXPECT_EQ(static_cast<CEyepiece*>(working.GetHead())->m_strType, "Nagler");
+    DeleteRegistryItems(working);
+
+    AddPart<CFilter>(working, "Red")->m_strName = "Red";
+    CFiltersDlg filters;
+    filters.m_pFilters = &working;
+    ui.ExpectDialog(IDD_FILTERS, [](DialogDriver& d) {
+        d.Click(IDC_LIST_DELETE);
+        EXPECT_EQ(d.Count(IDC_FIL_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_FIL_NAME), "");
+        EXPECT_FALSE(d.Enabled(IDC_LIST_UPDATE));
+        EXPECT_FALSE(d.Enabled(IDC_LIST_DELETE));
+        EXPECT_TRUE(d.Enabled(IDCANCEL));
+        d.Click(IDOK); // nothing entered: no question
+    });
+    EXPECT_EQ(filters.DoModal(), IDOK);
+    EXPECT_TRUE(working.IsEmpty());
+
+    AddPart<CAccessory>(working, "Barlow                   \t ")->m_strType = "Barlow";
+    AddPart<CAccessory>(working, "Rectifier                \t ")->m_strType = "Rectifier";
+    CAccessoriesDlg accessories;
+    accessories.m_pAccessories = &working;
+    ui.ExpectDialog(IDD_ACCESSORIES, [](DialogDriver& d) {
+        d.Select(IDC_ACC_LIST, 1);
+        d.Click(IDC_LIST_DELETE); // the last row: the one before it
+        EXPECT_EQ(d.CurSel(IDC_ACC_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_ACC_TYPE), "Barlow");
+        d.Click(IDC_LIST_DELETE);
+        EXPECT_EQ(d.Count(IDC_ACC_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_ACC_TYPE), "");
+        EXPECT_TRUE(d.Enabled(IDCANCEL));
+        d.Click(IDOK); // an empty type: no question
+    });
+    EXPECT_EQ(accessories.DoModal(), IDOK);
+    EXPECT_TRUE(working.IsEmpty());
+
+    CMounting* pier = AddPart<CMounting>(working, "Pier           \t Drive        Permanent \t\t\t\t\t");
+    pier->m_strType = "Pier";
+    pier->m_strGuiding = "Drive";
+    CMounting* dobson = AddPart<CMounting>(working, "Dobsonian      \t Manual       Portable \t\t\t\t\t");
+    dobson->m_strType = "Dobsonian";
+    dobson->m_strGuiding = "Manual";
+    dobson->m_nPortable = 1;
+    CMountingDlg mountings;
+    mountings.m_pMountings = &working;
+    ui.ExpectDialog(IDD_MOUNTING, [](DialogDriver& d) {
+        d.Click(IDC_LIST_DELETE);
+        EXPECT_EQ(d.CurSel(IDC_MNT_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_MNT_TYPE), "Dobsonian");
+        d.Click(IDC_LIST_DELETE);
+        EXPECT_EQ(d.Count(IDC_MNT_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_MNT_GUIDING), "Manual");
+        EXPECT_EQ(d.FocusId(), IDC_MNT_TYPE);
+        d.Click(IDC_LIST_ADD);
+        EXPECT_TRUE(d.Enabled(IDCANCEL));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(mountings.DoModal(), IDCANCEL);
+    ASSERT_EQ(working.GetCount(), 1);
+    EXPECT_EQ(static_cast<CMounting*>(working.GetHead())->m_nPortable, 1);
+}
+
+// Adding a line an observation already names: the eyepiece is loaded anew,
+// so Delete follows the observations; a filter's Delete is enabled anyway
+// and then refuses quietly.
+TEST_F(PartDialogTest, AddingALineAnObservationNames)
+{
+    CObservation* o = new CObservation;
+    o->m_strEyepiece = "25.0 mm Erfle\t  0\xB0\t          ";
+    o->m_nFilters = 1;
+    o->m_strFilters[0] = "Red";
+    doc.m_observations.m_list.AddTail(o);
+
+    CEyepiecesDlg eyepieces;
+    eyepieces.m_pEyepieces = &working;
+    eyepieces.m_pDoc = &doc;
+    ui.ExpectDialog(IDD_EYEPIECES, [](DialogDriver& d) {
+        d.Type(IDC_EYE_TYPE, "Erfle");
+        d.Type(IDC_EYE_FOCAL_LENGTH, "25");
+        d.Click(IDC_LIST_ADD);
+        ASSERT_EQ(d.Item(IDC_EYE_LIST, 0), "25.0 mm Erfle\t  0\xB0\t          ");
+        EXPECT_TRUE(d.Enabled(IDC_LIST_UPDATE));
+        EXPECT_FALSE(d.Enabled(IDC_LIST_DELETE));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(eyepieces.DoModal(), IDOK);
+    EXPECT_EQ(working.GetCount(), 1);
+    DeleteRegistryItems(working);
+
+    CFiltersDlg filters;
+    filters.m_pFilters = &working;
+    filters.m_pDoc = &doc;
+    ui.ExpectDialog(IDD_FILTERS, [](DialogDriver& d) {
+        d.Type(IDC_FIL_NAME, "Red");
+        d.Click(IDC_LIST_ADD);
+        EXPECT_TRUE(d.Enabled(IDC_LIST_DELETE));
+        d.Click(IDC_LIST_DELETE);
+        EXPECT_EQ(d.Count(IDC_FIL_LIST), 1);
+        EXPECT_EQ(d.Text(IDC_FIL_NAME), "Red");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(filters.DoModal(), IDOK);
+    EXPECT_EQ(working.GetCount(), 1);
+}
+
 } // namespace
