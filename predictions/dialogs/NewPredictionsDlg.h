@@ -6,7 +6,7 @@
 
 class CQelDoc;
 
-// The New Predictions dialog: the specification of a prediction run.
+// The New Predictions dialog: what a prediction run is to compute.
 class CNewPredictionsDlg : public CNoticeDialog {
 public:
     explicit CNewPredictionsDlg(CWnd* pParentWnd = nullptr)

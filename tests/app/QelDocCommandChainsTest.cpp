@@ -124,7 +124,7 @@ protected:
         doc->m_predictions.m_nCurrent = -1;
         Reset();
     }
-    void ExpectSpecification(UINT answer, BOOL monthsMissing)
+    void ExpectRequest(UINT answer, BOOL monthsMissing)
     {
         ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this, answer, monthsMissing](DialogDriver& d) {
             auto& dlg = dynamic_cast<CNewPredictionsDlg&>(d.Dialog());
@@ -147,9 +147,9 @@ protected:
     }
 };
 
-TEST_F(QelDocNewPredictionsTest, CancelledSpecificationStillMarksTheDocumentModified)
+TEST_F(QelDocNewPredictionsTest, CancelledRequestStillMarksTheDocumentModified)
 {
-    ExpectSpecification(IDCANCEL, FALSE);
+    ExpectRequest(IDCANCEL, FALSE);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
@@ -158,14 +158,14 @@ TEST_F(QelDocNewPredictionsTest, CancelledSpecificationStillMarksTheDocumentModi
 
 TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesEndsUnmodifiedAndComputesNothing)
 {
-    ExpectSpecification(IDOK, TRUE);
+    ExpectRequest(IDOK, TRUE);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
 
     // An unfinished computation of the month files ends the same way.
-    ExpectSpecification(IDOK, TRUE);
+    ExpectRequest(IDOK, TRUE);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
     ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
@@ -175,7 +175,7 @@ TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesEndsUnmodifiedAndComputes
 
 TEST_F(QelDocNewPredictionsTest, EmptyRunAfterCreatingTheMonthFilesSaysSoAndOpensNoList)
 {
-    ExpectSpecification(IDOK, TRUE);
+    ExpectRequest(IDOK, TRUE);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
     ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDOK));
     ui.ExpectMessage(g_strMsgEphemerisFilesReady, IDOK);
@@ -189,7 +189,7 @@ TEST_F(QelDocNewPredictionsTest, EmptyRunAfterCreatingTheMonthFilesSaysSoAndOpen
 
 TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensTheList)
 {
-    ExpectSpecification(IDOK, FALSE);
+    ExpectRequest(IDOK, FALSE);
     ExpectComputing(IDOK, 3);
     ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [this](DialogDriver& d) {
         EXPECT_EQ(doc->m_predictions.m_nCurrent, 0);
@@ -204,7 +204,7 @@ TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensT
 
 TEST_F(QelDocNewPredictionsTest, CancelledComputationStillMarksTheDocumentModified)
 {
-    ExpectSpecification(IDOK, FALSE);
+    ExpectRequest(IDOK, FALSE);
     ExpectComputing(IDCANCEL, 0);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_TRUE(doc->IsModified());
