@@ -223,24 +223,7 @@ void CStationDlg::OnAdd()
     AddStation();
 }
 
-void CStationDlg::OnUpdate()
-{
-    CListBox& list = List();
-    const int index = list.GetCurSel();
-    if (index < 0)
-        return;
-    if (!UpdateData(TRUE))
-        return;
-    m_editor.m_nSelected = index;
-    CStationCheck check;
-    if (!m_editor.Update(&check)) {
-        ShowCheck(check);
-        return;
-    }
-    list.DeleteString(static_cast<UINT>(index));
-    list.InsertString(index, m_editor.GetLine(index));
-    list.SetCurSel(index);
-}
+void CStationDlg::OnUpdate() { StoreSelected(&CStationEditor::Update); }
 
 void CStationDlg::OnDelete()
 {
@@ -267,10 +250,14 @@ void CStationDlg::OnDelete()
     }
 }
 
-void CStationDlg::StoreMapOrHorizon()
+// The fields go into the station only after the checks of Update, and its
+// line is rebuilt with them.
+void CStationDlg::StoreMapOrHorizon() { StoreSelected(&CStationEditor::StoreMapOrHorizon); }
+
+// Stores the fields into the selected station with the editor's operation
+// and shows its new line.
+void CStationDlg::StoreSelected(BOOL (CStationEditor::*store)(CStationCheck*))
 {
-    // The fields go into the station only after the checks of Update, and
-    // its line is rebuilt with them.
     CListBox& list = List();
     const int index = list.GetCurSel();
     if (index < 0)
@@ -279,7 +266,7 @@ void CStationDlg::StoreMapOrHorizon()
         return;
     m_editor.m_nSelected = index;
     CStationCheck check;
-    if (!m_editor.StoreMapOrHorizon(&check)) {
+    if (!(m_editor.*store)(&check)) {
         ShowCheck(check);
         return;
     }

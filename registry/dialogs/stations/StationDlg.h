@@ -42,6 +42,7 @@ private:
     BOOL AddStation();
     // Stores the map or horizon just edited, checked as Update checks.
     void StoreMapOrHorizon();
+    void StoreSelected(BOOL (CStationEditor::*store)(CStationCheck*));
     void ShowCheck(const CStationCheck& check);
     void EnableListButtons();
     void EnableDelete();
