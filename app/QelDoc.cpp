@@ -255,6 +255,7 @@ void CQelDoc::OnNewPredictions()
             if (AfxMessageBox(g_strMsgEphemerisFilesMissing, MB_YESNO) != IDYES)
                 return;
             CComputingEphemerisDlg ephemeris;
+            ephemeris.m_pMonths = &theFiles.m_monthlyEphemeris;
             if (ephemeris.DoModal() != IDOK)
                 return;
             AfxMessageBox(g_strMsgEphemerisFilesReady, MB_OK);
@@ -313,6 +314,7 @@ void CQelDoc::OnEphemeris()
 void CQelDoc::ShowMonthlyEphemeris()
 {
     CMonthlyEphemerisDlg dlg;
+    dlg.m_pMonths = &theFiles.m_monthlyEphemeris;
     dlg.DoModal();
     m_bComputeEphemeris = dlg.m_bCreateRequest;
 }
@@ -320,6 +322,7 @@ void CQelDoc::ShowMonthlyEphemeris()
 void CQelDoc::ComputeEphemeris()
 {
     CComputingEphemerisDlg dlg;
+    dlg.m_pMonths = &theFiles.m_monthlyEphemeris;
     dlg.DoModal();
 }
 
