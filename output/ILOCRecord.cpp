@@ -26,15 +26,6 @@ char Lookup(const CString& text, std::initializer_list<Code> table, char fallbac
     return fallback;
 }
 
-// A text left-aligned in exactly width columns: cut or padded.
-CString Column(const CString& text, int width)
-{
-    CString column = text.Left(width);
-    while (column.GetLength() < width)
-        column += ' ';
-    return column;
-}
-
 bool IsGrazeLimitEvent(const CObservation& o)
 {
     const CString& e = o.m_strGrazeEvent;
@@ -241,6 +232,14 @@ CString OneLine(CString text)
 
 }  // namespace
 
+CString ILOCColumn(const CString& text, int width)
+{
+    CString column = text.Left(width);
+    while (column.GetLength() < width)
+        column += ' ';
+    return column;
+}
+
 CString BuildILOCRecord(int number, int row, CObservation& o, char telescopeLetter, char recorderLetter, BOOL bExport)
 {
     o.m_strGeneratedRemarks.Empty();
@@ -262,10 +261,10 @@ CString BuildILOCRecord(int number, int row, CObservation& o, char telescopeLett
     else
         record += CString(' ', 8);
 
-    record += Column(o.m_pStation ? o.m_pStation->m_strId : CString(), 5);
-    record += Column(o.m_strTelescopeNumber, 2);
-    record += Column(o.m_strObserverNumber, 2);
-    record += Column(o.m_strRecorderNumber, 2);
+    record += ILOCColumn(o.m_pStation ? o.m_pStation->m_strId : CString(), 5);
+    record += ILOCColumn(o.m_strTelescopeNumber, 2);
+    record += ILOCColumn(o.m_strObserverNumber, 2);
+    record += ILOCColumn(o.m_strRecorderNumber, 2);
     record += PhenomenonCode(o);
 
     if (o.m_pTimingMethod != nullptr) {

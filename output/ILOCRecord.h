@@ -32,6 +32,9 @@ CString BuildILOCRecord(int number, int row, CObservation& observation, char tel
 // tabs become blanks. Empty when there is nothing to say or no observation.
 CString BuildObservationComment(const CObservation* observation);
 
+// A text left-aligned in exactly width columns: cut or padded with blanks.
+CString ILOCColumn(const CString& text, int width);
+
 // Widths of a record on the form and in a report file.
 constexpr int g_nILOCFormRecordLength = 66;
 constexpr int g_nILOCFileLineLength = 76;

@@ -13,15 +13,6 @@
 
 namespace {
 
-// Left-aligned in exactly width columns.
-CString Column(const CString& text, int width)
-{
-    CString column = text.Left(width);
-    while (column.GetLength() < width)
-        column += ' ';
-    return column;
-}
-
 bool IsWhole(double value) { return 10.0 * value == 10.0 * static_cast<long>(value); }
 
 // Fixed columns: T, letter, three codes, aperture (6), focal length (6),
@@ -48,14 +39,14 @@ CString TelescopeLine(CFormEntry& group)
         line.AppendFormat(" %3d  ", static_cast<int>(focalLength));
     else
         line.AppendFormat(" %5.1f", focalLength);
-    line += "  " + Column(group.FormatLongitudeExport(0), 14) + "  " + Column(group.FormatLatitudeExport(0), 14);
+    line += "  " + ILOCColumn(group.FormatLongitudeExport(0), 14) + "  " + ILOCColumn(group.FormatLatitudeExport(0), 14);
     const double height = station ? station->m_fHeight : 0.0;
     if (IsWhole(height))
         line.AppendFormat("%4d  ", static_cast<int>(height));
     else
         line.AppendFormat("%6.1f", height);
-    line += Column(station ? station->m_strDatum : CString(), 12);
-    line += Column(station ? station->m_strId : CString(), 5);
+    line += ILOCColumn(station ? station->m_strDatum : CString(), 12);
+    line += ILOCColumn(station ? station->m_strId : CString(), 5);
     return line;
 }
 
@@ -117,12 +108,12 @@ std::string ILOCHeaderBytes(CFormEntry& group)
         g_strCaptionPlaceName + station.m_strCity + ", " + station.m_strCountry,
         g_strCaptionAddress + address,
         g_strCaptionEmailAddress + (direct ? observer.m_strEmail : organisation.m_strEmail),
-        Column(g_strCaptionRepresentative + observer.m_strName, 50) + "FORMS REQUIRED       NO       ",
+        ILOCColumn(g_strCaptionRepresentative + observer.m_strName, 50) + "FORMS REQUIRED       NO       ",
         g_strCaptionReportedTo + (direct ? CString("ILOC") : organisation.m_strName),
         TelescopeLine(group),
     };
     CString observerLine;
-    observerLine.Format("OA  %s  %s", Column(observer.m_strName, 26), Column(station.m_strId, 5));
+    observerLine.Format("OA  %s  %s", ILOCColumn(observer.m_strName, 26), ILOCColumn(station.m_strId, 5));
     lines.push_back(observerLine);
     if (!observer.m_strRecorder.IsEmpty())
         lines.push_back("OB  " + observer.m_strRecorder);

@@ -246,24 +246,37 @@ inline CPrediction* MakePrediction(const PredictionSpec& spec)
     return p;
 }
 
+// Puts the item after the last element whose key is not greater, or at the
+// head; returns its index.
+template <class Item, class Key>
+int InsertInOrder(CTypedObList<Item>& list, Item* item, Key key)
+{
+    POSITION after = nullptr;
+    for (POSITION pos = list.GetTailPosition(); pos != nullptr;) {
+        const POSITION here = pos;
+        if (key(*list.GetPrev(pos)) <= key(*item)) {
+            after = here;
+            break;
+        }
+    }
+    if (after == nullptr) {
+        list.AddHead(item);
+        return 0;
+    }
+    list.InsertAfter(after, item);
+    int index = 0;
+    for (POSITION pos = list.GetHeadPosition(); list.GetNext(pos) != item;)
+        ++index;
+    return index;
+}
+
 // Inserted as a prediction run inserts: after the last one not later, the
 // count and the statistics updated, the first graze becoming the set's
 // graze prediction.
 inline CPrediction* InsertPrediction(CQelDoc& doc, CPrediction* p)
 {
     CPredictions& set = doc.m_predictions;
-    POSITION after = nullptr;
-    for (POSITION pos = set.m_list.GetTailPosition(); pos != nullptr;) {
-        const POSITION here = pos;
-        if (set.m_list.GetPrev(pos)->m_dJD <= p->m_dJD) {
-            after = here;
-            break;
-        }
-    }
-    if (after != nullptr)
-        set.m_list.InsertAfter(after, p);
-    else
-        set.m_list.AddHead(p);
+    InsertInOrder(set.m_list, p, [](const CPrediction& q) { return q.m_dJD; });
     set.m_nCount = set.m_list.GetCount();
     set.m_pCurrent = p;
     if (p->m_bGraze && set.m_pGrazePrediction == nullptr)
@@ -390,23 +403,7 @@ inline CObservation* InsertObservation(CQelDoc& doc, CObservation* o)
         list.m_statistics.m_nTotal = list.m_nNumbered;
         ++list.m_statistics.m_bins[29 + (o->m_nHour >= 0 && o->m_nHour < 24 ? o->m_nHour : 0)];
     }
-    int index = 0;
-    POSITION after = nullptr;
-    for (POSITION pos = list.m_list.GetTailPosition(); pos != nullptr;) {
-        const POSITION here = pos;
-        if (list.m_list.GetPrev(pos)->m_dJulianDate <= o->m_dJulianDate) {
-            after = here;
-            break;
-        }
-    }
-    if (after != nullptr) {
-        list.m_list.InsertAfter(after, o);
-        for (POSITION pos = list.m_list.GetHeadPosition(); list.m_list.GetNext(pos) != o;)
-            ++index;
-    } else {
-        list.m_list.AddHead(o);
-    }
-    list.m_nCurrent = index;
+    list.m_nCurrent = InsertInOrder(list.m_list, o, [](const CObservation& q) { return q.m_dJulianDate; });
     list.m_pCurrent = o;
     return o;
 }
