@@ -11,6 +11,7 @@ constexpr UINT IDD_MONTHLY_EPHEMERIS = 131;
 constexpr UINT IDD_EPHEMERIS_DETAILS = 201;
 constexpr UINT IDD_CREATE_EPHEMERIS = 243;
 constexpr UINT IDD_XZ_CATALOGUE = 244;
+constexpr UINT IDD_SELECT_GRAZES = 267;
 constexpr UINT IDD_OCCULTATION_SELECTION = 335;
 
 // Occultation Selection: the first radio button of each group, the others
