@@ -95,6 +95,8 @@ inline constexpr const char* g_strMsgEphemerisNotFound = "Ephemeris DLL not foun
 inline constexpr const char* g_strMsgAstrolexNotFound = "Astrolex DLL not found.";
 inline constexpr const char* g_strMsgDeltaTimeFileMissing =
     "The Delta Time file (DeltaTime.dat) can not be found. Delta Time is assumed to be zero.";
+inline constexpr const char* g_strMsgSettingsNotSaved =
+    "The settings file (Qel.INI) can not be written. The previous file has been kept.";
 inline constexpr const char* g_strMsgDeltaTimeNotPositive = "The delta time value should be larger than zero.";
 inline constexpr const char* g_strMsgEphemerisFilesMissing =
     "One or more ephemeris files do not exist yet. Do you wish to create them now?";
