@@ -55,6 +55,16 @@ protected:
     {
         return [id](DialogDriver& d) { d.Click(id); };
     }
+    // Cancel by its button, or by Escape in a dialog that has none.
+    static platform::gui::ScriptedUiDriver::Script Answer(UINT id)
+    {
+        return [id](DialogDriver& d) {
+            if (id == IDCANCEL && d.Dialog().GetDlgItem(IDCANCEL) == nullptr)
+                d.Escape();
+            else
+                d.Click(id);
+        };
+    }
 };
 
 // Each command's row: its dialog, and whether OK and Cancel leave the
@@ -84,7 +94,7 @@ TEST_F(QelDocCommandChainsTest, EachCommandMarksAndRedrawsAsItsRowSays)
         for (const UINT answer : {IDOK, IDCANCEL}) {
             const bool ok = answer == IDOK;
             Reset();
-            ui.ExpectDialog(row.dialog, Click(answer));
+            ui.ExpectDialog(row.dialog, Answer(answer));
             EXPECT_TRUE(frame->ExecuteCommand(row.command)) << row.name;
             EXPECT_EQ(doc->IsModified() != FALSE, ok ? row.modifiedOnOk : row.modifiedOnCancel)
                 << row.name << (ok ? " OK" : " Cancel");
