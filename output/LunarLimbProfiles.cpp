@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
@@ -31,6 +32,10 @@ constexpr int T = CLunarLimbProfiles::nTick;
 constexpr int L = CLunarLimbProfiles::nTitleX;
 
 constexpr COLORREF crWhite = RGB(255, 255, 255);
+constexpr COLORREF crWatts = RGB(0, 255, 0);
+constexpr COLORREF crWattsCassini = RGB(255, 0, 0);
+constexpr COLORREF crMoonLimb = RGB(0, 127, 127);
+constexpr COLORREF crMoonLimbCassini = RGB(127, 127, 0);
 constexpr COLORREF crGraze = RGB(255, 0, 255);
 constexpr COLORREF crStarPath = RGB(0, 0, 255);
 constexpr COLORREF crTick = RGB(64, 66, 15);
@@ -162,7 +167,11 @@ void CLunarLimbProfiles::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CLunarLimbProfiles::DrawProfiles()
 {
-    if (!m_pDoc || !m_pDC || !theFiles.m_limbProfileFiles.m_bOpen)
+    // Without limb data (also after a folder change) the window keeps its
+    // background. Whether a file happens to be open does not matter: each
+    // curve opens its own, and one that could not be opened before must not
+    // blank the next drawing.
+    if (!m_pDoc || !m_pDC || theFiles.m_limbProfileFiles.m_bNoData)
         return;
     CLunarLimbProfiles& options = m_pDoc->m_animations.m_limbProfiles;
     const CPredictions& predictions = m_pDoc->m_predictions;
@@ -191,9 +200,11 @@ void CLunarLimbProfiles::DrawProfiles()
 void CLunarLimbProfiles::ComputeWorkingValues(const CLunarLimbProfiles& options)
 {
     Working& w = m_work;
-    w.dWattsAngle = options.m_dWattsAngle;
-    w.dLongitude = options.m_dLibrationLongitude;
-    w.dLatitude = options.m_dLibrationLatitude;
+    // A stored angle that is no number (a damaged file) draws as 0.
+    auto number = [](double value) { return std::isfinite(value) ? value : 0.0; };
+    w.dWattsAngle = number(options.m_dWattsAngle);
+    w.dLongitude = number(options.m_dLibrationLongitude);
+    w.dLatitude = number(options.m_dLibrationLatitude);
     w.dWattsScale = IsUsableWattsScale(options.m_dWattsScale) ? options.m_dWattsScale : 10.0;
     w.dLimbScale = IsUsableLimbScale(options.m_dLimbScale) ? options.m_dLimbScale : 3.0;
     w.nSamples = WholePart(w.dWattsScale / 0.2 + 0.5);
@@ -273,6 +284,50 @@ double CLunarLimbProfiles::DistanceFactor() const
     return m_work.dLimbFactor / m_work.pPrediction->m_fVerticalScale;
 }
 
+std::vector<CLunarLimbProfiles::Mark> CLunarLimbProfiles::LimbMarks(bool bLabels) const
+{
+    // Labels follow the direction of the heights; grid lines and ticks stand
+    // at Y - v fL either way (the same places, as v runs from -r to r).
+    const double sign = bLabels && m_work.nDirection == 1 ? 1.0 : -1.0;
+    std::vector<Mark> marks;
+    const int r = WholePart(m_work.dLimbScale + 0.5);
+    for (int v = -r; v <= r; ++v)
+        marks.push_back({v, WholePart(Y + sign * v * m_work.dLimbFactor)});
+    return marks;
+}
+
+std::vector<CLunarLimbProfiles::Mark> CLunarLimbProfiles::WattsMarks() const
+{
+    std::vector<Mark> marks;
+    const int last = WholePart(m_work.dWattsScale + 0.5);
+    for (int k = 0; k <= last; k += m_work.nLabelStep)
+        marks.push_back({k, WattsLabelX(k)});
+    return marks;
+}
+
+std::vector<CLunarLimbProfiles::Mark> CLunarLimbProfiles::DistanceMarks() const
+{
+    std::vector<Mark> marks;
+    if (!HasDistanceAxis())
+        return marks;
+    const double fD = DistanceFactor();
+    const int range = std::min(WholePart(m_work.dDistanceRange + 0.5), nDistanceLimit);
+    for (int v = -range; v <= range; ++v)
+        marks.push_back({v, WholePart(Y - v * fD)});
+    return marks;
+}
+
+std::vector<CLunarLimbProfiles::Mark> CLunarLimbProfiles::MinuteMarks(bool bLabels) const
+{
+    // Labels at the minutes divisible by the label step, grid lines and
+    // ticks at every label step from minute -10.
+    std::vector<Mark> marks;
+    for (int m = -10; m <= 9; ++m)
+        if ((bLabels ? m : m + 10) % m_work.nLabelStep == 0)
+            marks.push_back({m, WholePart(X + W / 2 + m * m_work.dMinuteFactor)});
+    return marks;
+}
+
 void CLunarLimbProfiles::DrawAxisLabels(const CLunarLimbProfiles& options)
 {
     const Working& w = m_work;
@@ -280,38 +335,28 @@ void CLunarLimbProfiles::DrawAxisLabels(const CLunarLimbProfiles& options)
 
     Text(L, Y + T, "Limb");
     Text(L, Y - T, " (\")");
-    if (options.m_bLimbValues) {
-        const int r = WholePart(w.dLimbScale + 0.5);
-        for (int v = -r; v <= r; ++v) {
-            const int y = WholePart(w.nDirection == 1 ? Y + v * w.dLimbFactor : Y - v * w.dLimbFactor);
-            if (Y - H - T < y && y < Y + H + T) {
-                text.Format("%d.0\"", v);
-                Text(X - 6 * T, y + T, text);
+    if (options.m_bLimbValues)
+        for (const Mark& mark : LimbMarks(true))
+            if (Y - H - T < mark.at && mark.at < Y + H + T) {
+                text.Format("%d.0\"", mark.value);
+                Text(X - 6 * T, mark.at + T, text);
             }
-        }
-    }
 
     Text(X + W / 2 - 6 * T, Y - H - 4 * T, "Watts Angle (\xB0)");
     if (options.m_bWattsValues) {
         // Label k stands at the whole degree of WA plus k less the whole
         // half scale; the whole part of (WA - scale / 2) would be a degree
         // off where WA's fraction is the smaller or the difference negative.
-        double angle = static_cast<double>(WholePart(w.dWattsAngle)) - WholePart(w.dWattsScale / 2.0);
-        Reduce_0_360(&angle);
-        const int last = WholePart(w.dWattsScale + 0.5);
-        for (int k = 0; k <= last; ++k) {
-            if (k % w.nLabelStep == 0) {
-                const int x = WattsLabelX(k);
-                if (X < x && x < X + W) {
-                    text.Format("%3.0f\xB0", angle);
-                    Text(x + T - 250, Y - H - 2 * T, text);
-                }
+        const double first = static_cast<double>(WholePart(w.dWattsAngle)) - WholePart(w.dWattsScale / 2.0);
+        for (const Mark& mark : WattsMarks())
+            if (X < mark.at && mark.at < X + W) {
+                double angle = first + mark.value;
+                Reduce_0_360(&angle);
+                if (std::fabs(angle - 360.0) < 0.1)
+                    angle = 0.0;
+                text.Format("%3.0f\xB0", angle);
+                Text(mark.at + T - 250, Y - H - 2 * T, text);
             }
-            angle += 1.0;
-            Reduce_0_360(&angle);
-            if (std::fabs(angle - 360.0) < 0.1)
-                angle = 0.0;
-        }
     }
 
     if (HasDistanceAxis()) {
@@ -319,136 +364,165 @@ void CLunarLimbProfiles::DrawAxisLabels(const CLunarLimbProfiles& options)
         Text(X + W + 5 * T, Y + T, "Distance");
         Text(X + W + 7 * T, Y - T, unit == 0 ? "(km)" : "(miles)");
         const int every = unit == 0 ? 5 : unit == 1 ? 2 : 0;
-        if (options.m_bDistanceValues && every != 0) {
-            const double fD = DistanceFactor();
-            const int range = std::min(WholePart(w.dDistanceRange + 0.5), nDistanceLimit);
-            for (int v = -range; v <= range; ++v) {
-                if (v % every != 0)
-                    continue;
-                const int y = WholePart(Y - v * fD);
-                if (Y - H - T < y && y < Y + H + T) {
-                    if (v == 0)
+        if (options.m_bDistanceValues && every != 0)
+            for (const Mark& mark : DistanceMarks())
+                if (mark.value % every == 0 && Y - H - T < mark.at && mark.at < Y + H + T) {
+                    if (mark.value == 0)
                         text = "0";
-                    else if (v < 0)
-                        text.Format("%d N", -v);
+                    else if (mark.value < 0)
+                        text.Format("%d N", -mark.value);
                     else
-                        text.Format("%d S", v);
-                    Text(X + W + 2 * T, y + T, text);
+                        text.Format("%d S", mark.value);
+                    Text(X + W + 2 * T, mark.at + T, text);
                 }
-            }
-        }
     }
 
     if (w.bGraze) {
         Text(X + W / 2 - 5 * T, Y + H + 7 * T, "Time (minutes)");
-        if (options.m_bMinuteValues) {
-            for (int m = -10; m <= 9; ++m) {
-                if (m % w.nLabelStep != 0)
-                    continue;
-                const int x = WholePart(X + W / 2 + m * w.dMinuteFactor);
-                if (X <= x && x <= X + W) {
-                    if (m == 0)
+        if (options.m_bMinuteValues)
+            for (const Mark& mark : MinuteMarks(true))
+                if (X <= mark.at && mark.at <= X + W) {
+                    if (mark.value == 0)
                         text = " 0";
                     else
-                        text.Format("%+d", m);
-                    Text(x - T, Y + H + 4 * T, text);
+                        text.Format("%+d", mark.value);
+                    Text(mark.at - T, Y + H + 4 * T, text);
                 }
-            }
-        }
     }
 }
 
 void CLunarLimbProfiles::DrawAxisGrids(const CLunarLimbProfiles& options)
 {
-    const Working& w = m_work;
     CPen pen(PS_DOT, 1, m_pDC->GetNearestColor(crGrid));
     PenChoice choice(m_pDC);
     choice.Use(pen);
-
-    if (options.m_bLimbGrid) {
-        const int r = WholePart(w.dLimbScale + 0.5);
-        for (int v = -r; v <= r; ++v) {
-            const int y = WholePart(Y - v * w.dLimbFactor);
-            if (Y - H < y && y < Y + H)
-                Line(X, y, X + W, y);
-        }
-    }
-    if (options.m_bWattsGrid) {
-        const int last = WholePart(w.dWattsScale + 0.5);
-        for (int k = 0; k <= last; ++k) {
-            if (k % w.nLabelStep != 0)
-                continue;
-            const int x = WattsLabelX(k);
-            if (X < x && x < X + W)
-                Line(x, Y + H, x, Y - H);
-        }
-    }
-    if (options.m_bDistanceGrid && HasDistanceAxis()) {
-        const double fD = DistanceFactor();
-        const int range = std::min(WholePart(w.dDistanceRange + 0.5), nDistanceLimit);
-        for (int v = -range; v <= range; ++v) {
-            const int y = WholePart(Y - v * fD);
-            if (Y - H < y && y < Y + H)
-                Line(X, y, X + W, y);
-        }
-    }
-    if (options.m_bMinuteGrid && w.bGraze) {
-        for (int j = 0; j <= 19; ++j) {
-            if (j % w.nLabelStep != 0)
-                continue;
-            const int x = WholePart(X + W / 2 + (j - 10) * w.dMinuteFactor);
-            if (X < x && x < X + W)
-                Line(x, Y + H, x, Y - H);
-        }
-    }
+    if (options.m_bLimbGrid)
+        for (const Mark& mark : LimbMarks(false))
+            if (Y - H < mark.at && mark.at < Y + H)
+                Line(X, mark.at, X + W, mark.at);
+    if (options.m_bWattsGrid)
+        for (const Mark& mark : WattsMarks())
+            if (X < mark.at && mark.at < X + W)
+                Line(mark.at, Y + H, mark.at, Y - H);
+    if (options.m_bDistanceGrid)
+        for (const Mark& mark : DistanceMarks())
+            if (Y - H < mark.at && mark.at < Y + H)
+                Line(X, mark.at, X + W, mark.at);
+    if (options.m_bMinuteGrid && m_work.bGraze)
+        for (const Mark& mark : MinuteMarks(false))
+            if (X < mark.at && mark.at < X + W)
+                Line(mark.at, Y + H, mark.at, Y - H);
 }
 
 void CLunarLimbProfiles::DrawAxisTicks(const CLunarLimbProfiles& options)
 {
-    const Working& w = m_work;
     CPen pen(PS_SOLID, 1, m_pDC->GetNearestColor(crTick));
     PenChoice choice(m_pDC);
     choice.Use(pen);
-
-    if (options.m_bLimbTicks) {
-        const int r = WholePart(w.dLimbScale + 0.5);
-        for (int v = -r; v <= r; ++v) {
-            const int y = WholePart(Y - v * w.dLimbFactor);
-            if (Y - H - T < y && y < Y + H + T)
-                Line(X, y, X - T, y);
-        }
-    }
-    if (options.m_bWattsTicks) {
-        const int last = WholePart(w.dWattsScale + 0.5);
-        for (int k = 0; k <= last; ++k) {
-            if (k % w.nLabelStep != 0)
-                continue;
-            const int x = WattsLabelX(k);
-            if (X < x && x < X + W)
-                Line(x, Y - H, x, Y - H - T);
-        }
-    }
-    if (options.m_bDistanceTicks && HasDistanceAxis()) {
-        const double fD = DistanceFactor();
-        const int range = std::min(WholePart(w.dDistanceRange + 0.5), nDistanceLimit);
-        for (int v = -range; v <= range; ++v) {
-            const int y = WholePart(Y - v * fD);
-            if (Y - H < y && y < Y + H)
-                Line(X + W + T, y, X + W, y);
-        }
-    }
-    if (options.m_bMinuteTicks && w.bGraze) {
-        for (int j = 0; j <= 19; ++j) {
-            if (j % w.nLabelStep != 0)
-                continue;
-            const int x = WholePart(X + W / 2 + (j - 10) * w.dMinuteFactor);
-            if (X <= x && x <= X + W)
-                Line(x, Y + H + T, x, Y + H);
-        }
-    }
+    if (options.m_bLimbTicks)
+        for (const Mark& mark : LimbMarks(false))
+            if (Y - H - T < mark.at && mark.at < Y + H + T)
+                Line(X, mark.at, X - T, mark.at);
+    if (options.m_bWattsTicks)
+        for (const Mark& mark : WattsMarks())
+            if (X < mark.at && mark.at < X + W)
+                Line(mark.at, Y - H, mark.at, Y - H - T);
+    if (options.m_bDistanceTicks)
+        for (const Mark& mark : DistanceMarks())
+            if (Y - H < mark.at && mark.at < Y + H)
+                Line(X + W + T, mark.at, X + W, mark.at);
+    if (options.m_bMinuteTicks && m_work.bGraze)
+        for (const Mark& mark : MinuteMarks(false))
+            if (X <= mark.at && mark.at <= X + W)
+                Line(mark.at, Y + H + T, mark.at, Y + H);
 }
 
-void CLunarLimbProfiles::DrawProfileCurves(const CLunarLimbProfiles&) {}
+// A curve whose file cannot be opened is left out; the rest of the plot is
+// drawn.
+void CLunarLimbProfiles::DrawProfileCurves(const CLunarLimbProfiles& options)
+{
+    CLimbProfileFiles& files = theFiles.m_limbProfileFiles;
+    if (options.m_bWattsData && files.OpenSource(CLimbProfileFiles::nWatts))
+        DrawProfileCurve(crWatts, crWattsCassini);
+    if (options.m_bMoonLimbData && files.OpenSource(CLimbProfileFiles::nMoonLimb))
+        DrawProfileCurve(crMoonLimb, crMoonLimbCassini);
+}
+
+void CLunarLimbProfiles::DrawProfileCurve(COLORREF crLimb, COLORREF crCassini)
+{
+    Working& w = m_work;
+    CLimbProfileFiles& files = theFiles.m_limbProfileFiles;
+    CPredictions& predictions = m_pDoc->m_predictions;
+    const int n = w.nSamples;
+    const double halfSpan = WholePart(((n / 2 + 1) * 0.2 + 0.00001) * 10.0) / 10.0;
+    double angle = w.dWattsAngle - halfSpan;
+    int longitudeIndex = 0, latitudeIndex = 0;
+    if (w.bPredictionData) {
+        predictions.m_dWattsAngle = angle;
+        predictions.m_dLibrationLongitude = w.dLongitude;
+        predictions.m_dLibrationLatitude = w.dLatitude;
+        predictions.m_dMoonDistance = w.dMoonDistance;
+    } else {
+        // The grid's own librations; the libration line, already written,
+        // keeps the options' values.
+        longitudeIndex = EvenTenths(w.dLongitude);
+        latitudeIndex = EvenTenths(w.dLatitude);
+        w.dLongitude = longitudeIndex / 10.0;
+        w.dLatitude = latitudeIndex / 10.0;
+    }
+
+    CPen limbPen(PS_SOLID, 1, m_pDC->GetNearestColor(crLimb));
+    CPen cassiniPen(PS_SOLID, 1, m_pDC->GetNearestColor(crCassini));
+    PenChoice choice(m_pDC);
+    CurvePen curve;
+    BOOL cassiniBefore = FALSE, cassiniTwoBefore = FALSE;
+    for (int i = 0; i <= n; ++i) {
+        if (w.dWattsScale == 360.0 && i == n)
+            break;  // a full circle has no closing point
+        double height = 0.0;
+        if (w.bPredictionData) {
+            predictions.m_dWattsAngle += 0.2;
+            Reduce_0_360(&predictions.m_dWattsAngle);
+            angle = predictions.m_dWattsAngle;
+            height = files.GetLimbCorrection(angle, w.dLongitude, w.dLatitude, w.dMoonDistance);
+        } else {
+            angle += 0.2;
+            Reduce_0_360(&angle);
+            int grid = WholePart(10.0 * angle);
+            if (grid % 2 != 0)
+                ++grid;
+            Reduce_0_3600(&grid);
+            files.ReadLimbHeight(grid, longitudeIndex, latitudeIndex, &height);
+        }
+        const BOOL cassini = files.IsCassiniRegion(angle, w.dLongitude, w.dLatitude);
+
+        // Taken the short way round. The wrap lies half a step short of
+        // +180 degrees, so that the first point of a full circle (at +180,
+        // give or take the rounding of the running angle) joins the left
+        // end and no line crosses the plot.
+        double offset = angle - w.dWattsAngle;
+        if (offset >= 179.9)
+            offset -= 360.0;
+        else if (offset < -180.1)
+            offset += 360.0;
+        const int o = WholePart(offset * w.dWattsFactor);
+        const double centreX = w.nCentreX;
+        const int x = WholePart(w.nDirection == 1 ? centreX - o : centreX + o);
+        int y = WholePart(w.nDirection == 1 ? Y + height * w.dLimbFactor : Y - height * w.dLimbFactor);
+        if (w.bGraze) {
+            const double q = GrazeBend(x);
+            y = WholePart(w.nDirection == 1 ? y - q : y + q);
+        }
+        // The pen follows the Cassini state one point late: a segment takes
+        // the colour of the point it starts from (the first segment that of
+        // its end).
+        if (i <= 1 || cassiniBefore != cassiniTwoBefore)
+            choice.Use(cassini ? cassiniPen : limbPen);
+        CurveTo(curve, x, y);
+        cassiniTwoBefore = cassiniBefore;
+        cassiniBefore = cassini;
+    }
+}
 
 void CLunarLimbProfiles::DrawStarPath(const CLunarLimbProfiles& options)
 {
@@ -471,9 +545,10 @@ void CLunarLimbProfiles::DrawStarPath(const CLunarLimbProfiles& options)
     if ((0.0 < wa && wa <= 180.0) || (180.0 < wa && wa <= 270.0 && b < 0.0) || (270.0 < wa && wa <= 360.0 && b > 0.0))
         b = -b;
     double intercept = p->m_fLimbCorrection;
-    if (intercept == 0.0)
-        intercept = 0.0; /*PENDING theFiles.m_limbProfileFiles.GetLimbCorrection(p->m_fWattsAngle, p->m_fLibrationLongitude,
-                                                                   p->m_fLibrationLatitude, p->m_fMoonDistance);*/
+    if (intercept == 0.0 && std::isfinite(p->m_fWattsAngle) && std::isfinite(p->m_fLibrationLongitude) &&
+        std::isfinite(p->m_fLibrationLatitude))
+        intercept = theFiles.m_limbProfileFiles.GetLimbCorrection(p->m_fWattsAngle, p->m_fLibrationLongitude,
+                                                                   p->m_fLibrationLatitude, p->m_fMoonDistance);
     // One end of the path: at the side of the plot, or where it leaves the
     // limb axis.
     auto end = [&](double side, int xSide) {

@@ -12,6 +12,7 @@
 // the right.
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/CObject.h"
 #include "platform/gui/View.h"
@@ -128,13 +129,24 @@ private:
     void DrawAxisGrids(const CLunarLimbProfiles& options);
     void DrawAxisTicks(const CLunarLimbProfiles& options);
     void DrawProfileCurves(const CLunarLimbProfiles& options);
-    void DrawProfileCurve(int nSource, COLORREF crLimb, COLORREF crCassini);
+    void DrawProfileCurve(COLORREF crLimb, COLORREF crCassini);
     void DrawStarPath(const CLunarLimbProfiles& options);
     void DrawGrazeCurve();
     void DrawFrameLines(const CLunarLimbProfiles& options);
 
     // The x of Watts label k (before the kept test).
     int WattsLabelX(int k) const;
+    // The places of an axis's labels, grid lines and ticks before each
+    // element's own kept test: a value (arc seconds, k, km or miles,
+    // minutes) and its y or x.
+    struct Mark {
+        int value;
+        int at;
+    };
+    std::vector<Mark> LimbMarks(bool bLabels) const;
+    std::vector<Mark> WattsMarks() const;     // k divisible by the label step
+    std::vector<Mark> DistanceMarks() const;  // none without a distance axis
+    std::vector<Mark> MinuteMarks(bool bLabels) const;
     // The bend of a curve point at x for the graze display.
     double GrazeBend(int x) const;
     // The distance unit of the current combination's station: 0 km (also

@@ -15,7 +15,8 @@ constexpr UINT IDC_LPD_WATTS_ANGLE = 1005;
 constexpr UINT IDC_LPD_ANGLE = 1100;
 constexpr UINT IDC_LPD_CORRECTION = 1200;
 
-// Options.
+// Options; the values, tick marks and grid lines of an axis are three ids in
+// a row.
 constexpr UINT IDC_LPO_WATTS_DATA = 1301;
 constexpr UINT IDC_LPO_MOONLIMB_DATA = 1302;
 constexpr UINT IDC_LPO_RAW = 1303;

@@ -33,31 +33,24 @@ void CLimbProfileOptionsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.CheckBox("&Landscape View", IDC_LPO_LANDSCAPE, 103, 58, 70, 10);
     t.CheckBox("Object &Trail", IDC_LPO_OBJECT_TRAIL, 176, 58, 60, 10);
 
-    t.GroupBox("Watts Angle", IDC_STATIC, 7, 74, 110, 76);
-    t.CheckBox("&Watts Angle Values", IDC_LPO_WATTS_VALUES, 13, 86, 95, 10);
-    t.CheckBox("Tick Marks", IDC_LPO_WATTS_TICKS, 13, 99, 95, 10);
-    t.CheckBox("Grid Lines", IDC_LPO_WATTS_GRID, 13, 112, 95, 10);
+    // Values, tick marks and grid lines of one axis, in a group box.
+    auto axis = [&t](LPCTSTR title, int x, int y, int height, LPCTSTR values, UINT first) {
+        t.GroupBox(title, IDC_STATIC, x, y, 104, height);
+        t.CheckBox(values, first, x + 6, y + 12, 90, 10);
+        t.CheckBox("Tick Marks", first + 1, x + 6, y + 25, 90, 10);
+        t.CheckBox("Grid Lines", first + 2, x + 6, y + 38, 90, 10);
+    };
+    axis("Watts Angle", 7, 74, 76, "&Watts Angle Values", IDC_LPO_WATTS_VALUES);
     t.LText("Scale:", IDC_STATIC, 13, 131, 24, 8);
     t.EditText(IDC_LPO_WATTS_SCALE, 38, 129, 34, 12);
-    t.LText("degrees", IDC_STATIC, 76, 131, 36, 8);
-
-    t.GroupBox("Limb", IDC_STATIC, 123, 74, 110, 76);
-    t.CheckBox("Limb &Values", IDC_LPO_LIMB_VALUES, 129, 86, 95, 10);
-    t.CheckBox("Tick Marks", IDC_LPO_LIMB_TICKS, 129, 99, 95, 10);
-    t.CheckBox("Grid Lines", IDC_LPO_LIMB_GRID, 129, 112, 95, 10);
+    t.LText("degrees", IDC_STATIC, 76, 131, 30, 8);
+    axis("Limb", 123, 74, 76, "Limb &Values", IDC_LPO_LIMB_VALUES);
     t.LText("Scale:", IDC_STATIC, 129, 131, 24, 8);
-    t.EditText(IDC_LPO_LIMB_SCALE, 154, 129, 34, 12);
-    t.LText("arc seconds", IDC_STATIC, 192, 131, 40, 8);
-
+    t.EditText(IDC_LPO_LIMB_SCALE, 154, 129, 30, 12);
+    t.LText("arc seconds", IDC_STATIC, 186, 131, 46, 8);
     t.GroupBox("Grazes", IDC_STATIC, 7, 155, 226, 78);
-    t.GroupBox("Time", IDC_STATIC, 13, 166, 104, 60);
-    t.CheckBox("&Minute Values", IDC_LPO_MINUTE_VALUES, 19, 178, 90, 10);
-    t.CheckBox("Tick Marks", IDC_LPO_MINUTE_TICKS, 19, 192, 90, 10);
-    t.CheckBox("Grid Lines", IDC_LPO_MINUTE_GRID, 19, 206, 90, 10);
-    t.GroupBox("Distance", IDC_STATIC, 123, 166, 104, 60);
-    t.CheckBox("D&istance Values", IDC_LPO_DISTANCE_VALUES, 129, 178, 90, 10);
-    t.CheckBox("Tick Marks", IDC_LPO_DISTANCE_TICKS, 129, 192, 90, 10);
-    t.CheckBox("Grid Lines", IDC_LPO_DISTANCE_GRID, 129, 206, 90, 10);
+    axis("Time", 13, 166, 60, "&Minute Values", IDC_LPO_MINUTE_VALUES);
+    axis("Distance", 123, 166, 60, "D&istance Values", IDC_LPO_DISTANCE_VALUES);
 
     t.DefPushButton("&OK", IDOK, 35, 240, 50, 14, WS_GROUP);
     t.PushButton("&Cancel", IDCANCEL, 95, 240, 50, 14);

@@ -18,6 +18,7 @@
 
 #include "AppTestFolder.h"
 #include "GuiTestSupport.h"
+#include "LimbDataFolder.h"
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
 #include "output/LunarLimbProfiles.h"
@@ -111,17 +112,15 @@ protected:
         GuiTest::SetUp();
         m_doc.m_bAutoDelete = FALSE;
         m_doc.AddView(&m_view);
-        theFiles.m_directories.m_strLimbProfilesDir = m_folder.Path().c_str();
     }
     void TearDown() override
     {
         m_doc.RemoveView(&m_view);
-        theFiles.m_limbProfileFiles.Close();
-        theFiles.m_limbProfileFiles.m_bOpen = FALSE;
         GuiTest::TearDown();
     }
 
     CLunarLimbProfiles& Options() { return m_doc.m_animations.m_limbProfiles; }
+
 
     // A current prediction of the document, the first of its list.
     CPrediction& AddPrediction(bool graze)
@@ -185,6 +184,7 @@ protected:
     }
 
     AppTestFolder m_folder;
+    limb_test::LimbDataFolder m_limbData{m_folder.Path()};
     CQelDoc m_doc;
     CLunarLimbProfiles m_view;
 };

@@ -3,7 +3,6 @@
 // twips.
 
 #include <cmath>
-#include <fstream>
 
 #include "LimbProfileViewTestSupport.h"
 #include "platform/gui/PostedCall.h"
@@ -18,16 +17,7 @@ protected:
     void SetUp() override
     {
         LimbProfileViewTest::SetUp();
-        OpenAnyLimbFile();
-    }
-    // The layout needs only an open limb file, whatever it holds.
-    void OpenAnyLimbFile()
-    {
-        CLimbProfileFiles& files = theFiles.m_limbProfileFiles;
-        files.m_strPath = (m_folder.Path() + "MOONLIMB.DAT").c_str();
-        std::ofstream(files.m_strPath.c_str()) << "x";
-        files.m_bOpen = files.OpenFile();
-        ASSERT_TRUE(files.m_bOpen);
+        m_limbData.Write(limb_test::LimbDataFolder::Constant(1.0), nullptr);
     }
 };
 
@@ -436,6 +426,133 @@ TEST_F(LimbProfileView, PictureAt96DpiShowsTheFrameAndPaths)
     image = Render("limb-graze");
     EXPECT_FALSE(ColumnHas(image, 310, 150, 150, crStarPath));
     EXPECT_TRUE(ColumnHas(image, 200, 212, 215, crGraze));  // y = -3200 twips: 213 pixels
+}
+
+// A constant +1.00" grid: 51 points across the plot at the height of 1",
+// upwards with direction 1 and downwards with direction 0.
+TEST_F(LimbProfileView, CurveOfAConstantGridLiesAtItsHeight)
+{
+    AddPrediction(false);
+    struct Case {
+        double wattsAngle;
+        int y, firstX, lastX;
+    };
+    for (const Case& c : {Case{45.0, -2566, X + W, X}, Case{100.5, -3833, X, X + W}}) {
+        Options().m_dWattsAngle = c.wattsAngle;
+        const std::vector<DrawRecord> curve = Lines(Draw(), crWatts);
+        ASSERT_EQ(curve.size(), 50u) << c.wattsAngle;
+        EXPECT_EQ(curve.front().x1, c.firstX) << c.wattsAngle;
+        EXPECT_EQ(curve.back().x2, c.lastX) << c.wattsAngle;
+        for (const DrawRecord& r : curve) {
+            EXPECT_EQ(r.y1, c.y) << c.wattsAngle;
+            EXPECT_EQ(r.y2, c.y) << c.wattsAngle;
+        }
+        EXPECT_NEAR(m_doc.m_predictions.m_dWattsAngle, c.wattsAngle + 5.0, 1e-9);  // the last point read
+    }
+
+    // A full circle: 1800 points, not closed, and no segment across the plot
+    // (166.2 to 170.2 degrees are a Cassini region at these librations).
+    Options().m_dWattsScale = 360.0;
+    const CDrawRecorder rec = Draw();
+    std::vector<DrawRecord> circle = Lines(rec, crWatts);
+    const std::vector<DrawRecord> cassini = Lines(rec, crWattsCassini);
+    circle.insert(circle.end(), cassini.begin(), cassini.end());
+    std::sort(circle.begin(), circle.end(), [](const DrawRecord& a, const DrawRecord& b) { return a.x1 < b.x1; });
+    ASSERT_EQ(circle.size(), 1799u);
+    EXPECT_EQ(circle.front().x1, X);
+    for (const DrawRecord& r : circle)
+        EXPECT_LE(std::abs(r.x2 - r.x1), 4) << Key(r);
+}
+
+// Cassini parts are drawn in the curve's second colour; "MOONLIMB.DAT" has
+// colours of its own.
+TEST_F(LimbProfileView, CassiniPartsAndTheMoonLimbCurveHaveTheirColours)
+{
+    m_limbData.Write(limb_test::LimbDataFolder::Constant(1.0), limb_test::LimbDataFolder::Constant(1.0));
+    AddPrediction(false);
+    Options().m_dWattsAngle = 180.0;
+    Options().m_dLibrationLatitude = -0.5;
+    Options().m_bMoonLimbData = 1;
+    CDrawRecorder rec = Draw();
+    EXPECT_EQ(Lines(rec, crWatts).size(), 50u);
+    EXPECT_EQ(Lines(rec, crMoonLimb).size(), 50u);
+    EXPECT_TRUE(Lines(rec, crWattsCassini).empty());
+
+    // Latitude -1.0: Watts angles 176.2 to 184 lie in a Cassini region.
+    Options().m_dLibrationLatitude = -1.0;
+    rec = Draw();
+    const std::vector<DrawRecord> red = Lines(rec, crWattsCassini);
+    const std::vector<DrawRecord> moonLimbRed = Lines(rec, crMoonLimbCassini);
+    ASSERT_FALSE(red.empty());
+    EXPECT_EQ(red.size(), moonLimbRed.size());
+    EXPECT_EQ(red.size() + Lines(rec, crWatts).size(), 50u);
+    // x = 4650 + (a - 180) x 690 from 176.2 to 184, give or take a point at
+    // each end: the running angle reaches a bound rounded either way.
+    EXPECT_GE(red.front().x1, 2028);
+    EXPECT_LE(red.front().x1, 2028 + 138);
+    EXPECT_GE(red.back().x2, 7410);
+    EXPECT_LE(red.back().x2, 7410 + 138);
+
+    // In pixels, each curve alone (they lie on each other).
+    Options().m_bMoonLimbData = 0;
+    QImage image = Render("limb-cassini-watts");
+    EXPECT_TRUE(ColumnHas(image, 300, 254, 257, crWattsCassini));
+    EXPECT_TRUE(ColumnHas(image, 100, 254, 257, crWatts));
+    Options().m_bWattsData = 0;
+    Options().m_bMoonLimbData = 1;
+    image = Render("limb-cassini-moonlimb");
+    EXPECT_TRUE(ColumnHas(image, 300, 254, 257, crMoonLimbCassini));
+    EXPECT_TRUE(ColumnHas(image, 100, 254, 257, crMoonLimb));
+}
+
+// Pixels at 96 dpi: the curve at -2566 twips (171 pixels) for Watts angle
+// 45, at -3833 (255.5) for 100.5.
+TEST_F(LimbProfileView, PictureShowsTheCurveAtItsHeight)
+{
+    AddPrediction(false);
+    Options().m_dWattsAngle = 45.0;
+    EXPECT_TRUE(ColumnHas(Render("limb-45"), 200, 170, 172, crWatts));
+    Options().m_dWattsAngle = 100.5;
+    EXPECT_TRUE(ColumnHas(Render("limb-100"), 200, 254, 257, crWatts));
+}
+
+// Raw data reads the grid at the librations rounded away from zero to even
+// tenths, while the libration line shows them as they are.
+TEST_F(LimbProfileView, RawDataReadsTheGridAtEvenTenths)
+{
+    // A height that tells the grid rows apart: (L + 10 B) / 100".
+    m_limbData.Write([](int, int L, int B) { return (L + 10.0 * B) / 100.0; }, nullptr);
+    Options().m_nDataType = 0;
+    Options().m_dWattsAngle = 100.5;
+    Options().m_dLibrationLongitude = 0.35;
+    Options().m_dLibrationLatitude = -0.15;
+    const CDrawRecorder rec = Draw();
+    EXPECT_NE(rec.FindText("Libration: Longitude +0.35\xB0, Latitude -0.15\xB0"), nullptr);
+    const std::vector<DrawRecord> curve = Lines(rec, crWatts);
+    ASSERT_EQ(curve.size(), 50u);
+    for (const DrawRecord& r : curve)
+        EXPECT_EQ(r.y1, -3098) << Key(r);  // L 4, B -2: -0.16" downwards from -3200
+    EXPECT_EQ(m_view.m_work.dLongitude, 0.4);
+    EXPECT_EQ(m_view.m_work.dLatitude, -0.2);
+}
+
+// A curve whose file is missing is left out and the rest is drawn, again
+// and again; without limb data the window keeps its background.
+TEST_F(LimbProfileView, MissingFilesLeaveOutTheirCurvesOnly)
+{
+    AddPrediction(false);
+    Options().m_bMoonLimbData = 1;  // not there
+    for (int repaint = 0; repaint < 2; ++repaint) {
+        const CDrawRecorder rec = Draw();
+        EXPECT_EQ(Lines(rec, crWatts).size(), 50u) << repaint;
+        EXPECT_TRUE(Lines(rec, crMoonLimb).empty()) << repaint;
+        EXPECT_EQ(Lines(rec, crFrame).size(), 4u) << repaint;
+    }
+    Options().m_bWattsData = 0;
+    EXPECT_EQ(Lines(Draw(), crFrame).size(), 4u);
+
+    m_limbData.Remove("WATTS.DAT");  // as after a folder change
+    EXPECT_TRUE(Draw().m_records.empty());
 }
 
 }  // namespace

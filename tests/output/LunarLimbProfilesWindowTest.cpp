@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
-#include "QelAppTestSupport.h"
+#include "LimbDataFolder.h"
+#include "QelDocTestSupport.h"
 #include "app/Resource.h"
 #include "output/LunarLimbProfiles.h"
 #include "output/dialogs/LimbProfileDialogIds.h"
@@ -20,15 +22,6 @@ using platform::gui::DialogDriver;
 
 class LimbProfileWindow : public QelAppTest {
 protected:
-    void TearDown() override
-    {
-        CLimbProfileFiles& files = theFiles.m_limbProfileFiles;
-        files.Close();
-        files.m_bOpen = files.m_bWattsFull = files.m_bMoonLimb = FALSE;
-        files.m_bNoData = TRUE;
-        QelAppTest::TearDown();
-    }
-
     // The program with one prediction and a limb data file found and open.
     void StartWithLimbData()
     {
@@ -44,12 +37,9 @@ protected:
         doc->m_predictions.m_nCount = 1;
         doc->m_predictions.m_nCurrent = 0;
         doc->m_predictions.m_pCurrent = p;
-        CLimbProfileFiles& files = theFiles.m_limbProfileFiles;
-        files.m_strPath = (m_folder.Path() + "MOONLIMB.DAT").c_str();
-        std::ofstream(files.m_strPath.c_str()) << "x";
-        files.m_bOpen = files.OpenFile();
-        files.m_bMoonLimb = TRUE;
-        files.m_bNoData = FALSE;
+        m_limbData = std::make_unique<limb_test::LimbDataFolder>(theFiles.m_directories.m_strLimbProfilesDir.c_str());
+        m_limbData->Write(limb_test::LimbDataFolder::Constant(1.0), nullptr);
+        ASSERT_TRUE(theFiles.m_limbProfileFiles.m_bWattsFull);
     }
 
     CLunarLimbProfiles* OpenLimbWindow()
@@ -60,6 +50,7 @@ protected:
     }
 
     CQelDoc* doc = nullptr;
+    std::unique_ptr<limb_test::LimbDataFolder> m_limbData;
 };
 
 TEST_F(LimbProfileWindow, ViewCommandOpensAWindowThatOptionsRedraw)
@@ -115,6 +106,23 @@ TEST_F(LimbProfileWindow, PrintCommandPrintsOnePageWithTheTitles)
         << text;
     EXPECT_NE(text.find("Libration: Longitude +0.00\u00B0, Latitude +0.00\u00B0"), std::string::npos) << text;
 #endif
+}
+
+// The Data command redraws the document's views also when its dialog ends
+// at once for want of a file.
+TEST_F(LimbProfileWindow, DataCommandRedrawsAlsoWhenItsDialogEndsAtOnce)
+{
+    StartWithLimbData();
+    // Found at start-up, gone since.
+    std::filesystem::remove(std::string(theFiles.m_directories.m_strLimbProfilesDir.c_str()) + "WATTS.DAT");
+    CountingView probe;
+    doc->AddView(&probe);
+    doc->SetModifiedFlag(FALSE);
+    ui.ExpectDialog(IDD_LIMB_PROFILE_DATA, [](DialogDriver& d) { EXPECT_TRUE(d.Ended()); });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_VIEW_LIMBPROFILES_DATA));
+    EXPECT_EQ(probe.m_nUpdates, 1);
+    EXPECT_FALSE(doc->IsModified());
+    doc->RemoveView(&probe);
 }
 
 }  // namespace
