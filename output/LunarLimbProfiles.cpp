@@ -634,6 +634,39 @@ void CLunarLimbProfiles::Line(int x1, int y1, int x2, int y2)
 
 void CLunarLimbProfiles::Text(int x, int y, const CString& text) { m_pDC->TextOut(x, y, text); }
 
-void CLunarLimbProfiles::OnLButtonDown(UINT nFlags, CPoint point) { CView::OnLButtonDown(nFlags, point); }
+void CLunarLimbProfiles::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (Step(-1))
+        CView::OnLButtonDown(nFlags, point);
+}
 
-void CLunarLimbProfiles::OnRButtonDown(UINT nFlags, CPoint point) { CView::OnRButtonDown(nFlags, point); }
+void CLunarLimbProfiles::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    if (Step(1))
+        CView::OnRButtonDown(nFlags, point);
+}
+
+bool CLunarLimbProfiles::Step(int nWay)
+{
+    CQelDoc* doc = dynamic_cast<CQelDoc*>(GetDocument());
+    if (!doc)
+        return false;
+    CLunarLimbProfiles& options = doc->m_animations.m_limbProfiles;
+    if (options.m_nDataType == 1) {
+        CPredictions& predictions = doc->m_predictions;
+        if (!(nWay < 0 ? predictions.SelectPrevious() : predictions.SelectNext()))
+            return false;
+        if (const CPrediction* p = predictions.m_pCurrent) {
+            options.m_dWattsAngle = p->m_fStationWattsAngle;
+            options.m_dLibrationLongitude = p->m_fLibrationLongitude;
+            options.m_dLibrationLatitude = p->m_fLibrationLatitude;
+            options.m_bGrazeCurve = p->m_bGraze;
+        }
+    } else {
+        options.m_dWattsAngle += nWay;
+        Reduce_0_360(&options.m_dWattsAngle);
+    }
+    Invalidate(TRUE);
+    doc->SetModifiedFlag();
+    return true;
+}

@@ -133,6 +133,9 @@ private:
     void DrawStarPath(const CLunarLimbProfiles& options);
     void DrawGrazeCurve();
     void DrawFrameLines(const CLunarLimbProfiles& options);
+    // One step back (-1) or on (1) for a mouse button; TRUE when it moved,
+    // and then the window is redrawn and the document marked modified.
+    bool Step(int nWay);
 
     // The x of Watts label k (before the kept test).
     int WattsLabelX(int k) const;

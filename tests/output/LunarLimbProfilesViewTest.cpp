@@ -555,4 +555,49 @@ TEST_F(LimbProfileView, MissingFilesLeaveOutTheirCurvesOnly)
     EXPECT_TRUE(Draw().m_records.empty());
 }
 
+// The mouse: in raw data one degree of Watts angle, always a move; in
+// prediction data the previous or next selected prediction, whose point the
+// options take; a move marks the document, no move changes nothing.
+TEST_F(LimbProfileView, MouseButtonsStepThroughTheData)
+{
+    Options().m_nDataType = 0;
+    Options().m_dWattsAngle = 0.5;
+    m_doc.SetModifiedFlag(FALSE);
+    m_view.OnLButtonDown(0, CPoint(100, 100));
+    EXPECT_EQ(Options().m_dWattsAngle, 359.5);
+    EXPECT_TRUE(m_doc.IsModified());
+    m_view.OnRButtonDown(0, CPoint(100, 100));
+    EXPECT_EQ(Options().m_dWattsAngle, 0.5);
+
+    Options().m_nDataType = 1;
+    CPrediction& first = AddPrediction(false);
+    CPrediction& second = AddPrediction(true);
+    second.m_fStationWattsAngle = 200.25f;
+    second.m_fLibrationLongitude = -1.5f;
+    second.m_fLibrationLatitude = 2.5f;
+    CPredictions& set = m_doc.m_predictions;
+    set.m_nCurrent = 0;
+    set.m_pCurrent = &first;
+    m_doc.SetModifiedFlag(FALSE);
+    m_view.OnLButtonDown(0, CPoint(100, 100));  // before the first: no move
+    EXPECT_EQ(set.m_nCurrent, 0);
+    EXPECT_FALSE(m_doc.IsModified());
+    m_view.OnRButtonDown(0, CPoint(100, 100));
+    EXPECT_EQ(set.m_pCurrent, &second);
+    EXPECT_EQ(Options().m_dWattsAngle, 200.25);
+    EXPECT_EQ(Options().m_dLibrationLongitude, -1.5);
+    EXPECT_EQ(Options().m_dLibrationLatitude, 2.5);
+    EXPECT_EQ(Options().m_bGrazeCurve, 1);
+    EXPECT_TRUE(m_doc.IsModified());
+
+    // No current prediction: the right button starts at the first.
+    set.m_nCurrent = -1;
+    set.m_pCurrent = nullptr;
+    Draw();
+    m_view.OnRButtonDown(0, CPoint(100, 100));
+    EXPECT_EQ(set.m_pCurrent, &first);
+    EXPECT_EQ(Options().m_dWattsAngle, 100.5);
+    EXPECT_EQ(Options().m_bGrazeCurve, 0);
+}
+
 }  // namespace
