@@ -15,14 +15,15 @@ public:
     };
     static constexpr int kTotal = -1;
 
+    // Lines "<label>:" of count consecutive bins from firstBin; the label of
+    // line i is format with i * step and (i + 1) * step.
+    static std::vector<Line> Steps(int firstBin, int count, int step, const char* format);
+
 protected:
     // Lines run down in columns of nLinesPerColumn; a total line spans the
     // columns below them.
     CBinTableDlg(UINT nIDTemplate, const char* caption, std::vector<Line> lines, int nLinesPerColumn,
                  CWnd* pParentWnd);
-    // Lines "<label>:" of count consecutive bins from firstBin; the label of
-    // line i is format with i * step and (i + 1) * step.
-    static std::vector<Line> Steps(int firstBin, int count, int step, const char* format);
     void OnBuildTemplate(CDialogTemplate& t) override;
     std::vector<int> Count() const override;
 

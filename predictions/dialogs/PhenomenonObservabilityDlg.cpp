@@ -17,10 +17,9 @@ CPhenomenonObservabilityDlg::CPhenomenonObservabilityDlg(CWnd* pParentWnd)
 void CPhenomenonObservabilityDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Distribution by Phenomenon & Observability").Size(330, 214);
-    const int cell = 26;
     int n = 0;
     // Three rows of counts under column headings, one group box.
-    auto group = [&](const char* title, int y, int labelX, std::initializer_list<const char*> headings,
+    auto group = [&](const char* title, int y, int labelX, int cell, std::initializer_list<const char*> headings,
                      std::initializer_list<const char*> columns) {
         t.GroupBox(title, IDC_STATIC, 7, y, 316, 62);
         const int firstX = labelX + 52;
@@ -36,18 +35,21 @@ void CPhenomenonObservabilityDlg::OnBuildTemplate(CDialogTemplate& t)
             t.RText(text, IDC_STATIC, firstX + column * cell + block * 8, y + 21, cell - 2, 8);
             ++column;
         }
+        // Counts sit centred under a wide heading.
+        const int width = cell > 40 ? 40 : cell - 2;
+        const int inset = (cell - width) / 2;
         for (int row = 0; row < 3; ++row) {
             const int rowY = y + 31 + row * 10;
             t.LText(RowLabels[row], IDC_STATIC, labelX, rowY, 50, 8);
             for (int c = 0; c < column; ++c) {
                 const int block = c / static_cast<int>(columns.size() / headings.size());
-                CountText(t, n++, firstX + c * cell + block * 8, rowY, cell - 2);
+                CountText(t, n++, firstX + c * cell + block * 8 + inset, rowY, width);
             }
         }
     };
-    group("Total Occultations", 4, 14, {"Observable", "Not Observable"}, {"D", "R", "D+R", "D", "R", "D+R"});
-    group("Grazing Occultations", 70, 14, {"Observable", "Not Observable"}, {"", ""});
-    group("All Occultations", 136, 14, {"Observable", "Not Observable"}, {"", ""});
+    group("Total Occultations", 4, 14, 26, {"Observable", "Not Observable"}, {"D", "R", "D+R", "D", "R", "D+R"});
+    group("Grazing Occultations", 70, 14, 70, {"Observable", "Not Observable"}, {"", ""});
+    group("All Occultations", 136, 14, 70, {"Observable", "Not Observable"}, {"", ""});
     t.LText("Phenomenon: D = Disappearence, R = Reappearence", IDC_STATIC, 7, 201, 200, 8);
     t.DefPushButton("&OK", IDOK, 266, 196, 50, 14);
 }

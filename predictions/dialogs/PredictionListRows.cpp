@@ -39,6 +39,6 @@ int FindPredictionRow(const CListBox& list, int nPredictionIndex)
 void SetPredictionListTabStops(CListBox& list)
 {
     // Magnitude, altitude, azimuth, Sun altitude, cusp, phase, aperture.
-    static const int stops[] = {156, 188, 228, 266, 304, 340, 374};
+    static const int stops[] = {118, 150, 183, 213, 246, 279, 311};
     list.SetTabStops(static_cast<int>(sizeof stops / sizeof stops[0]), stops);
 }

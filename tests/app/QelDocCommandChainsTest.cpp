@@ -212,7 +212,7 @@ TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensT
     ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [this](DialogDriver& d) {
         EXPECT_EQ(doc->m_predictions.m_nCurrent, 0);
         EXPECT_EQ(probe.m_nUpdates, 1);
-        d.Click(IDCANCEL);
+        d.Escape();
     });
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_TRUE(doc->IsModified());
