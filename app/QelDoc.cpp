@@ -259,6 +259,7 @@ void CQelDoc::OnNewPredictions()
             if (AfxMessageBox(g_strMsgEphemerisFilesMissing, MB_YESNO) != IDYES)
                 return;
             CComputingEphemerisDlg ephemeris;
+            ephemeris.m_pMonths = &theFiles.m_monthlyEphemeris;
             if (ephemeris.DoModal() != IDOK)
                 return;
             AfxMessageBox(g_strMsgEphemerisFilesReady, MB_OK);
@@ -293,7 +294,6 @@ void CQelDoc::OnStarCatalogue()
     UpdateAllViews(nullptr);
     EndWaitCursor();
     CXZCatalogueDlg dlg;
-    dlg.m_pDoc = this;
     dlg.DoModal();
 }
 
@@ -317,6 +317,7 @@ void CQelDoc::OnEphemeris()
 void CQelDoc::ShowMonthlyEphemeris()
 {
     CMonthlyEphemerisDlg dlg;
+    dlg.m_pMonths = &theFiles.m_monthlyEphemeris;
     dlg.DoModal();
     m_bComputeEphemeris = dlg.m_bCreateRequest;
 }
@@ -324,6 +325,7 @@ void CQelDoc::ShowMonthlyEphemeris()
 void CQelDoc::ComputeEphemeris()
 {
     CComputingEphemerisDlg dlg;
+    dlg.m_pMonths = &theFiles.m_monthlyEphemeris;
     dlg.DoModal();
 }
 

@@ -138,6 +138,7 @@ TEST_F(QelAppTest, FrameHasTheMenusAcceleratorsToolbarAndStatusBar)
 
     // The always-enabled prediction commands reach their dialogs.
     ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
+    ui.ExpectMessage(g_strMsgMonthEphemerisMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_EPHEMERIS));
     ui.ExpectDialog(IDD_XZ_CATALOGUE, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_STARCATALOGUE));

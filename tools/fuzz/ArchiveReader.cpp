@@ -7,9 +7,6 @@
 //     and AddressSanitizer for double deletes and leaks),
 //   - a file that reads well stores again and reads back to the same bytes.
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "FuzzReaders.h"
 #include "app/DeltaTime.h"
 #include "platform/core/CArchive.h"
@@ -121,13 +118,4 @@ void ReadArchive(const std::uint8_t* data, std::size_t size)
 }
 
 // The committed hand-made files of tools/fuzz/corpus.
-std::vector<std::string> ArchiveSeeds()
-{
-    std::vector<std::string> seeds;
-    const char* folder = std::getenv("QEL_FUZZ_ARCHIVE_CORPUS");
-    if (!folder)
-        return seeds;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        seeds.push_back(FuzzReadFile(entry.path().string()));
-    return seeds;
-}
+std::vector<std::string> ArchiveSeeds() { return FuzzSeedFiles("corpus"); }

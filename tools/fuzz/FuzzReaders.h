@@ -34,6 +34,10 @@ const std::string& FuzzWorkFolder();
 void FuzzWriteFile(const std::string& path, const std::uint8_t* data, std::size_t size);
 std::string FuzzReadFile(const std::string& path);
 
+// Every file of a seed folder beside the fuzzer's sources (tools/fuzz/), which
+// the run names in QEL_FUZZ_SEED_FOLDER.
+std::vector<std::string> FuzzSeedFiles(const char* subfolder);
+
 // The archive itself with look-alike classes: owning lists, reference
 // lists, object links and the Delta T entry class.
 void ReadArchive(const std::uint8_t* data, std::size_t size);
@@ -53,3 +57,8 @@ std::vector<std::string> DeltaTimeSeeds();
 // second start.
 void ReadSettingsFile(const std::uint8_t* data, std::size_t size);
 std::vector<std::string> SettingsSeeds();
+
+// The registry, the prediction set and the observation list in document
+// order; then re-save, navigation, statistics and deleting every record.
+void ReadRecords(const std::uint8_t* data, std::size_t size);
+std::vector<std::string> RecordsSeeds();

@@ -24,6 +24,7 @@ const FuzzReader s_readers[] = {
     {"document", ReadDocument, DocumentSeeds},
     {"deltat", ReadDeltaTimes, DeltaTimeSeeds},
     {"settings", ReadSettingsFile, SettingsSeeds},
+    {"records", ReadRecords, RecordsSeeds},
 };
 
 // No reader may reach the person in front of the program: a message box or
@@ -88,6 +89,17 @@ std::string FuzzReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> FuzzSeedFiles(const char* subfolder)
+{
+    std::vector<std::string> seeds;
+    const char* folder = std::getenv("QEL_FUZZ_SEED_FOLDER");
+    if (!folder)
+        FuzzFailure("driver", "QEL_FUZZ_SEED_FOLDER names no seed folder");
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(folder) + "/" + subfolder))
+        seeds.push_back(FuzzReadFile(entry.path().string()));
+    return seeds;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

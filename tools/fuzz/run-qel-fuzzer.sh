@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes Qel's file readers (documents, the Delta T table, Qel.INI and the
-# archive) from seeds the program writes itself, the committed archive
-# corpus and, when QEL_FUZZ_DELTA_TABLE names it, the shipped Delta T table.
+# Fuzzes Qel's file readers (documents, the records, the Delta T table,
+# Qel.INI and the archive) from seeds the program writes itself, the
+# committed seed folders beside this script and, when QEL_FUZZ_DELTA_TABLE
+# names it, the shipped Delta T table.
 #
 # Usage: run-qel-fuzzer.sh FUZZER [SECONDS] [CORPUS_DIR]
 #   FUZZER      the fuzzer the sanitizer build makes: build-test/fuzz/bin/qel_fuzzer
@@ -24,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 [ -n "$corpus" ] || corpus=$work/corpus
 mkdir -p "$corpus" "$work/seeds"
 
-if ! QEL_FUZZ_ARCHIVE_CORPUS=$here/corpus QEL_FUZZ_WRITE_SEEDS=$work/seeds "$fuzzer" >"$work/seeds.log" 2>&1; then
+if ! QEL_FUZZ_SEED_FOLDER=$here QEL_FUZZ_WRITE_SEEDS=$work/seeds "$fuzzer" >"$work/seeds.log" 2>&1; then
   echo "the fuzzer could not write its seeds:"; tail -n 40 "$work/seeds.log"; exit 1
 fi
 "$fuzzer" -max_total_time="$seconds" -max_len=20480 -rss_limit_mb=2048 -timeout=10 \
