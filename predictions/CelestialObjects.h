@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/CObject.h"
+#include "platform/core/CString.h"
 
 class CArchive;
 
@@ -15,6 +16,16 @@ public:
 
     // Index, kind, selected: three 4-byte ints.
     void Serialize(CArchive& ar) override;
+
+    CString GetName() const;
+    double GetMagnitude() const;
+    int GetMagnitudeType() const;
+    CString GetNumberText() const;
+    double GetRightAscension() const;
+    double GetDeclination() const;
+    double GetProperMotionRA() const;
+    double GetProperMotionDec() const;
+    double GetEarthDistance() const;
 
     int m_nIndex;     // XZ index 1..53920, planet or satellite number
     int m_nKind;      // 0 star, 1 planet, 2 satellite, else none
