@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "common/Common.h"
-#include "platform/core/CException.h"
 #include "predictions/MonthlyEphemeris.h"
 #include "predictions/PredictionHost.h"
 #include "predictions/Predictions.h"
@@ -188,22 +187,9 @@ BOOL CPredictions::LoadMonthEphemeris()
     table.m_nEra = m_nRunEra;
     table.m_pListBox = nullptr;
     table.MakeFileName();
-    BOOL loaded = TRUE;
-    try {
-        table.LoadMonth();
-    } catch (const CException&) {
-        loaded = FALSE;
-    }
-    // The table must hold this month: its count, and record 0 at 0 h of the
-    // day before the 1st.
-    const double first = JulianDate(m_nRunEra, m_nRunYear, m_nRunMonth, 1, 0, 0);
-    int nextMonth = m_nRunMonth, nextYear = m_nRunYear, nextEra = m_nRunEra;
-    GetNextMonth(&nextMonth, &nextYear, &nextEra);
-    const int days = static_cast<int>(std::lround(JulianDate(nextEra, nextYear, nextMonth, 1, 0, 0) - first));
-    const int count = 8 * (days + 2) + 1;
-    if (loaded && (table.m_nCount != count ||
-                   std::fabs(table.m_records[0].m_dValues[CEphemerisRecord::nJulianDate] - (first - 1.0)) > 1e-6))
-        loaded = FALSE;
+    // A missing or unsound file leaves the table as it was: the month is
+    // then not searched with another month's records.
+    const BOOL loaded = table.LoadMonth();
     if (!loaded) {
         ++m_counters.m_nMonthsSkipped;
         // The extra pass of a period that ends on the 1st at 0 h searches

@@ -8,8 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "app/DeltaTime.h"
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
@@ -17,6 +15,7 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
+#include "predictions/MonthFileWriter.h"
 #include "registry/StationCountries.h"
 #include "shared/SharedConstants.h"
 
@@ -87,44 +86,6 @@ double JulianDate(const int date[6])
     double jd = 0.0;
     ConvertDateToJulianDate(date[0], date[1], date[2], date[3], date[4], date[5], 0.0, &jd);
     return jd;
-}
-
-// TEMPORARY until the month-file writer lands as a plain function: one
-// month through the Ephemeris calls in the month files' order.
-bool WriteMonthFile(CMonthlyEphemeris& table)
-{
-    double first = 0.0, next = 0.0;
-    ConvertDateToJulianDate(table.m_nEra, table.m_nYear, table.m_nMonth, 1, 0, 0, 0.0, &first);
-    int month = table.m_nMonth, year = table.m_nYear, era = table.m_nEra;
-    GetNextMonth(&month, &year, &era);
-    ConvertDateToJulianDate(era, year, month, 1, 0, 0, 0.0, &next);
-    const int days = static_cast<int>(std::lround(next - first));
-    const WORD count = static_cast<WORD>(8 * (days + 2) + 1);
-    CString temporary;
-    temporary.Format("%s.%d.part", static_cast<const char*>(table.m_szFileName), static_cast<int>(getpid()));
-    CFile file;
-    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite))
-        return false;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar << count;
-        for (int k = 0; k < count; ++k) {
-            double v[CEphemerisRecord::nValues] = {};
-            v[0] = first - 1.0 + k * g_dStepDays;
-            GetTimeFactors(v[0]);
-            GetObliquityEcliptic(&v[15]);
-            GetNutation(&v[16], &v[17]);
-            GetSiderialTime(&v[18]);
-            GetMoon(&v[1], &v[2], &v[4], &v[5], &v[3]);
-            GetSun(&v[10], &v[11], &v[13], &v[14], &v[9], &v[12]);
-            GetLibration(&v[6], &v[7], &v[8]);
-            for (double value : v)
-                ar << value;
-        }
-        ar.Close();
-    }
-    file.Close();
-    return std::rename(temporary, table.m_szFileName) == 0;
 }
 
 }  // namespace
@@ -226,6 +187,7 @@ CPredictionRun::CPredictionRun(const PredictionRunOptions& options) : m_options(
     m_strEphemerisFolder = options.m_strEphemerisDir.c_str();
     AddBackslash(&m_strEphemerisFolder);
     m_monthTable.m_pEphemerisFolder = &m_strEphemerisFolder;
+    m_limbFiles.m_pLimbProfilesFolder = &m_strLimbFolder;
     m_set.SetHost(this);
 }
 
@@ -336,8 +298,8 @@ void CPredictionRun::Configure()
         set.m_nUseLimbData = 0;
         set.m_nLimbDataSource = o.m_nLimb - 1;
     }
-    const CString limbFolder = o.m_strLimbDir.empty() ? m_strEphemerisFolder : CString(o.m_strLimbDir.c_str());
-    m_limbFiles.m_strPath = limbFolder;
+    m_strLimbFolder = o.m_strLimbDir.empty() ? m_strEphemerisFolder : CString(o.m_strLimbDir.c_str());
+    AddBackslash(&m_strLimbFolder);
 }
 
 bool CPredictionRun::MakeMonthFiles(std::string* error)
@@ -356,7 +318,7 @@ bool CPredictionRun::MakeMonthFiles(std::string* error)
         m_monthTable.MakeFileName();
         if (m_monthTable.MonthFileExists())
             continue;
-        if (!WriteMonthFile(m_monthTable)) {
+        if (WriteMonthFile(m_monthTable) != MonthWrite::Written) {
             *error = std::string("cannot write ") + static_cast<const char*>(m_monthTable.m_szFileName);
             return false;
         }

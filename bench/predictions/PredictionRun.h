@@ -98,6 +98,7 @@ public:
     CLimbProfileFiles m_limbFiles;
     std::vector<CDeltaTEntry> m_deltaT;
     CString m_strEphemerisFolder;
+    CString m_strLimbFolder;
     CPredictionLinks* m_pLinks = nullptr;       // none by default: the driver links nothing
     CPredictionProgress* m_pProgress = nullptr;
 };
