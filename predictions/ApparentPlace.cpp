@@ -44,6 +44,22 @@ void CPredictions::ComputeEarthOrbit()
     double perihelion = 102.93735 + 1.71953 * m_dT + 0.00046 * m_dT2;
     Reduce_0_360(&perihelion);
     m_dPerihelion = perihelion * g_dDegToRad;
+    m_dSinPerihelion = std::sin(m_dPerihelion);
+    m_dCosPerihelion = std::cos(m_dPerihelion);
+    m_bPrecessedValid = FALSE;
+}
+
+void CPredictions::ComputeSlotTerms()
+{
+    // What the nutation and aberration of every slot share for all stars.
+    for (int slot = 0; slot < 10; ++slot) {
+        const double eps = m_adBlock[kObliquity][slot] + m_adBlock[kNutationObliquity][slot];
+        m_adSinEps[slot] = std::sin(eps);
+        m_adCosEps[slot] = std::cos(eps);
+        m_adSinSun[slot] = std::sin(m_adBlock[kSunTheta][slot]);
+        m_adCosSun[slot] = std::cos(m_adBlock[kSunTheta][slot]);
+    }
+    m_bPrecessedValid = FALSE;
 }
 
 void CPredictions::ApparentPlace(int nSlot)
@@ -58,31 +74,36 @@ void CPredictions::ApparentPlace(int nSlot)
         return;
     }
 
-    // Rigorous precession.
-    m_dSinDec = std::sin(delta);
-    m_dCosDec = std::cos(delta);
-    const double a = m_dCosDec * std::sin(alpha + m_dZeta);
-    const double b =
-        std::cos(m_dTheta) * m_dCosDec * std::cos(alpha + m_dZeta) - std::sin(m_dTheta) * m_dSinDec;
-    const double c =
-        std::sin(m_dTheta) * m_dCosDec * std::cos(alpha + m_dZeta) + std::cos(m_dTheta) * m_dSinDec;
-    alpha = std::atan2(a, b) + m_dZ;
-    delta = std::asin(std::fmax(-1.0, std::fmin(1.0, c)));
+    // Rigorous precession: the same for every slot of the step, so a
+    // star's precessed place is kept for its other slots.
+    if (!m_bPrecessedValid || m_nPrecessedIndex != m_object.m_nIndex) {
+        m_dSinDec = std::sin(delta);
+        m_dCosDec = std::cos(delta);
+        const double a = m_dCosDec * std::sin(alpha + m_dZeta);
+        const double b =
+            std::cos(m_dTheta) * m_dCosDec * std::cos(alpha + m_dZeta) - std::sin(m_dTheta) * m_dSinDec;
+        const double c =
+            std::sin(m_dTheta) * m_dCosDec * std::cos(alpha + m_dZeta) + std::cos(m_dTheta) * m_dSinDec;
+        m_dPrecessedRA = std::atan2(a, b) + m_dZ;
+        m_dPrecessedDec = std::asin(std::fmax(-1.0, std::fmin(1.0, c)));
+        m_dSinRA = std::sin(m_dPrecessedRA);
+        m_dCosRA = std::cos(m_dPrecessedRA);
+        m_dSinDec = std::sin(m_dPrecessedDec);
+        m_dCosDec = std::cos(m_dPrecessedDec);
+        m_nPrecessedIndex = m_object.m_nIndex;
+        m_bPrecessedValid = TRUE;
+    }
+    alpha = m_dPrecessedRA;
+    delta = m_dPrecessedDec;
 
     // Nutation and aberration with the slot's own record; both corrections
     // from the place before them.
-    m_dSinRA = std::sin(alpha);
-    m_dCosRA = std::cos(alpha);
-    m_dSinDec = std::sin(delta);
-    m_dCosDec = std::cos(delta);
     const double tanDec = m_dSinDec / m_dCosDec;
     const double dpsi = m_adBlock[kNutationLongitude][nSlot];
     const double deps = m_adBlock[kNutationObliquity][nSlot];
-    const double eps = m_adBlock[kObliquity][nSlot] + deps;
-    const double sinEps = std::sin(eps), cosEps = std::cos(eps), tanEps = sinEps / cosEps;
-    const double sunLongitude = m_adBlock[kSunTheta][nSlot];
-    const double sinL = std::sin(sunLongitude), cosL = std::cos(sunLongitude);
-    const double sinPi = std::sin(m_dPerihelion), cosPi = std::cos(m_dPerihelion);
+    const double sinEps = m_adSinEps[nSlot], cosEps = m_adCosEps[nSlot], tanEps = sinEps / cosEps;
+    const double sinL = m_adSinSun[nSlot], cosL = m_adCosSun[nSlot];
+    const double sinPi = m_dSinPerihelion, cosPi = m_dCosPerihelion;
     const double eKappa = m_dEccentricity * kAberration;
 
     const double dAlpha = (cosEps + sinEps * m_dSinRA * tanDec) * dpsi - m_dCosRA * tanDec * deps -

@@ -56,6 +56,7 @@ BOOL CPredictions::LoadEphemerisBlock()
     m_dWindowStartRA = m_adBlock[kMoonRA][4];
     for (int quantity : {kMoonRA, kMoonLongitude, kSunTheta, kSunRA, kSunLongitude, kSiderealTime})
         LineariseArrayInRadians(m_adBlock[quantity], 10);
+    ComputeSlotTerms();
     return TRUE;
 }
 
@@ -87,26 +88,41 @@ void CPredictions::ComputePlanetPositions()
 {
     if (!m_planets.m_bAnySelected)
         return;
-    const CMonthlyEphemeris& table = m_pHost->MonthTable();
     const int firstStepRecord = m_nEphemerisRow + 5;
-    if (firstStepRecord < 0 || firstStepRecord >= table.m_nCount)
+    if (firstStepRecord < 0 || firstStepRecord >= m_pHost->MonthTable().m_nCount)
         return;
-    const double moonRA = table.m_records[firstStepRecord].m_dValues[CEphemerisRecord::nMoonRightAscension];
     GetPositionAllPlanets(m_dJD);
-    for (int planet = 0; planet < CPlanets::nPlanets; ++planet) {
-        if (!m_planets.m_objects[planet].m_bSelected)
-            continue;
-        double d = AngleDifference(GetPlanetRightAscension(planet), moonRA);
-        if (d < 0.0)
-            d += g_dTwoPi;
-        m_adConjunctionJD[planet] = m_dJD + d / g_dMoonMeanMotion;
-    }
+    for (int planet = 0; planet < CPlanets::nPlanets; ++planet)
+        if (m_planets.m_objects[planet].m_bSelected)
+            m_adConjunctionJD[planet] = EarliestWindowStep(planet, GetPlanetRightAscension(planet), firstStepRecord);
 }
 
-double CPredictions::AngleDifference(double a, double b)
+double CPredictions::EarliestWindowStep(int nPlanet, double dPlanetRA, int nRecord) const
 {
-    // a - b the short way round, in (-pi, pi].
-    return GetRightAscensionDistance(a, b);
+    // A planet lies in the window of the step at record k when the Moon
+    // reaches it between k and k + 1. Walking the Moon's own right ascension
+    // through the month table, with the most the planet can move meanwhile,
+    // gives the first step at which that can happen; a mean lunar motion
+    // would be late by a day or more when the Moon moves fast or the planet
+    // moves with it.
+    static const double kGreatestRate[CPlanets::nPlanets] = {0.045, 0.026, 0.017, 0.006, 0.004, 0.002, 0.001, 0.001};
+    const CMonthlyEphemeris& table = m_pHost->MonthTable();
+    const int last = table.m_nCount - 1;
+    if (nRecord < 0 || nRecord >= last)
+        return m_dJD;
+    auto moonRA = [&](int k) { return table.m_records[k].m_dValues[CEphemerisRecord::nMoonRightAscension]; };
+    auto recordJD = [&](int k) { return table.m_records[k].m_dValues[CEphemerisRecord::nJulianDate]; };
+    const double start = recordJD(nRecord);
+    double ahead = dPlanetRA - moonRA(nRecord);  // how far the Moon still has to go, [0, 2 pi)
+    Reduce_0_2PI(&ahead);
+    double travelled = 0.0;
+    for (int k = nRecord; k < last; ++k) {
+        travelled += std::fabs(GetRightAscensionDistance(moonRA(k + 1), moonRA(k)));
+        const double slack = 0.01 + kGreatestRate[nPlanet] * (recordJD(k + 1) - start);
+        if (travelled + slack >= ahead)
+            return recordJD(k);
+    }
+    return recordJD(last);
 }
 
 BOOL CPredictions::FirstCandidate()
@@ -156,6 +172,15 @@ BOOL CPredictions::NextCandidate()
     }
 }
 
+BOOL CPredictions::StartWindowWalk()
+{
+    m_nWindowSlots = (m_nLastSlot - m_nFirstSlot + g_nXZStarCount) % g_nXZStarCount + 1;
+    m_nWalkSlot = m_nFirstSlot;
+    m_nWalkTaken = 1;
+    SetStarCandidate(m_nFirstSlot);
+    return TRUE;
+}
+
 void CPredictions::SetStarCandidate(int nSlot)
 {
     m_object.m_nKind = 0;
@@ -202,11 +227,7 @@ BOOL CPredictions::FirstCatalogueStar()
     m_nLastSlot = FindLastCatalogueSlot(m_nFirstSlot);
     if (m_nLastSlot == m_nFirstSlot)
         m_nLastSlot = NextSlot(m_nLastSlot);
-    m_nWindowSlots = (m_nLastSlot - m_nFirstSlot + g_nXZStarCount) % g_nXZStarCount + 1;
-    m_nWalkSlot = m_nFirstSlot;
-    m_nWalkTaken = 1;
-    SetStarCandidate(m_nFirstSlot);
-    return TRUE;
+    return StartWindowWalk();
 }
 
 int CPredictions::FindLastCatalogueSlot(int nFirstSlot) const
@@ -259,11 +280,7 @@ BOOL CPredictions::FirstCatalogueStarCompleteness()
     }
     if (m_nFirstSlot == NextSlot(m_nLastSlot))
         m_nLastSlot = NextSlot(m_nLastSlot);
-    m_nWindowSlots = (m_nLastSlot - m_nFirstSlot + g_nXZStarCount) % g_nXZStarCount + 1;
-    m_nWalkSlot = m_nFirstSlot;
-    m_nWalkTaken = 1;
-    SetStarCandidate(m_nFirstSlot);
-    return TRUE;
+    return StartWindowWalk();
 }
 
 BOOL CPredictions::FirstListStar()
@@ -289,14 +306,13 @@ BOOL CPredictions::IsPlanetInYears(int nPlanet) const
 
 BOOL CPredictions::NextPlanet(int nFirstPlanet, BOOL bFirst)
 {
-    // Each selected planet whose conjunction with the Moon comes within a
-    // day is computed for the step; one in the window is the candidate,
-    // another gets its conjunction time renewed.
-    const double moonRA = m_adBlock[kMoonRA][5];
+    // Each selected planet that can lie in the window by now is computed for
+    // the step; one in the window is the candidate, another gets the
+    // earliest step at which it can.
     for (int planet = nFirstPlanet; planet < CPlanets::nPlanets; ++planet) {
         if (!m_planets.m_objects[planet].m_bSelected || !IsPlanetInYears(planet))
             continue;
-        if (m_adConjunctionJD[planet] > m_dJD + 1.0)
+        if (m_adConjunctionJD[planet] > m_dJD)
             continue;
         GetTimeFactorsAndEarth(m_dJD);
         GetPositionPlanet(planet, m_dJD);
@@ -309,18 +325,9 @@ BOOL CPredictions::NextPlanet(int nFirstPlanet, BOOL bFirst)
             m_bPlanetFound = 1;
             return TRUE;
         }
-        double d = AngleDifference(GetPlanetRightAscension(planet), moonRA);
-        if (d > 0.0 && d < 2.0 * g_dMoonMeanMotion) {
-            m_adConjunctionJD[planet] = m_dJD + d / g_dMoonMeanMotion;
-        } else {
-            const double monthLater = m_dJD + g_dTwoPi / g_dMoonMeanMotion;
-            GetTimeFactorsAndEarth(monthLater);
-            GetPositionPlanet(planet, monthLater);
-            d = AngleDifference(GetPlanetRightAscension(planet), moonRA);
-            if (d < 0.0)
-                d += g_dTwoPi;
-            m_adConjunctionJD[planet] = m_dJD + d / g_dMoonMeanMotion;
-        }
+        // Not before the next step.
+        m_adConjunctionJD[planet] =
+            std::max(m_dJD + g_dStepDays, EarliestWindowStep(planet, GetPlanetRightAscension(planet), m_nEphemerisRow + 4));
     }
     if (bFirst)
         m_bPlanetFound = 0;

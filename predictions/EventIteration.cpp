@@ -34,44 +34,48 @@ double CPredictions::EventJulianDate() const
 
 void CPredictions::InterpolateGeometry(int nSlot, double dHours)
 {
-    const double n = dHours / g_dStepHours;
-    const double n10 = n + 1.0 / 18.0;  // ten minutes later
+    // Interpolation factors at t and ten minutes later.
+    const double n = dHours / g_dStepHours, n2 = n * n, n3 = n2 * n, n4 = n3 * n;
+    const double m = n + 1.0 / 18.0, m2 = m * m, m3 = m2 * m, m4 = m3 * m;
+    auto at = [&](const double* table, double* now, double* later) {
+        Interpolate(nSlot, n, n2, n3, n4, table, now);
+        Interpolate(nSlot, m, m2, m3, m4, table, later);
+    };
 
     double objectRA = m_adObjectRA[5], objectDec = m_adObjectDec[5];
     double objectRA10 = objectRA, objectDec10 = objectDec;
     if (!m_bClosestApproach) {
-        Interpolate(nSlot, n, n * n, n * n * n, n * n * n * n, m_adObjectRA, &objectRA);
-        Interpolate(nSlot, n, n * n, n * n * n, n * n * n * n, m_adObjectDec, &objectDec);
-        Interpolate(nSlot, n10, n10 * n10, n10 * n10 * n10, n10 * n10 * n10 * n10, m_adObjectRA, &objectRA10);
-        Interpolate(nSlot, n10, n10 * n10, n10 * n10 * n10, n10 * n10 * n10 * n10, m_adObjectDec, &objectDec10);
+        at(m_adObjectRA, &objectRA, &objectRA10);
+        at(m_adObjectDec, &objectDec, &objectDec10);
     }
+    double moonRA10 = 0.0, moonDec10 = 0.0, parallax10 = 0.0, sidereal10 = 0.0;
+    at(m_adBlock[kMoonRA], &m_dMoonRA, &moonRA10);
+    at(m_adBlock[kMoonDec], &m_dMoonDec, &moonDec10);
+    at(m_adBlock[kMoonParallax], &m_dMoonParallax, &parallax10);
+    at(m_adBlock[kSiderealTime], &m_dSiderealTime, &sidereal10);
     m_dObjectRAi = objectRA;
     m_dObjectDeci = objectDec;
-    m_dMoonRA = InterpolateBlock(kMoonRA, nSlot, n);
-    m_dMoonDec = InterpolateBlock(kMoonDec, nSlot, n);
-    m_dMoonParallax = InterpolateBlock(kMoonParallax, nSlot, n);
-    m_dSiderealTime = InterpolateBlock(kSiderealTime, nSlot, n);
-    const double moonRA10 = InterpolateBlock(kMoonRA, nSlot, n10);
-    const double moonDec10 = InterpolateBlock(kMoonDec, nSlot, n10);
-    const double parallax10 = InterpolateBlock(kMoonParallax, nSlot, n10);
-    const double sidereal10 = InterpolateBlock(kSiderealTime, nSlot, n10);
 
     // The Moon's centre in the fundamental plane of the object, Earth radii.
-    auto project = [](double moonRA, double moonDec, double parallax, double ra, double dec, double* X, double* Y) {
+    const double sinDec = std::sin(objectDec), cosDec = std::cos(objectDec);
+    const double sinDec10 = m_bClosestApproach ? sinDec : std::sin(objectDec10);
+    const double cosDec10 = m_bClosestApproach ? cosDec : std::cos(objectDec10);
+    auto project = [](double moonRA, double moonDec, double parallax, double ra, double sinD, double cosD, double* X,
+                      double* Y) {
         const double sinParallax = std::sin(parallax);
-        *X = std::cos(moonDec) * std::sin(moonRA - ra) / sinParallax;
-        *Y = (std::sin(moonDec) * std::cos(dec) - std::cos(moonDec) * std::sin(dec) * std::cos(moonRA - ra)) /
-             sinParallax;
+        const double sinMoonDec = std::sin(moonDec), cosMoonDec = std::cos(moonDec);
+        const double h = moonRA - ra;
+        *X = cosMoonDec * std::sin(h) / sinParallax;
+        *Y = (sinMoonDec * cosD - cosMoonDec * sinD * std::cos(h)) / sinParallax;
     };
     double X = 0.0, Y = 0.0, X10 = 0.0, Y10 = 0.0;
-    project(m_dMoonRA, m_dMoonDec, m_dMoonParallax, objectRA, objectDec, &X, &Y);
-    project(moonRA10, moonDec10, parallax10, objectRA10, objectDec10, &X10, &Y10);
+    project(m_dMoonRA, m_dMoonDec, m_dMoonParallax, objectRA, sinDec, cosDec, &X, &Y);
+    project(moonRA10, moonDec10, parallax10, objectRA10, sinDec10, cosDec10, &X10, &Y10);
     const double XRate = 6.0 * (X10 - X), YRate = 6.0 * (Y10 - Y);
 
     // The station.
     const double H = m_dSiderealTime - objectRA - m_dLongitudeW - kEarthRotationPerSecond * m_dDeltaT;
     const double sinH = std::sin(H), cosH = std::cos(H);
-    const double sinDec = std::sin(objectDec), cosDec = std::cos(objectDec);
     m_dHourAngle = H;
     m_dXi = m_dRhoCosPhi * sinH;
     m_dEta = m_dRhoSinPhi * cosDec - m_dRhoCosPhi * cosH * sinDec;
@@ -133,7 +137,9 @@ void CPredictions::RecomputePlanetAtEvent()
     GetPositionPlanet(m_object.m_nIndex, dynamicalTime);
     ApparentPlace(5);
     FillObjectSlots();
-    m_adConjunctionJD[m_object.m_nIndex] = EventJulianDate() + g_dTwoPi / g_dMoonMeanMotion;
+    // Passed over until the Moon can come round again: however fast it moves
+    // against the planet, a full turn takes more than 20 days.
+    m_adConjunctionJD[m_object.m_nIndex] = EventJulianDate() + 20.0;
 }
 
 BOOL CPredictions::StartEventIteration()

@@ -204,21 +204,28 @@ public:
     double GetDeclinationDistance() const;
     double GetLunarPathDistance() const;
     void FillObjectSlots();
-    static double AngleDifference(double a, double b);
     // The catalogue walks of FirstCandidate.
     BOOL FirstCatalogueStar();
     BOOL FirstCatalogueStarCompleteness();
     int FindLastCatalogueSlot(int nFirstSlot) const;
     BOOL FirstListStar();
     BOOL NextPlanet(int nFirstPlanet, BOOL bFirst);
+    // The earliest step (JD) from the month table's record at which a planet
+    // at dPlanetRA can lie in the Moon's window.
+    double EarliestWindowStep(int nPlanet, double dPlanetRA, int nRecord) const;
     BOOL IsPlanetInYears(int nPlanet) const;
     void SetStarCandidate(int nSlot);
+    // The window's first slot becomes the candidate; the walk counts from it.
+    BOOL StartWindowWalk();
 
     // Apparent place.
     void ComputeDateTerms();
     void ComputeTimeArguments();
     void ComputePrecessionAngles();
     void ComputeEarthOrbit();
+    // The shares of every star's nutation and aberration in each slot; after
+    // the step's block is loaded.
+    void ComputeSlotTerms();
     void ApparentPlace(int nSlot);
     void ApparentPlaces();
     void UnwrapPhase();
@@ -302,7 +309,7 @@ public:
     int m_nXZNumber = 0;
     double m_dMagnitude = 0.0;
     int m_bPlanetFound = 0;
-    double m_adConjunctionJD[CPlanets::nPlanets]{};
+    double m_adConjunctionJD[CPlanets::nPlanets]{};  // earliest step (UTC) at which each planet can lie in the window
     double m_dSearchMargin = 0.0;
     int m_nEphemerisRow = 0;
     double m_adBlock[kBlockQuantities][10]{};
@@ -315,6 +322,12 @@ public:
     double m_dEccentricity = 0.0, m_dPerihelion = 0.0;
     double m_dSinRA = 0.0, m_dCosRA = 0.0, m_dSinDec = 0.0, m_dCosDec = 0.0;
     double m_dPlanetDistance = 0.0;         // AU; 0 for stars
+    double m_dSinPerihelion = 0.0, m_dCosPerihelion = 0.0;
+    double m_adSinEps[10]{}, m_adCosEps[10]{}, m_adSinSun[10]{}, m_adCosSun[10]{};  // true obliquity, Sun's longitude
+    // the current star's precessed place, kept for its other slots of the step
+    BOOL m_bPrecessedValid = FALSE;
+    int m_nPrecessedIndex = 0;
+    double m_dPrecessedRA = 0.0, m_dPrecessedDec = 0.0;
     // -- event iteration --
     int m_nSlot = 0;
     double m_dHourOffset = 0.0;

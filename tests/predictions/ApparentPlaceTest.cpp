@@ -31,6 +31,7 @@ void FillSlot(CPredictions& set, double jd)
     set.m_adBlock[CPredictions::kNutationLongitude][4] = dpsi;
     set.m_adBlock[CPredictions::kNutationObliquity][4] = deps;
     set.m_adBlock[CPredictions::kSunTheta][4] = theta;
+    set.ComputeSlotTerms();
 }
 
 // The same reduction by ERFA: space motion, annual aberration with the
