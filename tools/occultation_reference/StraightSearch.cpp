@@ -54,6 +54,78 @@ double HeightCorrection(double altitude, double* refracted)
 
 }  // namespace
 
+const CErfaDailyFrame::Node& CErfaDailyFrame::NodeAt(long day)
+{
+    if (m_nodes.empty()) {
+        m_nFirstDay = day - 2;
+        m_nodes.resize(8);
+        m_ready.assign(8, 0);
+    }
+    if (day < m_nFirstDay) {
+        const long more = m_nFirstDay - day + 32;
+        m_nodes.insert(m_nodes.begin(), more, Node());
+        m_ready.insert(m_ready.begin(), more, 0);
+        m_nFirstDay -= more;
+    }
+    if (day - m_nFirstDay >= static_cast<long>(m_nodes.size())) {
+        m_nodes.resize(day - m_nFirstDay + 32);
+        m_ready.resize(m_nodes.size(), 0);
+    }
+    const long i = day - m_nFirstDay;
+    if (!m_ready[i]) {
+        Node& node = m_nodes[i];
+        const double date2 = static_cast<double>(day) - 2400000.5;
+        double pvh[2][3], rnpb[3][3];
+        eraEpv00(2400000.5, date2, pvh, node.ebpv);
+        for (int c = 0; c < 3; ++c)
+            node.ehp[c] = pvh[0][c];
+        eraPnm06a(2400000.5, date2, rnpb);
+        eraBpn2xy(rnpb, &node.x, &node.y);
+        node.s = eraS06(2400000.5, date2, node.x, node.y);
+        node.eo = eraEors(rnpb, node.s);
+        m_ready[i] = 1;
+    }
+    return m_nodes[i];
+}
+
+void CErfaDailyFrame::Interpolated(double jdTT, Node* node)
+{
+    const double day = std::floor(jdTT);
+    const double f = jdTT - day;
+    const Node a = NodeAt(static_cast<long>(day));
+    const Node& b = NodeAt(static_cast<long>(day) + 1);
+    auto mix = [f](double p, double q) { return p + (q - p) * f; };
+    node->x = mix(a.x, b.x);
+    node->y = mix(a.y, b.y);
+    node->s = mix(a.s, b.s);
+    node->eo = mix(a.eo, b.eo);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            node->ebpv[r][c] = mix(a.ebpv[r][c], b.ebpv[r][c]);
+    for (int c = 0; c < 3; ++c)
+        node->ehp[c] = mix(a.ehp[c], b.ehp[c]);
+}
+
+void CErfaDailyFrame::StarPlace(double ra, double dec, double pmRA, double pmDec, double jdTT, double* apparentRA,
+                                double* apparentDec)
+{
+    Node node;
+    Interpolated(jdTT, &node);
+    eraASTROM astrom;
+    eraApci(2400000.5, jdTT - 2400000.5, node.ebpv, node.ehp, node.x, node.y, node.s, &astrom);
+    double ri = 0.0, di = 0.0;
+    eraAtciq(ra, dec, pmRA, pmDec, 0.0, 0.0, &astrom, &ri, &di);
+    *apparentRA = eraAnp(ri - node.eo);
+    *apparentDec = di;
+}
+
+double CErfaDailyFrame::SiderealTime(double jdUT, double jdTT)
+{
+    Node node;
+    Interpolated(jdTT, &node);
+    return eraAnp(eraEra00(2400000.5, jdUT - 2400000.5) - node.eo);
+}
+
 CStraightSearch::CStraightSearch(CMoonSource& source, const ReferenceStation& station, double deltaTSeconds,
                                  double stepMinutes, bool bHeightCorrection)
     : m_source(source), m_station(station), m_dDeltaT(deltaTSeconds), m_dStep(stepMinutes / 1440.0),
@@ -134,12 +206,8 @@ double CStraightSearch::FindContact(double a, double b, double height, const dou
 
 void CStraightSearch::StarPlace(int slot, double jdUT, double unit[3], double* ra, double* dec) const
 {
-    const double tt = jdUT + m_dDeltaT / 86400.0;
-    double ri = 0.0, di = 0.0, eo = 0.0;
-    eraAtci13(GetStarRightAscension(slot), GetStarDeclination(slot), GetStarRightAscensionProperMotion(slot),
-              GetStarDeclinationProperMotion(slot), 0.0, 0.0, 2400000.5, tt - 2400000.5, &ri, &di, &eo);
-    *ra = eraAnp(ri - eo);
-    *dec = di;
+    m_frame.StarPlace(GetStarRightAscension(slot), GetStarDeclination(slot), GetStarRightAscensionProperMotion(slot),
+                      GetStarDeclinationProperMotion(slot), jdUT + m_dDeltaT / 86400.0, ra, dec);
     UnitFromAngles(*ra, *dec, unit);
 }
 

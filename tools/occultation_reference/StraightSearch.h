@@ -14,6 +14,33 @@
 #include <string>
 #include <vector>
 
+// ERFA's apparent frame of date (IAU 2006/2000A) at daily nodes, linearly
+// interpolated between them: the CIP, the equation of the origins and the
+// Earth's position and velocity. Over a day the interpolation is good to
+// about 0.01", a hundred times cheaper than eraApci13 at every instant.
+class CErfaDailyFrame {
+public:
+    // Apparent right ascension and declination of date (radians) of a
+    // J2000 catalogue place with proper motions (radians a year, RA as
+    // d(RA)/dt), at jdTT.
+    void StarPlace(double ra, double dec, double pmRA, double pmDec, double jdTT, double* apparentRA,
+                   double* apparentDec);
+    // Greenwich apparent sidereal time (radians): ERA(UT1) less the equation
+    // of the origins.
+    double SiderealTime(double jdUT, double jdTT);
+
+private:
+    struct Node {
+        double x = 0.0, y = 0.0, s = 0.0, eo = 0.0;
+        double ebpv[2][3] = {}, ehp[3] = {};
+    };
+    const Node& NodeAt(long day);
+    void Interpolated(double jdTT, Node* node);
+    long m_nFirstDay = 0;
+    std::vector<Node> m_nodes;
+    std::vector<char> m_ready;
+};
+
 class CMoonSource {
 public:
     virtual ~CMoonSource() = default;
@@ -77,6 +104,7 @@ private:
                  double depth, ReferenceEvent* event);
 
     CMoonSource& m_source;
+    mutable CErfaDailyFrame m_frame;
     ReferenceStation m_station;
     double m_dDeltaT;
     double m_dStep;  // days

@@ -32,8 +32,8 @@ void CSwissMoonSource::MoonAt(double jdTT, double position[3])
 double CSwissMoonSource::SiderealTime(double jdUT)
 {
     // TT for the precession-nutation part: 69 s later is close enough for
-    // the equation of the equinoxes.
-    return eraGst06a(2400000.5, jdUT - 2400000.5, 2400000.5, jdUT + 69.0 / 86400.0 - 2400000.5);
+    // the equation of the origins.
+    return m_frame.SiderealTime(jdUT, jdUT + 69.0 / 86400.0);
 }
 
 double CSwissMoonSource::NextPenumbralEclipse(double jdUT)

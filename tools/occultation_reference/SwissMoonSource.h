@@ -15,4 +15,7 @@ public:
     double SiderealTime(double jdUT) override;
     // Start (UT) of the first penumbral lunar eclipse after jdUT.
     static double NextPenumbralEclipse(double jdUT);
+
+private:
+    CErfaDailyFrame m_frame;
 };
