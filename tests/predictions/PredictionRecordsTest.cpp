@@ -10,6 +10,7 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CTime.h"
+#include "platform/core/Clock.h"
 #include "predictions/GrazePoint.h"
 #include "predictions/LimbProfileFiles.h"
 #include "predictions/Prediction.h"
@@ -19,6 +20,7 @@
 #include "predictions/Satellites.h"
 #include "predictions/Statistics.h"
 #include "registry/FileSchema.h"
+#include "registry/Observer.h"
 
 namespace {
 
@@ -245,6 +247,29 @@ TEST(PredictionRecords, GrazePointByteFixture)
     ASSERT_GE(bytes.size(), expected.size());
     EXPECT_EQ(std::vector<BYTE>(bytes.end() - static_cast<long>(expected.size()), bytes.end()), expected);
     delete prediction;
+}
+
+// Born on 29 February: one year younger on 28 February of a later year than
+// on 1 March of it.
+TEST(PredictionRecords, ObserverAgeCountsFromTheBirthday)
+{
+    CObserver observer;
+    observer.m_nBirthDay = 29;
+    observer.m_nBirthMonth = 2;
+    observer.m_nBirthYear = 1980;
+    const struct {
+        int year, month, day, age;
+    } cases[] = {{2025, 2, 28, 44}, {2025, 3, 1, 45}, {2024, 2, 29, 44}, {2025, 1, 31, 44}, {2025, 12, 31, 45}};
+    for (const auto& c : cases) {
+        platform::ClockReading now;
+        now.year = c.year;
+        now.month = c.month;
+        now.day = c.day;
+        platform::FakeClock clock(now);
+        platform::SetClock(&clock);
+        EXPECT_EQ(CPredictions::GetObserverAge(observer), c.age) << c.year << "-" << c.month << "-" << c.day;
+        platform::SetClock(nullptr);
+    }
 }
 
 TEST(PredictionRecords, DefaultFavorCompletenessTurnsAtHalfACentury)
