@@ -63,6 +63,18 @@ public:
     BOOL HasObservations() const { return !m_observations.m_list.IsEmpty(); }
     static BOOL HasLimbData();
 
+    // Report lines, from the document's column switches and prediction set
+    // (see output/PredictionLine.h, output/GrazePointLine.h and
+    // output/ILOCRecord.h). Each fills the caller's text or returns it, and
+    // leaves a copy in m_strLine.
+    void FormatPredictionLine(CString& line, const CPrediction* pPrediction);
+    void FormatPredictionHeader(CString& line);
+    void FormatPredictionUnits(CString& line);
+    void FormatGrazePointLine(CString& line, int index);
+    CString BuildILOCRecord(int number, int row, CObservation* pObservation, char telescopeLetter,
+                            char recorderLetter, BOOL bExport);
+    CString BuildObservationComment(int index);
+
     CFiles m_files;
     CSettings m_settings;
     BOOL m_bComputeEphemeris;

@@ -179,6 +179,10 @@ inline constexpr const char* g_strMsgFieldsTooLong =
     "The total length of the prediction fields should be less than 175 characters.";
 inline constexpr const char* g_strMsgFileNameEmpty = "The filename should consist of a least 1 character.";
 inline constexpr const char* g_strMsgExported = "The prediction and/or observation data have been exported.";
+inline constexpr const char* g_strMsgFileNameNotPlain =
+    "The filename should be a plain name, without \"/\", \"\\\" or \"..\".";
+// Followed by the files, one a line.
+inline constexpr const char* g_strMsgExportFailed = "These files could not be written; any older file was kept:";
 
 // ---- WizardTexts: the first-use tour, shown in this order -------------------
 

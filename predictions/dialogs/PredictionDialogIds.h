@@ -9,6 +9,7 @@ constexpr UINT IDD_VIEW_PREDICTIONS = 110;
 constexpr UINT IDD_NEW_PREDICTIONS = 125;
 constexpr UINT IDD_MONTHLY_EPHEMERIS = 131;
 constexpr UINT IDD_XZ_CATALOGUE = 244;
+constexpr UINT IDD_SELECT_GRAZES = 267;
 constexpr UINT IDD_OCCULTATION_SELECTION = 335;
 
 // Occultation Selection: the first radio button of each group, the others

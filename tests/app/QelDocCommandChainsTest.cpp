@@ -85,6 +85,8 @@ TEST_F(QelDocCommandChainsTest, EachCommandMarksAndRedrawsAsItsRowSays)
             const bool ok = answer == IDOK;
             Reset();
             ui.ExpectDialog(row.dialog, Click(answer));
+            if (ok && row.command == ID_FILE_EXPORT)
+                ui.ExpectMessage(g_strMsgExported);  // the run's closing message
             EXPECT_TRUE(frame->ExecuteCommand(row.command)) << row.name;
             EXPECT_EQ(doc->IsModified() != FALSE, ok ? row.modifiedOnOk : row.modifiedOnCancel)
                 << row.name << (ok ? " OK" : " Cancel");
