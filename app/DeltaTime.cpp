@@ -1,10 +1,9 @@
 #include "app/DeltaTime.h"
 
-#include <cstdio>
-
 #include "app/FilesDirectories.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
+#include "platform/core/SafeFile.h"
 #include "shared/SharedConstants.h"
 
 IMPLEMENT_SERIAL(CDeltaTime, CObject, 1)
@@ -160,25 +159,15 @@ CString CDeltaTimes::Load(CDirectories& directories)
 CString CDeltaTimes::Save(const CDirectories& directories)
 {
     // The only copy is replaced only by a file that was written whole.
-    const CString path = directories.m_strDeltaTimeFile;
-    const CString temporary = path + ".new";
-    CFile file;
-    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite))
+    CSafeFile file;
+    if (!file.Open(directories.m_strDeltaTimeFile, CFile::modeCreate | CFile::modeWrite))
         return g_szDeltaTimeNotSavedMessage;
-
-    BOOL written = TRUE;
     try {
         CArchive ar(&file, CArchive::store, s_nArchiveBuffer);
         Serialize(ar);
         ar.Close();
-        file.Flush();
+        file.Close();
     } catch (const CException&) {
-        written = FALSE;
-    }
-    file.Close();
-
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
         return g_szDeltaTimeNotSavedMessage;
     }
     return CString();

@@ -61,9 +61,9 @@ public:
     // message to show, empty when the table was read.
     CString Load(CDirectories& directories);
 
-    // Writes the table to the Delta T file: a new file beside it, renamed
-    // over the old one only when it was written whole. Returns the message to
-    // show on failure (the old file is kept), empty on success.
+    // Writes the table to the Delta T file through a safe file (whole or not
+    // at all, mode and links kept). Returns the message to show on failure
+    // (the old file is kept), empty on success.
     CString Save(const CDirectories& directories);
 
     // Deletes every entry.

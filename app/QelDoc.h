@@ -33,14 +33,17 @@ public:
 
     // Writes or reads the whole document file through the archive.
     void Serialize(CArchive& ar);
-    // Opens the file and runs Serialize. Reading is all or nothing: any
-    // fault leaves the partly read objects freed and returns FALSE. Writing
-    // goes to a file beside the target that replaces it only when whole.
+    // Opens the file and runs Serialize. A read that fails returns FALSE;
+    // the objects it had read so far stay in this document object, which is
+    // then thrown away unused (every file opens into a new document, so the
+    // open documents never see them). Writing goes through a safe file: the
+    // target is replaced only when whole, keeps its mode and its links.
     BOOL SerializeFile(const CString& path, BOOL bStoring) override;
-    // Reads the document from an open file, all or nothing as above; a file
-    // whose zone or combination indexes lie outside their lists, or whose
-    // prediction and observation links name records outside their lists,
-    // is refused.
+    // Reads the document from an open file as above. A file with a null
+    // entry in a list, a value outside its range (horizon, station position,
+    // star-list slot), a zone or combination index outside its list, or
+    // prediction and observation links that name records outside their
+    // lists is refused.
     BOOL LoadFrom(CFile& file);
     BOOL HasSoundIndexes() const;
 

@@ -192,9 +192,10 @@ void QtUiDriver::Beep(UINT) { QApplication::beep(); }
 
 void QtUiDriver::KeepResponsive(CDialog& dialog)
 {
-    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < 100)
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastEvents < std::chrono::milliseconds(100))
         return;
-    m_sinceEvents.start();
+    m_lastEvents = now;
     detail::WndState* state = dialog.GetState();
     if (!detail::HaveGui() || state == nullptr || !state->peer)
         return;
