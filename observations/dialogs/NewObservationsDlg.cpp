@@ -30,9 +30,11 @@ constexpr const char* kObservationHeader =
     "Date            Time               dT          Acc              XZ       Mag          Phenomenon           "
     "Certainty";
 
-// Tab stops (dialog units) that put the columns of the rows under the headers.
-constexpr int kPredictionTabs[] = {103, 124, 146, 167, 186, 214, 241};
-constexpr int kObservationTabs[] = {67, 86, 110, 134, 186};
+// Tab stops (dialog units) that put the columns of the rows under the words
+// of the headers; the first of the predictions leaves room for the date,
+// time, accuracy, phenomenon and a five-digit XZ number before it.
+constexpr int kPredictionTabs[] = {124, 151, 185, 213, 247, 280, 309};
+constexpr int kObservationTabs[] = {88, 116, 157, 180, 215, 281};
 
 constexpr const char* kNoNumber = "     ";
 
@@ -91,28 +93,30 @@ CNewObservationsDlg::~CNewObservationsDlg()
         DestroyWindow();
 }
 
+// The lists span the dialog, so that the headers fit above them; the
+// buttons of each list stand in a row under it.
 void CNewObservationsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     constexpr DWORD kListStyle = LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP;
     t.Caption("New Observations").Size(361, 233);
-    t.GroupBox("Predictions", IDC_STATIC, 7, 3, 347, 104);
-    t.LText("Pred Nr", IDC_NO_PREDICTION_NUMBER, 14, 13, 40, 8);
-    t.LText(kPredictionHeader, IDC_STATIC, 16, 23, 280, 8);
-    t.ListBox(IDC_NO_PREDICTION_LIST, 14, 32, 282, 70, kListStyle);
-    t.PushButton("&Warning", IDC_NO_WARNING, 302, 32, 46, 14);
-    t.PushButton("L&ast", IDC_NO_LAST, 302, 50, 46, 14);
-    t.PushButton("&Select", IDC_NO_SELECT, 302, 68, 46, 14);
-    t.PushButton("&Details", IDC_NO_PREDICTION_DETAILS, 302, 86, 46, 14);
-    t.GroupBox("Observations", IDC_STATIC, 7, 110, 347, 100);
-    t.LText("Obs Nr", IDC_NO_OBSERVATION_NUMBER, 14, 120, 40, 8);
-    t.LText(kObservationHeader, IDC_STATIC, 16, 130, 280, 8);
-    t.ListBox(IDC_NO_OBSERVATION_LIST, 14, 139, 282, 66, kListStyle);
-    t.PushButton("&New", IDC_NO_NEW, 302, 139, 46, 14);
-    t.PushButton("&Edit", IDC_NO_EDIT, 302, 156, 46, 14);
-    t.PushButton("De&lete", IDC_NO_DELETE, 302, 173, 46, 14);
-    t.PushButton("De&tails", IDC_NO_OBSERVATION_DETAILS, 302, 190, 46, 14);
-    t.PushButton("&Find", IDC_NO_FIND, 246, 214, 50, 14);
-    t.DefPushButton("&OK", IDOK, 302, 214, 46, 14);
+    t.GroupBox("Predictions", IDC_STATIC, 4, 2, 353, 110);
+    t.LText("Pred Nr", IDC_NO_PREDICTION_NUMBER, 10, 12, 40, 8);
+    t.LText(kPredictionHeader, IDC_STATIC, 11, 22, 344, 8);
+    t.ListBox(IDC_NO_PREDICTION_LIST, 8, 31, 345, 60, kListStyle);
+    t.PushButton("&Warning", IDC_NO_WARNING, 8, 94, 48, 14);
+    t.PushButton("L&ast", IDC_NO_LAST, 60, 94, 48, 14);
+    t.PushButton("&Select", IDC_NO_SELECT, 112, 94, 48, 14);
+    t.PushButton("&Details", IDC_NO_PREDICTION_DETAILS, 164, 94, 48, 14);
+    t.GroupBox("Observations", IDC_STATIC, 4, 114, 353, 97);
+    t.LText("Obs Nr", IDC_NO_OBSERVATION_NUMBER, 10, 124, 40, 8);
+    t.LText(kObservationHeader, IDC_STATIC, 11, 134, 344, 8);
+    t.ListBox(IDC_NO_OBSERVATION_LIST, 8, 143, 345, 47, kListStyle);
+    t.PushButton("&New", IDC_NO_NEW, 8, 193, 48, 14);
+    t.PushButton("&Edit", IDC_NO_EDIT, 60, 193, 48, 14);
+    t.PushButton("De&lete", IDC_NO_DELETE, 112, 193, 48, 14);
+    t.PushButton("De&tails", IDC_NO_OBSERVATION_DETAILS, 164, 193, 48, 14);
+    t.PushButton("&Find", IDC_NO_FIND, 253, 215, 50, 14);
+    t.DefPushButton("&OK", IDOK, 307, 215, 50, 14);
 }
 
 void CNewObservationsDlg::DoDataExchange(CDataExchange* pDX)
