@@ -58,6 +58,16 @@ protected:
     {
         return [id](DialogDriver& d) { d.Click(id); };
     }
+    // Cancel by its button, or by Escape in a dialog that has none.
+    static platform::gui::ScriptedUiDriver::Script Answer(UINT id)
+    {
+        return [id](DialogDriver& d) {
+            if (id == IDCANCEL && d.Dialog().GetDlgItem(IDCANCEL) == nullptr)
+                d.Escape();
+            else
+                d.Click(id);
+        };
+    }
 };
 
 // Each command's row: its dialog, and whether OK and Cancel leave the
@@ -85,7 +95,7 @@ TEST_F(QelDocCommandChainsTest, EachCommandMarksAndRedrawsAsItsRowSays)
         for (const UINT answer : {IDOK, IDCANCEL}) {
             const bool ok = answer == IDOK;
             Reset();
-            ui.ExpectDialog(row.dialog, Click(answer));
+            ui.ExpectDialog(row.dialog, Answer(answer));
             if (ok && row.command == ID_FILE_EXPORT)
                 ui.ExpectMessage(g_strMsgExported);  // the run's closing message
             EXPECT_TRUE(frame->ExecuteCommand(row.command)) << row.name;
