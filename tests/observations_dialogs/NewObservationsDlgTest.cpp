@@ -2,7 +2,10 @@
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "platform/core/Library.h"
+#include "platform/gui/PostedCall.h"
 #include "predictions/dialogs/GrazeEventsDlg.h"
+#include "predictions/dialogs/PredictionDialogIds.h"
 #include "shared/Messages.h"
 
 using namespace console_test;
@@ -462,6 +465,77 @@ TEST_F(NewObservationsDlgTest, RecordedGrazeRoundTrips)
     EXPECT_EQ(SaveBytes(again), first);
     ASSERT_EQ(again.m_observations.m_list.GetCount(), 4);
     EXPECT_EQ(again.m_predictions.m_list.GetHead()->m_pObservation, At(again.m_observations.m_list, 2));
+}
+
+// The Occultation Warning dialog switches the count-down off (the warned row
+// selected again) and on; without the catalogue library the console ends at
+// once.
+TEST_F(NewObservationsDlgTest, WarningSettingsStopAndStartTheTimer)
+{
+    AddPredictionAt(Evening() - 30 * kMinute, 1000);
+    AddPredictionAt(Evening() + 30 * kMinute, 1001);
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+        CNewObservationsDlg& c = Console(d);
+        ASSERT_TRUE(HasTimer(c, 1));
+        for (const bool on : {false, true}) {
+            ui.ExpectDialog(IDD_WARNING, [](DialogDriver& w) {
+                w.Click(IDC_WARN_ON);
+                w.Click(IDOK);
+            });
+            d.Select(IDC_NO_PREDICTION_LIST, 0);
+            d.Click(IDC_NO_WARNING);
+            EXPECT_EQ(HasTimer(c, 1), on);
+            EXPECT_EQ(d.CurSel(IDC_NO_PREDICTION_LIST), on ? 0 : 1);
+        }
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_TRUE(changed);
+
+    platform::SetLibraryLoadFailure("Astrolex.dll", true);
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, {});
+    ui.ExpectMessage(g_strMsgAstrolexNotFound);
+    EXPECT_EQ(Run(), IDCANCEL);
+    platform::SetLibraryLoadFailure("Astrolex.dll", false);
+}
+
+// One Find dialog at a time: "&Find" again raises it. A hit is shown as if
+// the row had been clicked; its Cancel and the console's close box end it.
+TEST_F(NewObservationsDlgTest, FindBelongsToTheConsole)
+{
+    AddPredictionAt(Evening() - 30 * kMinute, 1000);
+    AddPredictionAt(Evening() - 20 * kMinute, 1001);
+    AddObservationAt(Evening() - 40 * kMinute);
+    CObservation* linked = AddObservationAt(Evening() - 20 * kMinute, 1001);
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+        CNewObservationsDlg& c = Console(d);
+        d.Select(IDC_NO_OBSERVATION_LIST, 0);
+        d.Click(IDC_NO_FIND);
+        CFindOccultationDlg* find = c.m_pFindDlg;
+        ASSERT_NE(find, nullptr);
+        d.Click(IDC_NO_FIND);
+        EXPECT_EQ(c.m_pFindDlg, find);
+
+        DialogDriver f(*find, &ui);
+        f.Type(IDC_FIND_TEXT, "1001");
+        f.Click(IDC_FIND_NEXT);
+        EXPECT_EQ(c.m_nPredictionIndex, 1);
+        EXPECT_EQ(d.CurSel(IDC_NO_OBSERVATION_LIST), 1);
+        d.Select(IDC_NO_OBSERVATION_LIST, 0);
+        // The search went on from row 1 after its hit: row 1 of the other list.
+        f.Click(IDC_FIND_OBSERVATION);
+        f.Click(IDC_FIND_NEXT);
+        EXPECT_EQ(doc.m_observations.m_pCurrent, linked);
+        f.Click(IDCANCEL);
+        EXPECT_EQ(c.m_pFindDlg, nullptr);
+        platform::gui::RunPostedCalls();
+
+        d.Click(IDC_NO_FIND);
+        EXPECT_NE(c.m_pFindDlg, nullptr);
+        d.Close();
+        EXPECT_EQ(c.m_pFindDlg, nullptr);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
 }
 
 }  // namespace
