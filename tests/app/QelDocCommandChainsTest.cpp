@@ -84,7 +84,8 @@ TEST_F(QelDocCommandChainsTest, EachCommandMarksAndRedrawsAsItsRowSays)
         for (const UINT answer : {IDOK, IDCANCEL}) {
             const bool ok = answer == IDOK;
             Reset();
-            ui.ExpectDialog(row.dialog, Click(answer));
+            // Escape: the reaction-time test has no Cancel button.
+            ui.ExpectDialog(row.dialog, ok ? Click(IDOK) : [](DialogDriver& d) { d.Escape(); });
             EXPECT_TRUE(frame->ExecuteCommand(row.command)) << row.name;
             EXPECT_EQ(doc->IsModified() != FALSE, ok ? row.modifiedOnOk : row.modifiedOnCancel)
                 << row.name << (ok ? " OK" : " Cancel");
