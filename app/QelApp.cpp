@@ -79,7 +79,7 @@ BOOL CQelApp::InitInstance()
     theFiles.m_directories.WriteSettings();
     Step("folders");
 
-    theFiles.m_limbProfileFiles.ProbeFiles(theFiles.m_directories.m_strLimbProfilesDir);
+    ProbeLimbFiles();
     Step("limb");
 
     const CString message = theFiles.m_deltaTimes.Load(theFiles.m_directories);
@@ -118,12 +118,17 @@ void CQelApp::OnDirectories()
 {
     if (RunDirectoriesCommand(theFiles.m_directories, theFiles.m_deltaTimes) != IDOK)
         return;
-    // The limb data follow the limb-profile folder; the presence flags of
-    // start-up stay, and so does the enable state of the limb commands.
+    // The limb data, their flags and the limb commands follow the folder.
+    ProbeLimbFiles();
+}
+
+// A limb data file of a wrong length is named once for each folder probed.
+void CQelApp::ProbeLimbFiles()
+{
     CLimbProfileFiles& limb = theFiles.m_limbProfileFiles;
-    limb.Close();
-    limb.m_strPath = theFiles.m_directories.m_strLimbProfilesDir + g_strWattsFile;
-    limb.m_bOpen = limb.OpenFile();
+    limb.ProbeFiles();
+    if (!limb.m_strUnusable.IsEmpty())
+        AfxMessageBox(limb.m_strUnusable, MB_OK);
 }
 
 void CQelApp::OnDeltaTime() { RunDeltaTimeCommand(theFiles.m_directories, theFiles.m_deltaTimes); }

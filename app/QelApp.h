@@ -34,5 +34,6 @@ public:
 
 private:
     void Step(const char* step);
+    void ProbeLimbFiles();
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/CFile.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/MessageBox.h"
+#include "observations/RecordLinks.h"
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
 #include "observations/dialogs/OccultationTimingDlg.h"
@@ -160,7 +161,7 @@ BOOL CQelDoc::LoadFrom(CFile& file)
     try {
         Serialize(ar);
         ar.Close();
-        return HasSoundIndexes();
+        return HasSoundIndexes() && FindRecordLinkFault(m_predictions, m_observations) == nullptr;
     } catch (const CException&) {
         ar.Abort();
         return FALSE;

@@ -38,7 +38,9 @@ public:
     // goes to a file beside the target that replaces it only when whole.
     BOOL SerializeFile(const CString& path, BOOL bStoring) override;
     // Reads the document from an open file, all or nothing as above; a file
-    // whose zone or combination indexes lie outside their lists is refused.
+    // whose zone or combination indexes lie outside their lists, or whose
+    // prediction and observation links name records outside their lists,
+    // is refused.
     BOOL LoadFrom(CFile& file);
     BOOL HasSoundIndexes() const;
 

@@ -10,6 +10,7 @@ CFiles::CFiles() : m_nReserved(0)
 {
     // The month table names its files in our ephemeris folder, as it stands now.
     m_monthlyEphemeris.m_pEphemerisFolder = &m_directories.m_strEphemerisDir;
+    m_limbProfileFiles.m_pLimbProfilesFolder = &m_directories.m_strLimbProfilesDir;
 }
 
 void CFiles::Serialize(CArchive& ar)

@@ -1,6 +1,18 @@
 #include "observations/Observation.h"
 
-IMPLEMENT_DYNAMIC(CObservation, CObject)
+#include "platform/core/CArchive.h"
+#include "predictions/Prediction.h"
+#include "registry/Accessory.h"
+#include "registry/Eyepiece.h"
+#include "registry/Filter.h"
+#include "registry/Mounting.h"
+#include "registry/Observer.h"
+#include "registry/Station.h"
+#include "registry/Telescope.h"
+#include "registry/TimeZone.h"
+#include "registry/TimingMethod.h"
+
+IMPLEMENT_SERIAL(CObservation, CObject, VERSIONABLE_SCHEMA | 12)
 
 CObservation::CObservation()
     : m_dJulianDate(0.0), m_nDay(1), m_nMonth(1), m_nYear(1900), m_nHour(0), m_nMinute(0), m_dSecond(0.0),
@@ -46,4 +58,100 @@ int CObservation::FiltersInUse() const
 int CObservation::AccessoriesInUse() const
 {
     return m_nAccessories < 0 ? 0 : (m_nAccessories > 10 ? 10 : m_nAccessories);
+}
+
+BOOL CObservation::IsNumbered() const
+{
+    return m_strGrazeEvent.IsEmpty() || m_strGrazeEvent == "Missed";
+}
+
+// The stored order, the same for writing and reading; it is not the order
+// of the members.
+template <class Io>
+void CObservation::ExchangeStoredFields(CArchive& ar, Io io)
+{
+    // Values that index arrays or the zone list are checked as they arrive.
+    auto refuseUnless = [&ar](bool sound) {
+        if (ar.IsLoading() && !sound)
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
+    };
+    io(m_dJulianDate);
+    io(m_nDay);
+    io(m_nMonth);
+    io(m_nYear);
+    io(m_nHour);
+    io(m_nMinute);
+    io(m_dSecond);
+    io(m_nTimeZone);
+    refuseUnless(m_nTimeZone >= 0 && m_nTimeZone < g_nTimeZoneCount);
+    io(m_strDate);
+    io(m_strTime);
+    io(m_bGraze);
+    io(m_strGrazeEvent);
+    io(m_strPhenomenon);
+    io(m_strLimb);
+    io(m_nCuspAngle);
+    io(m_strCuspSide);
+    io(m_nXZNumber);
+    io(m_strName);
+    io(m_bIdentified);
+    io(m_bPredicted);
+    io(m_fMagnitude);
+    io(m_strDoubleStar);
+    io(m_fReactionTime);
+    io(m_fAccuracy);
+    io(m_strPersonalEquation);
+    io(m_strCertainty);
+    io(m_fSignalToNoise);
+    io(m_fTemperature);
+    io(m_strRemarks);
+    io(m_strSeeing);
+    io(m_strTransparency);
+    io(m_strILOCComments);
+    io(m_strPersonalComments);
+    io(m_strListLine);
+    io(m_nMagnitudeBin);
+    io(m_nAltitudeBin);
+    io(m_nPhaseBin);
+    io(m_nMagnification);
+    io(m_pObserver);
+    io(m_pTelescope);
+    io(m_pStation);
+    io(m_pTimingMethod);
+    io(m_pEyepiece);
+    // The counts written are those of the pairs that follow.
+    int filters = FiltersInUse();
+    int accessories = AccessoriesInUse();
+    io(filters);
+    io(accessories);
+    refuseUnless(filters >= 0 && filters <= 5);
+    refuseUnless(accessories >= 0 && accessories <= 10);
+    if (ar.IsLoading()) {
+        m_nFilters = filters;
+        m_nAccessories = accessories;
+    }
+    io(m_strSpare);
+    io(m_strEyepiece);
+    for (int i = 0; i < filters; ++i) {
+        io(m_strFilters[i]);
+        io(m_pFilters[i]);
+    }
+    for (int i = 0; i < accessories; ++i) {
+        io(m_strAccessories[i]);
+        io(m_pAccessories[i]);
+    }
+    io(m_strMounting);
+    io(m_strObserverNumber);
+    io(m_strRecorderNumber);
+    io(m_strTelescopeNumber);
+    io(m_pMounting);
+    io(m_pPrediction);
+}
+
+void CObservation::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ExchangeStoredFields(ar, [&ar](auto& field) { ar << field; });
+    else
+        ExchangeStoredFields(ar, [&ar](auto& field) { ar >> field; });
 }

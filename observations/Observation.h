@@ -5,6 +5,7 @@
 #include "platform/core/WinTypes.h"
 
 class CAccessory;
+class CArchive;
 class CEyepiece;
 class CFilter;
 class CMounting;
@@ -14,18 +15,27 @@ class CStation;
 class CTelescope;
 class CTimingMethod;
 
-// One recorded event as the observer reports it. Times are the observer's
-// clock reading in the zone m_nTimeZone (no conversion is made here); the
-// Julian date is the list's sort key. The stored form comes with the
-// observation recording; until then the class cannot be created by name,
-// so a file that holds observations is refused as a whole.
+// One recorded event as the observer reports it. The date and time fields
+// are the observer's clock reading in the zone m_nTimeZone; the Julian date,
+// the list's sort key, is UTC.
 //
 // An observation owns its texts only: the registry objects and the
 // prediction belong to the registry and to the prediction list.
 class CObservation : public CObject {
-    DECLARE_DYNAMIC(CObservation)
+    DECLARE_SERIAL(CObservation)
 public:
     CObservation();
+
+    // The 55 stored members in their stored order (not the member order);
+    // references as object records, none as the null object; only the
+    // filter and accessory pairs in use, text first. Reading refuses a
+    // zone outside 0..35 and filter or accessory counts outside 0..5 and
+    // 0..10.
+    void Serialize(CArchive& ar) override;
+
+    // Numbered observations are those with no graze event or "Missed": the
+    // list counts them, and their statistics bins, in and out by this test.
+    BOOL IsNumbered() const;
 
     // Copies the event part of the source (date and time fields with the
     // date text, zone, XZ number, magnitude, graze flag, and the observer,
@@ -39,8 +49,8 @@ public:
     int FiltersInUse() const;
     int AccessoriesInUse() const;
 
-    // Event time, local to m_nTimeZone.
-    double m_dJulianDate; // days; the list's sort key
+    // Event time: the fields local to m_nTimeZone, the Julian date UTC.
+    double m_dJulianDate; // days, UTC; the list's sort key
     int m_nDay;
     int m_nMonth;
     int m_nYear;          // era AD
@@ -115,4 +125,8 @@ public:
     // Working texts, never stored.
     CString m_strGeneratedRemarks; // rebuilt with the ILOC record
     CString m_strFirstFilters[3];  // the Edit Settings dialog's first filters
+
+private:
+    template <class Io>
+    void ExchangeStoredFields(CArchive& ar, Io io);
 };

@@ -1,8 +1,18 @@
 #include "observations/Observations.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/Common.h"
 #include "observations/Observation.h"
 #include "platform/core/CArchive.h"
+#include "predictions/Prediction.h"
+#include "predictions/Predictions.h"
+#include "registry/Mounting.h"
+#include "registry/ObsTelSta.h"
 #include "registry/Observer.h"
+#include "registry/Settings.h"
 #include "registry/Station.h"
 #include "registry/Telescope.h"
 #include "registry/TimingMethod.h"
@@ -203,4 +213,293 @@ void CObservations::BuildListLine()
 
     line.AppendFormat("\t%s\t%s", o->m_strPhenomenon, o->m_strCertainty);
     o->m_strListLine = line;
+}
+
+CObservation* CObservations::GetAt(int nIndex) const
+{
+    if (nIndex < 0)
+        return nullptr;
+    const POSITION pos = m_list.FindIndex(nIndex);
+    return pos != nullptr ? m_list.GetAt(pos) : nullptr;
+}
+
+// ---- Building a new observation ----
+
+void CObservations::RememberPrevious() { m_pPrevious = GetLast(); }
+
+void CObservations::SetDateTime(const CPredictions& predictions)
+{
+    CObservation* o = m_pCurrent;
+    if (o == nullptr)
+        return;
+    if (m_pPrevious != nullptr) {
+        o->m_nTimeZone = m_pPrevious->m_nTimeZone;
+        o->m_strPersonalEquation = m_pPrevious->m_strPersonalEquation;
+    } else {
+        const CTimeZone& setZone = predictions.m_timeZone;
+        o->m_nTimeZone = setZone.m_nPredictionsIn == 1 ? setZone.m_nZone : g_nUtcZone;
+        o->m_strPersonalEquation = "Subtracted";
+    }
+    ConvertDMYToDate(o->m_nDay, o->m_nMonth, o->m_nYear, 0, &o->m_strDate);
+    ConvertHMSToTime(o->m_nHour, o->m_nMinute, o->m_dSecond, 0.1, &o->m_strTime);
+    double local = 0.0;
+    ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond, &local);
+    // The list's sort key, the link window and the reports take UTC.
+    m_timeZone.m_nZone = o->m_nTimeZone;
+    o->m_dJulianDate = m_timeZone.LocalToUtc(local);
+}
+
+void CObservations::ChooseObserverTelescopeStation(const CSettings& settings)
+{
+    CObservation* o = m_pCurrent;
+    if (o == nullptr || settings.m_combinations.IsEmpty())
+        return;
+    const CObsTelSta* chosen = nullptr;
+    if (!m_list.IsEmpty() && m_pPrevious != nullptr) {
+        for (POSITION pos = settings.m_combinations.GetHeadPosition(); pos != nullptr && chosen == nullptr;) {
+            const CObsTelSta* combination = settings.m_combinations.GetNext(pos);
+            if (combination != nullptr && combination->m_pObserver == m_pPrevious->m_pObserver &&
+                combination->m_pTelescope == m_pPrevious->m_pTelescope &&
+                combination->m_pStation == m_pPrevious->m_pStation)
+                chosen = combination;
+        }
+        if (chosen != nullptr) {
+            o->m_strObserverNumber = m_pPrevious->m_strObserverNumber;
+            o->m_strRecorderNumber = m_pPrevious->m_strRecorderNumber;
+            o->m_strTelescopeNumber = m_pPrevious->m_strTelescopeNumber;
+            o->m_nMagnification = m_pPrevious->m_nMagnification;
+            o->m_pEyepiece = m_pPrevious->m_pEyepiece;
+            o->m_strEyepiece = m_pPrevious->m_strEyepiece;
+        }
+    }
+    if (chosen == nullptr)
+        chosen = settings.m_combinations.GetTail();
+    if (chosen == nullptr)
+        return;
+    o->m_pObserver = chosen->m_pObserver;
+    o->m_pTelescope = chosen->m_pTelescope;
+    o->m_pStation = chosen->m_pStation;
+}
+
+void CObservations::ChooseMounting(BOOL bWithDocument)
+{
+    CObservation* o = m_pCurrent;
+    if (o == nullptr)
+        return;
+    if (!bWithDocument)
+        o->m_pMounting = nullptr;
+    else if (m_pPrevious != nullptr)
+        o->m_pMounting = m_pPrevious->m_pMounting;
+    else if (o->m_pTelescope != nullptr && !o->m_pTelescope->m_mountings.IsEmpty())
+        o->m_pMounting = o->m_pTelescope->m_mountings.GetHead();
+    else
+        o->m_pMounting = nullptr;
+}
+
+void CObservations::ChooseTimingMethod(const CSettings& settings)
+{
+    CObservation* o = m_pCurrent;
+    const CTypedObList<CTimingMethod>& methods = settings.m_timingMethods;
+    if (o == nullptr || methods.IsEmpty())
+        return;
+    CTimingMethod* method = methods.GetHead();
+    if (methods.GetCount() > 1 && !m_list.IsEmpty() && m_pPrevious != nullptr &&
+        m_pPrevious->m_pTimingMethod != nullptr && m_pPrevious->m_pTimingMethod->m_pObserver == o->m_pObserver)
+        method = m_pPrevious->m_pTimingMethod;
+    if (method == nullptr)
+        return;
+    o->m_pTimingMethod = method;
+    o->m_fSignalToNoise = method->m_fSignalToNoise;
+    if (method->m_fSignalToNoise != 0.0f && o->m_fMagnitude != 0.0f)
+        o->m_fSignalToNoise = static_cast<float>(
+            static_cast<double>(method->m_fSignalToNoise) - (static_cast<double>(o->m_fMagnitude) - 6.0) * 2.0);
+}
+
+void CObservations::CarryOverCircumstances(BOOL bWithDocument)
+{
+    CObservation* o = m_pCurrent;
+    if (o == nullptr)
+        return;
+    // Less than two hours apart, judged to the millisecond so that a time
+    // exactly two hours on is not carried over by a rounding of the dates.
+    const auto apart = [](double a, double b) { return std::llround(std::fabs(a - b) * 86400000.0); };
+    if (bWithDocument && m_pPrevious != nullptr && apart(o->m_dJulianDate, m_pPrevious->m_dJulianDate) < 7200000) {
+        o->m_strSeeing = m_pPrevious->m_strSeeing;
+        o->m_strTransparency = m_pPrevious->m_strTransparency;
+        o->m_fTemperature = m_pPrevious->m_fTemperature;
+    } else {
+        o->m_strSeeing = "Good (1\"-2\")";
+        o->m_strTransparency = "Good (m >= 6)";
+        o->m_fTemperature = 1000.0f;
+    }
+}
+
+void CObservations::AddToStatistics()
+{
+    CObservation* o = m_pCurrent;
+    if (o == nullptr)
+        return;
+    int magnitude = static_cast<int>(o->m_fMagnitude);
+    int altitude = 0;
+    int phase = 0;
+    if (const CPrediction* p = o->m_pPrediction) {
+        magnitude = static_cast<int>(p->m_fMagnitude);
+        altitude = p->m_nAltitude / 10;
+        phase = p->m_nIllumination / 10;
+    }
+    // Each class within its group: magnitude 20 or more counts as 19, an
+    // altitude of 90 degrees as class 8, a full Moon as phase 9.
+    o->m_nMagnitudeBin = std::clamp(magnitude, 0, 19);
+    o->m_nAltitudeBin = std::clamp(altitude, 0, 8);
+    o->m_nPhaseBin = std::clamp(phase, 0, 9);
+    m_statistics.CountObservation(*o);
+    m_statistics.m_nTotal = m_nNumbered;
+}
+
+void CObservations::InsertSorted()
+{
+    CObservation* o = m_pCurrent;
+    if (o == nullptr)
+        return;
+    if (o->IsNumbered()) {
+        ++m_nNumbered;
+        m_statistics.m_nTotal = m_nNumbered;
+    }
+    // After the last observation not later than the new one.
+    int index = m_list.GetCount() - 1;
+    POSITION pos = m_list.GetTailPosition();
+    while (pos != nullptr && m_list.GetAt(pos)->m_dJulianDate > o->m_dJulianDate) {
+        m_list.GetPrev(pos);
+        --index;
+    }
+    if (pos == nullptr)
+        m_list.AddHead(o);
+    else
+        m_list.InsertAfter(pos, o);
+    m_nCurrent = index + 1;
+    SelectObservation(m_nCurrent);
+}
+
+// ---- Order and selection ----
+
+void CObservations::SortByDate()
+{
+    std::vector<CObservation*> items;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+        items.push_back(m_list.GetNext(pos));
+    std::stable_sort(items.begin(), items.end(), [](const CObservation* a, const CObservation* b) {
+        return a->m_dJulianDate < b->m_dJulianDate;
+    });
+    m_list.RemoveAll();
+    for (CObservation* item : items)
+        m_list.AddTail(item);
+}
+
+BOOL CObservations::SelectObservation(int nIndex)
+{
+    m_pCurrent = GetAt(nIndex);
+    if (m_pCurrent == nullptr)
+        return FALSE;
+    UpdateNumber();
+    return TRUE;
+}
+
+void CObservations::UpdateNumber()
+{
+    m_nNumber = 0;
+    int index = 0;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr && index <= m_nCurrent; ++index)
+        if (!m_list.GetNext(pos)->m_strPhenomenon.IsEmpty())
+            ++m_nNumber;
+}
+
+BOOL CObservations::SelectNext()
+{
+    const int last = m_list.GetCount() - 1;
+    if (m_nCurrent >= last) {
+        m_nCurrent = last;
+        return FALSE;
+    }
+    int index = std::max(m_nCurrent, -1) + 1;
+    for (POSITION pos = m_list.FindIndex(index); pos != nullptr; ++index)
+        if (!m_list.GetNext(pos)->m_strPhenomenon.IsEmpty()) {
+            m_nCurrent = index;
+            SelectObservation(index);
+            return TRUE;
+        }
+    m_nCurrent = last;
+    SelectObservation(last);
+    return FALSE;
+}
+
+BOOL CObservations::SelectPrevious()
+{
+    const int last = m_list.GetCount() - 1;
+    if (m_nCurrent > last)
+        m_nCurrent = last;
+    if (m_nCurrent <= 0) {
+        m_nCurrent = 0;
+        return FALSE;
+    }
+    int index = m_nCurrent - 1;
+    for (POSITION pos = m_list.FindIndex(index); pos != nullptr; --index)
+        if (!m_list.GetPrev(pos)->m_strPhenomenon.IsEmpty()) {
+            m_nCurrent = index;
+            SelectObservation(index);
+            return TRUE;
+        }
+    return FALSE;
+}
+
+// ---- Prediction links and deletion ----
+
+void CObservations::ClearPredictionLinks()
+{
+    EachObservation(m_list, [](CObservation& o) { o.m_pPrediction = nullptr; });
+}
+
+int CObservations::FindIncomplete() const
+{
+    if (m_nNumbered == 0)
+        return -1;
+    int index = 0;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr; ++index) {
+        const CObservation* o = m_list.GetNext(pos);
+        if (o == nullptr || !o->m_strGrazeEvent.IsEmpty())
+            continue;
+        const bool equipment = o->m_pObserver != nullptr && o->m_pTelescope != nullptr && o->m_pStation != nullptr &&
+                               o->m_pMounting != nullptr && o->m_pTimingMethod != nullptr;
+        const bool reactionTime = o->m_fReactionTime != 0.0f ||
+                                  (o->m_strPersonalEquation != "Subtracted" && o->m_strPersonalEquation != "Not known");
+        const bool signal = o->m_pTimingMethod == nullptr || o->m_fSignalToNoise != 0.0f ||
+                            (o->m_pTimingMethod->m_strMethod1 != "CCD" && o->m_pTimingMethod->m_strMethod1 != "Photoelectric");
+        if (!equipment || o->m_fAccuracy == 0.0f || !reactionTime || !signal)
+            return index;
+    }
+    return -1;
+}
+
+BOOL CObservations::DeleteObservation(CObservation* pObservation, CPredictions& predictions)
+{
+    const POSITION pos = pObservation != nullptr ? m_list.Find(pObservation) : nullptr;
+    if (pos == nullptr)
+        return FALSE;
+    m_list.RemoveAt(pos);
+    if (pObservation->IsNumbered()) {
+        m_nNumbered = std::max(m_nNumbered - 1, 0);
+        m_statistics.m_nTotal = m_nNumbered;
+        m_statistics.RemoveObservation(*pObservation);
+    }
+    // Links need not be mutual: every prediction is asked.
+    for (POSITION p = predictions.m_list.GetHeadPosition(); p != nullptr;) {
+        CPrediction* prediction = predictions.m_list.GetNext(p);
+        if (prediction->m_pObservation == pObservation)
+            prediction->m_pObservation = nullptr;
+    }
+    if (m_pCurrent == pObservation)
+        m_pCurrent = nullptr;
+    if (m_pPrevious == pObservation)
+        m_pPrevious = nullptr;
+    delete pObservation;
+    return TRUE;
 }

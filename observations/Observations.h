@@ -10,14 +10,22 @@
 
 class CObservation;
 class CObserver;
+class CPredictions;
+class CSettings;
 class CStation;
 class CTelescope;
 class CTimingMethod;
 
-// The document's observation list: for now the part that the registry
-// editors use (in-use questions and renames) and the list line; the rest
-// comes with the observation recording. The list owns its observations
-// and deletes them with itself.
+// The document's observation list in ascending (UTC) Julian date, with the
+// current observation, the count of numbered observations, their
+// statistics and the warning settings. The list owns its observations and
+// deletes them with itself; m_pCurrent and m_pPrevious only point into it.
+//
+// A new observation is built by the recording dialogs: make it m_pCurrent,
+// RememberPrevious, fill it with the Choose... and SetDateTime operations in
+// the order their dialogs give, then BuildListLine, AddToStatistics and
+// InsertSorted. Walks over the list (questions, renames, link clearing,
+// completeness) leave the current observation and index as they were.
 class CObservations : public CObject {
     DECLARE_SERIAL(CObservations)
 public:
@@ -65,12 +73,73 @@ public:
     // The first and the last observation of the list, or none.
     CObservation* GetFirst() const;
     CObservation* GetLast() const;
+    // The observation at an index, or none outside the list.
+    CObservation* GetAt(int nIndex) const;
 
-    int m_nNumbered;
-    int m_nCurrent;
-    int m_nNumber;
+    // ---- Building a new observation (each works on m_pCurrent) ----
+
+    // m_pPrevious = the last observation of the list, or none.
+    void RememberPrevious();
+    // From the date and time fields as they stand: the date and time texts,
+    // the zone (the previous observation's; else the prediction set's when
+    // it shows local time; else UTC) and the personal equation (the
+    // previous observation's, else "Subtracted"). The list's zone takes the
+    // chosen zone and m_dJulianDate is the fields' moment converted to UTC
+    // with it (summer-time window included), as Edit Timing's OK does.
+    void SetDateTime(const CPredictions& predictions);
+    // Observer, telescope and station from the combination of the previous
+    // observation (whose numbers, magnification and eyepiece are taken
+    // over too), else from the last combination; nothing without one.
+    void ChooseObserverTelescopeStation(const CSettings& settings);
+    // Without the document none; else the previous observation's mounting,
+    // or the first of the telescope's mountings. The text is left alone.
+    void ChooseMounting(BOOL bWithDocument);
+    // The only method; the first when the list is empty; the previous
+    // observation's when the new observer owns it; else the first. Its S/N,
+    // lowered by 2 dB a magnitude fainter than 6 when both are not 0.
+    void ChooseTimingMethod(const CSettings& settings);
+    // With the document and a previous observation less than two hours
+    // away, its seeing, transparency and temperature; else the defaults.
+    void CarryOverCircumstances(BOOL bWithDocument);
+    // The statistics bins of the observation (from its prediction when
+    // linked), kept within their groups, stored in it and counted; the total
+    // follows m_nNumbered.
+    void AddToStatistics();
+    // Inserts m_pCurrent after the last observation not later than it,
+    // numbers it (CObservation::IsNumbered), makes it current and selects it.
+    void InsertSorted();
+
+    // ---- Order and selection ----
+
+    // Stable sort by Julian date; the current index and pointer stay.
+    void SortByDate();
+    // m_pCurrent = the observation at the index and the number updated;
+    // outside the list none and FALSE. m_nCurrent is the caller's.
+    BOOL SelectObservation(int nIndex);
+    // m_nNumber = observations with a phenomenon at indexes 0..m_nCurrent.
+    void UpdateNumber();
+    // The next (previous) observation with a phenomenon; FALSE at the end.
+    BOOL SelectNext();
+    BOOL SelectPrevious();
+
+    // ---- Prediction links and deletion ----
+
+    // Every observation's prediction link becomes none.
+    void ClearPredictionLinks();
+    // The index of the first incomplete observation among those without a
+    // graze event, -1 when none (or none is numbered).
+    int FindIncomplete() const;
+    // Takes the observation out of the list and deletes it: a numbered one
+    // leaves the count and its statistics bins (nothing goes below 0), and
+    // every pointer to it (the predictions' links, current, previous)
+    // becomes none. FALSE when it is not in the list.
+    BOOL DeleteObservation(CObservation* pObservation, CPredictions& predictions);
+
+    int m_nNumbered;   // numbered observations (CObservation::IsNumbered)
+    int m_nCurrent;    // index of the current observation; checked before use
+    int m_nNumber;     // the current observation's number among those with a phenomenon
     CTimeZone m_timeZone;
-    CTypedObList<CObservation> m_list; // ascending Julian date; may hold empty entries
+    CTypedObList<CObservation> m_list; // ascending Julian date
     CObservation* m_pCurrent;
     CObservation* m_pPrevious; // not stored
     CStatistics m_statistics;

@@ -3,12 +3,18 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+class CArchive;
+
 // One point of a graze limit line. Date and time fields are in the
 // prediction set's time; m_dJD is UT.
 class CGrazePoint : public CObject {
-    DECLARE_DYNAMIC(CGrazePoint)
+    DECLARE_SERIAL(CGrazePoint)
 public:
     CGrazePoint();
+
+    // Julian date, day, month, year, hour, minute, seconds, date text, time
+    // text, found, latitude, longitude; the iteration count is not stored.
+    void Serialize(CArchive& ar) override;
 
     int m_nIterations;  // Dutch-grid corrections so far; not stored
     int m_nDay;
@@ -23,4 +29,8 @@ public:
     double m_dLongitude;// radians, west positive
     CString m_strDate;
     CString m_strTime;
+
+private:
+    template <class Io>
+    void ExchangeStoredFields(Io io);
 };

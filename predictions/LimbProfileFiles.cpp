@@ -1,22 +1,67 @@
 #include "predictions/LimbProfileFiles.h"
 
-#include "shared/SharedConstants.h"
+#include <cmath>
+#include <cstdint>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "common/Common.h"
+#include "shared/Messages.h"
+
+namespace {
+
+constexpr double dMaxHeight = 3.2;            // arc seconds
+constexpr double dMeanMoonDistance = 384400.0;  // km, the distance the grids hold for
+
+double Clamped(double height)
+{
+    if (height > dMaxHeight)
+        return dMaxHeight;
+    if (height < -dMaxHeight)
+        return -dMaxHeight;
+    return height;
+}
+
+// Truncation toward zero as an int.
+int Trunc(double value) { return static_cast<int>(value); }
+
+}  // namespace
 
 CLimbProfileFiles::CLimbProfileFiles()
-    : m_nLength(0), m_bOpen(FALSE), m_bWattsFull(FALSE), m_bWattsPartial(FALSE), m_bMoonLimb(FALSE), m_bNoData(FALSE)
+    : m_bWattsPartial(FALSE),
+      m_bWattsFull(FALSE),
+      m_bMoonLimb(FALSE),
+      m_bNoData(FALSE),
+      m_bOpen(FALSE),
+      m_nLength(0),
+      m_pLimbProfilesFolder(nullptr),
+      m_pMap(nullptr),
+      m_nMapLength(0)
 {
 }
 
 CLimbProfileFiles::~CLimbProfileFiles() { Close(); }
 
+void CLimbProfileFiles::Unmap()
+{
+    if (m_pMap)
+        ::munmap(const_cast<unsigned char*>(m_pMap), m_nMapLength);
+    m_pMap = nullptr;
+    m_nMapLength = 0;
+}
+
 void CLimbProfileFiles::Close()
 {
+    Unmap();
     m_file.Close();
     m_bOpen = FALSE;
 }
 
 BOOL CLimbProfileFiles::OpenFile()
 {
+    Unmap();
     m_file.Close();
     if (m_file.Open(m_strPath, CFile::modeRead | CFile::shareDenyWrite)) {
         m_nLength = m_file.GetLength();
@@ -26,34 +71,215 @@ BOOL CLimbProfileFiles::OpenFile()
     return FALSE;
 }
 
-void CLimbProfileFiles::ProbeFiles(const CString& strFolder)
+BOOL CLimbProfileFiles::MapOpenFile()
 {
-    m_bWattsFull = FALSE;
+    if (m_nLength != nWattsFullLength && m_nLength != nMoonLimbLength)
+        return FALSE;
+    const int fd = ::open(m_strPath, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FALSE;
+    void* map = ::mmap(nullptr, m_nLength, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED)
+        return FALSE;
+    m_pMap = static_cast<const unsigned char*>(map);
+    m_nMapLength = m_nLength;
+    return TRUE;
+}
+
+BOOL CLimbProfileFiles::OpenSource(int source)
+{
+    Close();
+    m_strPath = m_pLimbProfilesFolder ? *m_pLimbProfilesFolder : CString();
+    if (source == nWatts)
+        m_strPath += g_strWattsFile;
+    else if (source == nMoonLimb)
+        m_strPath += g_strMoonLimbFile;
+    else
+        return FALSE;
+    if (!OpenFile())
+        return FALSE;
+    const DWORD expected = source == nWatts ? nWattsFullLength : nMoonLimbLength;
+    if (m_nLength != expected || !MapOpenFile()) {
+        m_file.Close();
+        return FALSE;
+    }
+    m_bOpen = TRUE;
+    return TRUE;
+}
+
+void CLimbProfileFiles::ProbeFiles()
+{
     m_bWattsPartial = FALSE;
+    m_bWattsFull = FALSE;
     m_bMoonLimb = FALSE;
-    BOOL bWatts = FALSE;
+    m_strUnusable.Empty();
 
-    m_strPath = strFolder + g_strWattsFile;
-    if (OpenFile()) {
-        bWatts = TRUE;
-        if (m_nLength == nWattsFullLength)
-            m_bWattsFull = TRUE;
-        else
+    struct Probe {
+        int source;
+        DWORD expected;
+        BOOL* usable;
+    };
+    const Probe probes[] = {{nWatts, nWattsFullLength, &m_bWattsFull}, {nMoonLimb, nMoonLimbLength, &m_bMoonLimb}};
+    for (const Probe& probe : probes) {
+        if (OpenSource(probe.source)) {
+            *probe.usable = TRUE;
+            continue;
+        }
+        // OpenSource leaves the length of a file that opened but is refused.
+        if (m_nLength == 0)
+            continue;
+        if (probe.source == nWatts)
             m_bWattsPartial = TRUE;
-        m_bOpen = TRUE;
+        CString line;
+        line.Format(g_strMsgLimbFileUnusable, m_strPath.c_str(), static_cast<unsigned long>(m_nLength),
+                    static_cast<unsigned long>(probe.expected));
+        if (!m_strUnusable.IsEmpty())
+            m_strUnusable += "\n";
+        m_strUnusable += line;
+    }
+    m_bNoData = !m_bWattsFull && !m_bMoonLimb;
+}
+
+void CLimbProfileFiles::ReadLimbHeight(int W, int L, int B, double* height)
+{
+    if (!m_bOpen)
+        return;
+    *height = 0.0;
+    if (!m_pMap || W < 0 || W > 3599 || L < -90 || L > 90 || B < -80 || B > 80)
+        return;
+    if (m_nMapLength == nWattsFullLength) {
+        const std::size_t offset =
+            static_cast<std::size_t>(W) + static_cast<std::size_t>(90 - L) * 145800 + static_cast<std::size_t>(80 - B) * 1800;
+        if (offset + 2 > m_nMapLength)
+            return;
+        const auto h = static_cast<std::int16_t>((m_pMap[offset] << 8) | m_pMap[offset + 1]);
+        *height = Clamped((h / 64) / 100.0);
+    } else {
+        const std::size_t offset = static_cast<std::size_t>(((90 - L) * 9225) / 2 + ((80 - B) * 225) / 2 + W / 8);
+        if (offset + 1 > m_nMapLength)
+            return;
+        const unsigned char byte = m_pMap[offset];
+        const double magnitude = (byte & 0x7F) / 25.0;
+        *height = Clamped(byte & 0x80 ? -magnitude : magnitude);
+    }
+}
+
+double CLimbProfileFiles::GetLimbCorrection(double wattsAngle, double librationLongitude, double librationLatitude,
+                                            double distance)
+{
+    if (!m_bOpen)
+        return 0.0;
+    const bool twoByte = m_nLength == nWattsFullLength;
+    const int step = twoByte ? 1 : 4;
+    const int cell = 2 * step;  // tenths of a degree between grid Watts angles
+
+    double lon = librationLongitude;
+    double lat = librationLatitude;
+    if (lon <= -9.0)
+        lon = -8.999999;
+    else if (lon >= 9.0)
+        lon = 8.999999;
+    if (lat <= -8.0)
+        lat = -7.999999;
+    else if (lat >= 8.0)
+        lat = 7.999999;
+
+    const int n = Trunc(10.0 * wattsAngle / cell);
+    int samples[4];
+    for (int i = 0; i < 4; ++i) {
+        samples[i] = cell * (n - 1 + i);
+        Reduce_0_3600(&samples[i]);
     }
 
-    CString watts = m_strPath;
-    m_strPath = strFolder + g_strMoonLimbFile;
-    if (OpenFile()) {
-        m_bMoonLimb = TRUE;
-        m_bOpen = TRUE;
-    } else if (bWatts) {
-        // MOONLIMB.DAT is missing: the Watts file stays the open one.
-        m_strPath = watts;
-        m_bOpen = OpenFile();
+    int lonHigh = 0, lonLow = 0, latLow = 0, latHigh = 0;
+    if (twoByte) {
+        lonHigh = lon >= 0.0 ? 2 * Trunc(5.0 * lon) + 2 : 2 * Trunc(5.0 * lon);
+        lonLow = lonHigh - 2;
+        latLow = lat >= 0.0 ? 2 * Trunc(5.0 * lat) : 2 * Trunc(5.0 * lat) - 2;
+        latHigh = latLow + 2;
     } else {
-        m_bOpen = FALSE;
+        lonHigh = 4 * Trunc(10.0 * lon / 4.0) + 2;
+        lonLow = lonHigh - 4;
+        latLow = lat >= 0.0 ? 4 * Trunc(10.0 * lat / 4.0) : 4 * Trunc(10.0 * lat / 4.0) - 4;
+        latHigh = latLow + 4;
     }
-    m_bNoData = !bWatts && !m_bMoonLimb;
+    const double x1 = lonHigh / 10.0, x2 = lonLow / 10.0;
+    const double y1 = latLow / 10.0, y2 = latHigh / 10.0;
+    const double dx = lon - x1, dy = lat - y1;
+
+    double y[4];
+    for (int i = 0; i < 4; ++i) {
+        double h11 = 0.0, h12 = 0.0, h21 = 0.0, h22 = 0.0;
+        ReadLimbHeight(samples[i], lonHigh, latLow, &h11);
+        ReadLimbHeight(samples[i], lonHigh, latHigh, &h12);
+        ReadLimbHeight(samples[i], lonLow, latLow, &h21);
+        ReadLimbHeight(samples[i], lonLow, latHigh, &h22);
+        y[i] = h11 + dx * (h21 - h11) / (x2 - x1) + dy * (h12 - h11) / (y2 - y1) +
+               dx * dy * (h22 - h21 - h12 + h11) / ((x2 - x1) * (y2 - y1));
+    }
+
+    // The fraction of the cell past the second sample, across 360/0.
+    constexpr double dPi = 3.14159265359;
+    double u = (wattsAngle - samples[1] / 10.0) * dPi / 180.0;
+    u = std::asin(std::sin(u)) * 180.0 / dPi;
+    const double p = u / (cell / 10.0);
+
+    const double h = y[1] + p * (-2.0 * y[0] - 3.0 * y[1] + 6.0 * y[2] - y[3]) / 6.0 +
+                     p * p * (y[0] - 2.0 * y[1] + y[2]) / 2.0 +
+                     p * p * p * (-y[0] + 3.0 * y[1] - 3.0 * y[2] + y[3]) / 6.0;
+    return h / (distance / dMeanMoonDistance);
+}
+
+BOOL CLimbProfileFiles::IsCassiniRegion(double wattsAngle, double librationLongitude, double librationLatitude)
+{
+    const double w = wattsAngle, lon = librationLongitude, lat = librationLatitude;
+    const double absLon = std::fabs(lon);
+    if (w < 0.0)
+        return FALSE;
+    if (w < 3.0)
+        return lat >= 2.0;
+    if (w < 4.0)
+        return lat >= 3.0;
+    if (w < 5.0)
+        return lat >= 4.0;
+    if (w < 6.0)
+        return lat >= 5.0;
+    if (w < 6.6)
+        return lat >= 6.0;
+    if (w < 8.0)
+        return lat >= 7.0;
+    if (w < 166.2)
+        return lon <= -7.0 || lon >= 8.0;
+    if (w < 167.0)
+        return lat <= -5.0 || lon <= -7.0 || lon >= -4.0;
+    if (w < 168.0)
+        return lat <= -5.0 || lon <= -7.0 || lon >= -3.0;
+    if (w < 170.2)
+        return lat <= -5.0 || lon <= -7.0 || lon >= -4.0;
+    if (w < 174.0)
+        return lat <= -5.0 || lon <= -7.0;
+    if (w < 176.2)
+        return lat <= -2.0 || absLon >= 7.0;
+    if (w < 184.0)
+        return lat <= -1.0 || absLon >= 6.5;
+    if (w < 188.0)
+        return lat <= -3.0 || absLon >= 7.0;
+    if (w < 190.0)
+        return lat <= -5.0 || absLon >= 7.0;
+    if (w < 195.0)
+        return lat <= -6.0 || lon <= -7.0 || lon >= 6.0;
+    if (w < 207.0)
+        return lat <= -7.0 || lon <= -8.0 || lon >= 7.0;
+    if (w < 353.0)
+        return lon <= -8.0 || lon >= 6.0;
+    if (w < 354.2)
+        return lat >= 7.0 || lon <= -7.0 || lon >= 6.0;
+    if (w < 355.0)
+        return lat >= 5.0 || absLon >= 6.0;
+    if (w < 358.6)
+        return lat >= 4.0 || absLon >= 6.0;
+    if (w < 359.0)
+        return lat >= 3.0 || absLon >= 6.0;
+    return lat >= 2.0 || absLon >= 6.0;
 }

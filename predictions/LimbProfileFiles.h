@@ -2,7 +2,21 @@
 
 // Access to the lunar limb-profile grids "WATTS.DAT" and "MOONLIMB.DAT" in
 // the limb-profile folder. The application's file settings hold the one in
-// use; at most one data file is open at a time.
+// use; at most one data file is open at a time. A file is decoded only at
+// its full length; a file of any other length is never read.
+//
+// Grid coordinates are whole tenths of a degree: W the Watts angle
+// (0..3599), L the libration in longitude (-90..+90), B the libration in
+// latitude (-80..+80). Heights are arc seconds at the Moon's mean distance
+// of 384,400 km, clamped to +-3.2".
+//
+// WATTS.DAT: 91 (L +9.0..-9.0) x 81 (B +8.0..-8.0) x 1800 (W 0..359.8), all
+// by 0.2 degree, two-byte big-endian signed records H; height = trunc(H/64)/100.
+// MOONLIMB.DAT: 46 (L +9.0..-9.0 by 0.4, L = 2 mod 4 tenths) x 41 (B +8.0..-8.0
+// by 0.4) x 450 (W 0..359.2 by 0.8) one-byte records, bit 7 the sign and
+// bits 0..6 the magnitude M; height = M/25.
+
+#include <cstddef>
 
 #include "platform/core/CFile.h"
 #include "platform/core/CObject.h"
@@ -11,32 +25,71 @@
 
 class CLimbProfileFiles : public CObject {
 public:
-    // Length of a complete "WATTS.DAT": 91 x 81 x 1800 two-byte heights.
-    static constexpr DWORD nWattsFullLength = 26535600;
+    // Sources of OpenSource.
+    enum Source { nWatts = 0, nMoonLimb = 1 };
+    // The only lengths a data file is used at.
+    static constexpr DWORD nWattsFullLength = 26535600;   // 91 x 81 x 1800 x 2
+    static constexpr DWORD nMoonLimbLength = 848700;      // 46 x 41 x 450
 
     CLimbProfileFiles();
     ~CLimbProfileFiles() override;
     CLimbProfileFiles(const CLimbProfileFiles&) = delete;
     CLimbProfileFiles& operator=(const CLimbProfileFiles&) = delete;
 
-    // Opens "WATTS.DAT" in the folder (full or partial by its length), then
-    // "MOONLIMB.DAT"; no data only when neither was found. The last file
-    // opened stays open.
-    void ProbeFiles(const CString& strFolder);
+    // Sets the presence flags afresh from the limb-profile folder: WATTS.DAT
+    // full or partial (any other length), MOONLIMB.DAT at its length, no data
+    // when neither usable file is there. Afterwards MOONLIMB.DAT stays open
+    // when it is usable, else no file is open. m_strUnusable names every file
+    // found at a wrong length (empty when none).
+    void ProbeFiles();
+
+    // Opens source 0 (WATTS.DAT) or 1 (MOONLIMB.DAT) of the folder, closing
+    // the file open before; TRUE only for a file of its full length. Any
+    // other source, a missing file or a wrong length: FALSE, nothing open.
+    BOOL OpenSource(int source);
 
     // Opens m_strPath read-only (closing a file still open), keeps its
-    // length and returns TRUE; else length 0 and FALSE.
+    // length and returns TRUE; else length 0 and FALSE. Reads nothing.
     BOOL OpenFile();
 
     // Closes the open file, when there is one.
     void Close();
 
+    // The grid height at W, L, B (tenths of a degree) of the open file, in
+    // arc seconds, clamped to +-3.2". No file open: *height is left as it
+    // was. A point outside the grid or a record outside the file: 0.0.
+    void ReadLimbHeight(int W, int L, int B, double* height);
+
+    // The limb height in arc seconds at a Watts angle (degrees), the
+    // librations in longitude and latitude (degrees, clamped inside +-9 and
+    // +-8) and the Moon's geocentric distance (km): bilinear in the
+    // librations over the enclosing grid cell, cubic in the Watts angle over
+    // four grid angles, scaled by 384,400 km / distance. 0.0 with no file open.
+    double GetLimbCorrection(double wattsAngle, double librationLongitude, double librationLatitude, double distance);
+
+    // TRUE when the limb point at this Watts angle (degrees) lies in a
+    // Cassini region for these librations (degrees); FALSE for a negative angle.
+    BOOL IsCassiniRegion(double wattsAngle, double librationLongitude, double librationLatitude);
+
+    BOOL m_bWattsPartial;  // WATTS.DAT is there at another length (not used)
+    BOOL m_bWattsFull;     // WATTS.DAT is there at its full length
+    BOOL m_bMoonLimb;      // MOONLIMB.DAT is there at its length
+    BOOL m_bNoData;        // no usable limb data file
+    BOOL m_bOpen;          // a file is open in m_file
+    DWORD m_nLength;       // length of the file last opened, 0 after a failed open
     CString m_strPath;
     CFile m_file;
-    DWORD m_nLength;
-    BOOL m_bOpen;
-    BOOL m_bWattsFull;
-    BOOL m_bWattsPartial;
-    BOOL m_bMoonLimb;
-    BOOL m_bNoData;
+    CString m_strUnusable;  // the last probe's files of a wrong length, one line each
+
+    // The limb-profile folder (ends in "/"), not owned; the file settings
+    // point it at their own folder text. Null: names relative to the current folder.
+    const CString* m_pLimbProfilesFolder;
+
+private:
+    // Maps the open file when it has one of the two lengths.
+    BOOL MapOpenFile();
+    void Unmap();
+
+    const unsigned char* m_pMap;  // the open file, read-only, while it is usable
+    std::size_t m_nMapLength;
 };

@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 #include "common/Common.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CException.h"
@@ -34,47 +38,111 @@ void CMonthlyEphemeris::MakeFileName()
     m_szFileName = m_pEphemerisFolder ? *m_pEphemerisFolder + name : name;
 }
 
-BOOL CMonthlyEphemeris::MonthFileExists() const
+int CMonthlyEphemeris::MonthRecordCount(int month, int year, int era, double* pJd0, double* pJdLast)
+{
+    double jd0 = 0.0, jdLast = 0.0;
+    ConvertDateToJulianDate(era, year, month, 1, 0, 0, 0.0, &jd0);
+    int nextMonth = month, nextYear = year, nextEra = era;
+    GetNextMonth(&nextMonth, &nextYear, &nextEra);
+    ConvertDateToJulianDate(nextEra, nextYear, nextMonth, 1, 0, 0, 0.0, &jdLast);
+    jd0 -= 1.0;
+    jdLast += 1.0;
+    if (pJd0)
+        *pJd0 = jd0;
+    if (pJdLast)
+        *pJdLast = jdLast;
+    return static_cast<int>((jdLast - jd0) * 8.0) + 1;
+}
+
+namespace {
+
+constexpr DWORD nRecordBytes = CEphemerisRecord::nValues * sizeof(double);  // 152
+
+// Record k of a month starting at jd0; a file of another writer may round
+// the date in its last bits.
+bool HoldsStep(double jd, double jd0, int k) { return std::fabs(jd - (jd0 + k * 0.125)) <= 1.0e-6; }
+
+}  // namespace
+
+BOOL CMonthlyEphemeris::ReadMonthFile(double (*values)[CEphemerisRecord::nValues], int* pCount) const
+{
+    double jd0 = 0.0;
+    const int n = MonthRecordCount(m_nMonth, m_nYear, m_nEra, &jd0);
+    if (n < 1 || n > nMaxRecords)
+        return FALSE;
+    CFile file;
+    if (!file.Open(m_szFileName, CFile::modeRead | CFile::shareDenyWrite))
+        return FALSE;
+    try {
+        if (file.GetLength() != 2 + nRecordBytes * static_cast<DWORD>(n))
+            return FALSE;
+        CArchive ar(&file, CArchive::load);
+        WORD count = 0;
+        ar >> count;
+        if (count != n)
+            return FALSE;
+        // The quick test reads record 0 only, into a record of its own.
+        double first[CEphemerisRecord::nValues];
+        const int records = values ? n : 1;
+        for (int k = 0; k < records; ++k) {
+            double* record = values ? values[k] : first;
+            for (int j = 0; j < CEphemerisRecord::nValues; ++j) {
+                ar >> record[j];
+                if (values && !std::isfinite(record[j]))
+                    return FALSE;
+            }
+            if (!HoldsStep(record[CEphemerisRecord::nJulianDate], jd0, k))
+                return FALSE;
+        }
+    } catch (const CException&) {
+        return FALSE;
+    }
+    if (pCount)
+        *pCount = n;
+    return TRUE;
+}
+
+BOOL CMonthlyEphemeris::MonthFileExists() const { return ReadMonthFile(nullptr, nullptr); }
+
+BOOL CMonthlyEphemeris::IsMonthFileSound() const
+{
+    std::vector<double> scratch(static_cast<std::size_t>(nMaxRecords) * CEphemerisRecord::nValues);
+    return ReadMonthFile(reinterpret_cast<double(*)[CEphemerisRecord::nValues]>(scratch.data()), nullptr);
+}
+
+BOOL CMonthlyEphemeris::MonthFileFound() const
 {
     struct stat info;
     return ::stat(m_szFileName, &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-void CMonthlyEphemeris::LoadMonth()
+BOOL CMonthlyEphemeris::LoadMonth()
 {
-    CFile file;
-    if (!file.Open(m_szFileName, CFile::modeRead | CFile::shareDenyWrite))
-        return;
-    CArchive ar(&file, CArchive::load);
-
-    WORD count = 0;
-    ar >> count;
-    // Reading on would run past the table.
-    if (count > nMaxRecords)
-        throw CArchiveException(CArchiveException::generic, m_szFileName);
-
-    m_nCount = count;
-    int k = 0;
-    try {
-        for (; k < count; ++k) {
-            for (double& value : m_current.m_dValues)
-                ar >> value;
-            m_records[k] = m_current;
-            // Only the month's own records: the day of margin on each side stays out.
-            if (m_pListBox && k >= 8 && k <= count - 10) {
-                FormatListLine();
-                m_pListBox->AddString(m_strListLine);
-            }
-        }
-    } catch (...) {
-        // The table holds only k records of this file.
-        m_nCount = static_cast<WORD>(k);
-        throw;
-    }
-    ar.Close();
-    file.Close();
+    // Read into scratch first: an unsound file leaves the table as it was.
+    double values[nMaxRecords][CEphemerisRecord::nValues];
+    int count = 0;
+    if (!ReadMonthFile(values, &count))
+        return FALSE;
+    m_nCount = static_cast<WORD>(count);
+    for (int k = 0; k < count; ++k)
+        std::memcpy(m_records[k].m_dValues, values[k], sizeof values[k]);
+    m_current = m_records[count - 1];
     if (m_pListBox)
-        m_pListBox->SetCurSel(0);
+        ListRecords();
+    return TRUE;
+}
+
+void CMonthlyEphemeris::ListRecords()
+{
+    if (!m_pListBox)
+        return;
+    // Only the month's own records: the day of margin on each side stays out.
+    for (int k = 8; k <= m_nCount - 10; ++k) {
+        m_current = m_records[k];
+        FormatListLine();
+        m_pListBox->AddString(m_strListLine);
+    }
+    m_pListBox->SetCurSel(0);
 }
 
 namespace {

@@ -31,17 +31,30 @@ public:
     // m_szFileName from the folder, m_nMonth, m_nYear and m_nEra.
     void MakeFileName();
 
-    // TRUE when m_szFileName names an existing file (not a folder).
+    // The quick test of the month file m_szFileName: TRUE when it is a file
+    // of exactly 2 + 152 x n bytes for the current month (m_nMonth, m_nYear,
+    // m_nEra), its count word is n and record 0 holds that month's JD0.
     BOOL MonthFileExists() const;
+    // The whole test of the month file: as MonthFileExists, and every record
+    // k holds JD0 + k x 0.125 and only finite values. Changes nothing.
+    BOOL IsMonthFileSound() const;
+    // TRUE when a file (not a folder) stands at m_szFileName, sound or not.
+    BOOL MonthFileFound() const;
 
-    // Reads the file m_szFileName into m_nCount and m_records and, when
-    // m_pListBox is set, lists the month's own records there and selects the
-    // first. A file that cannot be opened changes nothing. A count above
-    // nMaxRecords is refused before anything changes: CArchiveException
-    // (generic, with the file name). A file that ends early throws the
-    // archive's CArchiveException (endOfFile): the records read so far stay
-    // and m_nCount becomes their number.
-    void LoadMonth();
+    // Reads the month file m_szFileName into m_nCount and m_records when it
+    // passes the whole test, and then, when m_pListBox is set, lists it
+    // (ListRecords). Returns whether it loaded; a missing, unreadable or
+    // unsound file leaves the table as it was. Never throws.
+    BOOL LoadMonth();
+
+    // Lists the month's own records of the table (k = 8 .. m_nCount - 10) in
+    // m_pListBox, through m_current, and selects the first line.
+    void ListRecords();
+
+    // Records in the file of a month and its JD0: 0 h on the last day of the
+    // previous month (TT as the library takes it, days); *pJdLast is 0 h on
+    // the 2nd day of the next month. Era 0 AD, 1 BC.
+    static int MonthRecordCount(int month, int year, int era, double* pJd0, double* pJdLast = nullptr);
 
     // m_strListLine from m_current: "date    time\tMoon RA\tMoon Dec\tSun RA\tSun Dec",
     // date and hour of the record's Julian date as it stands (TT).
@@ -75,4 +88,9 @@ public:
     // it at their own folder text so that a changed folder counts at once.
     // Null: names are relative to the current folder.
     const CString* m_pEphemerisFolder;
+
+private:
+    // Checks the month file against the current month; with values, reads
+    // and checks every record into them, else record 0 only.
+    BOOL ReadMonthFile(double (*values)[CEphemerisRecord::nValues], int* pCount) const;
 };

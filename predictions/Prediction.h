@@ -6,6 +6,7 @@
 #include "platform/core/WinTypes.h"
 #include "predictions/GrazePoint.h"
 
+class CArchive;
 class CObservation;
 
 // One predicted event: a disappearance, reappearance or conjunction of one
@@ -14,12 +15,18 @@ class CObservation;
 // is always UT. A prediction owns the points of its graze line; the
 // observation link owns nothing.
 class CPrediction : public CObject {
-    DECLARE_DYNAMIC(CPrediction)
+    DECLARE_SERIAL(CPrediction)
 public:
     CPrediction();
     ~CPrediction() override;
     CPrediction(const CPrediction&) = delete;
     CPrediction& operator=(const CPrediction&) = delete;
+
+    // The 64 value fields in their stored order (the era between year and
+    // hour, the flag byte between m_bSelected and m_strPhenomenon), the
+    // observation as an object reference (none as the null object), then
+    // the graze points as an owned object list.
+    void Serialize(CArchive& ar) override;
 
     // Deletes the graze points and empties the line.
     void DeleteGrazePoints();
@@ -91,4 +98,8 @@ public:
 
     CObservation* m_pObservation;          // not owned
     CTypedObList<CGrazePoint> m_grazePoints; // owned, in the order of the line
+
+private:
+    template <class Io>
+    void ExchangeStoredFields(Io io);
 };

@@ -39,7 +39,9 @@ public:
     // otherwise; it is always written.
     void Serialize(CArchive& ar) override;
 
-    // Deletes every prediction and empties the list.
+    // Deletes every prediction and empties the list. Observations may link
+    // into it: the document's set is emptied through EmptyPredictionSet
+    // (observations/RecordLinks.h), which clears those links first.
     void DeleteContents();
 
     // Whole years from the observer's birth date to today's local date.

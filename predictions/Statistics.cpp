@@ -1,6 +1,10 @@
 #include "predictions/Statistics.h"
 
+#include <algorithm>
+
+#include "observations/Observation.h"
 #include "platform/core/CArchive.h"
+#include "predictions/Prediction.h"
 
 IMPLEMENT_SERIAL(CStatistics, CObject, VERSIONABLE_SCHEMA | 12)
 
@@ -16,6 +20,33 @@ constexpr int kStoredOrder[] = {
     61, 62, 63, 64, 65, 66, 67, 68, 69, 70,
 };
 static_assert(sizeof(kStoredOrder) / sizeof(kStoredOrder[0]) == CStatistics::nBins);
+
+// First bins of the groups.
+constexpr int kMagnitude = 0;
+constexpr int kAltitude = 20;
+constexpr int kHour = 29;
+constexpr int kAperture = 53;
+constexpr int kPhase = 61;
+
+// Group sizes.
+constexpr int kMagnitudeClasses = 20;
+constexpr int kAltitudeClasses = 9;
+constexpr int kHours = 24;
+constexpr int kApertureClasses = 8;
+constexpr int kPhaseClasses = 10;
+
+int Within(int value, int lowest, int highest) { return std::min(std::max(value, lowest), highest); }
+
+// Phenomenon, limb and observability bins.
+constexpr int kGrazeDarkObservable = 71, kGrazeBrightObservable = 72;
+constexpr int kGrazeDarkHidden = 73, kGrazeBrightHidden = 74;
+constexpr int kDisappearDarkObservable = 75, kReappearDarkObservable = 76;
+constexpr int kDisappearBrightObservable = 77, kReappearBrightObservable = 78;
+constexpr int kDisappearDarkHidden = 79, kReappearDarkHidden = 80;
+constexpr int kDisappearBrightHidden = 81, kReappearBrightHidden = 82;
+constexpr int kEventsObservable = 83, kEventsHidden = 84;
+constexpr int kGrazesObservable = 85, kGrazesHidden = 86;
+constexpr int kAllObservable = 87, kAllHidden = 88;
 
 }  // namespace
 
@@ -43,4 +74,100 @@ void CStatistics::Serialize(CArchive& ar)
         for (int index : kStoredOrder)
             ar >> m_bins[index];
     }
+}
+
+int CStatistics::PredictionMagnitudeClass(double dMagnitude)
+{
+    if (!(dMagnitude >= 0.0))
+        return 0;
+    return dMagnitude >= 10.0 ? 10 : static_cast<int>(dMagnitude);
+}
+
+int CStatistics::AltitudeClass(double dAltitudeDegrees)
+{
+    if (!(dAltitudeDegrees >= 0.0))
+        return 0;
+    return dAltitudeDegrees >= 80.0 ? 8 : static_cast<int>(dAltitudeDegrees / 10.0);
+}
+
+int CStatistics::ApertureClass(int nMinAperture)
+{
+    if (nMinAperture <= 0)
+        return 7;  // beyond 100 cm (-1) or unknown (-2)
+    if (nMinAperture <= 30)
+        return (nMinAperture - 1) / 5;
+    return nMinAperture <= 40 ? 6 : 7;
+}
+
+int CStatistics::PhaseClass(double dIlluminationPercent)
+{
+    if (!(dIlluminationPercent >= 0.0))
+        return 0;
+    const double phase = (dIlluminationPercent + 0.5) / 10.0;
+    return phase >= 9.0 ? 9 : static_cast<int>(phase);
+}
+
+void CStatistics::CountPrediction(const CPrediction& prediction, int nCount)
+{
+    const bool graze = prediction.m_strAccuracy == "   ";
+    const bool dark = prediction.m_strLimb == "Dark limb";
+    const bool disappearance = prediction.m_strPhenomenon == "Disappearence";
+    if (prediction.m_nMinAperture == -1) {
+        if (graze) {
+            ++m_bins[dark ? kGrazeDarkHidden : kGrazeBrightHidden];
+            ++m_bins[kGrazesHidden];
+        } else {
+            ++m_bins[dark ? (disappearance ? kDisappearDarkHidden : kReappearDarkHidden)
+                          : (disappearance ? kDisappearBrightHidden : kReappearBrightHidden)];
+            ++m_bins[kEventsHidden];
+        }
+        ++m_bins[kAllHidden];
+    } else {
+        if (graze) {
+            ++m_bins[dark ? kGrazeDarkObservable : kGrazeBrightObservable];
+            ++m_bins[kGrazesObservable];
+        } else {
+            ++m_bins[dark ? (disappearance ? kDisappearDarkObservable : kReappearDarkObservable)
+                          : (disappearance ? kDisappearBrightObservable : kReappearBrightObservable)];
+            ++m_bins[kEventsObservable];
+        }
+        ++m_bins[kAllObservable];
+    }
+    m_nTotal = nCount;
+    ++m_bins[kMagnitude + Within(m_nMagnitudeBin, 0, 10)];
+    ++m_bins[kAltitude + Within(m_nAltitudeBin, 0, kAltitudeClasses - 1)];
+    ++m_bins[kHour + Within(m_nHourBin, 0, kHours - 1)];
+    ++m_bins[kPhase + Within(m_nPhaseBin, 0, kPhaseClasses - 1)];
+    for (int i = Within(m_nApertureBin, 0, kApertureClasses - 1); i < kApertureClasses; ++i)
+        ++m_bins[kAperture + i];
+}
+
+namespace {
+
+// The four bins of an observation; -1 for a stored class outside its group.
+struct ObservationBins {
+    int bins[4];
+};
+
+ObservationBins BinsOf(const CObservation& o)
+{
+    auto bin = [](int first, int value, int size) { return value >= 0 && value < size ? first + value : -1; };
+    return {{bin(kHour, o.m_nHour, kHours), bin(kMagnitude, o.m_nMagnitudeBin, kMagnitudeClasses),
+             bin(kAltitude, o.m_nAltitudeBin, kAltitudeClasses), bin(kPhase, o.m_nPhaseBin, kPhaseClasses)}};
+}
+
+}  // namespace
+
+void CStatistics::CountObservation(const CObservation& observation)
+{
+    for (int bin : BinsOf(observation).bins)
+        if (bin >= 0)
+            ++m_bins[bin];
+}
+
+void CStatistics::RemoveObservation(const CObservation& observation)
+{
+    for (int bin : BinsOf(observation).bins)
+        if (bin >= 0)
+            m_bins[bin] = m_bins[bin] > 0 ? m_bins[bin] - 1 : 0;
 }

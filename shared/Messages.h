@@ -179,6 +179,9 @@ inline constexpr const char* g_strReactionTimeQuestion = "What  do you think you
 
 // Views, reports and export.
 inline constexpr const char* g_strMsgNoLimbSource = "Select at least one source of Lunar Limb Profile data.";
+// Our own text: a limb data file of a wrong length (path, its bytes, the bytes expected).
+inline constexpr const char* g_strMsgLimbFileUnusable =
+    "The lunar limb data file %s is not used: it has %lu bytes instead of %lu.";
 inline constexpr const char* g_strMsgFieldsTooLong =
     "The total length of the prediction fields should be less than 175 characters.";
 inline constexpr const char* g_strMsgFileNameEmpty = "The filename should consist of a least 1 character.";

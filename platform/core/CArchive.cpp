@@ -20,6 +20,9 @@ constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kBigClassTag = 0x80000000u;
 constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
 constexpr UINT kStringChunk = 64 * 1024;
+// Object records read inside object records. The program's own files nest
+// a few levels; a hostile chain of records must not exhaust the stack.
+constexpr int kMaxObjectDepth = 256;
 
 }  // namespace
 
@@ -424,6 +427,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     const LoadEntry classEntry = m_loadMap[index];
     if (pClassRefRequested && !classEntry.pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
+    if (m_nDepth >= kMaxObjectDepth)
+        Fail(CArchiveException::generic);
     const DWORD objectIndex = NewIndex();
     CObject* pOb = classEntry.pClass->CreateObject();
     if (!pOb)
@@ -431,12 +436,14 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     m_loadMap.push_back(LoadEntry{classEntry.pClass, pOb, classEntry.nSchema, false, true});
     m_loadIndex[pOb] = objectIndex;
     m_nObjectSchema = classEntry.nSchema;
+    ++m_nDepth;
     try {
         pOb->Serialize(*this);
     } catch (...) {
         m_bFailed = true;
         throw;
     }
+    --m_nDepth;
     m_loadMap[objectIndex].bLoading = false;
     m_nObjectSchema = static_cast<UINT>(-1);
     return pOb;

@@ -12,7 +12,8 @@
 // takes its index before its Serialize runs, so references back to it work.
 //
 // Reading is hardened. Every fault (truncated data, unknown class, wrong class,
-// schema, index, a count beyond the data) throws CArchiveException, and after
+// schema, index, a count beyond the data, object records nested more than
+// 256 deep) throws CArchiveException, and after
 // a fault every further call throws too. Objects created by a read belong to
 // the archive until an owner takes them: an owning list or pointer calls
 // TakeOwnership (CObList::SerializeOwned does it for lists). When the read
@@ -136,6 +137,7 @@ private:
     std::size_t m_bufferEnd = 0;   // loading: end of valid bytes; storing: bytes held
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     DWORD m_nMapCount = 1;         // next index; 0 is the null reference
+    int m_nDepth = 0;              // object records now being read, one inside the other
     std::unordered_map<const void*, DWORD> m_storeMap;
     std::vector<LoadEntry> m_loadMap;
     std::unordered_map<const CObject*, DWORD> m_loadIndex;

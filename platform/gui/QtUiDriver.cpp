@@ -1,6 +1,7 @@
 #include "platform/gui/QtUiDriver.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -16,6 +17,61 @@
 #include "platform/gui/detail/WndState.h"
 
 namespace platform::gui {
+
+namespace {
+
+// During a long run: paints, timers and the like pass; of the user's input
+// only a click on the dialog's Cancel, Escape in the dialog and its close box.
+class RunInputFilter : public QObject {
+public:
+    RunInputFilter(QWidget* dialog, QWidget* cancel) : m_dialog(dialog), m_cancel(cancel) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A window hands input on to its widgets, which are judged here.
+        if (watched->isWindowType())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return m_cancel == nullptr || watched != m_cancel;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !Inside(watched);
+        case QEvent::Close:
+            return watched != m_dialog;
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool Inside(QObject* object) const
+    {
+        for (; object != nullptr; object = object->parent())
+            if (object == m_dialog)
+                return true;
+        return false;
+    }
+    QWidget* m_dialog;
+    QWidget* m_cancel;
+};
+
+}  // namespace
 
 QPrinter& SharedPrinter()
 {
@@ -133,6 +189,21 @@ void QtUiDriver::PrintPreview(CView& view, CPrintInfo& info)
 }
 
 void QtUiDriver::Beep(UINT) { QApplication::beep(); }
+
+void QtUiDriver::KeepResponsive(CDialog& dialog)
+{
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < 100)
+        return;
+    m_sinceEvents.start();
+    detail::WndState* state = dialog.GetState();
+    if (!detail::HaveGui() || state == nullptr || !state->peer)
+        return;
+    detail::WndState* cancel = detail::FindChild(state, IDCANCEL);
+    RunInputFilter filter(state->peer->Widget(), cancel && cancel->peer ? cancel->peer->Widget() : nullptr);
+    qApp->installEventFilter(&filter);
+    QApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(&filter);
+}
 
 void QtUiDriver::WaitCursor(bool on)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "platform/gui/UiDriver.h"
 
 class QPrinter;
@@ -18,6 +20,12 @@ public:
     void PrintPreview(CView& view, CPrintInfo& info) override;
     void Beep(UINT type) override;
     void WaitCursor(bool on) override;
+    // Processes the pending events at most every 100 ms, with the user's
+    // input held back except what reaches the dialog's Cancel.
+    void KeepResponsive(CDialog& dialog) override;
+
+private:
+    QElapsedTimer m_sinceEvents;
 };
 
 // The application's printer, kept between Print Setup and printing.

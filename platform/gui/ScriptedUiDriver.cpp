@@ -418,6 +418,15 @@ void ScriptedUiDriver::WaitCursor(bool on)
         ++m_nWaitCursorOn;
 }
 
+void ScriptedUiDriver::KeepResponsive(CDialog& dialog)
+{
+    ++m_nKeepResponsive;
+    if (m_whileRunning) {
+        DialogDriver driver(dialog, this);
+        m_whileRunning(driver);
+    }
+}
+
 std::vector<CString> ScriptedUiDriver::Errors() const
 {
     std::vector<CString> all = m_errors;

@@ -88,6 +88,12 @@ public:
     void PrintPreview(CView& view, CPrintInfo& info) override;
     void Beep(UINT type) override;
     void WaitCursor(bool on) override;
+    // Counts the call and runs the WhileRunning script on the dialog.
+    void KeepResponsive(CDialog& dialog) override;
+
+    // What the user does while a dialog's long run lets input through: the
+    // script runs at every step of the run (e.g. clicks Cancel at some step).
+    void WhileRunning(Script script) { m_whileRunning = std::move(script); }
 
     // Unexpected calls, failed script actions and expectations left unmet.
     std::vector<CString> Errors() const;
@@ -99,6 +105,7 @@ public:
     std::vector<CString> m_captions;
     bool m_bWaitCursor = false;
     int m_nWaitCursorOn = 0;
+    int m_nKeepResponsive = 0;  // steps of long runs seen
 
 private:
     struct Expectation {
@@ -120,6 +127,7 @@ private:
     std::deque<Expectation> m_queue;
     std::vector<CString> m_errors;
     UiDriver* m_previous = nullptr;
+    Script m_whileRunning;
 };
 
 // Runs one tick of a window timer now, as the message loop would; false when

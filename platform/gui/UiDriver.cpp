@@ -17,4 +17,6 @@ UiDriver& GetUiDriver()
 
 void SetUiDriver(UiDriver* driver) { g_driver = driver; }
 
+void UiDriver::KeepResponsive(CDialog&) {}
+
 }  // namespace platform::gui

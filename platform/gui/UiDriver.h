@@ -44,11 +44,22 @@ public:
 
     virtual void Beep(UINT type) = 0;
     virtual void WaitCursor(bool on) = 0;
+
+    // Called at every step of a long run inside one of a modal dialog's
+    // handlers on the GUI thread: about every 100 ms the dialog gets painted
+    // and its own Cancel (button, Escape, close box) reaches it; no other
+    // input does. The default lets nothing through.
+    virtual void KeepResponsive(CDialog& dialog);
 };
 
 // The driver in use; the Qt driver unless a test installed another.
 UiDriver& GetUiDriver();
 // Installs a driver (not owned); nullptr goes back to the Qt driver.
 void SetUiDriver(UiDriver* driver);
+
+// Keeps a dialog painted and cancellable while a long run in one of its
+// handlers goes on: call it at every step, then look whether the dialog's
+// OnCancel asked the run to stop.
+inline void KeepResponsive(CDialog& dialog) { GetUiDriver().KeepResponsive(dialog); }
 
 }  // namespace platform::gui

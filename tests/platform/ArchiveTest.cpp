@@ -319,6 +319,28 @@ TEST_F(Archive, HostileLengthsAndCountsEndAtTheData)
     EXPECT_EQ(LoadDocument(Bytes().u16(0xFFFF).u32(0xFFFFFFFF).data() + ItemRecordA() + Bytes().u16(2).data()), CArchiveException::generic);
 }
 
+// Object records nest up to 256 deep; one more is refused before the stack
+// could run out, and everything read so far is freed.
+TEST_F(Archive, NestingDepthIsBounded)
+{
+    for (const int depth : {256, 257}) {
+        std::vector<BYTE> bytes;
+        {
+            Document doc;
+            CItem* parent = new CItem("0");
+            doc.m_owned.AddTail(parent);
+            for (int level = 1; level < depth; ++level) {
+                CItem* child = new CItem("c");
+                parent->m_children.AddTail(child);
+                parent = child;
+            }
+            bytes = Store([&](CArchive& ar) { doc.Serialize(ar); });
+        }
+        EXPECT_EQ(LoadDocument(bytes), depth == 256 ? -1 : CArchiveException::generic) << depth;
+        EXPECT_EQ(LiveCount::live, 0);
+    }
+}
+
 TEST_F(Archive, EveryTruncationIsRefusedWithoutALeak)
 {
     std::vector<BYTE> full;

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "common/Common.h"
-#include "platform/core/CException.h"
 #include "predictions/MonthlyEphemeris.h"
 
 namespace {
@@ -105,11 +106,17 @@ protected:
         m_table.m_nEra = era;
         m_table.MakeFileName();
     }
+    // A month file of the right shape, as the writer lays it out.
+    void WriteSound(int month, int year, int era, double base = 0.0)
+    {
+        const int n = CMonthlyEphemeris::MonthRecordCount(month, year, era, nullptr);
+        WriteMonthFile(PathOf(month, year, era), month, year, era, n, n, base);
+    }
     void LoadFebruary2000(double base)
     {
         WriteMonthFile(PathOf(2, 2000, 0), 2, 2000, 0, RecordCount(29), RecordCount(29), base);
         SetMonth(2, 2000, 0);
-        m_table.LoadMonth();
+        ASSERT_TRUE(m_table.LoadMonth());
         ASSERT_EQ(m_table.m_nCount, RecordCount(29));
     }
 
@@ -165,7 +172,7 @@ TEST_F(MonthlyEphemerisTest, February2000HoldsItsRecordsWithADayOfMarginOnEachSi
     ASSERT_EQ(std::filesystem::file_size(PathOf(2, 2000, 0)), 37850u);
     SetMonth(2, 2000, 0);
     ASSERT_TRUE(m_table.MonthFileExists());
-    m_table.LoadMonth();
+    ASSERT_TRUE(m_table.LoadMonth());
 
     ASSERT_EQ(m_table.m_nCount, 249);
     EXPECT_EQ(PartsOf(m_table.m_records[0].m_dValues[0]), (std::array{0, 2000, 1, 31, 0}));
@@ -183,7 +190,7 @@ TEST_F(MonthlyEphemerisTest, AListedMonthShowsItsOwnRecordsAndSelectsTheFirst)
     SetMonth(1, 2001, 0);
     ListRecorder list;
     m_table.m_pListBox = &list;
-    m_table.LoadMonth();
+    ASSERT_TRUE(m_table.LoadMonth());
     m_table.m_pListBox = nullptr;
 
     ASSERT_EQ(list.m_lines.size(), 248u);
@@ -212,7 +219,7 @@ TEST_F(MonthlyEphemerisTest, TheListLineShowsDateTimeAndBothPlaces)
 TEST_F(MonthlyEphemerisTest, AllMonthsExistStopsAtTheFirstMissingMonth)
 {
     for (auto [month, year] : {std::pair{12, 1998}, std::pair{2, 1999}})
-        std::ofstream(PathOf(month, year, 0)) << "x";
+        WriteSound(month, year, 0);
     EXPECT_FALSE(m_table.AllMonthsExist(12, 1998, 0, 2, 1999, 0));
     EXPECT_EQ(m_table.m_nMonth, 1);
     EXPECT_EQ(m_table.m_nYear, 1999);
@@ -226,7 +233,11 @@ TEST_F(MonthlyEphemerisTest, AllMonthsExistStopsAtTheFirstMissingMonth)
     EXPECT_EQ(m_table.m_nToYear, 1999);
     EXPECT_EQ(m_table.m_nToEra, 0);
 
+    // A file that fails the quick test counts as missing.
     std::ofstream(PathOf(1, 1999, 0)) << "x";
+    EXPECT_FALSE(m_table.AllMonthsExist(12, 1998, 0, 2, 1999, 0));
+    EXPECT_EQ(m_table.m_nMonth, 1);
+    WriteSound(1, 1999, 0);
     EXPECT_TRUE(m_table.AllMonthsExist(12, 1998, 0, 2, 1999, 0));
     EXPECT_EQ(m_table.m_nMonth, 3);
     EXPECT_EQ(m_table.m_nYear, 1999);
@@ -238,7 +249,7 @@ TEST_F(MonthlyEphemerisTest, AllMonthsExistCountsAcrossTheEraAndInsideBC)
     // November 2 BC .. February 1 AD: 16 months, 1 BC followed by 1 AD.
     int month = 11, year = 2, era = 1;
     for (int i = 0; i < 16; ++i) {
-        std::ofstream(PathOf(month, year, era)) << "x";
+        WriteSound(month, year, era);
         GetNextMonth(&month, &year, &era);
     }
     EXPECT_TRUE(m_table.AllMonthsExist(11, 2, 1, 2, 1, 0));
@@ -256,54 +267,66 @@ TEST_F(MonthlyEphemerisTest, AllMonthsExistCountsAcrossTheEraAndInsideBC)
     EXPECT_FALSE(m_table.AllMonthsExist(11, 2, 1, 3, 1, 0));
 }
 
-TEST_F(MonthlyEphemerisTest, AMonthThatCannotBeReadLeavesThePreviousMonth)
+// Every unsound file is refused without an exception and leaves the month
+// loaded before; the quick test catches the shape, the whole test the rest.
+TEST_F(MonthlyEphemerisTest, AnUnsoundFileIsRefusedAndLeavesTheTableAsItWas)
 {
     LoadFebruary2000(0.0);
-
-    SetMonth(4, 2000, 0);  // missing
-    EXPECT_FALSE(m_table.MonthFileExists());
-    m_table.LoadMonth();
-    EXPECT_EQ(m_table.m_nCount, 249);
-    EXPECT_EQ(m_table.m_records[248].m_dValues[18], 24818.0);
-
-    // A count above the table's room is refused before anything changes.
-    const int tooMany = CMonthlyEphemeris::nMaxRecords + 1;
-    WriteMonthFile(PathOf(5, 2000, 0), 5, 2000, 0, tooMany, tooMany, 1.0e6);
-    SetMonth(5, 2000, 0);
-    ListRecorder list;
-    m_table.m_pListBox = &list;
-    EXPECT_THROW(m_table.LoadMonth(), CArchiveException);
-    m_table.m_pListBox = nullptr;
-    EXPECT_TRUE(list.m_lines.empty());
-    EXPECT_EQ(m_table.m_nCount, 249);
-    EXPECT_EQ(m_table.m_records[0].m_dValues[1], 1.0);
-    EXPECT_EQ(m_table.m_records[248].m_dValues[18], 24818.0);
-
-    // A file too short for its count word changes nothing either.
-    std::ofstream(PathOf(6, 2000, 0)) << "x";
-    SetMonth(6, 2000, 0);
-    EXPECT_THROW(m_table.LoadMonth(), CArchiveException);
-    EXPECT_EQ(m_table.m_nCount, 249);
-    EXPECT_EQ(m_table.m_records[0].m_dValues[1], 1.0);
-}
-
-TEST_F(MonthlyEphemerisTest, AShortFileKeepsTheRecordsReadBeforeItsEnd)
-{
-    LoadFebruary2000(0.0);
-
-    // March 2000 promises 265 records but holds 100 and half of the next.
-    WriteMonthFile(PathOf(3, 2000, 0), 3, 2000, 0, RecordCount(31), 100, 1.0e6, 76);
-    SetMonth(3, 2000, 0);
-    try {
-        m_table.LoadMonth();
-        FAIL() << "a short file must throw";
-    } catch (const CArchiveException& e) {
-        EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+    const int n = RecordCount(31);  // March 2000
+    const std::filesystem::path march = PathOf(3, 2000, 0);
+    auto patchDouble = [&march](int record, int value, double x) {
+        std::fstream f(march, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(2 + 152 * record + 8 * value);
+        f.write(reinterpret_cast<const char*>(&x), sizeof x);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool passesQuickTest;
+    };
+    const Case cases[] = {
+        {"missing", [&] {}, false},
+        {"short", [&] { WriteMonthFile(march, 3, 2000, 0, n, n - 1, 1.0e6); }, false},
+        {"long", [&] { WriteMonthFile(march, 3, 2000, 0, n, n, 1.0e6, 152); }, false},
+        {"half a record short", [&] { WriteMonthFile(march, 3, 2000, 0, n, n - 1, 1.0e6, 76); }, false},
+        {"count of February", [&] { WriteMonthFile(march, 3, 2000, 0, RecordCount(29), n, 1.0e6); }, false},
+        {"count above the table", [&] { WriteMonthFile(march, 3, 2000, 0, 300, n, 1.0e6); }, false},
+        {"empty", [&] { std::ofstream(march, std::ios::trunc); }, false},
+        {"record 0 a day late", [&] { WriteMonthFile(march, 3, 2000, 0, n, n, 1.0e6); patchDouble(0, 0, 2451604.5); }, false},
+        {"record 100 out of step", [&] { WriteMonthFile(march, 3, 2000, 0, n, n, 1.0e6); patchDouble(100, 0, 0.0); }, true},
+        {"NaN", [&] { WriteMonthFile(march, 3, 2000, 0, n, n, 1.0e6); patchDouble(200, 7, std::nan("")); }, true},
+        {"infinity", [&] { WriteMonthFile(march, 3, 2000, 0, n, n, 1.0e6); patchDouble(n - 1, 18, HUGE_VAL); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(march);
+        c.make();
+        SetMonth(3, 2000, 0);
+        EXPECT_EQ(m_table.MonthFileExists(), c.passesQuickTest);
+        EXPECT_FALSE(m_table.IsMonthFileSound());
+        ListRecorder list;
+        m_table.m_pListBox = &list;
+        BOOL loaded = TRUE;
+        EXPECT_NO_THROW(loaded = m_table.LoadMonth());
+        m_table.m_pListBox = nullptr;
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(list.m_lines.empty());
+        EXPECT_EQ(m_table.m_nCount, 249);
+        EXPECT_EQ(m_table.m_records[0].m_dValues[1], 1.0);
+        EXPECT_EQ(m_table.m_records[248].m_dValues[18], 24818.0);
+        EXPECT_EQ(m_table.m_records[249].m_dValues[1], 0.0);
     }
-    EXPECT_EQ(m_table.m_nCount, 100);
-    EXPECT_EQ(m_table.m_records[99].m_dValues[1], 1.0e6 + 9901.0);
-    EXPECT_EQ(PartsOf(m_table.m_records[0].m_dValues[0])[2], 2);  // 29 February, the margin day
-    EXPECT_EQ(m_table.m_records[100].m_dValues[1], 10001.0);         // February's record 100, untouched
+
+    // The same file whole loads; a folder in its place is not found.
+    WriteMonthFile(march, 3, 2000, 0, n, n, 1.0e6);
+    EXPECT_TRUE(m_table.MonthFileFound());
+    EXPECT_TRUE(m_table.IsMonthFileSound());
+    EXPECT_TRUE(m_table.LoadMonth());
+    EXPECT_EQ(m_table.m_nCount, n);
+    std::filesystem::remove(march);
+    std::filesystem::create_directory(march);
+    EXPECT_FALSE(m_table.MonthFileFound());
+    EXPECT_FALSE(m_table.MonthFileExists());
 }
 
 }  // namespace

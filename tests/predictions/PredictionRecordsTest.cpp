@@ -10,13 +10,17 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CTime.h"
+#include "platform/core/Clock.h"
+#include "predictions/GrazePoint.h"
 #include "predictions/LimbProfileFiles.h"
+#include "predictions/Prediction.h"
 #include "predictions/OccultationSelection.h"
 #include "predictions/Planets.h"
 #include "predictions/Predictions.h"
 #include "predictions/Satellites.h"
 #include "predictions/Statistics.h"
 #include "registry/FileSchema.h"
+#include "registry/Observer.h"
 
 namespace {
 
@@ -126,6 +130,148 @@ TEST(PredictionRecords, NewSetHasThePeriodOfThisYearAndTheLimbSourceFollowsTheFi
     EXPECT_EQ(old.m_statistics.m_nTotal, 77);
 }
 
+// Hex text to bytes; blanks are ignored.
+std::vector<BYTE> Hex(const char* text)
+{
+    std::vector<BYTE> bytes;
+    std::string digits;
+    for (const char* c = text; *c; ++c)
+        if (*c != ' ') digits += *c;
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        bytes.push_back(static_cast<BYTE>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+std::vector<BYTE> StoreObject(const CObject* record)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.WriteObject(record);
+    ar.Close();
+    return file.GetData();
+}
+
+// Hand-checked: the era between year and hour, the flag as one byte between
+// the selected switch and the phenomenon, no observation as the null object
+// and no graze points as an empty list.
+TEST(PredictionRecords, PredictionRecordByteFixture)
+{
+    CPrediction prediction;
+    prediction.m_dJD = 2451545.5;
+    prediction.m_nDay = 2;
+    prediction.m_nMonth = 3;
+    prediction.m_nYear = 44;
+    prediction.m_nEra = 1;
+    prediction.m_nHour = 5;
+    prediction.m_nMinute = 6;
+    prediction.m_dSeconds = 7.0;
+    prediction.m_strAccuracy = "   ";
+    prediction.m_bGraze = 1;
+    prediction.m_byFlag = 0xA5;
+    prediction.m_strPhenomenon = "D";
+    prediction.m_fMagnitude = -1.5f;
+    prediction.m_nMinAperture = -1;
+    prediction.m_strLine = "L";
+    const std::vector<BYTE> expected = Hex(
+        "FFFF 0C00 0B00 43 50 72 65 64 69 63 74 69 6F 6E"  // new class "CPrediction", schema 12
+        "000000C02CB44241"                                 // 1 Julian date 2451545.5
+        "02000000 03000000 2C000000"                       // 2-4 day, month, year 44
+        "01000000"                                         // 5 era: BC
+        "05000000 06000000 0000000000001C40"               // 6-8 hour, minute, seconds 7.0
+        "00 00 00000000 03202020"                          // 9-12 date, time, accuracy, "   "
+        "01000000 01000000"                                // 13-14 graze, selected
+        "A5"                                               // 15 flag: one byte
+        "0144 00"                                          // 16-17 phenomenon "D", limb
+        "00000000 00 00 00000000"                          // 18-21 kind, name, number, XZ
+        "0000C0BF"                                         // 22 magnitude -1.5
+        "00000000 00000000 00000000 00000000 00000000"     // 23-27 magnitude kind .. cusp angle
+        "00 00 00 00000000 00 00"                          // 28-33 cusp side .. terminator
+        "00000000 00000000"                                // 34-35 position and vertex angles
+        "00000000 00000000 00000000 00000000"              // 36-39 contact angle .. vertical scale
+        "00000000 00000000 00000000 00000000"              // 40-43 Watts rate .. librations
+        "00000000 00 00"                                   // 44-46 elongation, its text, eclipse
+        "00000000 00000000 00000000"                       // 47-49 umbra radius, shadow x, y
+        "00000000 00000000 00000000 00000000"              // 50-53 factors A, B, C, Moon distance
+        "0000000000000000 0000000000000000 00 00"          // 54-57 RA, Dec and their texts
+        "00000000 00000000"                                // 58-59 relative motion, limb correction
+        "FFFFFFFF 00000000"                                // 60-61 minimum aperture -1, reserved
+        "00 00000000 014C"                                 // 62-64 graze distance, Delta T, line "L"
+        "0000"                                             // 65 no observation: the null object
+        "0000");                                           // 66 no graze points
+    EXPECT_EQ(StoreObject(&prediction), expected);
+
+    CMemFile file(expected);
+    CArchive ar(&file, CArchive::load);
+    CPrediction* back = nullptr;
+    ar >> back;
+    ASSERT_NE(back, nullptr);
+    ar.TakeOwnership(back);
+    ar.Close();
+    EXPECT_EQ(back->m_nEra, 1);
+    EXPECT_EQ(back->m_byFlag, 0xA5);
+    EXPECT_EQ(back->m_strPhenomenon, "D");
+    EXPECT_EQ(back->m_nMinAperture, -1);
+    EXPECT_EQ(back->m_pObservation, nullptr);
+    EXPECT_TRUE(back->m_grazePoints.IsEmpty());
+    EXPECT_EQ(StoreObject(back), expected);
+    delete back;
+}
+
+// A graze point stores its Julian date first and its iteration count not
+// at all; deleting the prediction frees the points (AddressSanitizer).
+TEST(PredictionRecords, GrazePointByteFixture)
+{
+    CPrediction* prediction = new CPrediction;
+    CGrazePoint* point = new CGrazePoint;
+    point->m_nIterations = 21;
+    point->m_dJD = 7.0;
+    point->m_nDay = 2;
+    point->m_nMonth = 3;
+    point->m_nYear = 2024;
+    point->m_nHour = 5;
+    point->m_nMinute = 6;
+    point->m_dSeconds = 7.0;
+    point->m_strDate = "d";
+    point->m_strTime = "t";
+    point->m_bFound = 1;
+    point->m_dLatitude = 7.0;
+    point->m_dLongitude = -1.5;
+    prediction->m_grazePoints.AddTail(point);
+    const std::vector<BYTE> bytes = StoreObject(prediction);
+    const std::vector<BYTE> expected = Hex(
+        "0100 FFFF 0C00 0B00 43 47 72 61 7A 65 50 6F 69 6E 74"  // one point, new class "CGrazePoint"
+        "0000000000001C40"                                      // Julian date 7.0
+        "02000000 03000000 E8070000 05000000 06000000"          // day .. minute
+        "0000000000001C40 0164 0174"                            // seconds, date, time
+        "01000000 0000000000001C40 000000000000F8BF");          // found, latitude, longitude
+    ASSERT_GE(bytes.size(), expected.size());
+    EXPECT_EQ(std::vector<BYTE>(bytes.end() - static_cast<long>(expected.size()), bytes.end()), expected);
+    delete prediction;
+}
+
+// Born on 29 February: one year younger on 28 February of a later year than
+// on 1 March of it.
+TEST(PredictionRecords, ObserverAgeCountsFromTheBirthday)
+{
+    CObserver observer;
+    observer.m_nBirthDay = 29;
+    observer.m_nBirthMonth = 2;
+    observer.m_nBirthYear = 1980;
+    const struct {
+        int year, month, day, age;
+    } cases[] = {{2025, 2, 28, 44}, {2025, 3, 1, 45}, {2024, 2, 29, 44}, {2025, 1, 31, 44}, {2025, 12, 31, 45}};
+    for (const auto& c : cases) {
+        platform::ClockReading now;
+        now.year = c.year;
+        now.month = c.month;
+        now.day = c.day;
+        platform::FakeClock clock(now);
+        platform::SetClock(&clock);
+        EXPECT_EQ(CPredictions::GetObserverAge(observer), c.age) << c.year << "-" << c.month << "-" << c.day;
+        platform::SetClock(nullptr);
+    }
+}
+
 TEST(PredictionRecords, DefaultFavorCompletenessTurnsAtHalfACentury)
 {
     CPredictions set;
@@ -134,60 +280,6 @@ TEST(PredictionRecords, DefaultFavorCompletenessTurnsAtHalfACentury)
     EXPECT_EQ(set.DefaultFavorCompleteness(), 0);
     set.m_dFromJD -= 1.0;
     EXPECT_EQ(set.DefaultFavorCompleteness(), 1);
-}
-
-class LimbFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() / "qel_limb_files_test";
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    void Write(const char* name, std::size_t size)
-    {
-        std::ofstream out(m_dir / name, std::ios::binary);
-        out << std::string(size, '\0');
-    }
-    CString Folder() const { return CString((m_dir.string() + "/").c_str()); }
-    std::filesystem::path m_dir;
-};
-
-TEST_F(LimbFilesTest, ProbeSetsThePresenceFlagsAndKeepsTheLastFileOpen)
-{
-    CLimbProfileFiles none;
-    none.ProbeFiles(Folder());
-    EXPECT_TRUE(none.m_bNoData);
-    EXPECT_FALSE(none.m_bOpen);
-
-    Write("WATTS.DAT", 1000);
-    CLimbProfileFiles partial;
-    partial.ProbeFiles(Folder());
-    EXPECT_TRUE(partial.m_bWattsPartial);
-    EXPECT_FALSE(partial.m_bWattsFull);
-    EXPECT_FALSE(partial.m_bMoonLimb);
-    EXPECT_FALSE(partial.m_bNoData);
-    EXPECT_TRUE(partial.m_bOpen);
-    EXPECT_EQ(partial.m_nLength, 1000u);
-
-    Write("MOONLIMB.DAT", 300);
-    CLimbProfileFiles both;
-    both.ProbeFiles(Folder());
-    EXPECT_TRUE(both.m_bWattsPartial);
-    EXPECT_TRUE(both.m_bMoonLimb);
-    EXPECT_TRUE(both.m_bOpen);
-    EXPECT_EQ(both.m_nLength, 300u);  // the last file opened stays open
-
-    std::filesystem::remove(m_dir / "WATTS.DAT");
-    CLimbProfileFiles moonLimbOnly;
-    moonLimbOnly.ProbeFiles(Folder());
-    EXPECT_TRUE(moonLimbOnly.m_bMoonLimb);
-    EXPECT_FALSE(moonLimbOnly.m_bNoData);
-    // Opening WATTS.DAT there fails: length 0, FALSE.
-    moonLimbOnly.m_strPath = Folder() + "WATTS.DAT";
-    EXPECT_FALSE(moonLimbOnly.OpenFile());
-    EXPECT_EQ(moonLimbOnly.m_nLength, 0u);
 }
 
 }  // namespace
