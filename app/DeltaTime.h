@@ -55,15 +55,16 @@ public:
 
     // (Re)loads the table from the Delta T file of the folder settings and
     // sets their loaded flag. A missing file, or one that does not hold a
-    // sound table (truncated, foreign, no entries, a count that differs from
-    // the list, dates not ascending, a month outside 1..12), gives 45 zero
+    // sound table (truncated, foreign, a null entry, no entries, a count that
+    // differs from the list, dates not ascending, a month outside 1..12, a
+    // date that is not the first of its entry's month), gives 45 zero
     // entries and a clear flag; the file is left as it is. Returns the
     // message to show, empty when the table was read.
     CString Load(CDirectories& directories);
 
-    // Writes the table to the Delta T file: a new file beside it, renamed
-    // over the old one only when it was written whole. Returns the message to
-    // show on failure (the old file is kept), empty on success.
+    // Writes the table to the Delta T file through a safe file (whole or not
+    // at all, mode and links kept). Returns the message to show on failure
+    // (the old file is kept), empty on success.
     CString Save(const CDirectories& directories);
 
     // Deletes every entry.

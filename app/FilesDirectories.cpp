@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/Common.h"
+#include "platform/core/SafeFile.h"
 #include "shared/SharedConstants.h"
 
 
@@ -100,28 +101,22 @@ void CDirectories::SetDeltaTimeFolder(const CString& strFolder)
     m_strDeltaTimeFile = strFolder + g_strDeltaTimeFile;
 }
 
-void CDirectories::ReadSettings()
+CString CDirectories::ReadSettings()
 {
     // Reading needs no write access: a read-only settings file still gives
     // its folders.
-    if (!m_fileSettings.Open(m_strSettingsFile, CFile::modeRead)) {
-        WriteSettings();
-        return;
-    }
+    if (!m_fileSettings.Open(m_strSettingsFile, CFile::modeRead))
+        return WriteSettings();
     std::string bytes;
     const BOOL read = ReadWholeFile(m_fileSettings, bytes);
     m_fileSettings.Abort();
-    if (!read) {
-        WriteSettings();
-        return;
-    }
+    if (!read)
+        return WriteSettings();
 
     // Every byte counts, also after a NUL.
     const size_t section = bytes.find(g_strDirectoriesSection);
-    if (section == std::string::npos) {
-        WriteSettings();
-        return;
-    }
+    if (section == std::string::npos)
+        return WriteSettings();
     // One line-end byte after the name; a second only for CR LF.
     size_t position = section + s_nSectionLength + 1;
     if (position < bytes.size() && bytes[position - 1] == '\r' && bytes[position] == '\n')
@@ -148,57 +143,53 @@ void CDirectories::ReadSettings()
     if (end == std::string::npos)
         end = bytes.size();
     m_strLimbProfilesDir = FolderText(bytes, position, end);
+    return CString();
 }
 
-void CDirectories::WriteSettings()
+CString CDirectories::WriteSettings()
 {
-    if (!m_fileSettings.Open(m_strSettingsFile, CFile::modeReadWrite) &&
-        !m_fileSettings.Open(m_strSettingsFile, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite))
-        return;
-
+    // The old text is read first: what lies before the section is kept.
     std::string bytes;
-    if (!ReadWholeFile(m_fileSettings, bytes)) {
+    if (m_fileSettings.Open(m_strSettingsFile, CFile::modeRead)) {
+        const BOOL read = ReadWholeFile(m_fileSettings, bytes);
         m_fileSettings.Abort();
-        return;
+        if (!read)
+            return g_strMsgSettingsNotSaved;
     }
 
     // Everything up to and with the section line end is kept; the section is
     // appended after two empty lines when there is none.
-    std::string tail;
-    size_t keep = 0;
+    std::string text;
     const size_t section = bytes.find(g_strDirectoriesSection);
     if (section == std::string::npos) {
-        keep = bytes.size();
-        tail = std::string("\n\n") + g_strDirectoriesSection + "\n";
+        text = bytes + "\n\n" + g_strDirectoriesSection + "\n";
     } else if (section + s_nSectionLength < bytes.size()) {
-        keep = section + s_nSectionLength + 1;
+        text = bytes.substr(0, section + s_nSectionLength + 1);
     } else {
         // The name ends the file: give it its line end.
-        keep = bytes.size();
-        tail = "\n";
+        text = bytes + "\n";
     }
+
+    // A lone CR kept after the name and an empty data line would read back
+    // as one CR LF line end, and every folder would move up a line.
+    if (text.back() == '\r' && m_strDataDir.IsEmpty())
+        text += '\n';
 
     CreateFolder(m_strDeltaTimeDir);
     CreateFolder(m_strDataDir);
-    tail += m_strDataDir.Bytes() + "\n";
+    text += m_strDataDir.Bytes() + "\n";
     CreateFolder(m_strExportDir);
-    tail += m_strExportDir.Bytes() + "\n";
+    text += m_strExportDir.Bytes() + "\n";
     CreateFolder(m_strEphemerisDir);
-    tail += m_strEphemerisDir.Bytes() + "\n";
-    tail += m_strDeltaTimeDir.Bytes() + "\n";
+    text += m_strEphemerisDir.Bytes() + "\n";
+    text += m_strDeltaTimeDir.Bytes() + "\n";
     CreateFolder(m_strLimbProfilesDir);
-    tail += m_strLimbProfilesDir.Bytes() + "\n";
+    text += m_strLimbProfilesDir.Bytes() + "\n";
 
-    // One write after the cut, so that a failure loses as little as can be.
-    try {
-        m_fileSettings.SetLength(static_cast<DWORD>(keep));
-        m_fileSettings.Seek(static_cast<LONG>(keep), CFile::begin);
-        m_fileSettings.Write(tail.data(), static_cast<UINT>(tail.size()));
-        m_fileSettings.Close();
-    } catch (const CFileException&) {
-        // No message: the folders in memory stay as they are.
-        m_fileSettings.Abort();
-    }
+    // The whole new file replaces the old one, or the old one stays.
+    if (!platform::WriteWholeFile(m_strSettingsFile, text.data(), text.size()))
+        return g_strMsgSettingsNotSaved;
+    return CString();
 }
 
 // ---- Rules of the Directories dialog ------------------------------------------

@@ -7,7 +7,8 @@
 // name "[Directories]"; one line-end byte (a CR may be followed by an LF);
 // five folder lines, each ended by an LF (a CR before it is ignored when
 // reading): data, export, ephemeris, Delta T, limb profiles. The program
-// writes LF only and nothing after the fifth line.
+// writes LF only and nothing after the fifth line, and never cuts the file
+// in place: a full disk must not leave half a section behind.
 
 #include "platform/core/CFile.h"
 #include "platform/core/CObject.h"
@@ -26,12 +27,15 @@ public:
 
     // Reads the section into the five folders and derives the Delta T file
     // path; a missing file or section writes the current values instead.
-    void ReadSettings();
+    // Returns the message of that write, empty when none failed.
+    CString ReadSettings();
 
     // Writes the section (after the kept text, or appended after two empty
     // lines) and tries to create the five folders one level each, ignoring
-    // failures. A file that cannot be written leaves it as it was.
-    void WriteSettings();
+    // failures. The whole new file replaces the old one; when it cannot be
+    // written the old file stays as it was and the message to show is
+    // returned (empty on success).
+    CString WriteSettings();
 
     // Removes every trailing CR and LF.
     static void TrimLineEnd(CString& text);

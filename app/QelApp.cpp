@@ -75,8 +75,13 @@ BOOL CQelApp::InitInstance()
     frame->UpdateWindow();
     Step("frame");
 
-    theFiles.m_directories.ReadSettings();
-    theFiles.m_directories.WriteSettings();
+    // A settings file that cannot be written is told once, not per write.
+    CString settingsMessage = theFiles.m_directories.ReadSettings();
+    const CString written = theFiles.m_directories.WriteSettings();
+    if (settingsMessage.IsEmpty())
+        settingsMessage = written;
+    if (!settingsMessage.IsEmpty())
+        AfxMessageBox(settingsMessage, MB_OK | MB_ICONEXCLAMATION);
     Step("folders");
 
     ProbeLimbFiles();

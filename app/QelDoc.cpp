@@ -1,11 +1,11 @@
 #include "app/QelDoc.h"
 
-#include <cstdio>
-
 #include "app/Resource.h"
+#include "catalogue/XZCatalogueSize.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
+#include "platform/core/SafeFile.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/MessageBox.h"
 #include "observations/RecordLinks.h"
@@ -127,9 +127,10 @@ void CQelDoc::Serialize(CArchive& ar)
 BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring)
 {
     if (bStoring) {
-        const CString temporary = path + ".saving";
-        CFile file;
-        if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite))
+        // Whole or not at all: the old file stays until the new one is on
+        // disk; its mode and links are kept.
+        CSafeFile file;
+        if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
             return FALSE;
         try {
             CArchive ar(&file, CArchive::store);
@@ -137,12 +138,6 @@ BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring)
             ar.Close();
             file.Close();
         } catch (const CException&) {
-            file.Abort();
-            std::remove(temporary.c_str());
-            return FALSE;
-        }
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-            std::remove(temporary.c_str());
             return FALSE;
         }
         return TRUE;
@@ -178,6 +173,14 @@ BOOL CQelDoc::HasSoundIndexes() const
     for (POSITION pos = m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
         const CStation* station = m_settings.m_stations.GetNext(pos);
         if (station && !zoneOk(station->m_timeZone))
+            return FALSE;
+    }
+    // The user's star list holds catalogue slots, which the search reads
+    // the catalogue's tables by.
+    const CObList& stars = m_predictions.m_stars.m_list;
+    for (POSITION pos = stars.GetHeadPosition(); pos != nullptr;) {
+        const int slot = static_cast<const CStarList*>(stars.GetNext(pos))->m_nIndex;
+        if (slot < 1 || slot > g_nXZStarCount)
             return FALSE;
     }
     const int combination = m_settings.m_nCurrentCombination;
@@ -256,6 +259,7 @@ void CQelDoc::OnNewPredictions()
             if (AfxMessageBox(g_strMsgEphemerisFilesMissing, MB_YESNO) != IDYES)
                 return;
             CComputingEphemerisDlg ephemeris;
+            ephemeris.m_pMonths = &theFiles.m_monthlyEphemeris;
             if (ephemeris.DoModal() != IDOK)
                 return;
             AfxMessageBox(g_strMsgEphemerisFilesReady, MB_OK);
@@ -290,7 +294,6 @@ void CQelDoc::OnStarCatalogue()
     UpdateAllViews(nullptr);
     EndWaitCursor();
     CXZCatalogueDlg dlg;
-    dlg.m_pDoc = this;
     dlg.DoModal();
 }
 
@@ -314,6 +317,7 @@ void CQelDoc::OnEphemeris()
 void CQelDoc::ShowMonthlyEphemeris()
 {
     CMonthlyEphemerisDlg dlg;
+    dlg.m_pMonths = &theFiles.m_monthlyEphemeris;
     dlg.DoModal();
     m_bComputeEphemeris = dlg.m_bCreateRequest;
 }
@@ -321,6 +325,7 @@ void CQelDoc::ShowMonthlyEphemeris()
 void CQelDoc::ComputeEphemeris()
 {
     CComputingEphemerisDlg dlg;
+    dlg.m_pMonths = &theFiles.m_monthlyEphemeris;
     dlg.DoModal();
 }
 

@@ -32,15 +32,18 @@ public:
     void DeleteContents() override {}
 
     // Writes or reads the whole document file through the archive.
-    void Serialize(CArchive& ar);
-    // Opens the file and runs Serialize. Reading is all or nothing: any
-    // fault leaves the partly read objects freed and returns FALSE. Writing
-    // goes to a file beside the target that replaces it only when whole.
+    void Serialize(CArchive& ar) override;
+    // Opens the file and runs Serialize. A read that fails returns FALSE;
+    // the objects it had read so far stay in this document object, which is
+    // then thrown away unused (every file opens into a new document, so the
+    // open documents never see them). Writing goes through a safe file: the
+    // target is replaced only when whole, keeps its mode and its links.
     BOOL SerializeFile(const CString& path, BOOL bStoring) override;
-    // Reads the document from an open file, all or nothing as above; a file
-    // whose zone or combination indexes lie outside their lists, or whose
-    // prediction and observation links name records outside their lists,
-    // is refused.
+    // Reads the document from an open file as above. A file with a null
+    // entry in a list, a value outside its range (horizon, station position,
+    // star-list slot), a zone or combination index outside its list, or
+    // prediction and observation links that name records outside their
+    // lists is refused.
     BOOL LoadFrom(CFile& file);
     BOOL HasSoundIndexes() const;
 
@@ -62,6 +65,18 @@ public:
     BOOL HasResults() const { return m_predictions.m_nCount > 0 || m_observations.m_nNumbered > 0; }
     BOOL HasObservations() const { return !m_observations.m_list.IsEmpty(); }
     static BOOL HasLimbData();
+
+    // Report lines, from the document's column switches and prediction set
+    // (see output/PredictionLine.h, output/GrazePointLine.h and
+    // output/ILOCRecord.h). Each fills the caller's text or returns it, and
+    // leaves a copy in m_strLine.
+    void FormatPredictionLine(CString& line, const CPrediction* pPrediction);
+    void FormatPredictionHeader(CString& line);
+    void FormatPredictionUnits(CString& line);
+    void FormatGrazePointLine(CString& line, int index);
+    CString BuildILOCRecord(int number, int row, CObservation* pObservation, char telescopeLetter,
+                            char recorderLetter, BOOL bExport);
+    CString BuildObservationComment(int index);
 
     CFiles m_files;
     CSettings m_settings;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "output/Fields.h"
+#include "output/Forms.h"
 #include "platform/core/CObject.h"
 
 class CArchive;
 
-// The document's report settings: which sections the print holds and the
-// column switches of the prediction line. (The print groups of observations
-// are built on demand by the print engine and are not stored.)
+// The document's report settings: which sections the print holds, the print
+// and file groups of observations (built on demand, not stored or copied)
+// and the column switches of the prediction line.
 class CReports : public CObject {
     DECLARE_SERIAL(CReports)
 public:
@@ -21,5 +22,6 @@ public:
     BOOL m_bPredictions;
     BOOL m_bGrazes;
     BOOL m_bForms;
+    CForms m_forms;
     CFields m_fields;
 };

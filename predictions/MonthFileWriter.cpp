@@ -1,17 +1,11 @@
 #include "predictions/MonthFileWriter.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <string>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "common/Common.h"
 #include "ephemeris/Ephemeris.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
+#include "platform/core/SafeFile.h"
 #include "predictions/MonthlyEphemeris.h"
 
 BOOL WriteMonthRecords(CFile* file, CMonthlyEphemeris& table, CMonthWriteProgress* progress)
@@ -59,59 +53,24 @@ BOOL WriteMonthRecords(CFile* file, CMonthlyEphemeris& table, CMonthWriteProgres
     return TRUE;
 }
 
-namespace {
-
-// A new, empty file beside path that no one else uses; its name, or an
-// empty text when none can be made.
-std::string CreateTemporaryBeside(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate =
-            folder + "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return candidate;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    return std::string();
-}
-
-}  // namespace
-
 MonthWrite WriteMonthFile(const CMonthlyEphemeris& table, const std::function<BOOL(CFile*)>& writeRecords)
 {
     if (table.m_pEphemerisFolder)
         platform::MakeFolders(*table.m_pEphemerisFolder);
-    const std::string target = table.m_szFileName.c_str();
-    const std::string temporary = CreateTemporaryBeside(target);
-    if (temporary.empty())
+    CSafeFile file;
+    if (!file.Open(table.m_szFileName, CFile::modeCreate | CFile::modeWrite))
         return MonthWrite::Failed;
-
-    MonthWrite result = MonthWrite::Failed;
-    CFile file;
     try {
-        if (file.Open(temporary.c_str(), CFile::modeWrite)) {
-            if (writeRecords(&file)) {
-                file.Flush();
-                file.Close();
-                if (std::rename(temporary.c_str(), target.c_str()) == 0)
-                    return MonthWrite::Written;
-            } else {
-                result = MonthWrite::Stopped;
-            }
+        if (!writeRecords(&file)) {
+            file.Abort();
+            return MonthWrite::Stopped;
         }
+        file.Close();  // the month file is replaced only here
+        return MonthWrite::Written;
     } catch (const CException&) {
-        result = MonthWrite::Failed;
+        file.Abort();
+        return MonthWrite::Failed;
     }
-    file.Abort();
-    std::remove(temporary.c_str());
-    return result;
 }
 
 MonthWrite WriteMonthFile(CMonthlyEphemeris& table, CMonthWriteProgress* progress)

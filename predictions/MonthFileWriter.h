@@ -35,11 +35,11 @@ BOOL WriteMonthRecords(CFile* file, CMonthlyEphemeris& table, CMonthWriteProgres
 
 enum class MonthWrite { Written, Stopped, Failed };
 
-// Writes the month file m_szFileName whole or not at all: writeRecords
-// fills a temporary file beside it, which replaces the month file only
-// after it was written, closed and flushed without fault. A stop (FALSE) or
-// any failure removes the temporary file and leaves the month file as it
-// was. The folder is made first when it is missing (every level).
+// Writes the month file m_szFileName whole or not at all, through a safe
+// file: writeRecords fills a temporary file beside it, which replaces the
+// month file only after it was written and flushed without fault. A stop
+// (FALSE) or any failure removes the temporary file and leaves the month
+// file as it was. The folder is made first when it is missing (every level).
 MonthWrite WriteMonthFile(const CMonthlyEphemeris& table, const std::function<BOOL(CFile*)>& writeRecords);
 
 // The same with WriteMonthRecords.

@@ -4,6 +4,8 @@
 
 #include "platform/core/CArchive.h"
 #include "platform/core/CTime.h"
+#include "registry/CurrentTime.h"
+#include "registry/DutchGrid.h"
 #include "registry/FileSchema.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
@@ -39,8 +41,150 @@ void CPredictions::DeleteContents()
 
 CPrediction* CPredictions::GetAt(int nIndex) const
 {
-    POSITION pos = m_list.FindIndex(nIndex);
+    POSITION pos = nIndex >= 0 ? m_list.FindIndex(nIndex) : nullptr;
     return pos ? static_cast<CPrediction*>(m_list.GetAt(pos)) : nullptr;
+}
+
+namespace {
+
+double NowUtc()
+{
+    double now = 0.0;
+    CurrentUtcJulianDate(&now);
+    return now;
+}
+
+}  // namespace
+
+int CPredictions::IsSelected(const CPrediction* pPrediction) const
+{
+    if (pPrediction == nullptr)
+        return 0;
+    const COccultationSelection& s = m_selection;
+    if (s.m_bShowAll == 1)
+        return 1;
+    const CPrediction& p = *pPrediction;
+    const bool conjunctionOrGraze = p.m_bGraze || p.m_strPhenomenon == "Conjunction";
+    // A choice outside its list selects nothing.
+    if (s.m_nObjects != 0 && !((s.m_nObjects == 1 && p.m_nObjectKind == 0) || (s.m_nObjects == 2 && p.m_nObjectKind == 1)))
+        return 0;
+    if (s.m_nType != 0 && !((s.m_nType == 1 && !conjunctionOrGraze) || (s.m_nType == 2 && conjunctionOrGraze)))
+        return 0;
+    if (s.m_nPhenomenon != 0 && !((s.m_nPhenomenon == 1 && p.m_strPhenomenon == "Disappearence") ||
+                                  (s.m_nPhenomenon == 2 && p.m_strPhenomenon == "Reappearence")))
+        return 0;
+    if (s.m_nLimb != 0 &&
+        !((s.m_nLimb == 1 && p.m_strLimb == "Dark limb") || (s.m_nLimb == 2 && p.m_strLimb == "Bright limb")))
+        return 0;
+    // -2 (unknown) passes both observability choices.
+    if (s.m_nObservability != 0 && !((s.m_nObservability == 1 && p.m_nMinAperture != -1) ||
+                                     (s.m_nObservability == 2 && p.m_nMinAperture < 0)))
+        return 0;
+    return 1;
+}
+
+int CPredictions::SelectPrediction(int nIndex)
+{
+    m_pCurrent = GetAt(nIndex);
+    return m_pCurrent != nullptr ? 1 : 0;
+}
+
+int CPredictions::SelectFirstFuture(int bSelect)
+{
+    const double now = NowUtc();
+    int found = -1;
+    int index = 0;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr && found < 0; ++index) {
+        const CPrediction* p = m_list.GetNext(pos);
+        if (p->m_dJD >= now && IsSelected(p))
+            found = index;
+    }
+    if (!bSelect)
+        return found >= 0 ? 1 : 0;
+    m_nCurrent = found;
+    return SelectPrediction(m_nCurrent);
+}
+
+int CPredictions::SelectCurrent()
+{
+    const double now = NowUtc();
+    int latest = -1;
+    int index = 0;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr && m_list.GetNext(pos)->m_dJD <= now; ++index)
+        latest = index;
+    if (latest < 0)
+        return 0;
+    m_nCurrent = latest;
+    return SelectPrediction(m_nCurrent);
+}
+
+int CPredictions::SelectNext()
+{
+    const int last = m_list.GetCount() - 1;
+    if (last < 0) {
+        m_nCurrent = -1;
+        m_pCurrent = nullptr;
+        return 0;
+    }
+    if (m_nCurrent >= last) {
+        m_nCurrent = last;
+        SelectPrediction(last);
+        return 0;
+    }
+    if (m_nCurrent < 0) {
+        m_nCurrent = 0;
+        return SelectPrediction(0);
+    }
+    int index = m_nCurrent + 1;
+    for (POSITION pos = m_list.FindIndex(index); pos != nullptr; ++index)
+        if (IsSelected(m_list.GetNext(pos))) {
+            m_nCurrent = index;
+            return SelectPrediction(index);
+        }
+    return 0;
+}
+
+int CPredictions::SelectPrevious()
+{
+    const int last = m_list.GetCount() - 1;
+    if (last < 0) {
+        m_nCurrent = -1;
+        m_pCurrent = nullptr;
+        return 0;
+    }
+    if (m_nCurrent > last) {
+        m_nCurrent = last;
+        return SelectPrediction(last);
+    }
+    if (m_nCurrent < 1) {
+        m_nCurrent = 0;
+        SelectPrediction(0);
+        return 0;
+    }
+    int index = m_nCurrent - 1;
+    for (POSITION pos = m_list.FindIndex(index); pos != nullptr; --index)
+        if (IsSelected(m_list.GetPrev(pos))) {
+            m_nCurrent = index;
+            return SelectPrediction(index);
+        }
+    return 0;
+}
+
+int CPredictions::CountGrazePoints(const CPrediction* pPrediction) const
+{
+    if (pPrediction == nullptr || !pPrediction->m_bGraze)
+        return 0;
+    if (!m_bDutchGrid)
+        return pPrediction->m_grazePoints.GetCount();
+    int count = 0;
+    for (POSITION pos = pPrediction->m_grazePoints.GetHeadPosition(); pos != nullptr;) {
+        const CGrazePoint* point = pPrediction->m_grazePoints.GetNext(pos);
+        double x = 0.0, y = 0.0;
+        GeographicToGrid(&x, &y, point->m_dLongitude, point->m_dLatitude);
+        if (x >= -0.5 && x <= 280.5)
+            ++count;
+    }
+    return count;
 }
 
 void CPredictions::Serialize(CArchive& ar)

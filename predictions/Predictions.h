@@ -55,6 +55,33 @@ public:
     // The prediction at an index of the list, or none.
     CPrediction* GetAt(int nIndex) const;
 
+    // ---- Navigation and selection ----
+    // "Now" is the current UTC as a Julian date from the computer clock;
+    // prediction dates are UT Julian dates. m_nCurrent is -1 for none; an
+    // empty list leaves no current prediction and answers 0.
+
+    // 1 when the prediction passes the selection filter m_selection.
+    int IsSelected(const CPrediction* pPrediction) const;
+    // m_pCurrent = the prediction at the index and 1; none and 0 outside
+    // the list. The index is the caller's to set.
+    int SelectPrediction(int nIndex);
+    // The first selected prediction not earlier than now: with bSelect 0
+    // only whether there is one; with 1 it becomes current (index -1 and
+    // none when there is none).
+    int SelectFirstFuture(int bSelect);
+    // The last prediction (filter not applied) not later than now becomes
+    // current; 0 and nothing changed when there is none.
+    int SelectCurrent();
+    // At or after the last: the last becomes current, 0. Below 0: the first,
+    // 1. Else the next selected one, 1, or nothing changed and 0.
+    int SelectNext();
+    // After the last: the last, 1. Below 1: the first, 0. Else the previous
+    // selected one, 1, or nothing changed and 0.
+    int SelectPrevious();
+    // The graze points to tabulate: 0 for none or a non-graze; on the
+    // Dutch grid those with grid X from -0.5 to 280.5 km; else all.
+    int CountGrazePoints(const CPrediction* pPrediction) const;
+
     int m_nFromDay, m_nFromMonth, m_nFromYear, m_nFromHour, m_nFromMinute;
     int m_nToDay, m_nToMonth, m_nToYear, m_nToHour, m_nToMinute;
     int m_nFromEra, m_nToEra;
@@ -90,7 +117,7 @@ public:
     double m_dHeight;                  // metres
     CString m_strSetup;
     int m_nCount;
-    int m_nCurrent;               // -1 for none
+    int m_nCurrent;               // -1 for none; as stored, checked before use
     CPrediction* m_pCurrent;
     CPrediction* m_pGrazePrediction;
     int m_nLimbDataSource;        // 0 WATTS.DAT, 1 MOONLIMB.DAT

@@ -29,6 +29,10 @@ void CLocalHorizon::Serialize(CArchive& ar)
         m_nOnOff = onOff;
         for (double& altitude : m_adAltitude)
             ar >> altitude;
+        // The engine compares altitudes with these; the dialog never stores
+        // one outside 0..90.
+        if (!CheckHorizonAltitudes(m_adAltitude, nullptr))
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
     }
 }
 

@@ -20,6 +20,7 @@ public:
     void Reset();
 
     // on/off (LONG), then the 36 altitudes (doubles), azimuth 0 first.
+    // Reading refuses an altitude outside 0..90 or not a number.
     void Serialize(CArchive& ar) override;
 
     int m_nOnOff;                             // 0 "On" (used), 1 "Off"

@@ -89,8 +89,23 @@ void CStation::Serialize(CArchive& ar)
         m_nType = value;
         ar >> m_strLine >> m_strTelescope >> m_strLocation;
         m_pTelescope = static_cast<CTelescope*>(ar.ReadObject(RUNTIME_CLASS(CTelescope)));
+        if (!HasSoundPosition())
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
     }
     m_map.Serialize(ar);
     m_horizon.Serialize(ar);
     m_timeZone.Serialize(ar);
+}
+
+BOOL CStation::HasSoundPosition() const
+{
+    // Written so that a NaN fails too. The dialog checks each part on its
+    // own, so 90 59 59.999 is a latitude it can store; seconds of 59.999
+    // round to 60.00.
+    auto inRange = [](double value, double low, double high) { return value >= low && value <= high; };
+    const double maxLatitude = (90.0 + 59.0 / 60.0 + 60.0 / 3600.0) * g_dDegToRad;
+    const double maxLongitude = (180.0 + 59.0 / 60.0 + 60.0 / 3600.0) * g_dDegToRad;
+    return inRange(m_nLatDegrees, 0, 90) && inRange(m_nLatMinutes, 0, 59) && inRange(m_fLatSeconds, 0.0, 60.0) &&
+           inRange(m_nLonDegrees, 0, 180) && inRange(m_nLonMinutes, 0, 59) && inRange(m_fLonSeconds, 0.0, 60.0) &&
+           inRange(m_dLatitude, -maxLatitude, maxLatitude) && inRange(m_dLongitude, -maxLongitude, maxLongitude);
 }

@@ -26,7 +26,13 @@ public:
     // longitude; grid system, distance unit (LONGs); grid X, Y; datum, ID;
     // type (LONG); line, telescope description, location; the telescope as
     // an object reference; then the map, horizon and time zone embedded.
+    // Reading refuses a position that fails HasSoundPosition.
     void Serialize(CArchive& ar) override;
+
+    // The degree, minute and second parts within the ranges of the Station
+    // dialog, and the radian values finite and no larger than those parts
+    // can give.
+    BOOL HasSoundPosition() const;
 
     float m_fHeight;           // metres above sea level
     CString m_strObservatory;  // may be empty

@@ -95,6 +95,8 @@ inline constexpr const char* g_strMsgEphemerisNotFound = "Ephemeris DLL not foun
 inline constexpr const char* g_strMsgAstrolexNotFound = "Astrolex DLL not found.";
 inline constexpr const char* g_strMsgDeltaTimeFileMissing =
     "The Delta Time file (DeltaTime.dat) can not be found. Delta Time is assumed to be zero.";
+inline constexpr const char* g_strMsgSettingsNotSaved =
+    "The settings file (Qel.INI) can not be written. The previous file has been kept.";
 inline constexpr const char* g_strMsgDeltaTimeNotPositive = "The delta time value should be larger than zero.";
 inline constexpr const char* g_strMsgEphemerisFilesMissing =
     "One or more ephemeris files do not exist yet. Do you wish to create them now?";
@@ -123,13 +125,23 @@ inline constexpr const char* g_strMsgYearEphemerisComplete =
     "Remark: all ephemeris files of the indicated year exist.";
 inline constexpr const char* g_strMsgYearPeriodNegative =
     "The period is negative: the year to lies before the year from.";
+// Our own texts: a month file that is there but unsound (its path); month
+// files a run could not write (the folder, then one line per file or run of
+// files); a long Create (years, files).
+inline constexpr const char* g_strMsgMonthEphemerisDamaged =
+    "The ephemeris file %s is damaged. Do you wish to create it again ?";
+inline constexpr const char* g_strMsgEphemerisFilesNotWritten = "These ephemeris files could not be written in %s:";
+inline constexpr const char* g_strMsgEphemerisYearsMany =
+    "%d years need %d ephemeris files, which takes quite some time to compute. Do you wish to create them ?";
 inline constexpr const char* g_strMsgOccultationNotFound = "The occultation has not been found.";
 inline constexpr const char* g_strMsgOccultationNotFoundRestart =
     "The occultation has not been found. Do you want to search from the start?";
 inline constexpr const char* g_strMsgStarNotFound = "The indicated star could not be found.";
 inline constexpr const char* g_strMsgStarNotFoundBegin = "The star ";
 inline constexpr const char* g_strMsgStarNotFoundEnd = " could not be found.";
-inline constexpr const char* g_strMsgEnterStarNumber = "Please enter an integer between 1 and 53998.";
+// The highest star number (g_szXZNumberMaxText) stands between these two.
+inline constexpr const char* g_strMsgEnterStarNumberBegin = "Please enter an integer between 1 and ";
+inline constexpr const char* g_strMsgEnterStarNumberEnd = ".";
 inline constexpr const char* g_strMsgEnterInteger = "Please enter an integer.";
 inline constexpr const char* g_strMsgEnterStarId = "Please enter a complete Star ID.";
 inline constexpr const char* g_strMsgNotIdentified = "Your observation could not be identified !";
@@ -186,6 +198,10 @@ inline constexpr const char* g_strMsgFieldsTooLong =
     "The total length of the prediction fields should be less than 175 characters.";
 inline constexpr const char* g_strMsgFileNameEmpty = "The filename should consist of a least 1 character.";
 inline constexpr const char* g_strMsgExported = "The prediction and/or observation data have been exported.";
+inline constexpr const char* g_strMsgFileNameNotPlain =
+    "The filename should be a plain name, without \"/\", \"\\\" or \"..\".";
+// Followed by the files, one a line.
+inline constexpr const char* g_strMsgExportFailed = "These files could not be written; any older file was kept:";
 
 // ---- WizardTexts: the first-use tour, shown in this order -------------------
 

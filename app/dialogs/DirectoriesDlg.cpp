@@ -67,6 +67,8 @@ int RunDirectoriesCommand(CDirectories& directories, CDeltaTimes& table)
         if (!message.IsEmpty())
             AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     }
-    directories.WriteSettings();
+    const CString written = directories.WriteSettings();
+    if (!written.IsEmpty())
+        AfxMessageBox(written, MB_OK | MB_ICONEXCLAMATION);
     return result;
 }

@@ -1,18 +1,40 @@
 #pragma once
 
-#include "output/dialogs/OutputDialogIds.h"
-#include "platform/gui/NoticeDialog.h"
-#include "shared/Messages.h"
+#include "platform/gui/Afx.h"
 
 class CQelDoc;
 
-// The Export dialog: writes predictions and ILOC observation files.
-class CExportDlg : public CNoticeDialog {
+// "Export": writes the predictions table file and the ILOC report files into
+// the export folder. A kind the document has nothing for is disabled and
+// written by no run, but keeps its choice. Every file is written whole or
+// not at all; the run ends with a box naming the files not written, or with
+// the success message.
+class CExportDlg : public CDialog {
 public:
-    explicit CExportDlg(CWnd* pParentWnd = nullptr)
-        : CNoticeDialog(IDD_EXPORT, "Export", g_strDialogNotAvailable, pParentWnd)
-    {
-    }
+    explicit CExportDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+    // A file name the export accepts: not empty, no folder separators, no
+    // "..", no control characters, at most 200 bytes. The message to show
+    // otherwise, or null.
+    static const char* CheckFileName(const CString& name);
 
     CQelDoc* m_pDoc = nullptr;
+    BOOL m_bPredictions = TRUE;
+    BOOL m_bIloc = TRUE;
+    CString m_strPredictionsName;
+    CString m_strIlocName;
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override;
+
+private:
+    BOOL HasPredictions() const;
+    BOOL HasObservations() const;
+    BOOL Exchange(BOOL bSaveAndValidate);
+    void ApplyAvailability();
+    void OnFields();
 };

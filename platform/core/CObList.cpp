@@ -143,8 +143,12 @@ void CObList::SerializeElements(CArchive& ar, const CRuntimeClass* pClass, bool 
     // end of the data, never in a huge allocation.
     for (DWORD n = ar.ReadCount(); n; --n) {
         CObject* element = ar.ReadObject(pClass);
-        if (owned)
+        if (owned) {
+            // An owner never writes a null element; its readers rely on that.
+            if (!element)
+                throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
             ar.TakeOwnership(element);  // before it joins the list: never two owners
+        }
         AddTail(element);
     }
 }

@@ -8,7 +8,8 @@
 // Stored form: the archive's count, then each element as an object record or
 // reference. Reading appends to what the list holds. Serialize treats the
 // elements as references; SerializeOwned also tells the archive that the
-// list's holder owns each element read (see CArchive::TakeOwnership).
+// list's holder owns each element read (see CArchive::TakeOwnership) and
+// refuses a null element, which an owning list never stores.
 
 #include <cstddef>
 #include <stdexcept>

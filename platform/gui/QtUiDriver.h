@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <chrono>
 
 #include "platform/gui/UiDriver.h"
 
@@ -25,7 +25,7 @@ public:
     void KeepResponsive(CDialog& dialog) override;
 
 private:
-    QElapsedTimer m_sinceEvents;
+    std::chrono::steady_clock::time_point m_lastEvents{};
 };
 
 // The application's printer, kept between Print Setup and printing.

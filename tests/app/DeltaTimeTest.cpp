@@ -12,6 +12,7 @@
 #include "app/FilesDirectories.h"
 #include "common/Common.h"
 #include "platform/core/Clock.h"
+#include "platform/core/SafeFile.h"
 #include "AppTestFolder.h"
 
 namespace {
@@ -154,10 +155,14 @@ TEST_F(DeltaTimeTable, BrokenFilesGiveTheZeroTableAndStayUntouched)
         {"the same date twice", TableBytes(2, {{7, 2000, 64.09f}, {7, 2000, 64.09f}})},
         {"month 13", TableBytes(1, {{13, 2000, 64.0f}})},
         {"month 0", TableBytes(1, {{0, 2000, 64.0f}})},
+        {"a date that is not its month's: year 721 on a date of 2000",
+         TableBytes(1, {{7, 2000, 64.0f}}).replace(30, 2, "\xD1\x02", 2)},
         {"huge element count", std::string("\x01\x00\xFF\xFF\xFF\xFF\xFF\x7F", 8)},
+        {"a null entry", std::string("\x01\x00\x01\x00\x00\x00", 6)},
+        {"a null entry after a sound one", TableBytes(2, {{7, 2000, 64.09f}}).replace(2, 1, "\x02") + std::string(2, '\0')},
     };
     // Every truncation of a sound file.
-    for (size_t length = 1; length < good.size(); length += 3)
+    for (size_t length = 1; length < good.size(); ++length)
         cases.push_back({"truncated", good.substr(0, length)});
 
     for (const Case& c : cases) {
@@ -179,13 +184,24 @@ TEST_F(DeltaTimeTable, SaveFailureKeepsTheOldFile)
     m_directories.SetDeltaTimeFolder((m_folder.Path() + "missing/").c_str());
     EXPECT_STREQ(g_szDeltaTimeNotSavedMessage, table.Save(m_directories).c_str());
 
+    // The disk fills up half way through the new file: the message, and the
+    // old file keeps its bytes.
+    m_directories.SetDeltaTimeFolder(m_folder.Path().c_str());
+    const std::string old = TableBytes(2, {{7, 2000, 64.09f}, {10, 2000, 64.23f}});
+    WriteFileBytes(m_file, old);
+    {
+        const platform::ScopedSafeFileFault fullDisk(15);  // of the 31 bytes of the new table
+        EXPECT_STREQ(g_szDeltaTimeNotSavedMessage, table.Save(m_directories).c_str());
+    }
+    EXPECT_EQ(old, ReadFileBytes(m_file));
+
     // The old file is a folder that cannot be replaced by a file: the
     // message, and the old one is kept.
-    m_directories.SetDeltaTimeFolder(m_folder.Path().c_str());
+    std::filesystem::remove(m_file);
     std::filesystem::create_directories(m_file + "/inner");
     EXPECT_STREQ(g_szDeltaTimeNotSavedMessage, table.Save(m_directories).c_str());
     EXPECT_TRUE(std::filesystem::is_directory(m_file + "/inner"));
-    EXPECT_FALSE(std::filesystem::exists(m_file + ".new"));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}));  // nothing left behind
 }
 
 TEST(DeltaTimeEditor, OpeningSelectsTheCurrentEntry)

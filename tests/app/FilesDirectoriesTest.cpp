@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/FilesDirectories.h"
+#include "platform/core/SafeFile.h"
 #include "shared/Messages.h"
 #include "AppTestFolder.h"
 
@@ -105,6 +107,8 @@ TEST_F(FolderSettings, Fixtures)
          std::string("[Directories]\r") + kFolders},
         {"lone CR after the section", std::string("[Directories]\r") + kFolders, {"/a/", "/b/", "/c/", "/d/", "/e/"},
          std::string("[Directories]\r") + kFolders},
+        {"CR LF file with an empty first folder: the CR keeps its LF", "[Directories]\r\n\r\n/b/\r\n/c/\r\n/d/\r\n/e/\r\n",
+         {"", "/b/", "/c/", "/d/", "/e/"}, "[Directories]\r\n\n/b/\n/c/\n/d/\n/e/\n"},
         {"fifth line without line end", "[Directories]\n/a/\n/b/\n/c/\n/d/\n/e/", {"/a/", "/b/", "/c/", "/d/", "/e/"},
          std::string("[Directories]\n") + kFolders},
         {"first folder line empty", "[Directories]\n\n/b/\n/c/\n/d/\n/e/\n", {"", "/b/", "/c/", "/d/", "/e/"},
@@ -176,9 +180,45 @@ TEST_F(FolderSettings, ReadOnlyFile)
     EXPECT_STREQ("/a/", directories.m_strDataDir.c_str());
     EXPECT_STREQ("/e/", directories.m_strLimbProfilesDir.c_str());
     if (::geteuid() != 0) {
-        // Without write access the file stays as it is (root may write).
+        // Without write access the file stays as it is, and the write says
+        // so (root may write).
         EXPECT_EQ(bytes, ReadFileBytes(m_ini));
+        EXPECT_STREQ(g_strMsgSettingsNotSaved, directories.WriteSettings().c_str());
     }
+}
+
+TEST_F(FolderSettings, AFailedWriteKeepsTheOldFileAndSaysSo)
+{
+    const std::string bytes = std::string("keep\n[Directories]\n") + kFolders;
+    WriteFileBytes(m_ini, bytes);
+    CDirectories directories;
+    UseTestFile(directories);
+    EXPECT_STREQ("", directories.ReadSettings().c_str());
+    directories.m_strDataDir = (m_folder.Path() + "a/longer/data/folder/").c_str();
+    {
+        // The disk fills up half way: once the old text is written back,
+        // before any folder line.
+        const platform::ScopedSafeFileFault fullDisk(bytes.size() / 2);
+        EXPECT_STREQ(g_strMsgSettingsNotSaved, directories.WriteSettings().c_str());
+        EXPECT_EQ(bytes, ReadFileBytes(m_ini));
+
+        // A missing file: reading writes the defaults, and that fails too.
+        std::filesystem::remove(m_ini);
+        CDirectories fresh;
+        UseTestFile(fresh);
+        EXPECT_STREQ(g_strMsgSettingsNotSaved, fresh.ReadSettings().c_str());
+        EXPECT_FALSE(std::filesystem::exists(m_ini));
+    }
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}));  // only Qel/
+
+    // A settings file that is a link stays one; the file it names is written.
+    std::filesystem::create_directory(m_folder.Path() + "settings");
+    WriteFileBytes(m_folder.Path() + "settings/Qel.INI", bytes);
+    std::filesystem::create_symlink("settings/Qel.INI", m_ini);
+    EXPECT_STREQ("", directories.WriteSettings().c_str());
+    EXPECT_TRUE(std::filesystem::is_symlink(m_ini));
+    EXPECT_EQ("keep\n[Directories]\n" + std::string(directories.m_strDataDir.c_str()) + "\n/b/\n/c/\n/d/\n/e/\n",
+              ReadFileBytes(m_folder.Path() + "settings/Qel.INI"));
 }
 
 TEST_F(FolderSettings, SettingsPathIsAFolder)
@@ -186,7 +226,8 @@ TEST_F(FolderSettings, SettingsPathIsAFolder)
     ASSERT_EQ(0, ::mkdir(m_ini.c_str(), 0777));
     CDirectories directories;
     UseTestFile(directories);
-    Start(directories);
+    EXPECT_STREQ(g_strMsgSettingsNotSaved, directories.ReadSettings().c_str());
+    EXPECT_STREQ(g_strMsgSettingsNotSaved, directories.WriteSettings().c_str());
     EXPECT_TRUE(IsFolder(m_ini));
     EXPECT_STREQ((m_root + "Data/").c_str(), directories.m_strDataDir.c_str());
 }

@@ -2,6 +2,7 @@
 // itself modified, when it redraws its views, and the chains of New
 // Predictions, Occultation Timing and the first-use tour.
 
+#include <filesystem>
 #include <string>
 
 #include "QelDocTestSupport.h"
@@ -12,7 +13,7 @@
 #include "predictions/Prediction.h"
 #include "platform/core/Clock.h"
 #include "predictions/dialogs/ComputingPredictionsDlg.h"
-#include "predictions/dialogs/MonthlyEphemerisDlg.h"
+#include "predictions/dialogs/EphemerisDialogIds.h"
 #include "predictions/dialogs/NewPredictionsDlg.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "registry/Settings.h"
@@ -30,6 +31,7 @@ protected:
     void TearDown() override
     {
         theFiles.m_limbProfileFiles.m_bNoData = TRUE;
+        theFiles.m_limbProfileFiles.m_bWattsFull = FALSE;
         QelDocCommandsTest::TearDown();
     }
 
@@ -43,6 +45,7 @@ protected:
         doc->m_observations.m_list.AddTail(new CObservation);
         doc->m_observations.m_nNumbered = 1;
         theFiles.m_limbProfileFiles.m_bNoData = FALSE;
+        theFiles.m_limbProfileFiles.m_bWattsFull = TRUE;
     }
 
     void Reset()
@@ -54,6 +57,16 @@ protected:
     static platform::gui::ScriptedUiDriver::Script Click(UINT id)
     {
         return [id](DialogDriver& d) { d.Click(id); };
+    }
+    // Cancel by its button, or by Escape in a dialog that has none.
+    static platform::gui::ScriptedUiDriver::Script Answer(UINT id)
+    {
+        return [id](DialogDriver& d) {
+            if (id == IDCANCEL && d.Dialog().GetDlgItem(IDCANCEL) == nullptr)
+                d.Escape();
+            else
+                d.Click(id);
+        };
     }
 };
 
@@ -76,16 +89,16 @@ TEST_F(QelDocCommandChainsTest, EachCommandMarksAndRedrawsAsItsRowSays)
         {"New Observations", ID_OBSERVATIONS_NEW, IDD_NEW_OBSERVATIONS, true, false, 1, 0},
         {"View Observations", ID_OBSERVATIONS_VIEW, IDD_VIEW_OBSERVATIONS, true, true, 1, 1},
         {"Moon View Options", ID_VIEW_MOON_OPTIONS, IDD_MOON_VIEW_OPTIONS, true, false, 1, 0},
-        {"Limb Profile Data", ID_VIEW_LIMBPROFILES_DATA, IDD_LIMB_PROFILE_DATA, false, false, 1, 1},
-        {"Limb Profile Options", ID_VIEW_LIMBPROFILES_OPTIONS, IDD_LIMB_PROFILE_OPTIONS, false, false, 1, 1},
+        {"Limb Profile Options", ID_VIEW_LIMBPROFILES_OPTIONS, IDD_LIMB_PROFILE_OPTIONS, true, false, 1, 1},
         {"Reaction Time Test", ID_VIEW_REACTIONTIMETEST, IDD_REACTION_TIME_TEST, false, false, 0, 0},
     };
     for (const auto& row : rows) {
         for (const UINT answer : {IDOK, IDCANCEL}) {
             const bool ok = answer == IDOK;
             Reset();
-            // Escape: the reaction-time test has no Cancel button.
-            ui.ExpectDialog(row.dialog, ok ? Click(IDOK) : [](DialogDriver& d) { d.Escape(); });
+            ui.ExpectDialog(row.dialog, Answer(answer));
+            if (ok && row.command == ID_FILE_EXPORT)
+                ui.ExpectMessage(g_strMsgExported);  // the run's closing message
             EXPECT_TRUE(frame->ExecuteCommand(row.command)) << row.name;
             EXPECT_EQ(doc->IsModified() != FALSE, ok ? row.modifiedOnOk : row.modifiedOnCancel)
                 << row.name << (ok ? " OK" : " Cancel");
@@ -130,8 +143,11 @@ protected:
         ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this, answer, monthsMissing](DialogDriver& d) {
             auto& dlg = dynamic_cast<CNewPredictionsDlg&>(d.Dialog());
             EXPECT_EQ(dlg.m_pDoc, doc);
-            if (answer == IDOK)
-                dlg.m_bMonthsMissing = monthsMissing;
+            if (answer == IDOK && monthsMissing) {
+                // As the dialog finds them: January 2031 is missing.
+                dlg.m_bMonthsMissing = !theFiles.m_monthlyEphemeris.AllMonthsExist(1, 2031, 0, 1, 2031, 0);
+                EXPECT_TRUE(dlg.m_bMonthsMissing);
+            }
             d.Click(answer);
         });
     }
@@ -183,6 +199,7 @@ TEST_F(QelDocNewPredictionsTest, EmptyRunAfterCreatingTheMonthFilesSaysSoAndOpen
     ExpectComputing(IDOK, 0);
     ui.ExpectMessage(g_strMsgNoPredictionsFound, IDOK);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_TRUE(theFiles.m_monthlyEphemeris.AllMonthsExist(1, 2031, 0, 1, 2031, 0));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 1);
     EXPECT_EQ(doc->m_predictions.m_nCurrent, -1);
@@ -216,7 +233,8 @@ TEST_F(QelDocNewPredictionsTest, CancelledComputationStillMarksTheDocumentModifi
 
 // The loop starts at the clock's month and alternates the two ephemeris
 // dialogs while the user asks for files, whatever the computation returns;
-// the document is neither marked nor redrawn.
+// after a creation the month dialog opens on the month written. The
+// document is neither marked nor redrawn.
 TEST_F(QelDocCommandChainsTest, EphemerisAlternatesItsDialogsWhileFilesAreRequested)
 {
     platform::ClockReading now;
@@ -230,31 +248,39 @@ TEST_F(QelDocCommandChainsTest, EphemerisAlternatesItsDialogsWhileFilesAreReques
     CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
     months.m_nEra = 1;
 
-    int shown = 0;
-    auto monthly = [this, &shown, &months](BOOL request) {
-        ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [&shown, &months, request](DialogDriver& d) {
-            if (++shown == 1) {
-                EXPECT_EQ(months.m_nMonth, 2);
-                EXPECT_EQ(months.m_nYear, 2031);
-                EXPECT_EQ(months.m_nEra, 0);
-                // The name follows the folder of the application's files.
-                EXPECT_EQ(months.m_szFileName, theFiles.m_directories.m_strEphemerisDir + "022031AD.DAT");
-            }
-            dynamic_cast<CMonthlyEphemerisDlg&>(d.Dialog()).m_bCreateRequest = request;
-            d.Click(IDOK);
-        });
-    };
-    monthly(TRUE);
-    ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDOK));
-    monthly(TRUE);
+    // February 2031 is missing: No, then May asked for by hand.
+    ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [&months](DialogDriver& d) {
+        EXPECT_EQ(months.m_szFileName, theFiles.m_directories.m_strEphemerisDir + "022031AD.DAT");
+        EXPECT_EQ(d.Count(IDC_ME_LIST), 0);
+        d.Type(IDC_ME_MONTH, "5");
+        d.Click(IDC_ME_OPEN);
+    });
+    ui.ExpectMessage(g_strMsgMonthEphemerisMissing, IDNO);
+    ui.ExpectMessage(g_strMsgMonthEphemerisMissing, IDYES);
+    ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_CE_PERIOD), "5-2031");
+        d.Click(IDOK);
+    });
+    // Back on May, listed; June is asked for, and then not computed.
+    ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ME_MONTH), "5");
+        EXPECT_EQ(d.Count(IDC_ME_LIST), 248);
+        d.Click(IDC_ME_NEXT);
+    });
+    ui.ExpectMessage(g_strMsgMonthEphemerisMissing, IDYES);
     ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
-    monthly(FALSE);
+    // June has no file: the clock's month again, still missing.
+    ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ME_MONTH), "2");
+        d.Click(IDOK);
+    });
+    ui.ExpectMessage(g_strMsgMonthEphemerisMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_EPHEMERIS));
     platform::SetClock(nullptr);
-    EXPECT_EQ(shown, 3);
     EXPECT_FALSE(doc->m_bComputeEphemeris);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
+    EXPECT_TRUE(std::filesystem::exists(std::string(theFiles.m_directories.m_strEphemerisDir.c_str()) + "052031AD.DAT"));
 }
 
 // --- Occultation Timing ----------------------------------------------------

@@ -1,11 +1,16 @@
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "AppTestFolder.h"
 #include "QelAppTestSupport.h"
 #include "app/QelDoc.h"
+#include "catalogue/XZCatalogueSize.h"
+#include "platform/core/SafeFile.h"
 #include "registry/FileSchema.h"
 #include "tests/registry/RegistryTestSupport.h"
 
@@ -216,14 +221,150 @@ TEST_F(QelDocFileTest, ForeignAndHostileFilesAreRefused)
         CQelDoc doc;
         EXPECT_FALSE(doc.SerializeFile(Path(name).c_str(), FALSE)) << name;
     }
+}
 
-    // A saved file that fails half way leaves the old file as it was.
+// Qel never writes a null into a list it owns; a file with one is refused
+// whole. Each case saves a filled document with one null added.
+TEST_F(QelDocFileTest, ANullEntryInAnyOwnedListIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<CObList&(CQelDoc&)> list;
+    };
+    auto telescope = [](CQelDoc& d) { return d.m_settings.m_telescopes.GetHead(); };
+    const Case cases[] = {
+        {"observers", [](CQelDoc& d) -> CObList& { return d.m_settings.m_observers; }},
+        {"telescopes", [](CQelDoc& d) -> CObList& { return d.m_settings.m_telescopes; }},
+        {"stations", [](CQelDoc& d) -> CObList& { return d.m_settings.m_stations; }},
+        {"timing methods", [](CQelDoc& d) -> CObList& { return d.m_settings.m_timingMethods; }},
+        {"combinations", [](CQelDoc& d) -> CObList& { return d.m_settings.m_combinations; }},
+        {"eyepieces", [&](CQelDoc& d) -> CObList& { return telescope(d)->m_eyepieces; }},
+        {"filters", [&](CQelDoc& d) -> CObList& { return telescope(d)->m_filters; }},
+        {"accessories", [&](CQelDoc& d) -> CObList& { return telescope(d)->m_accessories; }},
+        {"mountings", [&](CQelDoc& d) -> CObList& { return telescope(d)->m_mountings; }},
+        {"star list", [](CQelDoc& d) -> CObList& { return d.m_predictions.m_stars.m_list; }},
+        {"observations", [](CQelDoc& d) -> CObList& { return d.m_observations.m_list; }},
+    };
+    for (const Case& c : cases) {
+        {
+            CQelDoc doc;
+            Fill(doc);
+            CObList& list = c.list(doc);
+            list.AddTail(nullptr);
+            Save(doc, Path("null.qel"));
+            list.RemoveTail();
+        }
+        CQelDoc doc;
+        EXPECT_FALSE(doc.SerializeFile(Path("null.qel").c_str(), FALSE)) << c.what;
+    }
+}
+
+// Values the program relies on are refused outside the ranges its dialogs
+// allow; the limits themselves load.
+TEST_F(QelDocFileTest, ValuesOutsideTheirRangesAreRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double degree = 3.14159265359 / 180.0;
+    auto station = [](CQelDoc& d) { return d.m_settings.m_stations.GetHead(); };
+    struct Case {
+        const char* what;
+        std::function<void(CQelDoc&)> change;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"horizon altitude NaN", [&](CQelDoc& d) { station(d)->m_horizon.m_adAltitude[7] = nan; }, false},
+        {"horizon altitude -1", [&](CQelDoc& d) { station(d)->m_horizon.m_adAltitude[0] = -1.0; }, false},
+        {"horizon altitude 90.5", [&](CQelDoc& d) { station(d)->m_horizon.m_adAltitude[35] = 90.5; }, false},
+        {"horizon altitudes 0 and 90", [&](CQelDoc& d) { station(d)->m_horizon.m_adAltitude[35] = 90.0; }, true},
+        {"latitude degrees 91", [&](CQelDoc& d) { station(d)->m_nLatDegrees = 91; }, false},
+        {"latitude degrees -1", [&](CQelDoc& d) { station(d)->m_nLatDegrees = -1; }, false},
+        {"latitude minutes 60", [&](CQelDoc& d) { station(d)->m_nLatMinutes = 60; }, false},
+        {"latitude seconds 60.01", [&](CQelDoc& d) { station(d)->m_fLatSeconds = 60.01f; }, false},
+        {"latitude seconds NaN", [&](CQelDoc& d) { station(d)->m_fLatSeconds = static_cast<float>(nan); }, false},
+        {"latitude NaN", [&](CQelDoc& d) { station(d)->m_dLatitude = nan; }, false},
+        {"latitude 92 degrees", [&](CQelDoc& d) { station(d)->m_dLatitude = -92.0 * degree; }, false},
+        {"longitude degrees 181", [&](CQelDoc& d) { station(d)->m_nLonDegrees = 181; }, false},
+        {"longitude minutes -1", [&](CQelDoc& d) { station(d)->m_nLonMinutes = -1; }, false},
+        {"longitude seconds -0.5", [&](CQelDoc& d) { station(d)->m_fLonSeconds = -0.5f; }, false},
+        {"longitude NaN", [&](CQelDoc& d) { station(d)->m_dLongitude = nan; }, false},
+        {"longitude 182 degrees", [&](CQelDoc& d) { station(d)->m_dLongitude = 182.0 * degree; }, false},
+        {"the largest position the dialog stores",
+         [&](CQelDoc& d) {
+             CStation* s = station(d);
+             s->m_nLatDegrees = 90, s->m_nLatMinutes = 59, s->m_fLatSeconds = 60.0f;
+             s->m_nLonDegrees = 180, s->m_nLonMinutes = 59, s->m_fLonSeconds = 60.0f;
+             s->m_dLatitude = -(90.0 + 59.0 / 60.0 + 60.0 / 3600.0) * degree;
+             s->m_dLongitude = (180.0 + 59.0 / 60.0 + 60.0 / 3600.0) * degree;
+         },
+         true},
+        {"star slot 0", [](CQelDoc& d) { d.m_predictions.m_stars.m_list.GetHead()->m_nIndex = 0; }, false},
+        {"star slot past the catalogue",
+         [](CQelDoc& d) { d.m_predictions.m_stars.m_list.GetTail()->m_nIndex = g_nXZStarCount + 1; }, false},
+        {"star slots 1 and the last",
+         [](CQelDoc& d) {
+             d.m_predictions.m_stars.m_list.GetHead()->m_nIndex = 1;
+             d.m_predictions.m_stars.m_list.GetTail()->m_nIndex = g_nXZStarCount;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        {
+            CQelDoc doc;
+            Fill(doc);
+            c.change(doc);
+            Save(doc, Path("range.qel"));
+        }
+        CQelDoc doc;
+        EXPECT_EQ(doc.SerializeFile(Path("range.qel").c_str(), FALSE), c.loads ? TRUE : FALSE) << c.what;
+    }
+}
+
+TEST_F(QelDocFileTest, SavesKeepTheFileModeAndWriteThroughLinks)
+{
     CQelDoc doc;
-    Save(doc, Path("kept.qel"));
-    const std::string kept = ReadFileBytes(Path("kept.qel"));
-    std::filesystem::create_directory(Path("kept.qel.saving"));
-    EXPECT_FALSE(doc.SerializeFile(Path("kept.qel").c_str(), TRUE));
-    EXPECT_EQ(ReadFileBytes(Path("kept.qel")), kept);
+    Fill(doc);
+    auto mode = [](const std::string& path) { return std::filesystem::status(path).permissions(); };
+    using std::filesystem::perms;
+
+    // A new document is private; an existing one keeps its mode.
+    Save(doc, Path("new.qel"));
+    EXPECT_EQ(mode(Path("new.qel")), perms::owner_read | perms::owner_write);
+    WriteFileBytes(Path("shared.qel"), "old");
+    std::filesystem::permissions(Path("shared.qel"), perms::owner_read | perms::owner_write | perms::group_read);
+    const std::string bytes = Save(doc, Path("shared.qel"));
+    EXPECT_EQ(mode(Path("shared.qel")), perms::owner_read | perms::owner_write | perms::group_read);
+    Save(doc, Path("new.qel"));
+    EXPECT_EQ(mode(Path("new.qel")), perms::owner_read | perms::owner_write);
+
+    // Through a link: the file it names is written, the link stays.
+    std::filesystem::create_directory(Path("documents"));
+    WriteFileBytes(Path("documents/real.qel"), "old");
+    std::filesystem::create_symlink("documents/real.qel", Path("link.qel"));
+    ASSERT_TRUE(doc.SerializeFile(Path("link.qel").c_str(), TRUE));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.qel")));
+    EXPECT_EQ(ReadFileBytes(Path("documents/real.qel")), bytes);
+    CQelDoc again;
+    EXPECT_TRUE(again.SerializeFile(Path("link.qel").c_str(), FALSE));
+}
+
+TEST_F(QelAppTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    const std::string path = m_folder.Path() + "kept.qel";
+    ASSERT_TRUE(doc->SerializeFile(path.c_str(), TRUE));
+    const std::string kept = ReadFileBytes(path);
+    Fill(*doc);
+    doc->SetModifiedFlag();
+
+    const platform::ScopedSafeFileFault fullDisk(kept.size() / 2);
+    ui.ExpectMessage("Failed to save document.");
+    EXPECT_FALSE(doc->OnSaveDocument(path.c_str()));
+    EXPECT_EQ(ReadFileBytes(path), kept);
+    EXPECT_TRUE(doc->IsModified());
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".kept.qel"), std::string::npos) << "left behind";
+    doc->SetModifiedFlag(FALSE);
 }
 
 TEST_F(QelAppTest, OpeningABadFileGivesOneMessageAndLeavesTheOpenDocumentAlone)

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "QelAppTestSupport.h"
+#include "app/DeltaTime.h"
 #include "app/HelpWindow.h"
 #include "app/LibraryLoaders.h"
 #include "app/Resource.h"
@@ -61,6 +62,31 @@ TEST_F(QelAppTest, StartsInOrderWithTheDeltaTimeMessageThenTheAboutBoxOnTheFirst
     EXPECT_EQ(frame->GetWindowText(), "Selvarin - Qel1");
 }
 
+TEST_F(QelAppTest, ADamagedDeltaTimeFileGivesItsMessageAndStartUpGoesOnWithZeros)
+{
+    // A null where the one entry should be.
+    std::filesystem::create_directories(m_folder.Path() + "Qel/");
+    WriteFileBytes(m_folder.Path() + "Qel/DeltaTime.dat", std::string("\x01\x00\x01\x00\x00\x00", 6));
+    ui.ExpectMessage(g_szDeltaTimeDamagedMessage);
+    ui.ExpectDialog(IDD_ABOUTBOX, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
+    m_started = app.InitInstance();
+    ASSERT_TRUE(m_started);
+    frame = static_cast<CMainFrame*>(app.m_pMainWnd);
+    EXPECT_EQ(theFiles.m_deltaTimes.GetCount(), 45);
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_PREDICTIONS_DELTATIME));
+    EXPECT_EQ(frame->GetChildCount(), 1);
+}
+
+TEST_F(QelAppTest, ASettingsFileThatCannotBeWrittenIsToldOnceAtStart)
+{
+    // Read and written at start-up, the write failing each time.
+    std::filesystem::create_directory(m_folder.Path() + "Qel.INI");
+    ui.ExpectMessage(g_strMsgSettingsNotSaved);
+    Start();
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.Path() + "Qel.INI"));
+    EXPECT_EQ(frame->GetChildCount(), 1);
+}
+
 TEST_F(QelAppTest, CommonMissingEndsStartUpWithItsMessageAndNoWindow)
 {
     platform::SetLibraryLoadFailure("Common.dll", true);
@@ -112,6 +138,7 @@ TEST_F(QelAppTest, FrameHasTheMenusAcceleratorsToolbarAndStatusBar)
 
     // The always-enabled prediction commands reach their dialogs.
     ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
+    ui.ExpectMessage(g_strMsgMonthEphemerisMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_EPHEMERIS));
     ui.ExpectDialog(IDD_XZ_CATALOGUE, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_STARCATALOGUE));

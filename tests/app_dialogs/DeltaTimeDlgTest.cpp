@@ -7,6 +7,7 @@
 #include "app/DeltaTime.h"
 #include "app/FilesDirectories.h"
 #include "app/dialogs/DeltaTimeDlg.h"
+#include "platform/core/SafeFile.h"
 #include "shared/Messages.h"
 
 using platform::gui::DialogDriver;
@@ -175,8 +176,8 @@ TEST_F(DeltaTimeDialog, CancelAfterAddLeavesTableAndFileAsTheyWere)
 
 TEST_F(DeltaTimeDialog, FailedSaveShowsItsMessageAndKeepsTheOldFile)
 {
-    // A folder where the new file would go: it cannot be written, even by root.
-    std::filesystem::create_directory(m_file + ".new");
+    // The disk fills up half way through the new table.
+    const platform::ScopedSafeFileFault fullDisk(m_bytes.size() / 2);
     ui.ExpectDialog(IDD_DELTA_TIME, [](DialogDriver& d) {
         d.Click(IDC_DT_ADD);
         d.Click(IDOK);

@@ -8,6 +8,7 @@
 #include "predictions/GrazePoint.h"
 #include "predictions/Prediction.h"
 #include "predictions/Predictions.h"
+#include "tests/registry/RegistryTestSupport.h"
 
 namespace records_test {
 
@@ -158,6 +159,72 @@ inline void Link(CPrediction* p, CObservation* o)
 {
     p->m_pObservation = o;
     o->m_pPrediction = p;
+}
+
+// The records of a document in code: a registry with parts, three
+// predictions (a graze with points first) and four observations: one
+// mutual link, one observation naming a prediction that names another
+// observation, a graze limit event and an unlinked one; both current
+// pointers and the graze prediction set, the current prediction not the
+// first (so that records first appear inside references).
+inline void FillRecordsDocument(CSettings& s, CPredictions& set, CObservations& list)
+{
+    using namespace registry_test;
+    CObserver* anna = AddObserver(s, "Anna Example");
+    CTelescope* telescope = AddTelescope(s, anna, "Refractor 10 cm");
+    CEyepiece* eyepiece = AddPart<CEyepiece>(telescope->m_eyepieces, "Ortho 9 mm");
+    CFilter* red = AddPart<CFilter>(telescope->m_filters, "Red");
+    CFilter* blue = AddPart<CFilter>(telescope->m_filters, "Blue");
+    CAccessory* barlow = AddPart<CAccessory>(telescope->m_accessories, "Barlow 2x");
+    CMounting* mounting = AddPart<CMounting>(telescope->m_mountings, "Dobson");
+    CStation* station = AddStation(s, telescope, "Utrecht");
+    CTimingMethod* method = AddTimingMethod(s, anna, "Stopwatch");
+    s.m_bCombinationsDirty = TRUE;
+    RebuildObsTelStaList(s);
+
+    set.m_pObserver = anna;
+    set.m_pTelescope = telescope;
+    set.m_pStation = station;
+    CPrediction* graze = MakePrediction(2460000.25, 1, 3);
+    CPrediction* ordinary = MakePrediction(2460001.5, 2);
+    CPrediction* current = MakePrediction(2460002.75, 3);
+    set.m_list.AddTail(graze);
+    set.m_list.AddTail(ordinary);
+    set.m_list.AddTail(current);
+    set.m_nCount = 3;
+    set.m_nCurrent = 2;
+    set.m_pCurrent = current;
+    set.m_pGrazePrediction = graze;
+
+    CObservation* mutual = MakeObservation(2460000.25, 1);
+    CObservation* oneSided = MakeObservation(2460001.5, 2);
+    CObservation* limit = MakeObservation(2460001.5, 3, "Started");
+    CObservation* alone = MakeObservation(2460003.0, 4);
+    for (CObservation* o : {mutual, oneSided, limit, alone}) {
+        o->m_pObserver = anna;
+        o->m_pTelescope = telescope;
+        o->m_pStation = station;
+        o->m_pTimingMethod = method;
+        o->m_pEyepiece = eyepiece;
+        o->m_pMounting = mounting;
+        list.m_list.AddTail(o);
+    }
+    mutual->m_nFilters = 2;
+    mutual->m_strFilters[0] = red->m_strLine;
+    mutual->m_pFilters[0] = red;
+    mutual->m_strFilters[1] = blue->m_strLine;
+    mutual->m_pFilters[1] = blue;
+    mutual->m_nAccessories = 1;
+    mutual->m_strAccessories[0] = barlow->m_strLine;
+    mutual->m_pAccessories[0] = barlow;
+    Link(graze, mutual);
+    oneSided->m_pPrediction = ordinary;
+    ordinary->m_pObservation = alone;
+    current->m_pObservation = alone;
+    list.m_nNumbered = 3;
+    list.m_nCurrent = 1;
+    list.m_nNumber = 2;
+    list.m_pCurrent = oneSided;
 }
 
 }  // namespace records_test

@@ -305,6 +305,11 @@ TEST_F(Archive, OwnershipFaultsAreRefused)
     EXPECT_EQ(LoadDocument(Bytes().u16(1).newClass("CItem", 12).str("S").u16(0).u16(1).u16(2).data()), CArchiveException::generic);
     // An object that only a reference names: nobody would delete it.
     EXPECT_EQ(LoadDocument(Bytes().u16(0).u16(0).u16(1).data() + A), CArchiveException::generic);
+    // A null element in an owning list, first or after a real one; a list of
+    // references may hold one.
+    EXPECT_EQ(LoadDocument(Bytes().u16(1).u16(0).data()), CArchiveException::generic);
+    EXPECT_EQ(LoadDocument(Bytes().u16(2).data() + A + Bytes().u16(0).data()), CArchiveException::generic);
+    EXPECT_EQ(LoadDocument(Bytes().u16(0).u16(0).u16(1).u16(0).data()), -1);
 }
 
 TEST_F(Archive, HostileLengthsAndCountsEndAtTheData)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/QtUiDriver.h"
 #include "platform/gui/ScriptedUiDriver.h"
 #include "platform/gui/WinApp.h"
 
@@ -22,4 +23,21 @@ protected:
         EXPECT_TRUE(errors.empty()) << all;
     }
     platform::gui::ScriptedUiDriver ui;
+};
+
+// The real driver, with Qt's own windows on the offscreen platform, in place
+// of the scripted one.
+class QtDriverGuiTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        platform::gui::SetUiDriver(&qt);
+    }
+    void TearDown() override
+    {
+        platform::gui::SetUiDriver(&ui);
+        GuiTest::TearDown();
+    }
+    platform::gui::QtUiDriver qt;
 };

@@ -10,7 +10,6 @@
 
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
-#include "platform/gui/QtUiDriver.h"
 
 namespace {
 
@@ -82,20 +81,7 @@ void ClickWithMouse(QWidget* w)
     QApplication::sendEvent(w, &release);
 }
 
-class KeepResponsiveTest : public GuiTest {
-protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        platform::gui::SetUiDriver(&qt);
-    }
-    void TearDown() override
-    {
-        platform::gui::SetUiDriver(&ui);
-        GuiTest::TearDown();
-    }
-    platform::gui::QtUiDriver qt;
-};
+using KeepResponsiveTest = QtDriverGuiTest;
 
 // During the run a click elsewhere is held back; a click on Cancel, or
 // Escape, reaches the dialog and ends the run.

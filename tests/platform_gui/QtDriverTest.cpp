@@ -14,19 +14,8 @@
 
 namespace {
 
-// The real driver, with Qt's own windows on the offscreen platform.
-class QtDriverTest : public GuiTest {
+class QtDriverTest : public QtDriverGuiTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        platform::gui::SetUiDriver(&qt);
-    }
-    void TearDown() override
-    {
-        platform::gui::SetUiDriver(&ui);
-        GuiTest::TearDown();
-    }
     template <class W>
     static W* Find()
     {
@@ -35,7 +24,6 @@ protected:
                 return x;
         return nullptr;
     }
-    platform::gui::QtUiDriver qt;
 };
 
 class CTickWnd : public CWnd {

@@ -12,6 +12,7 @@
 #include "common/Common.h"
 #include "ephemeris/Ephemeris.h"
 #include "platform/core/CFile.h"
+#include "platform/core/SafeFile.h"
 #include "predictions/MonthFileWriter.h"
 #include "predictions/MonthlyEphemeris.h"
 
@@ -181,9 +182,11 @@ TEST_F(MonthFileWriterTest, AFailedOrStoppedWriteLeavesNoFile)
     EXPECT_EQ(steps.m_nBefore, 241);
     const auto written = std::filesystem::last_write_time(Path());
 
-    // A body that throws, and one that stops, leave the month file alone.
-    EXPECT_EQ(WriteMonthFile(m_table, [](CFile*) -> BOOL { throw CFileException(CFileException::diskFull); }),
-              MonthWrite::Failed);
+    // A full disk halfway, and a body that stops, leave the month file alone.
+    {
+        platform::ScopedSafeFileFault fault(20000);
+        EXPECT_EQ(WriteMonthFile(m_table), MonthWrite::Failed);
+    }
     EXPECT_EQ(WriteMonthFile(m_table, [](CFile*) { return FALSE; }), MonthWrite::Stopped);
     EXPECT_EQ(std::filesystem::last_write_time(Path()), written);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"022001AD.DAT"}));

@@ -12,43 +12,14 @@
 
 #include <unistd.h>
 
+#include "SyntheticMonthFiles.h"
 #include "common/Common.h"
 #include "predictions/MonthlyEphemeris.h"
 
 namespace {
 
-// A month file as the writer lays it out: WORD count, then `written` records
-// of 19 little-endian doubles (fewer than the count makes a short file).
-// Record k holds JD0 + k/8 and, from value 1 on, base + 100 k + value index.
-void WriteMonthFile(const std::filesystem::path& path, int month, int year, int era, int count, int written,
-                    double base, int partialBytes = 0)
-{
-    int nextMonth = month, nextYear = year, nextEra = era;
-    GetNextMonth(&nextMonth, &nextYear, &nextEra);
-    double jd0 = 0.0;
-    ConvertDateToJulianDate(era, year, month, 1, 0, 0, 0.0, &jd0);
-    jd0 -= 1.0;
-
-    std::vector<unsigned char> bytes;
-    auto put = [&bytes](const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        bytes.insert(bytes.end(), b, b + n);
-    };
-    const std::uint16_t n = static_cast<std::uint16_t>(count);
-    put(&n, 2);
-    for (int k = 0; k < written; ++k) {
-        double values[CEphemerisRecord::nValues];
-        values[0] = jd0 + k * 0.125;
-        for (int j = 1; j < CEphemerisRecord::nValues; ++j)
-            values[j] = base + 100.0 * k + j;
-        put(values, sizeof values);
-    }
-    bytes.insert(bytes.end(), partialBytes, 0);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-int RecordCount(int daysInMonth) { return 8 * (daysInMonth + 2) + 1; }
+using month_test::RecordCount;
+using month_test::WriteMonthFile;
 
 double Radians(double degrees)
 {
@@ -95,9 +66,7 @@ protected:
 
     std::filesystem::path PathOf(int month, int year, int era) const
     {
-        char name[32];
-        std::snprintf(name, sizeof name, "%02d%04d%s.DAT", month, year, era == 0 ? "AD" : "BC");
-        return m_dir / name;
+        return m_dir / month_test::MonthFileName(month, year, era);
     }
     void SetMonth(int month, int year, int era)
     {
@@ -107,11 +76,7 @@ protected:
         m_table.MakeFileName();
     }
     // A month file of the right shape, as the writer lays it out.
-    void WriteSound(int month, int year, int era, double base = 0.0)
-    {
-        const int n = CMonthlyEphemeris::MonthRecordCount(month, year, era, nullptr);
-        WriteMonthFile(PathOf(month, year, era), month, year, era, n, n, base);
-    }
+    void WriteSound(int month, int year, int era) { month_test::WriteSoundMonthFile(m_dir, month, year, era); }
     void LoadFebruary2000(double base)
     {
         WriteMonthFile(PathOf(2, 2000, 0), 2, 2000, 0, RecordCount(29), RecordCount(29), base);

@@ -1,0 +1,317 @@
+#include "output/ILOCRecord.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "catalogue/Astrolex.h"
+#include "common/Common.h"
+#include "observations/Observation.h"
+#include "registry/Station.h"
+#include "registry/TimingMethod.h"
+#include "shared/SharedConstants.h"
+
+namespace {
+
+struct Code {
+    const char* text;
+    char code;
+};
+
+// The code of a text, or the fallback.
+char Lookup(const CString& text, std::initializer_list<Code> table, char fallback)
+{
+    for (const Code& row : table)
+        if (text == row.text)
+            return row.code;
+    return fallback;
+}
+
+bool IsGrazeLimitEvent(const CObservation& o)
+{
+    const CString& e = o.m_strGrazeEvent;
+    return o.m_bGraze && (e == "Started" || e == "Resumed" || e == "Paused" || e == "Ended");
+}
+
+// Seconds with as many decimals as the accuracy: whole seconds w and the
+// thousandths t, one more than the value so that 0.299999 reads 300. The
+// thousandths are read as the decimal the user typed (12.345 gives 346), and
+// never reach 1000, so the field keeps its 5 columns and below 60 s.
+CString Seconds(double seconds, float accuracy)
+{
+    const int w = static_cast<int>(seconds + 0.0001);
+    int t = static_cast<int>((seconds - w) * 1000.0 + 1e-6) + 1;
+    if (t >= 1000)
+        t = 999;
+    if (t < 0)
+        t = 0;
+    CString text;
+    if (accuracy >= 0.1f || accuracy == 0.0f)
+        text.Format("%02d%1d  ", w, t / 100);
+    else if (accuracy >= 0.01f)
+        text.Format("%02d%2d ", w, t / 10);
+    else
+        text.Format("%02d%3d", w, t);
+    return text;
+}
+
+char PhenomenonCode(CObservation& o)
+{
+    const CString& p = o.m_strPhenomenon;
+    if (p == "Blink")
+        return '7';
+    if (p == "Flash")
+        return '8';
+    if (p == "Miss")
+        return '9';
+    if (p == "Other")
+        return '0';
+    if (p == "Conjunction") {
+        o.m_strGeneratedRemarks += "Conjunction ";
+        return '9';
+    }
+    const bool disappearance = p == "Disappearence";
+    const bool reappearance = p == "Reappearence";
+    const CString& limb = o.m_strLimb;
+    char first = 0;
+    if (limb == "Dark limb")
+        first = '1';
+    else if (limb == "Bright limb")
+        first = '3';
+    else if (limb == "Umbra during lunar eclipse")
+        first = '5';
+    if (first != 0) {
+        if (disappearance)
+            return first;
+        if (reappearance)
+            return static_cast<char>(first + 1);
+        return ' ';
+    }
+    if (o.m_bGraze)
+        return o.m_strGrazeEvent == "Missed" ? '9' : ' ';
+    return '0';
+}
+
+char MethodCode(const CString& method, char other)
+{
+    return Lookup(method,
+                  {{"Photoelectric", 'P'}, {"Key-tapping", 'K'}, {"Stopwatch", 'S'}, {"Eye and ear", 'E'},
+                   {"Chronograph", 'X'}, {"Tape recorder", 'T'}, {"Camera and clock", 'C'}, {"CCD", 'O'},
+                   {"Computer", 'O'}, {"Other", 'O'}},
+                  other);
+}
+
+CString ReactionTime(CObservation& o)
+{
+    if (o.m_strPersonalEquation != "Subtracted" && o.m_strPersonalEquation != "Not subtracted")
+        return "  ";
+    const int h = static_cast<int>(o.m_fReactionTime * 1000.0 + 1.0) / 10;
+    CString text;
+    if (h < 0) {
+        text = "  ";
+    } else if (h < 10) {
+        text.Format("0%d", h);
+    } else if (h < 100) {
+        text.Format("%d ", h / 10);
+    } else {
+        text = "  ";
+        o.m_strGeneratedRemarks.AppendFormat("Reaction Time = %1.1f s. ", o.m_fReactionTime);
+    }
+    return text;
+}
+
+CString Accuracy(CObservation& o)
+{
+    if (IsGrazeLimitEvent(o))
+        return "   ";
+    const double accuracy = o.m_fAccuracy;
+    const int a = static_cast<int>(accuracy);
+    const int h = static_cast<int>((accuracy - a) * 1000.0 + 1.0) / 10;
+    CString text;
+    if (a >= 10 || a < 0 || h < 0) {
+        text = "   ";
+        o.m_strGeneratedRemarks.AppendFormat("Accuracy = %1.1f s. ", accuracy);
+    } else if (a == 0 && h < 10) {
+        text.Format(" %2d", h);
+    } else if (a == 0) {
+        text.Format(" %d ", h / 10);
+    } else {
+        text.Format("%d%d ", a, h / 10);
+    }
+    return text;
+}
+
+// Rounded whole decibels in 2 columns; 0 (not given) and ratios that round
+// below 1 dB stay blank.
+CString SignalToNoise(float ratio)
+{
+    const long rounded = std::lround(ratio);
+    if (ratio == 0.0f || rounded < 1)
+        return "  ";
+    CString text;
+    text.Format("%2d", static_cast<int>(rounded > 99 ? 99 : rounded));
+    return text;
+}
+
+char DoubleStarCode(const CObservation& o)
+{
+    if (!o.m_bIdentified)
+        return 'U';
+    return Lookup(o.m_strDoubleStar,
+                  {{"North component", 'N'}, {"South component", 'S'}, {"Preceding (west) component", 'E'},
+                   {"Following (east) component", 'W'}, {"Brighter component", 'B'}, {"Fainter component", 'F'},
+                   {"Other", 'O'}},
+                  ' ');
+}
+
+CString Temperature(CObservation& o)
+{
+    const double temperature = o.m_fTemperature;
+    if (temperature == 1000.0)
+        return "  ";
+    CString text;
+    text.Format("%2.0f", temperature);
+    if (temperature <= -10.0 || text.GetLength() > 2) {
+        o.m_strGeneratedRemarks.AppendFormat("Temperature = %3.0f C. ", temperature);
+        return "  ";
+    }
+    return text;
+}
+
+char GrazeCode(const CObservation& o)
+{
+    if (!o.m_bGraze)
+        return ' ';
+    if (o.m_strGrazeEvent.IsEmpty())
+        return '6';
+    return Lookup(o.m_strGrazeEvent,
+                  {{"Missed", '7'}, {"Started", '8'}, {"Resumed", '8'}, {"Paused", '9'}, {"Ended", '9'}}, ' ');
+}
+
+// Hours, minutes, seconds of a right ascension and signed degrees, minutes,
+// seconds of a declination (both radians), each rounded before it is split.
+CString CataloguePlace(double ra, double dec)
+{
+    long long hundredths = std::llround(ra / g_dDegToRad / 15.0 * 360000.0);
+    hundredths %= 24LL * 360000LL;
+    if (hundredths < 0)
+        hundredths += 24LL * 360000LL;
+    const double degrees = dec / g_dDegToRad;
+    const long long tenths = std::llround(std::fabs(degrees) * 36000.0);
+    CString text;
+    text.Format("J2000 %02d %02d %05.2f %c%02d %02d %04.1f", static_cast<int>(hundredths / 360000),
+                static_cast<int>(hundredths / 6000 % 60), static_cast<double>(hundredths % 6000) / 100.0,
+                degrees < 0.0 ? '-' : '+', static_cast<int>(tenths / 36000), static_cast<int>(tenths / 600 % 60),
+                static_cast<double>(tenths % 600) / 10.0);
+    return text;
+}
+
+// Who the star is when the record cannot say it: identified stars without an
+// SAO number.
+CString StarIdentification(const CObservation& o)
+{
+    if (!o.m_bIdentified || o.m_nXZNumber <= 0 || GetSAONumber(o.m_nXZNumber) != 0)
+        return CString();
+    const int index = GetXZIndex(o.m_nXZNumber);
+    if (index <= 0)
+        return CString();
+    CString text;
+    const int hip = GetHIPNumber(o.m_nXZNumber);
+    if (hip > 0)
+        text.Format("HIP %d ", hip);
+    return text + CataloguePlace(GetStarRightAscension(index), GetStarDeclination(index));
+}
+
+// Line breaks and tabs (any control character) become blanks.
+CString OneLine(CString text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (static_cast<unsigned char>(text[i]) < 0x20 || text[i] == '\x7F')
+            text.SetAt(i, ' ');
+    return text;
+}
+
+}  // namespace
+
+CString ILOCColumn(const CString& text, int width)
+{
+    CString column = text.Left(width);
+    while (column.GetLength() < width)
+        column += ' ';
+    return column;
+}
+
+CString BuildILOCRecord(int number, int row, CObservation& o, char telescopeLetter, char recorderLetter, BOOL bExport)
+{
+    o.m_strGeneratedRemarks.Empty();
+    CString record;
+    record.Format("%02d", bExport ? number : row + 1);
+
+    int year = o.m_nYear, month = o.m_nMonth, day = o.m_nDay, hour = o.m_nHour, minute = o.m_nMinute;
+    if (o.m_nTimeZone != 21) {
+        int era = 0;
+        double seconds = 0.0;
+        ConvertJulianDateToDate(o.m_dJulianDate, &era, &year, &month, &day, &hour, &minute, &seconds);
+    }
+    record.AppendFormat("%02d%2d%2d%02d%02d", (year % 100 + 100) % 100, month, day, hour, minute);
+    record += Seconds(o.m_dSecond, o.m_fAccuracy);
+
+    const int sao = o.m_nXZNumber > 0 ? GetSAONumber(o.m_nXZNumber) : 0;
+    if (sao > 0)
+        record.AppendFormat("S%7d", sao);
+    else
+        record += CString(' ', 8);
+
+    record += ILOCColumn(o.m_pStation ? o.m_pStation->m_strId : CString(), 5);
+    record += ILOCColumn(o.m_strTelescopeNumber, 2);
+    record += ILOCColumn(o.m_strObserverNumber, 2);
+    record += ILOCColumn(o.m_strRecorderNumber, 2);
+    record += PhenomenonCode(o);
+
+    if (o.m_pTimingMethod != nullptr) {
+        record += MethodCode(o.m_pTimingMethod->m_strMethod1, 'O');
+        record += MethodCode(o.m_pTimingMethod->m_strMethod2, ' ');
+        record += Lookup(o.m_pTimingMethod->m_strTimekeeping,
+                         {{"Radio signal", 'R'}, {"Clock", 'C'}, {"Time signal related", 'M'}, {"Telephone", 'T'}},
+                         'O');
+    } else {
+        record += "   ";
+    }
+    record += Lookup(o.m_strPersonalEquation,
+                     {{"Subtracted", 'S'}, {"Not subtracted", 'U'}, {"Eliminated", 'E'}, {"Not known", 'N'}}, ' ');
+    record += ReactionTime(o);
+    record += Accuracy(o);
+    record += Lookup(o.m_strCertainty, {{"Sure of event", '1'}, {"Possibly spurious", '2'}, {"Most likely spurious", '3'}},
+                     '1');
+    record += SignalToNoise(o.m_fSignalToNoise);
+    record += DoubleStarCode(o);
+    record += Lookup(o.m_strSeeing, {{"Good (1\"-2\")", '1'}, {"Fair (2\"-5\")", '2'}, {"Bad (> 5\")", '3'}}, '1');
+    record += Lookup(o.m_strTransparency, {{"Good (m >= 6)", '1'}, {"Fair (4 <= m < 6)", '2'}, {"Bad (m < 4)", '3'}},
+                     '1');
+    record += Lookup(o.m_strRemarks,
+                     {{"Not instantaneous, gradual", '1'}, {"Dark limb visible", '2'}, {"By averted vision", '3'},
+                      {"Star faint", '4'}, {"Through thin cloud", '5'}, {"Many clouds", '6'}, {"Strong wind", '7'},
+                      {"During dusk", '8'}},
+                     ' ');
+    record += Temperature(o);
+    record += "  ";
+    record += GrazeCode(o);
+    record += CString(' ', bExport ? 15 : 5);
+    record += o.m_strTelescopeNumber.IsEmpty() ? telescopeLetter : ' ';
+    record += o.m_strObserverNumber.IsEmpty() ? 'A' : ' ';
+    record += o.m_strRecorderNumber.IsEmpty() ? recorderLetter : ' ';
+    return record;
+}
+
+CString BuildObservationComment(const CObservation* o)
+{
+    if (o == nullptr)
+        return CString();
+    CString line;
+    for (const CString& part : {StarIdentification(*o), o->m_strILOCComments, o->m_strGeneratedRemarks}) {
+        if (part.IsEmpty())
+            continue;
+        line += line.IsEmpty() ? "    " : " ";
+        line += part;
+    }
+    return OneLine(line);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The ILOC report record of one observation and its comment line: the fixed
+// columns that the International Lunar Occultation Centre receives, on the
+// printed report form (66 characters) and in the report files (76).
+//
+// The date and time columns are UTC: the observation's own fields in zone
+// 21, otherwise the date of its Julian date (UT days). The seconds are the
+// observation's own. Star columns 18-25 hold "S" and the SAO number, or
+// blanks: our star numbers are not the published XZ numbers, so no record
+// carries them. Texts that match no code give a blank (or the code the
+// format uses for "other"); values that do not fit their columns are left
+// out and, where the format allows, reported as a generated remark.
+
+#include "platform/core/CString.h"
+#include "platform/core/WinTypes.h"
+
+class CObservation;
+
+// Builds the record. Export: columns 1-2 hold the record number and 15
+// blanks precede the three letters; otherwise (form) row + 1 and 5 blanks.
+// The telescope and recorder letters are written only when the observation
+// has no telescope or recorder number; the observer letter is "A" when it
+// has no observer number. Rebuilds the observation's generated remarks.
+CString BuildILOCRecord(int number, int row, CObservation& observation, char telescopeLetter, char recorderLetter,
+                        BOOL bExport);
+
+// The comment line read by a record's reader: 4 blanks, then, each after a
+// blank, the identification of an identified star without SAO number ("HIP
+// n" when it has one, and its J2000.0 catalogue place), the ILOC comments and
+// the generated remarks that the last record build left. Line breaks and
+// tabs become blanks. Empty when there is nothing to say or no observation.
+CString BuildObservationComment(const CObservation* observation);
+
+// A text left-aligned in exactly width columns: cut or padded with blanks.
+CString ILOCColumn(const CString& text, int width);
+
+// Widths of a record on the form and in a report file.
+constexpr int g_nILOCFormRecordLength = 66;
+constexpr int g_nILOCFileLineLength = 76;

@@ -1,0 +1,158 @@
+#include "output/ReportFiles.h"
+
+#include "app/QelDoc.h"
+#include "common/Common.h"
+#include "output/FormEntry.h"
+#include "output/Forms.h"
+#include "output/ILOCRecord.h"
+#include "output/PredictionLine.h"
+#include "registry/Observer.h"
+#include "registry/Station.h"
+#include "registry/Telescope.h"
+#include "shared/SharedConstants.h"
+
+namespace {
+
+bool IsWhole(double value) { return 10.0 * value == 10.0 * static_cast<long>(value); }
+
+// Fixed columns: T, letter, three codes, aperture (6), focal length (6),
+// longitude and latitude (14 each after two blanks), height (6), datum (12)
+// and station ID (5).
+CString TelescopeLine(CFormEntry& group)
+{
+    const CTelescope* telescope = group.m_pTelescopes[0];
+    const CStation* station = group.m_pStations[0];
+    group.m_strTelescopeLetter = GetTelescopeLetter(0);
+    group.SetTelescopeCode(0);
+    group.SelectMounting(0);
+    group.SetMountingCode();
+    group.SetDriveCode();
+    CString line = "T" + group.m_strTelescopeLetter + group.m_strTelescopeCode + group.m_strMountingCode +
+                   group.m_strDriveCode;
+    const double aperture = telescope ? telescope->m_fAperture : 0.0;
+    const double focalLength = telescope ? telescope->m_fFocalLength : 0.0;
+    if (IsWhole(aperture))
+        line.AppendFormat("%3d   ", static_cast<int>(aperture));
+    else
+        line.AppendFormat("%5.1f ", aperture);
+    if (IsWhole(focalLength))
+        line.AppendFormat(" %3d  ", static_cast<int>(focalLength));
+    else
+        line.AppendFormat(" %5.1f", focalLength);
+    line += "  " + ILOCColumn(group.FormatLongitudeExport(0), 14) + "  " + ILOCColumn(group.FormatLatitudeExport(0), 14);
+    const double height = station ? station->m_fHeight : 0.0;
+    if (IsWhole(height))
+        line.AppendFormat("%4d  ", static_cast<int>(height));
+    else
+        line.AppendFormat("%6.1f", height);
+    line += ILOCColumn(station ? station->m_strDatum : CString(), 12);
+    line += ILOCColumn(station ? station->m_strId : CString(), 5);
+    return line;
+}
+
+}  // namespace
+
+std::string ILOCFileLine(const CString& text)
+{
+    std::string line = text.Bytes().substr(0, g_nILOCFileLineLength);
+    for (char& c : line) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            c = ' ';
+    }
+    line.resize(g_nILOCFileLineLength, ' ');
+    return line + '\n';
+}
+
+std::string PredictionsTableBytes(CQelDoc& doc)
+{
+    const CFields& fields = doc.m_files.m_reports.m_fields;
+    CString line;
+    FormatPredictionHeader(line, fields);
+    std::string bytes = line.Bytes() + '\n';
+    FormatPredictionUnits(line, fields);
+    bytes += line.Bytes() + '\n';
+    const auto& list = doc.m_predictions.m_list;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        if (const CPrediction* p = list.GetNext(pos)) {
+            FormatPredictionLine(line, *p, fields);
+            bytes += line.Bytes() + '\n';
+        }
+    }
+    return bytes;
+}
+
+// An observer reports directly when the organisation has neither a name
+// nor a contact.
+std::string ILOCHeaderBytes(CFormEntry& group)
+{
+    static const CObserver noObserver;
+    static const CStation noStation;
+    const CObserver& observer = group.m_pObserver ? *group.m_pObserver : noObserver;
+    const CStation& station = group.m_pStations[0] ? *group.m_pStations[0] : noStation;
+    const COrganisation& organisation = observer.m_organisation;
+    const bool direct = organisation.m_strName.IsEmpty() && organisation.m_strContact.IsEmpty();
+
+    CString address;
+    if (direct) {
+        address = observer.m_strStreet + ", " + observer.m_strPostalCode + "  " + observer.m_strCity + ", " +
+                  observer.m_strCountry;
+    } else {
+        address = organisation.m_strAddress1;
+        for (const CString* part : {&organisation.m_strAddress2, &organisation.m_strAddress3, &organisation.m_strCountry})
+            if (!part->IsEmpty())
+                address += ", " + *part;
+    }
+    std::vector<CString> lines = {
+        g_strCaptionPlaceName + station.m_strCity + ", " + station.m_strCountry,
+        g_strCaptionAddress + address,
+        g_strCaptionEmailAddress + (direct ? observer.m_strEmail : organisation.m_strEmail),
+        ILOCColumn(g_strCaptionRepresentative + observer.m_strName, 50) + "FORMS REQUIRED       NO       ",
+        g_strCaptionReportedTo + (direct ? CString("ILOC") : organisation.m_strName),
+        TelescopeLine(group),
+    };
+    CString observerLine;
+    observerLine.Format("OA  %s  %s", ILOCColumn(observer.m_strName, 26), ILOCColumn(station.m_strId, 5));
+    lines.push_back(observerLine);
+    if (!observer.m_strRecorder.IsEmpty())
+        lines.push_back("OB  " + observer.m_strRecorder);
+
+    std::string bytes;
+    for (const CString& line : lines)
+        bytes += ILOCFileLine(line) + ILOCFileLine(CString());
+    return bytes;
+}
+
+std::vector<CReportFile> ILOCReportFiles(CQelDoc& doc, const CString& baseName)
+{
+    std::vector<CReportFile> files;
+    CForms& forms = doc.m_files.m_reports.m_forms;
+    forms.BuildExportGroups(&doc);
+    const auto& list = doc.m_observations.m_list;
+    for (int g = 0; g < forms.GetCount(); ++g) {
+        CFormEntry& group = *forms.GetEntry(g);
+        const std::string header = ILOCHeaderBytes(group);
+        const char recorderLetter = group.m_pObserver && !group.m_pObserver->m_strRecorder.IsEmpty() ? 'B' : ' ';
+        POSITION next = list.GetHeadPosition();
+        for (int f = 0; f < group.m_nPages; ++f) {
+            CReportFile file;
+            file.name.Format("%s%d.txt", baseName, static_cast<int>(files.size()) + 1);
+            file.bytes = header;
+            int events = 0;
+            while (next != nullptr && events < CForms::nEventsPerFile) {
+                CObservation* o = list.GetNext(next);
+                if (o == nullptr || !CForms::IsInExportGroup(*o, group))
+                    continue;
+                ++events;
+                file.bytes += ILOCFileLine(BuildILOCRecord(events, 0, *o, 'A', recorderLetter, TRUE));
+                const CString comment = BuildObservationComment(o);
+                if (!comment.IsEmpty())
+                    file.bytes += ILOCFileLine(comment);
+            }
+            file.bytes += ILOCFileLine(CString());
+            files.push_back(std::move(file));
+        }
+    }
+    return files;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// The contents of the export files: the predictions table file (title and
+// units lines, then every prediction of the document in list order whatever
+// the selection, each line ended by a line feed, neither padded nor
+// upper-cased) and the ILOC report files (one or more per observer,
+// telescope and station: header lines, then up to 99 events, every line
+// upper-cased, padded or cut to 76 characters and ended by a line feed).
+// Bytes are the stored Windows-1252 texts.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/CString.h"
+
+class CFormEntry;
+class CQelDoc;
+
+struct CReportFile {
+    CString name;       // file name without folder
+    std::string bytes;
+};
+
+// One line of an ILOC report file: letters a..z upper-cased, control
+// characters (line breaks, tabs) as blanks, padded or cut to 76, then a
+// line feed.
+std::string ILOCFileLine(const CString& text);
+
+std::string PredictionsTableBytes(CQelDoc& doc);
+
+// The header lines of a file group, each followed by its blank line.
+std::string ILOCHeaderBytes(CFormEntry& group);
+
+// Builds the file groups of the document's observations and the files for
+// them, named base name, running number from 1 and ".txt". Rebuilds the
+// generated remarks of every observation written.
+std::vector<CReportFile> ILOCReportFiles(CQelDoc& doc, const CString& baseName);

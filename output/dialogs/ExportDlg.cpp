@@ -1,0 +1,144 @@
+#include "output/dialogs/ExportDlg.h"
+
+#include <vector>
+
+#include "app/QelDoc.h"
+#include "app/QelFiles.h"
+#include "output/ReportFiles.h"
+#include "output/dialogs/OutputDialogIds.h"
+#include "output/dialogs/PredictionFieldsDlg.h"
+#include "platform/core/SafeFile.h"
+#include "shared/Messages.h"
+
+CExportDlg::CExportDlg(CWnd* pParentWnd) : CDialog(IDD_EXPORT, pParentWnd)
+{
+    MapClicked(IDC_EXPORT_FIELDS, &CExportDlg::OnFields);
+}
+
+void CExportDlg::OnBuildTemplate(CDialogTemplate& t)
+{
+    t.Caption("Export").Size(250, 78);
+    t.CheckBox("&Predictions", IDC_EXPORT_PREDICTIONS, 10, 10, 75, 10);
+    t.LText("File:", IDC_STATIC, 20, 26, 20, 8);
+    t.EditText(IDC_EXPORT_PREDICTIONS_FILE, 42, 24, 80, 12);
+    t.PushButton("&Fields", IDC_EXPORT_FIELDS, 130, 23, 45, 14);
+    t.CheckBox("&ILOC Observations", IDC_EXPORT_ILOC, 10, 44, 90, 10);
+    t.LText("File:", IDC_STATIC, 20, 60, 20, 8);
+    t.EditText(IDC_EXPORT_ILOC_FILE, 42, 58, 80, 12);
+    t.DefPushButton("&OK", IDOK, 193, 8, 50, 14);
+    t.PushButton("&Cancel", IDCANCEL, 193, 26, 50, 14);
+}
+
+BOOL CExportDlg::HasPredictions() const { return m_pDoc != nullptr && m_pDoc->m_predictions.m_nCount > 0; }
+BOOL CExportDlg::HasObservations() const { return m_pDoc != nullptr && m_pDoc->m_observations.m_nNumbered > 0; }
+
+BOOL CExportDlg::OnInitDialog()
+{
+    if (m_pDoc != nullptr) {
+        m_bPredictions = m_pDoc->m_files.m_exportOptions.m_bPredictions;
+        m_bIloc = m_pDoc->m_files.m_exportOptions.m_bIloc;
+        m_strPredictionsName = m_pDoc->m_files.m_directories.m_strPredictionsName;
+        m_strIlocName = m_pDoc->m_files.m_directories.m_strIlocName;
+    }
+    const BOOL result = CDialog::OnInitDialog();
+    ApplyAvailability();
+    return result;
+}
+
+void CExportDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Check(pDX, IDC_EXPORT_PREDICTIONS, m_bPredictions);
+    DDX_Text(pDX, IDC_EXPORT_PREDICTIONS_FILE, m_strPredictionsName);
+    DDX_Check(pDX, IDC_EXPORT_ILOC, m_bIloc);
+    DDX_Text(pDX, IDC_EXPORT_ILOC_FILE, m_strIlocName);
+}
+
+void CExportDlg::ApplyAvailability()
+{
+    for (UINT id : {IDC_EXPORT_PREDICTIONS, IDC_EXPORT_PREDICTIONS_FILE})
+        GetDlgItem(static_cast<int>(id))->EnableWindow(HasPredictions());
+    for (UINT id : {IDC_EXPORT_ILOC, IDC_EXPORT_ILOC_FILE})
+        GetDlgItem(static_cast<int>(id))->EnableWindow(HasObservations());
+}
+
+BOOL CExportDlg::Exchange(BOOL bSaveAndValidate)
+{
+    for (UINT id : {IDC_EXPORT_PREDICTIONS, IDC_EXPORT_PREDICTIONS_FILE, IDC_EXPORT_ILOC, IDC_EXPORT_ILOC_FILE})
+        GetDlgItem(static_cast<int>(id))->EnableWindow(TRUE);
+    const BOOL ok = UpdateData(bSaveAndValidate);
+    ApplyAvailability();
+    return ok;
+}
+
+// Changes to the columns stay in the document whatever this dialog ends with.
+void CExportDlg::OnFields()
+{
+    CPredictionFieldsDlg dlg(this);
+    dlg.m_pDoc = m_pDoc;
+    dlg.DoModal();
+}
+
+const char* CExportDlg::CheckFileName(const CString& name)
+{
+    if (name.IsEmpty())
+        return g_strMsgFileNameEmpty;
+    if (name.GetLength() > 200 || name.Find('/') >= 0 || name.Find('\\') >= 0 || name.Find("..") >= 0)
+        return g_strMsgFileNameNotPlain;
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (static_cast<unsigned char>(name[i]) < 0x20 || name[i] == '\x7F')
+            return g_strMsgFileNameNotPlain;
+    return nullptr;
+}
+
+void CExportDlg::OnOK()
+{
+    if (!Exchange(TRUE))
+        return;
+    const bool writePredictions = m_bPredictions && HasPredictions();
+    const bool writeIloc = m_bIloc && HasObservations();
+    const std::pair<bool, std::pair<const CString*, UINT>> names[] = {
+        {writePredictions, {&m_strPredictionsName, IDC_EXPORT_PREDICTIONS_FILE}},
+        {writeIloc, {&m_strIlocName, IDC_EXPORT_ILOC_FILE}}};
+    for (const auto& [used, field] : names) {
+        const char* problem = used ? CheckFileName(*field.first) : nullptr;
+        if (problem != nullptr) {
+            AfxMessageBox(problem, MB_OK | MB_ICONINFORMATION);
+            GotoDlgCtrl(GetDlgItem(static_cast<int>(field.second)));
+            return;
+        }
+    }
+    if (m_pDoc == nullptr) {
+        EndDialog(IDOK);
+        return;
+    }
+
+    std::vector<CString> failed;
+    {
+        CWaitCursor wait;
+        m_pDoc->m_files.m_exportOptions.m_bPredictions = m_bPredictions;
+        m_pDoc->m_files.m_exportOptions.m_bIloc = m_bIloc;
+        m_pDoc->m_files.m_directories.m_strPredictionsName = m_strPredictionsName;
+        m_pDoc->m_files.m_directories.m_strIlocName = m_strIlocName;
+        const CString folder = theFiles.m_directories.m_strExportDir;
+        std::vector<CReportFile> files;
+        if (writePredictions)
+            files.push_back({m_strPredictionsName, PredictionsTableBytes(*m_pDoc)});
+        if (writeIloc)
+            for (CReportFile& file : ILOCReportFiles(*m_pDoc, m_strIlocName))
+                files.push_back(std::move(file));
+        for (const CReportFile& file : files) {
+            const CString path = folder + file.name;
+            if (!platform::WriteWholeFile(path, file.bytes.data(), file.bytes.size()))
+                failed.push_back(path);
+        }
+    }
+    if (failed.empty()) {
+        AfxMessageBox(g_strMsgExported, MB_OK | MB_ICONINFORMATION);
+    } else {
+        CString text = g_strMsgExportFailed;
+        for (const CString& path : failed)
+            text += "\n" + path;
+        AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,190 @@
+// CSafeFile: a temporary file beside the target, renamed over it when whole.
+
+#include "platform/core/SafeFile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+IMPLEMENT_DYNAMIC(CSafeFile, CFile)
+
+namespace {
+
+constexpr std::size_t s_nNoFault = static_cast<std::size_t>(-1);
+std::atomic<std::size_t> s_nFaultAfter{s_nNoFault};
+
+// Links nest at most this deep, as the kernel allows.
+constexpr int s_nMaxLinks = 40;
+
+CFileException ErrnoException(int error, const CString& path)
+{
+    return CFileException(CFileException::OsErrorToException(error), error, path);
+}
+
+// The folder part of a path with its slash ("" for a bare name).
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file the path names once every symbolic link is followed; it need
+// not exist. 0, or the errno of the failure.
+int FollowLinks(std::string& path)
+{
+    for (int hops = 0; hops < s_nMaxLinks; ++hops) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(info.st_mode))
+            return 0;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+        if (length < 0)
+            return errno;
+        link.resize(static_cast<std::size_t>(length));
+        path = link.front() == '/' ? link : FolderOf(path) + link;
+    }
+    return ELOOP;
+}
+
+// Makes the rename durable; a folder that cannot be synced costs nothing
+// but durability.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+CSafeFile::~CSafeFile() { Discard(); }
+
+BOOL CSafeFile::Open(LPCTSTR fileName, UINT, CFileException* error)
+{
+    Discard();
+    m_strFilePath = fileName ? fileName : "";
+    m_strTarget.Empty();
+    m_nWritten = 0;
+    auto fail = [&](int cause, int osError) {
+        if (error)
+            *error = CFileException(cause, osError, m_strFilePath);
+        return FALSE;
+    };
+    if (m_strFilePath.IsEmpty())
+        return fail(CFileException::badPath, ENOENT);
+
+    std::string target = m_strFilePath.Bytes();
+    if (const int cause = FollowLinks(target))
+        return fail(CFileException::OsErrorToException(cause), cause);
+
+    // An existing target must be a regular file we may write; it lends the
+    // new file its mode.
+    m_nMode = 0600;
+    struct stat info;
+    if (::stat(target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return fail(CFileException::accessDenied, EISDIR);
+        if (!S_ISREG(info.st_mode))
+            return fail(CFileException::accessDenied, EACCES);
+        if (::access(target.c_str(), W_OK) != 0)
+            return fail(CFileException::OsErrorToException(errno), errno);
+        m_nMode = info.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return fail(CFileException::OsErrorToException(errno), errno);
+    }
+
+    const std::size_t slash = target.rfind('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temporary = FolderOf(target) + "." + name + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // mode 0600
+    if (fd < 0)
+        return fail(CFileException::OsErrorToException(errno), errno);
+    m_fd = fd;
+    m_strTarget = CString(target);
+    m_strTemporary = CString(temporary);
+    return TRUE;
+}
+
+void CSafeFile::Write(const void* buffer, UINT count)
+{
+    const std::size_t limit = s_nFaultAfter.load();
+    if (limit != s_nNoFault && m_nWritten + count > limit) {
+        const UINT allowed = m_nWritten < limit ? static_cast<UINT>(limit - m_nWritten) : 0;
+        CFile::Write(buffer, allowed);
+        m_nWritten += allowed;
+        throw ErrnoException(ENOSPC, m_strFilePath);
+    }
+    CFile::Write(buffer, count);
+    m_nWritten += count;
+}
+
+void CSafeFile::Close()
+{
+    if (m_strTemporary.IsEmpty()) {
+        CFile::Close();
+        return;
+    }
+    try {
+        Flush();
+        if (::fchmod(m_fd, static_cast<mode_t>(m_nMode)) != 0)
+            throw ErrnoException(errno, m_strFilePath);
+        CFile::Close();
+        if (::rename(m_strTemporary.c_str(), m_strTarget.c_str()) != 0)
+            throw ErrnoException(errno, m_strFilePath);
+    } catch (const CFileException&) {
+        Discard();
+        throw;
+    }
+    m_strTemporary.Empty();
+    SyncFolder(FolderOf(m_strTarget.Bytes()));
+}
+
+void CSafeFile::Abort() { Discard(); }
+
+void CSafeFile::Discard()
+{
+    CFile::Abort();
+    if (!m_strTemporary.IsEmpty()) {
+        ::unlink(m_strTemporary.c_str());
+        m_strTemporary.Empty();
+    }
+}
+
+namespace platform {
+
+BOOL WriteWholeFile(const CString& path, const void* data, std::size_t size, CFileException* error)
+{
+    CSafeFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, error))
+        return FALSE;
+    try {
+        const char* bytes = static_cast<const char*>(data);
+        for (std::size_t done = 0; done < size;) {
+            const UINT part = static_cast<UINT>(std::min<std::size_t>(size - done, 1u << 30));
+            file.Write(bytes + done, part);
+            done += part;
+        }
+        file.Close();
+    } catch (const CFileException& failure) {
+        if (error)
+            *error = failure;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void SetSafeFileFault(std::size_t nBytes) { s_nFaultAfter = nBytes; }
+
+void ClearSafeFileFault() { s_nFaultAfter = s_nNoFault; }
+
+}  // namespace platform

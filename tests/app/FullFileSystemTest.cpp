@@ -1,0 +1,155 @@
+// On a full file system the settings file, the Delta T table and a document
+// keep their old bytes and each save says that it failed. The file system is
+// a small tmpfs mounted in a private mount namespace of a child process, so
+// nothing outside the test sees it; a machine that allows no such mount
+// skips the test (the same saves fail through the safe file's seam in the
+// tests beside each file).
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "AppTestFolder.h"
+#include "app/DeltaTime.h"
+#include "app/FilesDirectories.h"
+#include "app/QelDoc.h"
+#include "shared/Messages.h"
+#include "tests/registry/RegistryTestSupport.h"
+
+namespace {
+
+constexpr int s_nNotAllowed = 77;
+
+bool WriteText(const std::string& path, const std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && written;
+}
+
+// Root of a private mount namespace: as root directly, otherwise inside a
+// new user namespace that maps the caller to root.
+bool EnterPrivateMounts()
+{
+    if (::geteuid() == 0)
+        return ::unshare(CLONE_NEWNS) == 0;
+    const std::string uid = std::to_string(::geteuid());
+    const std::string gid = std::to_string(::getegid());
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteText("/proc/self/setgroups", "deny") &&
+           WriteText("/proc/self/uid_map", "0 " + uid + " 1") && WriteText("/proc/self/gid_map", "0 " + gid + " 1");
+}
+
+// Runs the scenario in a child process in which folder is an empty 64 KiB
+// tmpfs. Returns the scenario's report ("" when everything held), or
+// nothing when the machine does not allow the mount.
+std::optional<std::string> OnSmallFileSystem(const std::string& folder,
+                                             const std::function<std::string()>& scenario)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        int code = s_nNotAllowed;
+        std::string report;
+        if (EnterPrivateMounts() && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0) {
+            report = scenario();
+            code = report.empty() ? 0 : 1;
+        }
+        if (!report.empty() && ::write(pipe[1], report.data(), report.size()) < 0)
+            code = 1;
+        ::_exit(code);  // no test framework, no leak check in the child
+    }
+    ::close(pipe[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return "the child process failed: " + report;
+    if (WEXITSTATUS(status) == s_nNotAllowed)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0 ? std::string() : report;
+}
+
+// Takes every free block of the file system the folder lies on.
+void FillUp(const std::string& folder)
+{
+    const int fd = ::open((folder + "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string block(4096, 'f');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+} // namespace
+
+TEST(FullFileSystem, SettingsDeltaTimeAndDocumentKeepTheirOldBytes)
+{
+    AppTestFolder folder;
+    const std::string disk = folder.Path() + "disk/";
+    std::filesystem::create_directory(disk);
+    const std::string ini = disk + "Qel.INI";
+    const std::string table = disk + "DeltaTime.dat";
+    const std::string document = disk + "Observers.qel";
+
+    const auto report = OnSmallFileSystem(disk, [&]() -> std::string {
+        // The old files, written while there is room.
+        CDirectories directories;
+        directories.m_strSettingsFile = ini.c_str();
+        directories.m_strDataDir = directories.m_strExportDir = directories.m_strEphemerisDir = disk.c_str();
+        directories.m_strLimbProfilesDir = disk.c_str();
+        directories.SetDeltaTimeFolder(disk.c_str());
+        CDeltaTimes deltaTimes;
+        deltaTimes.FillZero();
+        deltaTimes.m_nCount = deltaTimes.GetCount();
+        CQelDoc doc;
+        registry_test::AddObserver(doc.m_settings, "Anna Example");
+        if (!directories.WriteSettings().IsEmpty() || !deltaTimes.Save(directories).IsEmpty() ||
+            !doc.SerializeFile(document.c_str(), TRUE))
+            return "the old files could not be written";
+        const std::string oldIni = ReadFileBytes(ini);
+        const std::string oldTable = ReadFileBytes(table);
+        const std::string oldDocument = ReadFileBytes(document);
+
+        // Bigger new contents, on a full disk.
+        FillUp(disk);
+        directories.m_strDataDir = (disk + "a/much/longer/folder/for/the/data/").c_str();
+        deltaTimes.AddEntry(new CDeltaTime);
+        deltaTimes.m_nCount = deltaTimes.GetCount();
+        registry_test::AddObserver(doc.m_settings, "Bram Sample");
+
+        std::string failures;
+        if (directories.WriteSettings() != g_strMsgSettingsNotSaved)
+            failures += "the settings write did not say it failed; ";
+        if (deltaTimes.Save(directories) != g_szDeltaTimeNotSavedMessage)
+            failures += "the Delta T save did not say it failed; ";
+        if (doc.SerializeFile(document.c_str(), TRUE))
+            failures += "the document save reported success; ";
+        if (ReadFileBytes(ini) != oldIni)
+            failures += "Qel.INI changed; ";
+        if (ReadFileBytes(table) != oldTable)
+            failures += "DeltaTime.dat changed; ";
+        if (ReadFileBytes(document) != oldDocument)
+            failures += "the document changed; ";
+        if (std::distance(std::filesystem::directory_iterator(disk), {}) != 4)
+            failures += "a temporary file was left behind; ";
+        return failures;
+    });
+    if (!report)
+        GTEST_SKIP() << "this machine allows no private tmpfs mount";
+    EXPECT_EQ(*report, "");
+}

@@ -1,0 +1,296 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "GuiTestSupport.h"
+#include "app/QelFiles.h"
+#include "output/dialogs/ExportDlg.h"
+#include "output/dialogs/OutputDialogIds.h"
+#include "platform/core/SafeFile.h"
+#include "shared/Messages.h"
+#include "tests/support/DocumentFixture.h"
+
+using namespace doc_fixture;
+using platform::gui::DialogDriver;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::vector<std::string> Lines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(bytes.substr(start, end - start));
+    return lines;
+}
+
+class ExportDlgTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        folder = fs::temp_directory_path() / ("qel_export_test_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "export");
+        savedFolder = theFiles.m_directories.m_strExportDir;
+        theFiles.m_directories.m_strExportDir = CString((folder / "export").string().c_str()) + "/";
+        setup = AddSetup(doc);
+    }
+    void TearDown() override
+    {
+        theFiles.m_directories.m_strExportDir = savedFolder;
+        fs::remove_all(folder);
+        GuiTest::TearDown();
+    }
+    // Runs the dialog, pressing OK; the success message is expected unless
+    // another box is given.
+    int RunOk(const char* box = g_strMsgExported)
+    {
+        ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) { d.Click(IDOK); });
+        if (box != nullptr)
+            ui.ExpectMessage(box);
+        CExportDlg dlg;
+        dlg.m_pDoc = &doc;
+        return dlg.DoModal();
+    }
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder / "export"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path Export(const char* name) const { return folder / "export" / name; }
+
+    fs::path folder;
+    CString savedFolder;
+    CQelDoc doc;
+    ObserverSetup setup;
+};
+
+// Default names: PREDICTIONS (title, units and every prediction, hidden ones
+// too) and ILOC1.txt (header lines with their blank lines, the events, a
+// closing blank line; 76 bytes and a line feed each).
+TEST_F(ExportDlgTest, DefaultsWriteThePredictionsTableAndOneIlocFile)
+{
+    AddPrediction(doc);
+    PredictionSpec later;
+    later.day = 16;
+    AddPrediction(doc, later)->m_bSelected = 0;
+    doc.m_predictions.m_selection.m_bShowAll = 0;
+    doc.m_predictions.m_selection.m_nType = 2;
+    ObservationSpec spec;
+    spec.xzNumber = 0;
+    CObservation* o = AddObservation(doc, setup, spec);
+    o->m_strILOCComments = "gradual";
+    ASSERT_EQ(RunOk(), IDOK);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"ILOC1.txt", "PREDICTIONS"}));
+
+    const std::vector<std::string> table = Lines(Read(Export("PREDICTIONS")));
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table[0].size(), 152u);
+    EXPECT_EQ(table[1].size(), 148u);
+    EXPECT_EQ(table[1][table[1].find('\xB0')], '\xB0');
+    EXPECT_EQ(table[3].substr(0, 11), " 16-03-2024");
+
+    const std::string bytes = Read(Export("ILOC1.txt"));
+    const std::vector<std::string> lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), 14u + 2u + 1u);
+    EXPECT_EQ(bytes.size(), lines.size() * 77);
+    const std::string blank(76, ' ');
+    for (std::size_t i = 1; i < 14; i += 2)
+        EXPECT_EQ(lines[i], blank) << i;
+    EXPECT_EQ(lines[0], (std::string("PLACE NAME     UTRECHT, THE NETHERLANDS") + std::string(37, ' ')));
+    EXPECT_EQ(lines[2].substr(0, 60), "ADDRESS        STERRENLAAN 12, 3511 AB  UTRECHT, THE NETHERL");
+    EXPECT_EQ(lines[4].substr(0, 34), "E-MAIL ADDRESS JAN@EXAMPLE.INVALID");
+    EXPECT_EQ(lines[6], "REPRESENTATIVE JAN JANSEN" + std::string(25, ' ') + "FORMS REQUIRED       NO   ");
+    EXPECT_EQ(lines[8].substr(0, 19), "REPORTED TO    ILOC");
+    // Fixed columns: codes, aperture, focal length, longitude, latitude,
+    // height, datum and ID.
+    EXPECT_EQ(lines[10], std::string("TANAM") + " 20   " + " 120  " + "  " + "  5 12  3.4  E" + "  " + "52  5  23.0  N" +
+                             "  12  " + "WGS84       " + "NL01 " + "    ");
+    EXPECT_EQ(lines[12], "OA  JAN JANSEN" + std::string(16, ' ') + "  NL01 " + std::string(39, ' '));
+    EXPECT_EQ(lines[14], "0124 3152130123          NL01       1SERS3  1 1   11                     AA ");
+    EXPECT_EQ(lines[15], "    GRADUAL" + std::string(65, ' '));
+    EXPECT_EQ(lines[16], blank);
+}
+
+// A second group goes to ILOC2.txt; a group of 100 to two files, events 1
+// to 99 and then 1, under the same header.
+TEST_F(ExportDlgTest, FilesAreNumberedOverTheWholeRun)
+{
+    AddObservations(doc, setup, 100);
+    ObserverSetup other = AddSetup(doc, "Piet Pieters", "Zwolle");
+    other.observer->m_strRecorder = "Marie";
+    JoinOrganisation(other.observer, "Occultation Section");
+    ObservationSpec late;
+    late.year = 2025;
+    AddObservation(doc, other, late);
+    doc.m_files.m_exportOptions.m_bPredictions = 0;
+    ASSERT_EQ(RunOk(), IDOK);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"ILOC1.txt", "ILOC2.txt", "ILOC3.txt"}));
+
+    const std::vector<std::string> first = Lines(Read(Export("ILOC1.txt")));
+    const std::vector<std::string> second = Lines(Read(Export("ILOC2.txt")));
+    ASSERT_EQ(first.size(), 14u + 99u + 1u);
+    ASSERT_EQ(second.size(), 14u + 1u + 1u);
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + 14, second.begin()));
+    EXPECT_EQ(first[14].substr(0, 2), "01");
+    EXPECT_EQ(first[14 + 98].substr(0, 2), "99");
+    EXPECT_EQ(second[14].substr(0, 2), "01");
+    EXPECT_EQ(second[14].substr(2, 6), "24 622");  // the hundredth day: 22 June
+    for (const auto& line : first)
+        EXPECT_EQ(line.size(), 76u);
+
+    // Through an organisation, with a recorder: its address, e-mail and name,
+    // the representative still the observer, an OB line and letter B.
+    const std::vector<std::string> third = Lines(Read(Export("ILOC3.txt")));
+    ASSERT_EQ(third.size(), 16u + 1u + 1u);
+    EXPECT_EQ(third[2].substr(0, 66), "ADDRESS        POSTBUS 1, 1000 AA AMSTERDAM, THE NETHERLANDS      ");
+    EXPECT_EQ(third[4].substr(0, 38), "E-MAIL ADDRESS SECTION@EXAMPLE.INVALID");
+    EXPECT_EQ(third[6].substr(0, 27), "REPRESENTATIVE PIET PIETERS");
+    EXPECT_EQ(third[8].substr(0, 34), "REPORTED TO    OCCULTATION SECTION");
+    EXPECT_EQ(third[14].substr(0, 10), "OB  MARIE ");
+    EXPECT_EQ(third[16].substr(73), "AAB");
+}
+
+TEST_F(ExportDlgTest, UnplainOrEmptyNamesAreRefusedAndNothingIsWritten)
+{
+    AddPrediction(doc);
+    AddObservation(doc, setup);
+    const std::string tooLong(201, 'x');
+    struct Case {
+        UINT field;
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {IDC_EXPORT_PREDICTIONS_FILE, "", g_strMsgFileNameEmpty},
+        {IDC_EXPORT_ILOC_FILE, "", g_strMsgFileNameEmpty},
+        {IDC_EXPORT_PREDICTIONS_FILE, "../x", g_strMsgFileNameNotPlain},
+        {IDC_EXPORT_ILOC_FILE, "a/b", g_strMsgFileNameNotPlain},
+        {IDC_EXPORT_ILOC_FILE, "a\\b", g_strMsgFileNameNotPlain},
+        {IDC_EXPORT_PREDICTIONS_FILE, "new\nline", g_strMsgFileNameNotPlain},
+        {IDC_EXPORT_PREDICTIONS_FILE, tooLong.c_str(), g_strMsgFileNameNotPlain},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        ui.ExpectDialog(IDD_EXPORT, [&](DialogDriver& d) {
+            d.Type(c.field, name.c_str());
+            ui.ExpectMessage(c.message);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), c.field);
+            d.Click(IDCANCEL);
+        });
+        CExportDlg dlg;
+        dlg.m_pDoc = &doc;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    EXPECT_TRUE(Files().empty());
+    EXPECT_FALSE(fs::exists(folder / "x"));
+    EXPECT_EQ(doc.m_files.m_directories.m_strPredictionsName, "PREDICTIONS");
+}
+
+// A disabled kind writes nothing and keeps its choice; both cleared: nothing
+// written, the closing message all the same.
+TEST_F(ExportDlgTest, DisabledOrClearedKindsWriteNothing)
+{
+    ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_EXPORT_PREDICTIONS));
+        EXPECT_FALSE(d.Enabled(IDC_EXPORT_ILOC_FILE));
+        EXPECT_EQ(d.Check(IDC_EXPORT_PREDICTIONS), BST_CHECKED);
+        d.Click(IDOK);
+    });
+    ui.ExpectMessage(g_strMsgExported);
+    CExportDlg empty;
+    empty.m_pDoc = &doc;
+    EXPECT_EQ(empty.DoModal(), IDOK);
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(doc.m_files.m_exportOptions.m_bPredictions, 1);
+
+    // Only a graze limit event: not numbered, so no ILOC files.
+    ObservationSpec limit;
+    limit.graze = true;
+    limit.grazeEvent = "Started";
+    AddObservation(doc, setup, limit);
+    AddPrediction(doc);
+    ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_EXPORT_ILOC));
+        d.Click(IDC_EXPORT_PREDICTIONS);
+        d.Click(IDOK);
+    });
+    ui.ExpectMessage(g_strMsgExported);
+    CExportDlg cleared;
+    cleared.m_pDoc = &doc;
+    EXPECT_EQ(cleared.DoModal(), IDOK);
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(doc.m_files.m_exportOptions.m_bPredictions, 0);
+    EXPECT_EQ(doc.m_files.m_exportOptions.m_bIloc, 1);
+}
+
+// Writes that fail leave the older file whole and no temporary file, and
+// end with a box naming the files instead of the success text.
+TEST_F(ExportDlgTest, FailedWritesKeepOlderFilesAndAreReported)
+{
+    AddPrediction(doc);
+    AddObservation(doc, setup);
+    const std::string older = "older table\n";
+    std::ofstream(Export("PREDICTIONS"), std::ios::binary) << older;
+    const CString folderText = theFiles.m_directories.m_strExportDir;
+    const CString expected = CString(g_strMsgExportFailed) + "\n" + folderText + "PREDICTIONS\n" + folderText +
+                             "ILOC1.txt";
+
+    // Every write fails after 8 bytes, as on a full disk.
+    ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) { d.Click(IDOK); });
+    ui.ExpectMessage(expected);
+    CExportDlg dlg;
+    dlg.m_pDoc = &doc;
+    int result = 0;
+    {
+        platform::ScopedSafeFileFault full(8);
+        result = dlg.DoModal();
+    }
+
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Read(Export("PREDICTIONS")), older);
+    EXPECT_EQ(Files(), std::vector<std::string>{"PREDICTIONS"});
+    for (const CString& box : ui.m_messages)
+        EXPECT_NE(box, g_strMsgExported);
+}
+
+// The column switches changed through "&Fields" stay, also after Cancel.
+TEST_F(ExportDlgTest, FieldsChangesStayAfterCancel)
+{
+    AddPrediction(doc);
+    AddObservation(doc, setup);
+    ui.ExpectDialog(IDD_EXPORT, [this](DialogDriver& d) {
+        ui.ExpectDialog(IDD_PREDICTION_FIELDS, [](DialogDriver& f) {
+            f.Click(IDC_FIELDS_FIRST + 35);  // ZC Number
+            f.Click(IDOK);
+        });
+        d.Click(IDC_EXPORT_FIELDS);
+        d.Click(IDC_EXPORT_ILOC);
+        d.Click(IDCANCEL);
+    });
+    CExportDlg dlg;
+    dlg.m_pDoc = &doc;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(doc.m_files.m_reports.m_fields.m_bZCNumber, 1);
+    EXPECT_EQ(doc.m_files.m_exportOptions.m_bIloc, 1);
+}
+
+}  // namespace

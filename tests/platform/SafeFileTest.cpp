@@ -1,0 +1,201 @@
+// CSafeFile: whole or nothing, the target's mode, links followed, refusals,
+// and a write that fails half way through the fault seam.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/core/CArchive.h"
+#include "platform/core/SafeFile.h"
+
+namespace {
+
+class SafeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/qel-safe-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = std::string(pattern) + "/";
+    }
+    void TearDown() override
+    {
+        platform::ClearSafeFileFault();
+        std::filesystem::remove_all(m_folder);
+    }
+    std::string Path(const char* name) const { return m_folder + name; }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static void Write(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static unsigned Mode(const std::string& path)
+    {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    }
+    static BOOL Save(const std::string& path, const std::string& bytes, CFileException* error = nullptr)
+    {
+        return platform::WriteWholeFile(path.c_str(), bytes.data(), bytes.size(), error);
+    }
+    // Every name in the folder: a temporary file left behind shows here.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string m_folder;
+};
+
+}  // namespace
+
+TEST_F(SafeFileTest, NewFilesArePrivateAndExistingFilesKeepTheirMode)
+{
+    const mode_t oldMask = ::umask(0);  // the mode must not come from the umask
+    ASSERT_TRUE(Save(Path("new.qel"), "new"));
+    ::umask(oldMask);
+    EXPECT_EQ(Read(Path("new.qel")), "new");
+    EXPECT_EQ(Mode(Path("new.qel")), 0600u);
+
+    for (unsigned mode : {0600u, 0640u, 0664u, 0604u}) {
+        Write(Path("old.qel"), "old contents");
+        ASSERT_EQ(::chmod(Path("old.qel").c_str(), mode), 0);
+        ASSERT_TRUE(Save(Path("old.qel"), "replaced"));
+        EXPECT_EQ(Read(Path("old.qel")), "replaced");
+        EXPECT_EQ(Mode(Path("old.qel")), mode);
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"new.qel", "old.qel"}));
+}
+
+TEST_F(SafeFileTest, SymbolicLinksAreFollowedAndKept)
+{
+    std::filesystem::create_directory(Path("real"));
+    Write(Path("real/doc.qel"), "old");
+    ASSERT_EQ(::chmod(Path("real/doc.qel").c_str(), 0640), 0);
+    std::filesystem::create_symlink("real/doc.qel", Path("relative.qel"));
+    std::filesystem::create_symlink(Path("relative.qel"), Path("chain.qel"));  // a link to a link
+    std::filesystem::create_symlink("real/missing.qel", Path("dangling.qel"));
+
+    ASSERT_TRUE(Save(Path("chain.qel"), "through the chain"));
+    EXPECT_EQ(Read(Path("real/doc.qel")), "through the chain");
+    EXPECT_EQ(Mode(Path("real/doc.qel")), 0640u);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("chain.qel")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("relative.qel")));
+
+    // A link to a file that is not there yet makes that file.
+    ASSERT_TRUE(Save(Path("dangling.qel"), "made"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling.qel")));
+    EXPECT_EQ(Read(Path("real/missing.qel")), "made");
+
+    // A link cycle is refused.
+    std::filesystem::create_symlink("loop-b", Path("loop-a"));
+    std::filesystem::create_symlink("loop-a", Path("loop-b"));
+    CFileException error;
+    EXPECT_FALSE(Save(Path("loop-a"), "x", &error));
+    EXPECT_EQ(error.m_cause, CFileException::badPath);
+    EXPECT_EQ(Names().size(), 6u);  // nothing left behind
+}
+
+TEST_F(SafeFileTest, AFailureHalfWayKeepsTheOldFile)
+{
+    Write(Path("kept.qel"), "the old bytes");
+    const std::string data(10000, 'n');
+
+    // Through the seam: 6000 bytes reach the temporary file, then the disk is full.
+    platform::SetSafeFileFault(6000);
+    CFileException error;
+    EXPECT_FALSE(Save(Path("kept.qel"), data, &error));
+    EXPECT_EQ(error.m_cause, CFileException::diskFull);
+    EXPECT_FALSE(Save(Path("new.qel"), data));  // every file while the seam is set
+    EXPECT_TRUE(Save(Path("small.qel"), "fits"));  // a file within the limit is whole
+    platform::ClearSafeFileFault();
+    EXPECT_EQ(Read(Path("kept.qel")), "the old bytes");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"kept.qel", "small.qel"}));
+
+    // Through an archive, the way documents are written.
+    platform::SetSafeFileFault(5000);
+    {
+        CSafeFile file;
+        ASSERT_TRUE(file.Open(Path("kept.qel").c_str(), CFile::modeCreate | CFile::modeWrite));
+        EXPECT_THROW(
+            {
+                CArchive ar(&file, CArchive::store, 4096);
+                for (int i = 0; i < 3000; ++i)
+                    ar << static_cast<LONG>(i);
+                ar.Close();
+                file.Close();
+            },
+            CFileException);
+    }
+    EXPECT_EQ(Read(Path("kept.qel")), "the old bytes");
+
+    // Given up without Close: the same.
+    platform::ClearSafeFileFault();
+    {
+        CSafeFile file;
+        ASSERT_TRUE(file.Open(Path("kept.qel").c_str(), CFile::modeCreate | CFile::modeWrite));
+        file.Write("partial", 7);
+    }
+    EXPECT_EQ(Read(Path("kept.qel")), "the old bytes");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"kept.qel", "small.qel"}));
+}
+
+TEST_F(SafeFileTest, TargetsThatCannotBeReplacedAreRefused)
+{
+    std::filesystem::create_directory(Path("folder.qel"));
+    ASSERT_EQ(::mkfifo(Path("pipe.qel").c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::string path;
+        int cause;
+    };
+    const Case cases[] = {
+        {"a folder", Path("folder.qel"), CFileException::accessDenied},
+        {"a named pipe", Path("pipe.qel"), CFileException::accessDenied},
+        {"a missing folder", Path("no/such/doc.qel"), CFileException::fileNotFound},
+        {"an empty name", "", CFileException::badPath},
+    };
+    for (const Case& c : cases) {
+        CFileException error;
+        EXPECT_FALSE(Save(c.path, "x", &error)) << c.what;
+        EXPECT_EQ(error.m_cause, c.cause) << c.what;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Path("folder.qel")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.qel")));
+
+    // A read-only file stays as it is (root may write any file).
+    Write(Path("readonly.qel"), "old");
+    ASSERT_EQ(::chmod(Path("readonly.qel").c_str(), 0444), 0);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(Save(Path("readonly.qel"), "new"));
+        EXPECT_EQ(Read(Path("readonly.qel")), "old");
+    }
+
+    // The target turns into a folder before the rename: Close fails and
+    // leaves nothing behind.
+    CSafeFile file;
+    ASSERT_TRUE(file.Open(Path("late.qel").c_str(), CFile::modeCreate | CFile::modeWrite));
+    file.Write("data", 4);
+    std::filesystem::create_directories(Path("late.qel/inner"));
+    EXPECT_THROW(file.Close(), CFileException);
+    EXPECT_TRUE(std::filesystem::is_directory(Path("late.qel/inner")));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"folder.qel", "late.qel", "pipe.qel", "readonly.qel"}));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// Month files for tests, laid out as the writer lays them out but with
+// made-up values, so that no test has to run the Ephemeris library to get one.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/Common.h"
+#include "predictions/EphemerisRecord.h"
+
+namespace month_test {
+
+// WORD count, then `written` records of 19 little-endian doubles (fewer than
+// the count makes a short file) and partialBytes zero bytes. Record k holds
+// JD0 + k/8 (JD0 = 0 h on the last day of the previous month) and, from
+// value 1 on, base + 100 k + value index.
+inline void WriteMonthFile(const std::filesystem::path& path, int month, int year, int era, int count, int written,
+                           double base, int partialBytes = 0)
+{
+    double jd0 = 0.0;
+    ConvertDateToJulianDate(era, year, month, 1, 0, 0, 0.0, &jd0);
+    jd0 -= 1.0;
+
+    std::vector<unsigned char> bytes;
+    auto put = [&bytes](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    };
+    const std::uint16_t n = static_cast<std::uint16_t>(count);
+    put(&n, 2);
+    for (int k = 0; k < written; ++k) {
+        double values[CEphemerisRecord::nValues];
+        values[0] = jd0 + k * 0.125;
+        for (int j = 1; j < CEphemerisRecord::nValues; ++j)
+            values[j] = base + 100.0 * k + j;
+        put(values, sizeof values);
+    }
+    bytes.insert(bytes.end(), static_cast<std::size_t>(partialBytes), 0);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Records of a month of that many days: 8 x (days + 2) + 1.
+inline int RecordCount(int daysInMonth) { return 8 * (daysInMonth + 2) + 1; }
+
+// The file name of a month: "MMYYYYAD.DAT" or "MMYYYYBC.DAT".
+inline std::string MonthFileName(int month, int year, int era)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "%02d%04d%s.DAT", month, year, era == 0 ? "AD" : "BC");
+    return name;
+}
+
+// A sound month file of that month in the folder, its values small numbers.
+inline void WriteSoundMonthFile(const std::filesystem::path& folder, int month, int year, int era, double base = 0.0)
+{
+    int nextMonth = month, nextYear = year, nextEra = era;
+    GetNextMonth(&nextMonth, &nextYear, &nextEra);
+    double first = 0.0, next = 0.0;
+    ConvertDateToJulianDate(era, year, month, 1, 0, 0, 0.0, &first);
+    ConvertDateToJulianDate(nextEra, nextYear, nextMonth, 1, 0, 0, 0.0, &next);
+    const int count = RecordCount(static_cast<int>(next - first + 0.5));
+    WriteMonthFile(folder / MonthFileName(month, year, era), month, year, era, count, count, base);
+}
+
+}  // namespace month_test
