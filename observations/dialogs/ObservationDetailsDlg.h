@@ -6,10 +6,9 @@
 
 class CQelDoc;
 
-constexpr UINT IDD_OBSERVATION_DETAILS = 202;
-
-// The "Observation Details" dialog: the observation at m_nIndex of the
-// document's observation list, stepping through its m_nCount observations.
+// The Observation Details dialog: shows observation m_nIndex of the
+// document's list of m_nCount and steps through them; m_nIndex is the one
+// shown last when it ends.
 class CObservationDetailsDlg : public CNoticeDialog {
 public:
     explicit CObservationDetailsDlg(CWnd* pParentWnd = nullptr)

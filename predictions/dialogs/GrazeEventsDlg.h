@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Afx.h"
+#include "predictions/dialogs/BrowsingDialogIds.h"
 
 // "Graze Events": how many graze events (disappearances and reappearances)
 // the observer saw, 0 to 100. OK on 0 asks whether only a miss was seen:

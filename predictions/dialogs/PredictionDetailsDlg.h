@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Afx.h"
+#include "predictions/dialogs/BrowsingDialogIds.h"
 
 class CQelDoc;
 class CPredictions;
