@@ -18,6 +18,7 @@ constexpr int kMinimumPoints = 3;
 constexpr int kMaximumPoints = 2000;
 constexpr double kArcsecond = 1.0 / 206264.81;  // radians
 constexpr double kMaximumDeltaLatitude = 3.5;   // radians: beyond it and growing, the solution diverges
+constexpr double kGrazeCuspAngle = 0.035;       // radians: where a graze is seen, near a cusp
 
 double Clamp1(double value) { return std::fmax(-1.0, std::fmin(1.0, value)); }
 
@@ -489,4 +490,35 @@ void CPredictions::ComputeGrazeLine(CPrediction* pPrediction)
     AllocateGrazePoints(pPrediction);
     PlaceGrazePoints(pPrediction);
     SolveGrazePoints(pPrediction);
+}
+
+void CPredictions::TestGraze()
+{
+    m_bGrazeLineFound = 0;
+    if (m_bConjunction) {
+        m_bGrazeLineFound = 1;
+        return;
+    }
+    if (!m_bGrazeSearch)
+        return;
+    BOOL candidate = m_bGraze;
+    const double watts = m_dWattsAngle * g_dDegToRad;
+    if (!candidate && m_dObjectAltitude != 0.0 &&
+        (1.0 - std::fabs(std::cos(watts))) * g_dMoonRadius / 4000.0 <= m_dMaxGrazeDistance) {
+        // Seen at a cusp angle a graze reaches near its limit line.
+        const int aperture = m_nFilterAlgorithm == 3
+                                 ? 0
+                                 : FindMinimumAperture(m_dMagnitudeEvent, m_dIllumination, m_dAltitudeDegrees,
+                                                       m_dSunAltitude, kGrazeCuspAngle / g_dDegToRad);
+        candidate = m_nFilterAlgorithm == 3 || aperture == -2 || (aperture != -1 && aperture <= m_dAperture);
+    }
+    if (!candidate)
+        return;
+    m_bGrazeLineFound = 1;
+    // The second event of a graze reuses the first event's line.
+    if (m_bSecondEvent && m_bGraze)
+        return;
+    const int found = FindGrazeLimit();
+    m_bGrazeLineFound = m_bGraze = m_bGrazeResult = found;
+    InterpolateGeometry(m_nSlot, m_dHourOffset);
 }
