@@ -1,8 +1,11 @@
 // Graze limit lines against the libswe/ERFA reference: at the longitude of
 // a line's point, the latitude where the star's least topocentric distance
 // from the Moon's centre is the mean limb, and the vertical scale from a
-// limb one arc second higher. QEL_GRAZE_ACCURACY_YEAR=1 runs all of 2024
-// and prints the figures; by default a month at each station.
+// limb one arc second higher; point times are compared and printed only:
+// the plane's closest approach and the least angular distance differ by
+// seconds as the Moon's topocentric distance changes. March 2024 at a
+// Dutch km station and an arc-minute station in New Mexico;
+// QEL_GRAZE_ACCURACY_YEAR=1 takes all of 2024.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 
 #include "catalogue/Astrolex.h"
 #include "tests/predictions/EngineTestSupport.h"
+#include "tools/occultation_reference/EphemerisMoonSource.h"
 #include "tools/occultation_reference/StraightSearch.h"
 #include "tools/occultation_reference/SwissMoonSource.h"
 
@@ -23,6 +27,13 @@ namespace {
 
 constexpr double kKmPerRadian = 6378.14;  // along a meridian, near enough for a tolerance
 constexpr double kMinimumMoonAltitude = 10.0;  // degrees
+// The limit latitude. On our own Moon the graze theory alone: well inside a
+// km. On libswe's, our Moon's lead of about 0.45 s (the engine accuracy
+// test measures it) moves the shadow by about 0.5 km, more in latitude
+// where the line runs steeply across the parallels.
+constexpr double kOurMoonKm = 0.1;
+constexpr double kSwissMoonKm = 1.5;
+constexpr double kScalePercent = 2.0;
 
 struct Figures {
     std::vector<double> latitudeKm, timeSeconds, scalePercent;
@@ -51,12 +62,12 @@ int SlotOfXZNumber(int xz)
 }
 
 void CompareStation(const char* name, double latitude, double longitude, const char* from, const char* to,
-                    std::initializer_list<const char*> options, Figures* figures)
+                    std::initializer_list<const char*> options, CMoonSource& source, double toleranceKm,
+                    Figures* figures)
 {
     SCOPED_TRACE(name);
     auto run = MakeRun(latitude, longitude, from, to, options);
     run->Run();
-    CSwissMoonSource source;
     ReferenceStation station;
     CStraightSearch reference(source, station, 69.0);
     for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
@@ -77,7 +88,7 @@ void CompareStation(const char* name, double latitude, double longitude, const c
                 << p->m_strDate << " XZ " << p->m_nXZNumber;
             const double km = std::fabs(point->m_dLatitude - referenceLatitude) * kKmPerRadian;
             const double seconds = std::fabs(point->m_dJD - referenceJD) * 86400.0;
-            EXPECT_LT(km, 1.0) << p->m_strDate << " XZ " << p->m_nXZNumber << " point " << index
+            EXPECT_LT(km, toleranceKm) << p->m_strDate << " XZ " << p->m_nXZNumber << " point " << index
                                << ": expected latitude " << referenceLatitude << ", actual " << point->m_dLatitude;
             figures->latitudeKm.push_back(km);
             figures->timeSeconds.push_back(seconds);
@@ -103,7 +114,7 @@ void CompareStation(const char* name, double latitude, double longitude, const c
                 if (run->m_station.m_nDistanceUnit == 1)
                     km /= 1.609;
                 const double percent = std::fabs(p->m_fVerticalScale - km) / km * 100.0;
-                EXPECT_LT(percent, 2.0) << p->m_strDate << " XZ " << p->m_nXZNumber << ": expected " << km
+                EXPECT_LT(percent, kScalePercent) << p->m_strDate << " XZ " << p->m_nXZNumber << ": expected " << km
                                         << ", actual " << p->m_fVerticalScale;
                 figures->scalePercent.push_back(percent);
             }
@@ -118,19 +129,29 @@ TEST(GrazeAccuracy, LimitLinesAgainstTheReference)
     const bool year = std::getenv("QEL_GRAZE_ACCURACY_YEAR") != nullptr;
     const char* from = year ? "2024-01-01" : "2024-03-01";
     const char* to = year ? "2025-01-01" : "2024-04-01";
-    Figures figures;
-    CompareStation("Dutch km", 52.09, 5.11, from, to,
-                   {"--netherlands", "--grazes-only", "--graze-unit", "km", "--graze-interval", "1",
-                    "--graze-distance", "100", "--no-planets", "--aperture", "30", "--delta-t", "69"},
-                   &figures);
-    CompareStation("arc minutes", 35.0, -106.6, from, to,
-                   {"--grazes-only", "--graze-unit", "arcmin", "--graze-interval", "1", "--graze-distance", "100",
-                    "--no-planets", "--aperture", "30", "--delta-t", "69"},
-                   &figures);
-    std::printf("graze lines %d, points %zu: latitude median %.3f km max %.3f km; time median %.2f s max %.2f s; "
-                "vertical scale median %.2f %% max %.2f %% (%zu lines)\n",
-                figures.lines, figures.latitudeKm.size(), Median(figures.latitudeKm), Maximum(figures.latitudeKm),
-                Median(figures.timeSeconds), Maximum(figures.timeSeconds), Median(figures.scalePercent),
-                Maximum(figures.scalePercent), figures.scalePercent.size());
-    EXPECT_GE(figures.lines, year ? 10 : 1);
+    CSwissMoonSource swissMoon;
+    CEphemerisMoonSource ourMoon;
+    struct Source {
+        const char* name;
+        CMoonSource& moon;
+        double toleranceKm;
+    } sources[] = {{"libswe Moon", swissMoon, kSwissMoonKm}, {"our Moon", ourMoon, kOurMoonKm}};
+    for (Source& source : sources) {
+        SCOPED_TRACE(source.name);
+        Figures figures;
+        CompareStation("Dutch km", 52.09, 5.11, from, to,
+                       {"--netherlands", "--grazes-only", "--graze-unit", "km", "--graze-interval", "1",
+                        "--graze-distance", "100", "--no-planets", "--aperture", "30", "--delta-t", "69"},
+                       source.moon, source.toleranceKm, &figures);
+        CompareStation("arc minutes", 35.0, -106.6, from, to,
+                       {"--grazes-only", "--graze-unit", "arcmin", "--graze-interval", "1", "--graze-distance", "100",
+                        "--no-planets", "--aperture", "30", "--delta-t", "69"},
+                       source.moon, source.toleranceKm, &figures);
+        std::printf("%s: graze lines %d, points %zu: latitude median %.3f km max %.3f km; time median %.2f s max "
+                    "%.2f s; vertical scale median %.2f %% max %.2f %% (%zu lines)\n",
+                    source.name, figures.lines, figures.latitudeKm.size(), Median(figures.latitudeKm),
+                    Maximum(figures.latitudeKm), Median(figures.timeSeconds), Maximum(figures.timeSeconds),
+                    Median(figures.scalePercent), Maximum(figures.scalePercent), figures.scalePercent.size());
+        EXPECT_GE(figures.lines, year ? 10 : 1);
+    }
 }

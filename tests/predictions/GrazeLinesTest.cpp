@@ -374,6 +374,54 @@ TEST(GrazeLines, LimitLineThroughTheStation)
     EXPECT_EQ(set.m_counters.m_nGrazePointsSolved, 200);
 }
 
+TEST(GrazeLines, GrazeTestOfAnEvent)
+{
+    struct Case {
+        const char* name;
+        bool grazingStar;
+        int conjunction, grazeBefore, secondEvent, filter;
+        double watts;         // degrees
+        bool searched;
+        int found;            // graze-line-found flag afterwards
+        int graze, result;    // graze flag and graze result flag afterwards
+    } cases[] = {
+        {"conjunction", true, 1, 1, 0, 3, 90.0, false, 1, 1, 0},
+        {"slow event", true, 0, 1, 0, 0, 90.0, true, 1, 1, 1},
+        {"near a pole of the limb", true, 0, 0, 0, 3, 2.0, true, 1, 1, 1},
+        {"limit beyond reach", true, 0, 0, 0, 3, 90.0, false, 0, 0, 0},
+        {"second event of a graze", true, 0, 1, 1, 0, 90.0, false, 1, 1, 0},
+        {"no limit found", false, 0, 1, 0, 0, 90.0, true, 0, 0, 0},
+    };
+    GrazeFixture f;
+    CPredictions& set = f.set;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.grazingStar)
+            f.PlaceGrazingStar();
+        else
+            f.PlaceStar(f.MoonRA(), f.MoonDec() + 0.02);
+        const double sinPsi = set.m_dSinPsi;
+        set.m_bConverged = 1;
+        set.m_bConjunction = c.conjunction;
+        set.m_bGraze = c.grazeBefore;
+        set.m_bSecondEvent = c.secondEvent;
+        set.m_nFilterAlgorithm = c.filter;
+        set.m_dWattsAngle = c.watts;
+        set.m_dObjectAltitude = 0.5;
+        set.m_bGrazeResult = 0;
+        set.m_nGrazeSign = 0;
+        set.TestGraze();
+        EXPECT_EQ(set.m_nGrazeSign != 0, c.searched);
+        EXPECT_EQ(set.m_bGrazeLineFound, c.found);
+        EXPECT_EQ(set.m_bGraze, c.graze);
+        EXPECT_EQ(set.m_bGrazeResult, c.result);
+        // The event's own geometry again.
+        if (c.searched && c.grazingStar) {
+            EXPECT_NEAR(set.m_dSinPsi, sinPsi, 1e-12);
+        }
+    }
+}
+
 TEST(GrazeLines, NoLimitWithinReach)
 {
     GrazeFixture f;
