@@ -114,9 +114,15 @@ inline constexpr const char* g_strMsgPeriodOrder =
 inline constexpr const char* g_strMsgNoObjectType = "At least one type of occulted object must be selected.";
 inline constexpr const char* g_strMsgPeriodTooLong =
     "The prediction period is too long. Either decrease it or increase the Maximum Period.";
+// Our own text: a day that the change from the Julian to the Gregorian
+// calendar left out.
+inline constexpr const char* g_strMsgDateNotInCalendar =
+    "There is no such day: in 1582 the Gregorian calendar followed 4 October with 15 October.";
 inline constexpr const char* g_strMsgComputingPredictions = "Computing predictions may take a while ...";
 inline constexpr const char* g_strMsgGrazeDistanceInterval =
     "The graze distance should be at least three time as large as the distance interval.";
+// Our own text: the graze distance, in any unit, is at most 1000 km.
+inline constexpr const char* g_strMsgGrazeDistanceTooLarge = "The graze distance should be at most 1000 km.";
 inline constexpr const char* g_strMsgGrazeDistanceZero =
     "If you wish to predict grazes only, the distance to the graze should larger than 0.";
 inline constexpr const char* g_strMsgMonthEphemerisMissing =
