@@ -294,7 +294,6 @@ void CQelDoc::OnStarCatalogue()
     UpdateAllViews(nullptr);
     EndWaitCursor();
     CXZCatalogueDlg dlg;
-    dlg.m_pDoc = this;
     dlg.DoModal();
 }
 

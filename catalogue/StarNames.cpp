@@ -1,9 +1,11 @@
 // Star names and the 17 zodiacal constellations.
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue/Astrolex.h"
 #include "catalogue/CatalogueTables.h"
+#include "catalogue/StarNameEntry.h"
 #include "shared/SharedConstants.h"
 
 using namespace astrolex;
@@ -32,14 +34,25 @@ int IndexOfEntry(int e)
 
 }  // namespace
 
+namespace astrolex {
+
+const char* FindStarNameEntry(int xzNumber)
+{
+    // The keys ascend: the catalogue list asks for a name a row.
+    const int* first = g_tableStarNames.keys;
+    const int* last = first + g_tableStarNames.count;
+    const int* key = std::lower_bound(first, last, xzNumber);
+    return key != last && *key == xzNumber ? NameEntry(static_cast<int>(key - first)) : nullptr;
+}
+
+}  // namespace astrolex
+
 extern "C" {
 
 ASTROLEX_API CString GetStarNameFromXZNumber(int xzNumber)
 {
-    for (int e = 0; e < g_tableStarNames.count; ++e)
-        if (g_tableStarNames.keys[e] == xzNumber)
-            return CString(NameEntry(e));
-    return CString(g_strEmpty);
+    const char* entry = FindStarNameEntry(xzNumber);
+    return CString(entry != nullptr ? entry : g_strEmpty);
 }
 
 ASTROLEX_API CString GetStarNameFromIndex(int xzIndex)

@@ -16,6 +16,23 @@ void CStars::DeleteContents()
     m_nPosition = 0;
 }
 
+CStars& CStars::operator=(const CStars& other)
+{
+    if (&other == this)
+        return *this;
+    m_bPredictStars = other.m_bPredictStars;
+    m_nMode = other.m_nMode;
+    m_nPosition = other.m_nPosition;
+    while (!m_list.IsEmpty())
+        delete m_list.RemoveHead();
+    // A count beyond the list copies the list: the search walks m_nCount entries.
+    int copied = 0;
+    for (POSITION pos = other.m_list.GetHeadPosition(); pos != nullptr && copied < other.m_nCount; ++copied)
+        m_list.AddHead(new CStarList(other.m_list.GetNext(pos)->m_nIndex));
+    m_nCount = copied;
+    return *this;
+}
+
 void CStars::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

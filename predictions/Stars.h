@@ -14,7 +14,10 @@ public:
     CStars();
     ~CStars() override;
     CStars(const CStars&) = delete;
-    CStars& operator=(const CStars&) = delete;
+    // Copies the switches, count and position, and the first m_nCount
+    // entries in reverse order (each new entry goes to the front): a copy of
+    // a copy holds the entries in their first order again.
+    CStars& operator=(const CStars& other);
 
     // Count, position, stars switch, mode, then the list (count and one
     // object record per entry). Reading takes the count from the list.

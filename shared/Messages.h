@@ -145,7 +145,9 @@ inline constexpr const char* g_strMsgOccultationNotFoundRestart =
 inline constexpr const char* g_strMsgStarNotFound = "The indicated star could not be found.";
 inline constexpr const char* g_strMsgStarNotFoundBegin = "The star ";
 inline constexpr const char* g_strMsgStarNotFoundEnd = " could not be found.";
-inline constexpr const char* g_strMsgEnterStarNumber = "Please enter an integer between 1 and 53998.";
+// The highest star number (g_szXZNumberMaxText) stands between these two.
+inline constexpr const char* g_strMsgEnterStarNumberBegin = "Please enter an integer between 1 and ";
+inline constexpr const char* g_strMsgEnterStarNumberEnd = ".";
 inline constexpr const char* g_strMsgEnterInteger = "Please enter an integer.";
 inline constexpr const char* g_strMsgEnterStarId = "Please enter a complete Star ID.";
 inline constexpr const char* g_strMsgNotIdentified = "Your observation could not be identified !";

@@ -94,4 +94,35 @@ void BM_GetXZIndexLinearScan(benchmark::State& state)
 }
 BENCHMARK(BM_GetXZIndexLinearScan);
 
+// The rows of one half of the star catalogue list: one description line a
+// star, as the list asks for them.
+void BM_StarStringsFirstHalf(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (int i = 1; i <= g_nXZLastIndexBefore13h; ++i)
+            benchmark::DoNotOptimize(GetStarString(i));
+    state.SetItemsProcessed(state.iterations() * g_nXZLastIndexBefore13h);
+}
+BENCHMARK(BM_StarStringsFirstHalf)->Unit(benchmark::kMillisecond);
+
+void BM_StarStringsSecondHalf(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (int i = g_nXZFirstIndexFrom13h; i <= g_nXZStarCount; ++i)
+            benchmark::DoNotOptimize(GetStarString(i));
+    state.SetItemsProcessed(state.iterations() * (g_nXZStarCount - g_nXZFirstIndexFrom13h + 1));
+}
+BENCHMARK(BM_StarStringsSecondHalf)->Unit(benchmark::kMillisecond);
+
+// The walk over every slot's name entry that the Find Star dialog makes when
+// the name search's answer is not a whole designation.
+void BM_StarNameWalk(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (int i = 1; i <= g_nXZStarCount; ++i)
+            benchmark::DoNotOptimize(GetStarNameFromIndex(i));
+    state.SetItemsProcessed(state.iterations() * g_nXZStarCount);
+}
+BENCHMARK(BM_StarNameWalk)->Unit(benchmark::kMillisecond);
+
 }  // namespace

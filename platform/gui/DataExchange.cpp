@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -79,7 +80,9 @@ bool ParseDouble(const CString& text, double& value)
         return false;
     char* end = nullptr;
     value = std::strtod(s, &end);
-    return end != s && IsBlank(end);
+    // "inf" and "nan" are no numbers a user means, and NaN passes every
+    // range check.
+    return end != s && IsBlank(end) && std::isfinite(value);
 }
 
 CString FormatReal(double value, int digits)

@@ -12,6 +12,11 @@ constexpr UINT IDD_EPHEMERIS_DETAILS = 201;
 constexpr UINT IDD_CREATE_EPHEMERIS = 243;
 constexpr UINT IDD_XZ_CATALOGUE = 244;
 constexpr UINT IDD_SELECT_GRAZES = 267;
+constexpr UINT IDD_PLANETS = 290;
+constexpr UINT IDD_SATELLITES = 291;
+constexpr UINT IDD_STARS = 293;
+constexpr UINT IDD_FIND_STAR = 294;
+constexpr UINT IDD_STAR_DETAILS = 295;
 constexpr UINT IDD_OCCULTATION_SELECTION = 335;
 
 // Occultation Selection: the first radio button of each group, the others

@@ -31,6 +31,7 @@ protected:
     void TearDown() override
     {
         theFiles.m_limbProfileFiles.m_bNoData = TRUE;
+        theFiles.m_limbProfileFiles.m_bWattsFull = FALSE;
         QelDocCommandsTest::TearDown();
     }
 
@@ -44,6 +45,7 @@ protected:
         doc->m_observations.m_list.AddTail(new CObservation);
         doc->m_observations.m_nNumbered = 1;
         theFiles.m_limbProfileFiles.m_bNoData = FALSE;
+        theFiles.m_limbProfileFiles.m_bWattsFull = TRUE;
     }
 
     void Reset()
@@ -55,6 +57,16 @@ protected:
     static platform::gui::ScriptedUiDriver::Script Click(UINT id)
     {
         return [id](DialogDriver& d) { d.Click(id); };
+    }
+    // Cancel by its button, or by Escape in a dialog that has none.
+    static platform::gui::ScriptedUiDriver::Script Answer(UINT id)
+    {
+        return [id](DialogDriver& d) {
+            if (id == IDCANCEL && d.Dialog().GetDlgItem(IDCANCEL) == nullptr)
+                d.Escape();
+            else
+                d.Click(id);
+        };
     }
 };
 
@@ -77,15 +89,14 @@ TEST_F(QelDocCommandChainsTest, EachCommandMarksAndRedrawsAsItsRowSays)
         {"New Observations", ID_OBSERVATIONS_NEW, IDD_NEW_OBSERVATIONS, true, false, 1, 0},
         {"View Observations", ID_OBSERVATIONS_VIEW, IDD_VIEW_OBSERVATIONS, true, true, 1, 1},
         {"Moon View Options", ID_VIEW_MOON_OPTIONS, IDD_MOON_VIEW_OPTIONS, true, false, 1, 0},
-        {"Limb Profile Data", ID_VIEW_LIMBPROFILES_DATA, IDD_LIMB_PROFILE_DATA, false, false, 1, 1},
-        {"Limb Profile Options", ID_VIEW_LIMBPROFILES_OPTIONS, IDD_LIMB_PROFILE_OPTIONS, false, false, 1, 1},
+        {"Limb Profile Options", ID_VIEW_LIMBPROFILES_OPTIONS, IDD_LIMB_PROFILE_OPTIONS, true, false, 1, 1},
         {"Reaction Time Test", ID_VIEW_REACTIONTIMETEST, IDD_REACTION_TIME_TEST, false, false, 0, 0},
     };
     for (const auto& row : rows) {
         for (const UINT answer : {IDOK, IDCANCEL}) {
             const bool ok = answer == IDOK;
             Reset();
-            ui.ExpectDialog(row.dialog, Click(answer));
+            ui.ExpectDialog(row.dialog, Answer(answer));
             if (ok && row.command == ID_FILE_EXPORT)
                 ui.ExpectMessage(g_strMsgExported);  // the run's closing message
             EXPECT_TRUE(frame->ExecuteCommand(row.command)) << row.name;

@@ -73,6 +73,8 @@ TEST_F(GuiTest, ValidationShowsStandardMessageAndFocusesField)
         {IDC_COUNT, "", "Please enter an integer."},
         {IDC_ANGLE, "90.5", "Please enter a number between 0 and 90."},
         {IDC_ANGLE, "1,5", "Please enter a number."},
+        {IDC_ANGLE, "nan", "Please enter a number."},
+        {IDC_ANGLE, "inf", "Please enter a number."},
         {IDC_MAGNITUDE, "-1", "Please enter a number between 0 and 15."},
         {IDC_NUMBER, "-1", "Please enter a positive integer."},
         {IDC_NUMBER, "0", "Please enter an integer between 1 and 54094."},
