@@ -119,6 +119,12 @@ inline constexpr const char* g_strMsgPeriodTooLong =
 inline constexpr const char* g_strMsgDateNotInCalendar =
     "There is no such day: in 1582 the Gregorian calendar followed 4 October with 15 October.";
 inline constexpr const char* g_strMsgComputingPredictions = "Computing predictions may take a while ...";
+// Our own texts: a prediction run that limb data were asked for but none
+// could be opened, and a run that failed (the list before it is kept).
+inline constexpr const char* g_strMsgNoLimbDataApplied =
+    "No lunar limb data could be opened: the predictions carry no limb correction.";
+inline constexpr const char* g_strMsgPredictionsFailed =
+    "The predictions could not be computed. The predictions computed before are kept.";
 inline constexpr const char* g_strMsgGrazeDistanceInterval =
     "The graze distance should be at least three time as large as the distance interval.";
 // Our own text: the graze distance, in any unit, is at most 1000 km.
