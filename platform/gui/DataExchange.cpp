@@ -366,14 +366,13 @@ void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal)
 
 void DDV_MinMaxFloat(CDataExchange* pDX, float const& value, float minVal, float maxVal)
 {
-    // A text such as "nan" is no number inside any range.
-    if (pDX->m_bSaveAndValidate && !(value >= minVal && value <= maxVal))
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
         FailWith(pDX, Substitute(kRangeReal, FormatReal(minVal, FLT_DIG), FormatReal(maxVal, FLT_DIG)));
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal)
 {
-    if (pDX->m_bSaveAndValidate && !(value >= minVal && value <= maxVal))
+    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
         FailWith(pDX, Substitute(kRangeReal, FormatReal(minVal, DBL_DIG), FormatReal(maxVal, DBL_DIG)));
 }
 

@@ -3,8 +3,10 @@
 #include "app/LibraryLoaders.h"
 #include "app/QelDoc.h"
 #include "app/QelPredictionHost.h"
+#include "common/Common.h"
 #include "observations/Observation.h"
 #include "platform/gui/UiDriver.h"
+#include "predictions/LimbProfileFiles.h"
 #include "predictions/Predictions.h"
 #include "predictions/dialogs/NewPredictionsDialogIds.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
@@ -28,9 +30,12 @@ CComputingPredictionsDlg::CRunOutcome CComputingPredictionsDlg::RunSearch(CPredi
     } hostOfRun{set};
     set.SetHost(&host);
     set.InitComputation();
-    set.ComputePredictions();
     CRunOutcome outcome;
+    // The run opened the set's limb data source, if it could.
+    outcome.m_bNoLimbData = set.m_nUseLimbData == 0 && !host.LimbFiles().m_bOpen;
+    set.ComputePredictions();
     outcome.m_bCancelled = set.m_bCancelled;
+    outcome.m_missingMonths = set.m_missingMonths;
     return outcome;
 }
 
@@ -97,6 +102,10 @@ void CComputingPredictionsDlg::OnOK()
     {
         CWaitCursor wait;
         GetDlgItem(IDOK)->EnableWindow(FALSE);
+        GetFormatedTime(&m_strElapsed, 0);
+        m_strRemaining = m_strElapsed;
+        SetDlgItemText(IDC_CP_ELAPSED, m_strElapsed);
+        SetDlgItemText(IDC_CP_REMAINING, m_strRemaining);
         CQelPredictionHost host(*m_pDoc, this);
         m_bRunning = TRUE;
         try {
@@ -115,7 +124,13 @@ void CComputingPredictionsDlg::OnOK()
         EndDialog(IDCANCEL);
         return;
     }
-    if (outcome.m_bNoLimbData)
+    if (!outcome.m_missingMonths.empty()) {
+        CString text = g_strMsgMonthsNotSearched;
+        for (const CString& name : outcome.m_missingMonths)
+            text += "\n" + name;
+        AfxMessageBox(text, MB_ICONEXCLAMATION);
+    }
+    if (outcome.m_bNoLimbData && !set.m_list.IsEmpty())
         AfxMessageBox(g_strMsgNoLimbDataApplied, MB_ICONINFORMATION);
     MessageBeep(static_cast<UINT>(-1));
     EndDialog(IDOK);

@@ -14,7 +14,8 @@ class CQelDoc;
 // prediction set on the GUI thread, showing the period, the newest line,
 // the progress bar, the elapsed time, the time to completion and the
 // percentage, and ends with IDOK when the run came to its end (also when it
-// found nothing). "&Cancel", Escape and the close box stop a running search;
+// found nothing), after one message naming the month files it could not
+// search, if any. "&Cancel", Escape and the close box stop a running search;
 // a cancelled run, a run that failed (one message) and Cancel before
 // "&Start" end with IDCANCEL and leave the predictions and the
 // observations' links as they were.
@@ -24,6 +25,7 @@ public:
     struct CRunOutcome {
         BOOL m_bCancelled = FALSE;   // stopped through the progress sink
         BOOL m_bNoLimbData = FALSE;  // limb data asked for, none applied
+        std::vector<CString> m_missingMonths;  // month files that could not be searched
     };
     // The search as "&Start" runs it on the set; a test may put its own in
     // its place (progress, links, an exception).

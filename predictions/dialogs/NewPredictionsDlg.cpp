@@ -387,7 +387,8 @@ BOOL CNewPredictionsDlg::IsPeriodTooLong() const
 {
     const CPredictions& set = Predictions();
     const CMaximumPeriod& maximum = set.m_maximumPeriod;
-    int value = maximum.m_nSelected, unit = maximum.m_nSelectedUnit;
+    long value = maximum.m_nSelected;
+    int unit = maximum.m_nSelectedUnit;
     if (set.m_bGrazesOnly) {
         value = maximum.m_nGrazes;
         unit = maximum.m_nGrazesUnit;

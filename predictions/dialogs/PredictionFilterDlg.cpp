@@ -58,7 +58,7 @@ CPredictionFilterDlg::CPredictionFilterDlg(CWnd* pParent) : CDialog(IDD_PREDICTI
 
 void CPredictionFilterDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Prediction Filtering Algorithm").Size(340, 272);
+    t.Caption("Prediction Filtering Algorithm").Size(408, 264);
     auto radios = [&t](UINT first, std::initializer_list<const char*> texts, int x, int y, int cx, bool across) {
         int i = 0;
         for (const char* text : texts) {
@@ -68,56 +68,56 @@ void CPredictionFilterDlg::OnBuildTemplate(CDialogTemplate& t)
         }
     };
     auto field = [&t](const char* label, UINT id, const char* unit, int x, int y) {
-        t.LText(label, IDC_STATIC, x, y + 2, 88, 8);
-        t.EditText(id, x + 90, y, 36, 12);
+        t.LText(label, IDC_STATIC, x, y + 2, 98, 8);
+        t.EditText(id, x + 100, y, 36, 12);
         if (unit != nullptr)
-            t.LText(unit, IDC_STATIC, x + 130, y + 2, 30, 8);
+            t.LText(unit, IDC_STATIC, x + 140, y + 2, 28, 8);
     };
 
     // Left column.
-    t.GroupBox("Algorithm", IDC_STATIC, 7, 7, 160, 62, WS_GROUP);
-    radios(IDC_PF_ALGORITHM, {"&Default", "&Custom", "&Maximum Aperture", "&No Filtering"}, 13, 19, 140, false);
-    t.GroupBox("Favor", IDC_STATIC, 7, 73, 160, 26, WS_GROUP);
-    radios(IDC_PF_SPEED, {"&Speed", "Com&pleteness"}, 13, 84, 70, true);
-    t.GroupBox("Observer", IDC_STATIC, 7, 103, 160, 42, WS_GROUP);
+    t.GroupBox("Algorithm", IDC_STATIC, 7, 7, 170, 62, WS_GROUP);
+    radios(IDC_PF_ALGORITHM, {"&Default", "&Custom", "&Maximum Aperture", "&No Filtering"}, 13, 19, 150, false);
+    t.GroupBox("Favor", IDC_STATIC, 7, 73, 170, 26, WS_GROUP);
+    radios(IDC_PF_SPEED, {"&Speed", "Com&pleteness"}, 13, 84, 75, true);
+    t.GroupBox("Observer", IDC_STATIC, 7, 103, 170, 42, WS_GROUP);
     field("Age:", IDC_PF_AGE, "years", 13, 114);
     field("Experience:", IDC_PF_EXPERIENCE, nullptr, 13, 128);
-    t.GroupBox("Telescope", IDC_STATIC, 7, 149, 160, 42, WS_GROUP);
+    t.GroupBox("Telescope", IDC_STATIC, 7, 149, 170, 42, WS_GROUP);
     field("Aperture:", IDC_PF_APERTURE, "cm", 13, 160);
     field("Optical Efficiency:", IDC_PF_EFFICIENCY, "%", 13, 174);
-    t.GroupBox("Station", IDC_STATIC, 7, 195, 160, 28, WS_GROUP);
+    t.GroupBox("Station", IDC_STATIC, 7, 195, 170, 28, WS_GROUP);
     t.LText("Local Horizon:", IDC_STATIC, 13, 208, 60, 8);
     radios(IDC_PF_HORIZON_ON, {"On", "Off"}, 80, 207, 40, true);
 
     // Right column.
-    t.GroupBox("Sun", IDC_STATIC, 173, 7, 160, 28, WS_GROUP);
-    field("Altitude <=", IDC_PF_SUN_ALTITUDE, "degrees", 179, 18);
-    t.GroupBox("Moon", IDC_STATIC, 173, 39, 160, 66, WS_GROUP);
-    field("Elongation >=", IDC_PF_ELONGATION, "degrees", 179, 50);
-    t.LText("Lunar Eclipses only:", IDC_STATIC, 179, 66, 80, 8);
-    radios(IDC_PF_ECLIPSES_YES, {"Yes", "No"}, 262, 65, 32, true);
-    t.LText("Use Lunar Limb Data:", IDC_STATIC, 179, 78, 80, 8);
-    radios(IDC_PF_LIMB_YES, {"Yes", "No"}, 262, 77, 32, true);
-    t.LText("Source Limb Data:", IDC_STATIC, 179, 90, 70, 8);
-    radios(IDC_PF_WATTS, {"Watts", "MoonLimb"}, 250, 89, 40, true);
-    t.GroupBox("Stars", IDC_STATIC, 173, 109, 160, 56, WS_GROUP);
-    field("Dark Limb: Magnitude <=", IDC_PF_DARK_LIMB, nullptr, 179, 120);
-    field("Bright Limb: Magnitude <=", IDC_PF_BRIGHT_LIMB, nullptr, 179, 134);
-    field("Daytime: Magnitude <=", IDC_PF_DAYTIME, nullptr, 179, 148);
-    t.GroupBox("Grazes", IDC_STATIC, 173, 169, 160, 70, WS_GROUP);
-    t.LText("Grazes only:", IDC_STATIC, 179, 181, 60, 8);
-    radios(IDC_PF_GRAZES_YES, {"Yes", "No"}, 262, 180, 32, true);
-    t.LText("Graze Distance <=", IDC_STATIC, 179, 196, 70, 8);
-    t.EditText(IDC_PF_GRAZE_DISTANCE, 179, 206, 36, 12);
-    t.ComboBox(IDC_PF_DISTANCE_UNIT, 219, 206, 34, 60);
-    t.LText("", IDC_PF_DISTANCE_TEXT, 257, 208, 70, 8);
-    t.LText("Graze Point Interval:", IDC_STATIC, 179, 221, 75, 8);
-    t.EditText(IDC_PF_GRAZE_INTERVAL, 256, 219, 24, 12);
-    t.ComboBox(IDC_PF_INTERVAL_UNIT, 282, 219, 30, 60);
-    t.LText("", IDC_PF_INTERVAL_TEXT, 179, 229, 70, 8);
+    t.GroupBox("Sun", IDC_STATIC, 183, 7, 218, 28, WS_GROUP);
+    field("Altitude <=", IDC_PF_SUN_ALTITUDE, "degrees", 189, 18);
+    t.GroupBox("Moon", IDC_STATIC, 183, 39, 218, 66, WS_GROUP);
+    field("Elongation >=", IDC_PF_ELONGATION, "degrees", 189, 50);
+    t.LText("Lunar Eclipses only:", IDC_STATIC, 189, 66, 88, 8);
+    radios(IDC_PF_ECLIPSES_YES, {"Yes", "No"}, 289, 65, 36, true);
+    t.LText("Use Lunar Limb Data:", IDC_STATIC, 189, 78, 88, 8);
+    radios(IDC_PF_LIMB_YES, {"Yes", "No"}, 289, 77, 36, true);
+    t.LText("Source Limb Data:", IDC_STATIC, 189, 90, 88, 8);
+    radios(IDC_PF_WATTS, {"Watts", "MoonLimb"}, 289, 89, 50, true);
+    t.GroupBox("Stars", IDC_STATIC, 183, 109, 218, 56, WS_GROUP);
+    field("Dark Limb: Magnitude <=", IDC_PF_DARK_LIMB, nullptr, 189, 120);
+    field("Bright Limb: Magnitude <=", IDC_PF_BRIGHT_LIMB, nullptr, 189, 134);
+    field("Daytime: Magnitude <=", IDC_PF_DAYTIME, nullptr, 189, 148);
+    t.GroupBox("Grazes", IDC_STATIC, 183, 169, 218, 64, WS_GROUP);
+    t.LText("Grazes only:", IDC_STATIC, 189, 181, 88, 8);
+    radios(IDC_PF_GRAZES_YES, {"Yes", "No"}, 289, 180, 36, true);
+    t.LText("Graze Distance <=", IDC_STATIC, 189, 197, 74, 8);
+    t.EditText(IDC_PF_GRAZE_DISTANCE, 265, 195, 32, 12);
+    t.ComboBox(IDC_PF_DISTANCE_UNIT, 300, 195, 34, 60);
+    t.LText("", IDC_PF_DISTANCE_TEXT, 338, 197, 52, 8);
+    t.LText("Graze Point Interval:", IDC_STATIC, 189, 213, 74, 8);
+    t.EditText(IDC_PF_GRAZE_INTERVAL, 265, 211, 32, 12);
+    t.ComboBox(IDC_PF_INTERVAL_UNIT, 300, 211, 34, 60);
+    t.LText("", IDC_PF_INTERVAL_TEXT, 338, 213, 52, 8);
 
-    t.DefPushButton("&OK", IDOK, 110, 250, 55, 14, WS_GROUP);
-    t.PushButton("&Cancel", IDCANCEL, 175, 250, 55, 14);
+    t.DefPushButton("&OK", IDOK, 144, 243, 55, 14, WS_GROUP);
+    t.PushButton("&Cancel", IDCANCEL, 209, 243, 55, 14);
 }
 
 CPredictions* CPredictionFilterDlg::Predictions() const { return m_pDoc ? &m_pDoc->m_predictions : nullptr; }
@@ -334,7 +334,7 @@ void CPredictionFilterDlg::SetDefaultMagnitudeLimits()
 void CPredictionFilterDlg::ApplyLimbAvailability()
 {
     const CLimbProfileFiles& limb = theFiles.m_limbProfileFiles;
-    if (limb.m_bNoData) {
+    if (limb.m_bNoData || (!limb.m_bWattsFull && !limb.m_bMoonLimb)) {
         for (const UINT id : {IDC_PF_WATTS, IDC_PF_MOONLIMB, IDC_PF_LIMB_YES})
             GetDlgItem(static_cast<int>(id))->EnableWindow(FALSE);
         m_nLimbDataSource = 2;

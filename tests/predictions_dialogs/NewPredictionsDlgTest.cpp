@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "NewPredictionsTestSupport.h"
+#include "PredictionPeriodEntry.h"
 #include "SyntheticMonthFiles.h"
 #include "predictions/Predictions.h"
 #include "predictions/dialogs/CatalogueDialogIds.h"
@@ -18,12 +19,6 @@
 using namespace new_predictions_test;
 
 namespace {
-
-// A moment of the period as the dialog's fields take it.
-struct Moment {
-    int day, month, year, hour, minute;
-    int era = 0;
-};
 
 class NewPredictionsDlgTest : public NewPredictionsDialogTest {
 protected:
@@ -45,25 +40,6 @@ protected:
         m_bMonthsMissing = dlg.m_bMonthsMissing;
         m_bSetupChanged = dlg.m_bSetupChanged;
         return result;
-    }
-    static void TypeMoment(DialogDriver& d, bool from, const Moment& m)
-    {
-        auto number = [](int value) {
-            CString text;
-            text.Format("%d", value);
-            return text;
-        };
-        d.Select(from ? IDC_NP_FROM_ERA : IDC_NP_TO_ERA, m.era);
-        d.Type(from ? IDC_NP_FROM_DAY : IDC_NP_TO_DAY, number(m.day));
-        d.Type(from ? IDC_NP_FROM_MONTH : IDC_NP_TO_MONTH, number(m.month));
-        d.Type(from ? IDC_NP_FROM_YEAR : IDC_NP_TO_YEAR, number(m.year));
-        d.Type(from ? IDC_NP_FROM_HOUR : IDC_NP_TO_HOUR, number(m.hour));
-        d.Type(from ? IDC_NP_FROM_MINUTE : IDC_NP_TO_MINUTE, number(m.minute));
-    }
-    static void TypePeriod(DialogDriver& d, const Moment& from, const Moment& to)
-    {
-        TypeMoment(d, true, from);
-        TypeMoment(d, false, to);
     }
     // The second observer "Piet Pietersen" with his telescope at Leiden.
     doc_fixture::ObserverSetup AddSecondSetup() { return doc_fixture::AddSetup(doc, "Piet Pietersen", "Leiden"); }
@@ -156,7 +132,7 @@ TEST_F(NewPredictionsDlgTest, MaximumPeriodOfTheRunsKindLimitsThePeriod)
         // Every other kind allows 100 years.
         maximum.m_nCatalogue = maximum.m_nSelected = maximum.m_nGrazes = 100;
         maximum.m_nCatalogueUnit = maximum.m_nSelectedUnit = maximum.m_nGrazesUnit = 2;
-        int& value = c.kind == 0 ? maximum.m_nCatalogue : c.kind == 1 ? maximum.m_nSelected : maximum.m_nGrazes;
+        long& value = c.kind == 0 ? maximum.m_nCatalogue : c.kind == 1 ? maximum.m_nSelected : maximum.m_nGrazes;
         int& unit = c.kind == 0 ? maximum.m_nCatalogueUnit : c.kind == 1 ? maximum.m_nSelectedUnit : maximum.m_nGrazesUnit;
         value = c.value;
         unit = c.unit;
@@ -427,13 +403,13 @@ TEST_F(NewPredictionsDlgTest, EphemerisOpensOnTheFirstMonthAndCreatesWhatIsAsked
 {
     Run([this](DialogDriver& d) {
         TypePeriod(d, {10, 3, 2031, 0, 0}, {1, 4, 2031, 0, 0});
-        ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [this](DialogDriver& m) {
+        ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [](DialogDriver& m) {
             EXPECT_EQ(m.Text(IDC_ME_MONTH), "3");
             EXPECT_EQ(m.Text(IDC_ME_YEAR), "2031");
             EXPECT_EQ(m.Count(IDC_ME_LIST), 0);
-            ui.ExpectMessage(g_strMsgMonthEphemerisMissing, IDYES);
             m.Click(IDC_ME_OPEN);
         });
+        ui.ExpectMessage(g_strMsgMonthEphemerisMissing, IDYES);
         ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, [](DialogDriver& c) { c.Click(IDOK); });
         ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [](DialogDriver& m) {
             EXPECT_GT(m.Count(IDC_ME_LIST), 0);

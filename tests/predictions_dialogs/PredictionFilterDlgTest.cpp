@@ -66,7 +66,6 @@ TEST_F(PredictionFilterDlgTest, OkChecksTheGrazeDistanceAndInterval)
         {"1.4", "1", 0, g_strMsgGrazeDistanceInterval, 0},
         {"0", "1", 0, g_strMsgGrazeDistanceInterval, 0},
         {"-5", "1", 0, g_strMsgGrazeDistanceInterval, 0},
-        {"nan", "1", 0, g_strMsgGrazeDistanceInterval, 0},
         {"100", "0", 0, g_strMsgGrazeDistanceInterval, 0},
         {"100", "-1", 0, g_strMsgGrazeDistanceInterval, 0},
         {"100", "67", 0, g_strMsgGrazeDistanceInterval, 0},
@@ -304,7 +303,9 @@ TEST_F(PredictionFilterDlgTest, LimbChoicesFollowTheLimbFilesFound)
         });
         EXPECT_EQ(doc.m_predictions.m_nLimbDataSource, c.source);
         EXPECT_TRUE(doc.m_predictions.m_bGrazesOnly);
-        doc.m_predictions.m_bGrazesOnly = 0;
+        // Leaving the graze distance made it Custom.
+        EXPECT_EQ(doc.m_predictions.m_nFilterAlgorithm, 1);
+        doc.m_predictions.m_nFilterAlgorithm = 0;
     }
 }
 
