@@ -11,7 +11,6 @@ constexpr UINT IDC_XZC_SECOND_HALF = 2402;
 constexpr UINT IDC_XZC_FIND = 2403;
 constexpr UINT IDC_XZC_DETAILS = 2404;
 constexpr UINT IDC_XZC_HEADER = 2405;
-constexpr UINT IDC_XZC_UNITS = 2406;
 constexpr UINT IDC_XZC_LIST = 2407;
 
 // Star Details: the shown texts in the order of the dialog's table.

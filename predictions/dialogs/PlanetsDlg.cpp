@@ -21,7 +21,7 @@ CPlanetsDlg::CPlanetsDlg(CPredictions* pPredictions, BOOL bViewOnly, CWnd* pPare
 
 void CPlanetsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Select Planets").Size(150, 136);
+    t.Caption("Select Planets").Size(150, 118);
     for (int i = 0; i < CPlanets::nPlanets; ++i)
         t.CheckBox(kPlanetNames[i], IDC_PLANETS_FIRST + i, 14, 10 + 12 * i, 70, 10, i == 0 ? WS_GROUP : 0);
     t.DefPushButton("&OK", IDOK, 92, 10, 50, 14, WS_GROUP);

@@ -30,7 +30,7 @@ CSatellitesDlg::CSatellitesDlg(CPredictions* pPredictions, BOOL bViewOnly, CWnd*
 
 void CSatellitesDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Select Satallites (m <= 12.0)").Size(190, 208);
+    t.Caption("Select Satallites (m <= 12.0)").Size(190, 200);
     int y = 6;
     for (const auto& group : kGroups) {
         t.GroupBox(group.caption, IDC_STATIC, 7, y, 116, 14 + 12 * group.count, WS_GROUP);

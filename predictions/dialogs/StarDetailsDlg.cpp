@@ -66,37 +66,37 @@ CStarDetailsDlg::CStarDetailsDlg(CWnd* pParent) : CDialog(IDD_STAR_DETAILS, pPar
 
 void CStarDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Star Details").Size(372, 248);
+    t.Caption("Star Details").Size(372, 264);
     const DWORD field = SS_SUNKEN;
     // One labelled field a row; the source of the datum beside it when it has one.
     auto row = [&t, field](const char* label, int y, UINT id, int cx, UINT sourceId = 0) {
-        t.LText(label, IDC_STATIC, 13, y + 1, 66, 8);
-        t.LText("", id, 82, y, cx, 10, field);
+        t.LText(label, IDC_STATIC, 13, y + 2, 66, 8);
+        t.LText("", id, 82, y, cx, 11, field);
         if (sourceId != 0)
-            t.LText("", sourceId, 184, y, 48, 10, field);
+            t.LText("", sourceId, 184, y, 48, 11, field);
     };
 
-    t.GroupBox("Star Data ", IDC_STATIC, 7, 4, 232, 106);
+    t.GroupBox("Star Data ", IDC_STATIC, 7, 4, 232, 118);
     t.LText("Source", IDC_STATIC, 184, 14, 40, 8);
     row("Name:", 25, IDC_SD_NAME, 150);
-    row("Double Star Codes:", 37, IDC_SD_DOUBLE, 96);
-    row("Visual Magnitude:", 49, IDC_SD_VISUAL, 96, IDC_SD_SOURCE_VISUAL);
-    row("Photographic Mag:", 61, IDC_SD_PHOTOGRAPHIC, 96, IDC_SD_SOURCE_PHOTOGRAPHIC);
-    row("Spectral Type:", 73, IDC_SD_SPECTRAL, 96, IDC_SD_SOURCE_SPECTRAL);
-    row("Parallax:", 85, IDC_SD_PARALLAX, 96, IDC_SD_SOURCE_PARALLAX);
-    row("Radial Velocity:", 97, IDC_SD_RADIAL_VELOCITY, 96, IDC_SD_SOURCE_RADIAL_VELOCITY);
+    row("Double Star Codes:", 38, IDC_SD_DOUBLE, 96);
+    row("Visual Magnitude:", 51, IDC_SD_VISUAL, 96, IDC_SD_SOURCE_VISUAL);
+    row("Photographic Mag:", 64, IDC_SD_PHOTOGRAPHIC, 96, IDC_SD_SOURCE_PHOTOGRAPHIC);
+    row("Spectral Type:", 77, IDC_SD_SPECTRAL, 96, IDC_SD_SOURCE_SPECTRAL);
+    row("Parallax:", 90, IDC_SD_PARALLAX, 96, IDC_SD_SOURCE_PARALLAX);
+    row("Radial Velocity:", 103, IDC_SD_RADIAL_VELOCITY, 96, IDC_SD_SOURCE_RADIAL_VELOCITY);
 
-    t.GroupBox("Position (Epoch J2000.0)", IDC_STATIC, 7, 114, 232, 58);
-    t.LText("Source", IDC_STATIC, 184, 124, 40, 8);
-    row("Right Ascension:", 135, IDC_SD_RA, 96, IDC_SD_SOURCE_RA);
-    row("Declination:", 147, IDC_SD_DEC, 96, IDC_SD_SOURCE_DEC);
-    row("Constellation:", 159, IDC_SD_CONSTELLATION, 96);
+    t.GroupBox("Position (Epoch J2000.0)", IDC_STATIC, 7, 126, 232, 62);
+    t.LText("Source", IDC_STATIC, 184, 136, 40, 8);
+    row("Right Ascension:", 147, IDC_SD_RA, 96, IDC_SD_SOURCE_RA);
+    row("Declination:", 160, IDC_SD_DEC, 96, IDC_SD_SOURCE_DEC);
+    row("Constellation:", 173, IDC_SD_CONSTELLATION, 96);
 
-    t.GroupBox("Proper Motion", IDC_STATIC, 7, 176, 232, 42);
-    row("Right Ascension:", 188, IDC_SD_PM_RA, 150);
-    row("Declination:", 200, IDC_SD_PM_DEC, 150);
+    t.GroupBox("Proper Motion", IDC_STATIC, 7, 192, 232, 42);
+    row("Right Ascension:", 204, IDC_SD_PM_RA, 150);
+    row("Declination:", 217, IDC_SD_PM_DEC, 150);
 
-    t.GroupBox("Designations", IDC_STATIC, 245, 4, 120, 214);
+    t.GroupBox("Designations", IDC_STATIC, 245, 4, 120, 230);
     const struct {
         const char* label;
         UINT id;
@@ -107,17 +107,17 @@ void CStarDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
         {"Lick Voyager:", IDC_SD_LICK_VOYAGER}, {"Pleiades:", IDC_SD_PLEIADES}, {"PPM:", IDC_SD_PPM},
         {"SAO:", IDC_SD_SAO},           {"XZ:", IDC_SD_XZ},             {"ZC:", IDC_SD_ZC},
     };
-    int y = 18;
+    int y = 17;
     for (const auto& d : designations) {
-        t.LText(d.label, IDC_STATIC, 251, y + 1, 46, 8);
-        t.LText("", d.id, 298, y, 61, 10, field);
-        y += 13;
+        t.LText(d.label, IDC_STATIC, 251, y + 2, 46, 8);
+        t.LText("", d.id, 298, y, 61, 11, field);
+        y += 14;
     }
 
-    t.PushButton("<<&Previous XZ", IDC_SD_PREVIOUS, 7, 226, 70, 14, WS_GROUP);
-    t.PushButton("&Next XZ>>", IDC_SD_NEXT, 83, 226, 70, 14);
-    t.PushButton("&Find", IDC_SD_FIND, 159, 226, 50, 14);
-    t.DefPushButton("&OK", IDOK, 315, 226, 50, 14);
+    t.PushButton("<<&Previous XZ", IDC_SD_PREVIOUS, 7, 242, 70, 14, WS_GROUP);
+    t.PushButton("&Next XZ>>", IDC_SD_NEXT, 83, 242, 70, 14);
+    t.PushButton("&Find", IDC_SD_FIND, 159, 242, 50, 14);
+    t.DefPushButton("&OK", IDOK, 315, 242, 50, 14);
 }
 
 BOOL CStarDetailsDlg::OnInitDialog()

@@ -25,9 +25,7 @@ void CXZCatalogueDlg::OnBuildTemplate(CDialogTemplate& t)
     t.PushButton("&Find", IDC_XZC_FIND, 226, 6, 50, 14, WS_GROUP);
     t.PushButton("&Details", IDC_XZC_DETAILS, 282, 6, 50, 14);
     t.DefPushButton("&OK", IDOK, 338, 6, 50, 14);
-    t.LText(g_szStarListHeader, IDC_XZC_HEADER, 10, 28, 380, 8);
-    t.LText(g_szStarListUnits, IDC_XZC_UNITS,
-            10, 37, 380, 8);
+    AddStarListHeader(t, IDC_XZC_HEADER, 10, 28, 380);
     t.ListBox(IDC_XZC_LIST, 7, 48, 386, 196, LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP);
 }
 

@@ -23,7 +23,6 @@ public:
     int m_nLastIndex = 0;
     int m_nXZIndex = 0;  // the current star
     CListBox m_list;
-    CString m_strLine;
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;
