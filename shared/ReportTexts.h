@@ -67,6 +67,13 @@ inline constexpr const char* g_strSummaryTerminator = "Terminator:";
 inline constexpr const char* g_strSummaryAperture = "Aperture:";
 inline constexpr const char* g_strSummaryGraze = "A (nearby) grazing occultation !";
 inline constexpr const char* g_strSummaryNoPrediction = "No prediction information is available for this observation.";
+inline constexpr const char* g_strSummaryAltitude = "Altitude:";
+inline constexpr const char* g_strSummaryAzimuth = "Azimuth:";
+inline constexpr const char* g_strSummarySunAltitude = "Altitude Sun:";
+inline constexpr const char* g_strMoonPanelPrediction = "Prediction nr %d of %d";
+inline constexpr const char* g_strMoonPanelObservation = "Observation nr %d of %d";
+inline constexpr const char* g_strApertureUnknown = "Unknown";
+inline constexpr const char* g_strApertureBeyond100 = "> 100 cm";
 // Edit Observation dialog.
 inline constexpr const char* g_strObservationXZNumber = "XZ Number:";
 inline constexpr const char* g_strObservationAccuracy = "Accuracy:";
