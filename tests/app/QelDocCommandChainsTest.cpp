@@ -260,6 +260,13 @@ TEST_F(QelDocNewPredictionsTest, CancelledComputationStillMarksTheDocumentModifi
 TEST_F(QelDocNewPredictionsTest, APeriodEndingOnTheFirstAtMidnightNeedsNoFileOfItsLastMonth)
 {
     WriteMonth(2, 2024);
+    // Every event the month holds is kept, whatever the sky of the station.
+    CPredictions& filter = doc->m_predictions;
+    if (filter.m_nObserverAge == 0)
+        filter.m_nObserverAge = 30;
+    filter.m_nFilterAlgorithm = 3;
+    filter.m_dMaxSunAltitude = 90.0;
+    filter.m_dMinElongation = 0.0;
     ExpectRequest(IDOK, {1, 2, 2024, 0, 0}, {1, 3, 2024, 0, 0});
     ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [](DialogDriver& d) { d.Click(IDOK); });
     // A new set asks for limb data, and Qel ships none.
