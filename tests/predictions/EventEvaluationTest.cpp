@@ -18,6 +18,7 @@
 #include "observations/ObservationLinks.h"
 #include "observations/Observations.h"
 #include "tests/predictions/EngineTestSupport.h"
+#include "tests/support/LimbFileWriter.h"
 
 using engine_test::MakeRun;
 
@@ -380,4 +381,42 @@ TEST(EventEvaluation, ARunWithObservationsLinksOnlyListedPredictions)
     EXPECT_TRUE(saved[0] == saved[1]) << "the same run twice saves the same bytes";
     while (!observations.m_list.IsEmpty())
         delete observations.m_list.RemoveHead();
+}
+
+// A higher limb hides a star earlier and shows it later, by height / rate;
+// asked for but missing, limb data gives no correction and the run says so.
+TEST(EventEvaluation, LimbHeightMovesDisappearancesEarlierAndReappearancesLater)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qel_eval_limb_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const double height = 2.0;  // arc seconds
+    limb_test::WattsFile((folder / "WATTS.DAT").string()).Fill(-90, 90, -80, 80, [&](int, int, int) { return height; });
+    for (const bool present : {true, false}) {
+        auto run = MakeRun(52.0, 5.0, "2024-03-13", "2024-03-20",
+                           {"--filter", "none", "--grazes", "off", "--limb", "watts"});
+        run->m_strLimbFolder = present ? (folder.string() + "/").c_str() : "/nonexistent/";
+        run->Run();
+        EXPECT_EQ(run->m_set.m_bNoLimbCorrections, !present);
+        int corrected = 0;
+        for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
+            const CPrediction* p = run->m_set.m_list.GetNext(pos);
+            const CPredictions::CEventDetail* detail = run->m_set.GetEventDetail(p);
+            ASSERT_NE(detail, nullptr);
+            if (!present || p->m_bGraze) {
+                EXPECT_EQ(detail->m_dLimbCorrection, 0.0);
+                continue;
+            }
+            if (detail->m_dLimbCorrection == 0.0)
+                continue;
+            ++corrected;
+            EXPECT_NEAR(p->m_fLimbCorrection, height, 0.1 * height);  // scaled to the Moon's distance
+            const double expected = p->m_fLimbCorrection / p->m_fRelativeMotion;
+            const double sign = p->m_strPhenomenon == g_strDisappearence ? -1.0 : 1.0;
+            EXPECT_NEAR(detail->m_dLimbCorrection, sign * expected, 1e-3 * expected) << p->m_strLine;
+        }
+        if (present)
+            EXPECT_GT(corrected, 10);
+    }
+    std::filesystem::remove_all(folder);
 }
