@@ -420,3 +420,55 @@ TEST(EventEvaluation, LimbHeightMovesDisappearancesEarlierAndReappearancesLater)
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST(EventEvaluation, LunarEclipseState)
+{
+    // Seen from the Earth's centre, the Sun at 179.9 degrees: the shadow's
+    // axis at right ascension 359.9 degrees, declination 0.
+    const double parallax = 0.95 * kDeg;  // the umbra's radius about 41', penumbra 73', Moon 16'
+    struct Case {
+        const char* name;
+        BOOL nearFullMoon;
+        double moonRA, moonDec;  // degrees
+        BOOL eclipsesOnly;
+        const char* state;
+        BOOL kept, inUmbra;
+    } cases[] = {
+        {"away from full Moon nothing is computed", FALSE, 0.1, 0.0, FALSE, "No", TRUE, FALSE},
+        {"and with eclipses only the event goes", FALSE, 0.1, 0.0, TRUE, "No", FALSE, FALSE},
+        {"on the axis: umbra, the object in it", TRUE, 359.9, 0.0, TRUE, "Umbra", TRUE, TRUE},
+        {"just inside the penumbra's outer edge", TRUE, 359.9, 1.45, TRUE, "Penumbra", TRUE, FALSE},
+        {"beyond it", TRUE, 359.9, 1.6, TRUE, "No", FALSE, FALSE},
+        {"across the right-ascension wrap", TRUE, 0.1, 0.0, FALSE, "Umbra", TRUE, TRUE},
+    };
+    for (const Case& c : cases) {
+        Bench bench;
+        CPredictions& set = bench.set;
+        for (int position = 0; position < 10; ++position)
+            set.m_adBlock[CPredictions::kSunDistance][position] = 1.0;
+        set.m_bNearFullMoon = c.nearFullMoon;
+        set.m_bLunarEclipsesOnly = c.eclipsesOnly;
+        set.m_dRhoCosPhi = set.m_dRhoSinPhi = 0.0;
+        set.m_dSunRA = 179.9 * kDeg;
+        set.m_dSunDec = 0.0;
+        set.m_dMoonRA = c.moonRA * kDeg;
+        set.m_dMoonDec = c.moonDec * kDeg;
+        set.m_dMoonParallax = parallax;
+        set.m_dObjectRAi = set.m_dMoonRA;
+        set.m_dObjectDeci = set.m_dMoonDec;
+        set.GetLunarEclipseState();
+        EXPECT_EQ(set.m_strEclipse, c.state) << c.name;
+        EXPECT_EQ(set.m_bKeep, c.kept) << c.name;
+        EXPECT_EQ(set.m_bInUmbra, c.inUmbra) << c.name;
+        if (c.nearFullMoon && c.moonRA < 1.0)
+            EXPECT_GT(set.m_nShadowX, 200) << c.name << ": the Moon east of the axis";
+        if (!c.inUmbra)
+            continue;
+        // In the umbra: limb text, cusp text and a minimum aperture of -2.
+        set.ComputeCuspAngle();
+        set.ComputeLimbText();
+        EXPECT_EQ(set.m_strLimb, g_strUmbraLimb) << c.name;
+        EXPECT_EQ(set.m_strCuspAngle.Right(2), "\xB0U") << c.name;
+        EXPECT_EQ(set.FindMinimumAperture(6.0, 100.0, 40.0, -20.0, 10.0), -2) << c.name;
+    }
+}
