@@ -1,6 +1,9 @@
 #include "app/DeltaTime.h"
 
+#include <cmath>
+
 #include "app/FilesDirectories.h"
+#include "common/Common.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
 #include "platform/core/SafeFile.h"
@@ -103,8 +106,10 @@ void CDeltaTimes::Serialize(CArchive& ar)
 
 namespace {
 
-// What the prediction engine relies on: at least one entry, the stored
-// count equal to the list, months 1..12, dates ascending.
+// What the prediction engine and the Delta Time dialog rely on: at least
+// one entry, the stored count equal to the list, months 1..12, each date the
+// first of its entry's month (the dialog adds after the last entry's month),
+// dates ascending.
 BOOL IsSoundTable(const CDeltaTimes& table)
 {
     if (table.GetCount() == 0 || table.m_nCount != table.GetCount())
@@ -113,6 +118,10 @@ BOOL IsSoundTable(const CDeltaTimes& table)
     for (int i = 0; i < table.GetCount(); ++i) {
         const CDeltaTime* pEntry = table.GetEntry(i);
         if (pEntry->m_nMonth < 1 || pEntry->m_nMonth > 12)
+            return FALSE;
+        double first = 0.0;
+        ConvertDateToJulianDate(0, pEntry->m_nYear, pEntry->m_nMonth, 1, 0, 0, 0.0, &first);
+        if (!(std::fabs(pEntry->m_dJulianDate - first) < 0.5))
             return FALSE;
         if (i > 0 && !(pEntry->m_dJulianDate > previous))
             return FALSE;

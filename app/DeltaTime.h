@@ -55,8 +55,9 @@ public:
 
     // (Re)loads the table from the Delta T file of the folder settings and
     // sets their loaded flag. A missing file, or one that does not hold a
-    // sound table (truncated, foreign, no entries, a count that differs from
-    // the list, dates not ascending, a month outside 1..12), gives 45 zero
+    // sound table (truncated, foreign, a null entry, no entries, a count that
+    // differs from the list, dates not ascending, a month outside 1..12, a
+    // date that is not the first of its entry's month), gives 45 zero
     // entries and a clear flag; the file is left as it is. Returns the
     // message to show, empty when the table was read.
     CString Load(CDirectories& directories);

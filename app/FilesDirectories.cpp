@@ -170,6 +170,11 @@ CString CDirectories::WriteSettings()
         text = bytes + "\n";
     }
 
+    // A lone CR kept after the name and an empty data line would read back
+    // as one CR LF line end, and every folder would move up a line.
+    if (text.back() == '\r' && m_strDataDir.IsEmpty())
+        text += '\n';
+
     CreateFolder(m_strDeltaTimeDir);
     CreateFolder(m_strDataDir);
     text += m_strDataDir.Bytes() + "\n";

@@ -32,7 +32,7 @@ public:
     void DeleteContents() override {}
 
     // Writes or reads the whole document file through the archive.
-    void Serialize(CArchive& ar);
+    void Serialize(CArchive& ar) override;
     // Opens the file and runs Serialize. A read that fails returns FALSE;
     // the objects it had read so far stay in this document object, which is
     // then thrown away unused (every file opens into a new document, so the

@@ -224,9 +224,15 @@ void CMemFile::SetLength(DWORD newLength)
 
 namespace platform {
 
+namespace {
+bool s_bFolderCreation = true;
+}  // namespace
+
+void SetFolderCreation(bool bOn) { s_bFolderCreation = bOn; }
+
 int MakeFolder(const char* path)
 {
-    if (!path || !*path)
+    if (!path || !*path || !s_bFolderCreation)
         return -1;
     return ::mkdir(path, 0777) == 0 ? 0 : -1;
 }

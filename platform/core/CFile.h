@@ -106,4 +106,8 @@ PLATFORM_API int MakeFolder(const char* path);
 // ignoring failures (levels that exist, or cannot be made).
 PLATFORM_API void MakeFolders(const char* path);
 
+// Seam for tools that feed the program arbitrary paths (the fuzzer): while
+// switched off, MakeFolder and MakeFolders make nothing and MakeFolder fails.
+PLATFORM_API void SetFolderCreation(bool bOn);
+
 }  // namespace platform

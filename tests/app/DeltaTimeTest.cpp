@@ -155,6 +155,8 @@ TEST_F(DeltaTimeTable, BrokenFilesGiveTheZeroTableAndStayUntouched)
         {"the same date twice", TableBytes(2, {{7, 2000, 64.09f}, {7, 2000, 64.09f}})},
         {"month 13", TableBytes(1, {{13, 2000, 64.0f}})},
         {"month 0", TableBytes(1, {{0, 2000, 64.0f}})},
+        {"a date that is not its month's: year 721 on a date of 2000",
+         TableBytes(1, {{7, 2000, 64.0f}}).replace(30, 2, "\xD1\x02", 2)},
         {"huge element count", std::string("\x01\x00\xFF\xFF\xFF\xFF\xFF\x7F", 8)},
         {"a null entry", std::string("\x01\x00\x01\x00\x00\x00", 6)},
         {"a null entry after a sound one", TableBytes(2, {{7, 2000, 64.09f}}).replace(2, 1, "\x02") + std::string(2, '\0')},

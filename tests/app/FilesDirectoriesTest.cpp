@@ -107,6 +107,8 @@ TEST_F(FolderSettings, Fixtures)
          std::string("[Directories]\r") + kFolders},
         {"lone CR after the section", std::string("[Directories]\r") + kFolders, {"/a/", "/b/", "/c/", "/d/", "/e/"},
          std::string("[Directories]\r") + kFolders},
+        {"CR LF file with an empty first folder: the CR keeps its LF", "[Directories]\r\n\r\n/b/\r\n/c/\r\n/d/\r\n/e/\r\n",
+         {"", "/b/", "/c/", "/d/", "/e/"}, "[Directories]\r\n\n/b/\n/c/\n/d/\n/e/\n"},
         {"fifth line without line end", "[Directories]\n/a/\n/b/\n/c/\n/d/\n/e/", {"/a/", "/b/", "/c/", "/d/", "/e/"},
          std::string("[Directories]\n") + kFolders},
         {"first folder line empty", "[Directories]\n\n/b/\n/c/\n/d/\n/e/\n", {"", "/b/", "/c/", "/d/", "/e/"},

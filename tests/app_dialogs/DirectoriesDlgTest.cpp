@@ -7,6 +7,7 @@
 #include "app/DeltaTime.h"
 #include "app/DeltaTimeEditor.h"
 #include "app/dialogs/DirectoriesDlg.h"
+#include "platform/core/SafeFile.h"
 #include "shared/Messages.h"
 
 using platform::gui::DialogDriver;
@@ -144,4 +145,21 @@ TEST_F(DirectoriesDialog, OnlyANewDeltaTimeFolderReloadsTheTable)
     }
     EXPECT_EQ(g_nZeroDeltaTimeEntries, table.GetCount());
     EXPECT_FALSE(m_directories.m_bDeltaTimeLoaded);
+}
+
+TEST_F(DirectoriesDialog, ASettingsFileThatCannotBeWrittenIsToldAndKept)
+{
+    const std::string kept = "[Directories]\n/a/\n/b/\n/c/\n/d/\n/e/\n";
+    WriteFileBytes(m_root + "Qel.INI", kept);
+    const platform::ScopedSafeFileFault fullDisk(kept.size() / 2);
+    ui.ExpectDialog(IDD_DIRECTORIES, [&](DialogDriver& d) {
+        d.Type(IDC_DIR_DATA, (m_root + "MyData/").c_str());
+        d.Click(IDOK);
+    });
+    ui.ExpectMessage(g_strMsgSettingsNotSaved);
+    CDeltaTimes table;
+    EXPECT_EQ(IDOK, RunDirectoriesCommand(m_directories, table));
+    EXPECT_EQ(kept, ReadFileBytes(m_root + "Qel.INI"));
+    // The folders in memory are the new ones all the same.
+    EXPECT_STREQ((m_root + "MyData/").c_str(), m_directories.m_strDataDir.c_str());
 }

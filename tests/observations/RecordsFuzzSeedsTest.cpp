@@ -49,8 +49,8 @@ void CheckSeed(const char* name, Records& records)
     std::ifstream in(path, std::ios::binary);
     const std::vector<BYTE> seed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(seed, bytes) << name << " is out of date: run this test with QEL_WRITE_FUZZ_SEEDS=1";
-    // The fuzzer's length limit (tools/fuzz/run-archive-fuzzer.sh call in tests/platform) must fit them.
-    EXPECT_LE(bytes.size(), 6144u) << name;
+    // The fuzzer's length limit (-max_len in tools/fuzz/run-qel-fuzzer.sh) must fit them.
+    EXPECT_LE(bytes.size(), 20480u) << name;
 }
 
 TEST(RecordsFuzzSeeds, AreWhatTheProgramWrites)

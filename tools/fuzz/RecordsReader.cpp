@@ -1,6 +1,6 @@
-// libFuzzer harness for the records of the document: the registry, the
-// prediction set and the observation list, read in document order through
-// the program's own classes, as the document reads them. For an input the
+// The records of the document on their own: the registry, the prediction
+// set and the observation list, read in document order through the
+// program's own classes, as the document reads them. For an input the
 // document would accept (the read succeeds and the pointer rule holds) it
 // checks that
 //   - storing gives bytes that read back and store again to the same bytes,
@@ -12,9 +12,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
+#include "FuzzReaders.h"
 #include "observations/Observations.h"
 #include "observations/RecordLinks.h"
 #include "platform/core/CArchive.h"
@@ -69,7 +69,7 @@ std::vector<BYTE> Store(Records& records)
 void Require(bool sound)
 {
     if (!sound)
-        std::abort();
+        FuzzFailure("records", "a promise of the records broke (see the stack)");
 }
 
 void RequireRule(const Records& r) { Require(FindRecordLinkFault(r.predictions, r.observations) == nullptr); }
@@ -121,11 +121,11 @@ void Use(Records& r)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void ReadRecords(const std::uint8_t* data, std::size_t size)
 {
     Records records;
     if (!Load(std::vector<BYTE>(data, data + size), records))
-        return 0;
+        return;
     const std::vector<BYTE> once = Store(records);
     {
         Records again;
@@ -133,5 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(Store(again) == once);  // ... to the same bytes
     }
     Use(records);
-    return 0;
 }
+
+// The files the record tests write, committed in tools/fuzz/records-corpus.
+std::vector<std::string> RecordsSeeds() { return FuzzSeedFiles("records-corpus"); }

@@ -1,16 +1,14 @@
-// libFuzzer harness for the archive reader. Reads arbitrary bytes as a small
-// document (two owning lists of items, a list of references, a Delta T
-// table) and checks that
+// The archive reader on its own, through look-alike classes that use every
+// feature the program's files may hold: owning lists nested in their items,
+// lists of references of any class, object links in both directions, and
+// the Delta T entry class. Checks that
 //   - a bad file ends in CArchiveException, never in a crash,
 //   - every object the read created is destroyed exactly once (live count,
 //     and AddressSanitizer for double deletes and leaks),
 //   - a file that reads well stores again and reads back to the same bytes.
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <vector>
-
+#include "FuzzReaders.h"
+#include "app/DeltaTime.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CObList.h"
@@ -48,26 +46,6 @@ public:
     CObList m_any;                   // references of any class
 };
 IMPLEMENT_SERIAL(CItem, CObject, VERSIONABLE_SCHEMA | 12)
-
-class CDeltaTime : public CObject {
-    DECLARE_SERIAL(CDeltaTime)
-public:
-    CDeltaTime() { ++g_live; }
-    ~CDeltaTime() override { --g_live; }
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring()) {
-            ar << m_dJulianDate << m_wMonth << m_wYear << m_fDeltaT << m_strLine;
-        } else {
-            ar >> m_dJulianDate >> m_wMonth >> m_wYear >> m_fDeltaT >> m_strLine;
-        }
-    }
-    double m_dJulianDate = 0;
-    WORD m_wMonth = 0, m_wYear = 0;
-    float m_fDeltaT = 0;
-    CString m_strLine;
-};
-IMPLEMENT_SERIAL(CDeltaTime, CObject, 1)
 
 namespace {
 
@@ -124,7 +102,7 @@ std::vector<BYTE> Store(Root& root)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void ReadArchive(const std::uint8_t* data, std::size_t size)
 {
     {
         Root root;
@@ -132,10 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::vector<BYTE> once = Store(root);
             Root again;
             if (!Load(once, again) || Store(again) != once)
-                std::abort();  // what we wrote must read back to the same bytes
+                FuzzFailure("archive", "what was stored does not read back to the same bytes");
         }
     }
     if (g_live != 0)
-        std::abort();  // an object leaked or was deleted twice
-    return 0;
+        FuzzFailure("archive", "an object leaked or was deleted twice");
 }
+
+// The committed hand-made files of tools/fuzz/corpus.
+std::vector<std::string> ArchiveSeeds() { return FuzzSeedFiles("corpus"); }

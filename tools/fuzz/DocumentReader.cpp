@@ -1,0 +1,149 @@
+// Documents through the program's own load path (CQelDoc::LoadFrom: the
+// archive, the registry, predictions, observations, view settings and the
+// checks after reading). A document that loads must then survive what a
+// user does next:
+//   - saved, it reads again, and saved again it gives the same bytes;
+//   - each registry editor opened and cancelled leaves the same bytes;
+//   - each registry editor opened and closed with OK (the commit, relinking
+//     and rebuilt combinations) leaves a document that saves and reads again.
+
+#include <memory>
+
+#include "FuzzReaders.h"
+#include "app/QelDoc.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
+#include "tests/observations/RecordsTestSupport.h"
+#include "tests/registry/RegistryTestSupport.h"
+
+namespace {
+
+std::vector<BYTE> Store(CQelDoc& doc)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+    return file.GetData();
+}
+
+std::unique_ptr<CQelDoc> Load(std::vector<BYTE> bytes)
+{
+    auto doc = std::make_unique<CQelDoc>();
+    CMemFile file(std::move(bytes));
+    if (!doc->LoadFrom(file))
+        return nullptr;
+    return doc;
+}
+
+using Editor = void (CSettings::*)(CRegistryDocument&, const CSettings::CDialogRunner&);
+const Editor s_editors[] = {&CSettings::EditObservers, &CSettings::EditTelescopes, &CSettings::EditStations,
+                            &CSettings::EditTimingMethods};
+const char* const s_editorNames[] = {"observer", "telescope", "station", "timing method"};
+
+}  // namespace
+
+void ReadDocument(const std::uint8_t* data, std::size_t size)
+{
+    std::unique_ptr<CQelDoc> doc = Load(std::vector<BYTE>(data, data + size));
+    if (!doc)
+        return;
+
+    const std::vector<BYTE> saved = Store(*doc);
+    {
+        std::unique_ptr<CQelDoc> again = Load(saved);
+        if (!again)
+            FuzzFailure("document", "a document that loaded is refused once saved");
+        if (Store(*again) != saved)
+            FuzzFailure("document", "a saved document read and saved again gives other bytes");
+    }
+
+    for (std::size_t i = 0; i < std::size(s_editors); ++i) {
+        (doc->m_settings.*s_editors[i])(*doc, [](CObList&) { return IDCANCEL; });
+        if (Store(*doc) != saved)
+            FuzzFailure("document", std::string("Cancel of the ") + s_editorNames[i] + " editor changed the document");
+    }
+    for (std::size_t i = 0; i < std::size(s_editors); ++i) {
+        (doc->m_settings.*s_editors[i])(*doc, [](CObList&) { return IDOK; });
+        if (!Load(Store(*doc)))
+            FuzzFailure("document", std::string("after OK of the ") + s_editorNames[i] +
+                                        " editor the saved document is refused");
+    }
+}
+
+// A new document, and one with something in every list the file holds.
+std::vector<std::string> DocumentSeeds()
+{
+    // A seed the program refuses would fuzz nothing but the refusal.
+    auto bytes = [](CQelDoc& doc) {
+        const std::vector<BYTE> stored = Store(doc);
+        if (!Load(stored))
+            FuzzFailure("document", "a seed document is refused");
+        return std::string(stored.begin(), stored.end());
+    };
+    std::vector<std::string> seeds;
+    {
+        CQelDoc doc;
+        seeds.push_back(bytes(doc));
+    }
+
+    CQelDoc doc;
+    CSettings& s = doc.m_settings;
+    CObserver* anna = registry_test::AddObserver(s, "Anna Example");
+    anna->m_strStreet = "Dorpsstraat 1";
+    anna->m_strEmail = "anna@example.org";
+    anna->m_strTelephone = "+31 30 1234567";
+    registry_test::AddObserver(s, "Bram Sample");
+    CTelescope* telescope = registry_test::AddTelescope(s, anna, "Refractor 10 cm");
+    CEyepiece* eyepiece = registry_test::AddPart<CEyepiece>(telescope->m_eyepieces, "Ortho 9 mm");
+    CFilter* filter = registry_test::AddPart<CFilter>(telescope->m_filters, "Neutral");
+    CAccessory* accessory = registry_test::AddPart<CAccessory>(telescope->m_accessories, "Barlow");
+    CMounting* mounting = registry_test::AddPart<CMounting>(telescope->m_mountings, "Dobson");
+    CStation* station = registry_test::AddStation(s, telescope, "Utrecht");
+    station->m_nLatDegrees = 52;
+    station->m_nLatMinutes = 5;
+    station->m_fLatSeconds = 10.12f;
+    station->m_dLatitude = 0.9090;
+    station->m_nLonDegrees = 5;
+    station->m_dLongitude = -0.0894;
+    for (int i = 0; i < g_nHorizonPoints; ++i)
+        station->m_horizon.m_adAltitude[i] = i % 4 * 7.5;
+    CTimingMethod* method = registry_test::AddTimingMethod(s, anna, "Stopwatch");
+    s.m_bCombinationsDirty = TRUE;
+    RebuildObsTelStaList(s);
+
+    CPredictions& predictions = doc.m_predictions;
+    predictions.m_pObserver = anna;
+    predictions.m_pTelescope = telescope;
+    predictions.m_pStation = station;
+    predictions.m_stars.m_list.AddTail(new CStarList(17));
+    predictions.m_stars.m_list.AddTail(new CStarList(53920));
+    predictions.m_stars.m_nCount = 2;
+    CPrediction* first = records_test::MakePrediction(2460000.5, 1);
+    CPrediction* graze = records_test::MakePrediction(2460001.5, 2, 3);
+    predictions.m_list.AddTail(first);
+    predictions.m_list.AddTail(graze);
+    predictions.m_nCount = 2;
+    predictions.m_pCurrent = first;
+    predictions.m_pGrazePrediction = graze;
+
+    CObservation* observation = records_test::MakeObservation(2460000.5, 1);
+    observation->m_pObserver = anna;
+    observation->m_pTelescope = telescope;
+    observation->m_pStation = station;
+    observation->m_pTimingMethod = method;
+    observation->m_pEyepiece = eyepiece;
+    observation->m_pFilters[0] = filter;
+    observation->m_pAccessories[0] = accessory;
+    observation->m_pMounting = mounting;
+    records_test::Link(first, observation);
+    doc.m_observations.m_list.AddTail(observation);
+    doc.m_observations.m_list.AddTail(records_test::MakeObservation(2460002.5, 2, "Started"));
+    doc.m_observations.m_nNumbered = 1;
+    doc.m_observations.m_pCurrent = observation;
+
+    doc.m_animations.m_moon.m_pTelescope = telescope;
+    doc.m_animations.m_moon.m_pEyepiece = eyepiece;
+    seeds.push_back(bytes(doc));
+    return seeds;
+}
