@@ -3,6 +3,7 @@
 #include "app/QelDoc.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/PrintInfo.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
 #include "registry/Telescope.h"
@@ -15,7 +16,25 @@ CQelView::CQelView() : m_pDoc(nullptr)
 
 CQelDoc* CQelView::GetDocument() const { return dynamic_cast<CQelDoc*>(CView::GetDocument()); }
 
-void CQelView::OnPrepareDC(CDC* pDC, CPrintInfo*) { pDC->SetMapMode(MM_LOENGLISH); }
+void CQelView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    CView::OnPrepareDC(pDC, pInfo);
+    pDC->SetMapMode(pInfo ? MM_TWIPS : MM_LOENGLISH);
+}
+
+BOOL CQelView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    m_pDoc = GetDocument();
+    const int total = m_pDoc ? m_reportPages.Prepare(*m_pDoc) : 0;
+    pInfo->SetMaxPage(static_cast<UINT>(total));
+    pInfo->m_bLandscape = TRUE;
+    return DoPreparePrinting(pInfo);
+}
+
+void CQelView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_reportPages.DrawPage(*pDC, static_cast<int>(pInfo->m_nCurPage));
+}
 
 void CQelView::OnUpdateFilePrint(CCmdUI* pCmdUI)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/ReportPages.h"
 #include "platform/gui/View.h"
 
 class CCmdUI;
@@ -7,8 +8,9 @@ class CQelDoc;
 class CString;
 
 // The summary view of every document opened by New or Open: a short summary
-// of the document in 0.01 inch units (y upwards). Printing belongs to the
-// print engine.
+// of the document in 0.01 inch units (y upwards). It prints the document's
+// reports (prediction, graze and ILOC form pages) on landscape pages in
+// twips.
 class CQelView : public CView {
 public:
     CQelView();
@@ -17,6 +19,10 @@ public:
 
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnDraw(CDC* pDC) override;
+
+    // Counts the report pages (1 to the total), then the print dialog.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
     // Print and Print Preview while at least one of the three print choices
     // of the document's report settings is on.
@@ -27,4 +33,5 @@ public:
     static CString StationLine(const class CStation& station);
 
     CQelDoc* m_pDoc;  // cached by OnDraw and OnUpdateFilePrint
+    CReportPages m_reportPages;  // the page counts of the last print preparation
 };

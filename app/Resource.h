@@ -33,5 +33,6 @@ constexpr UINT ID_VIEW_LIMBPROFILES_DATA = 32850;
 constexpr UINT ID_VIEW_LIMBPROFILES_OPTIONS = 32851;
 constexpr UINT ID_VIEW_REACTIONTIMETEST = 32773;
 
-// Registers the menus, accelerators, strings and toolbar images.
+// Registers the menus, accelerators, strings, toolbar images and the Moon
+// pictures.
 void RegisterQelResources();

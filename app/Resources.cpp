@@ -3,6 +3,7 @@
 
 #include "app/Resource.h"
 #include "catalogue/XZCatalogueSize.h"
+#include "output/MoonPictureResources.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/GdiObjects.h"
 #include "platform/gui/Resources.h"
@@ -215,4 +216,5 @@ void RegisterQelResources()
     RegisterAcceleratorTable();
     RegisterStrings();
     RegisterToolbarImages();
+    RegisterMoonPictures();
 }

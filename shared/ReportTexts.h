@@ -67,6 +67,13 @@ inline constexpr const char* g_strSummaryTerminator = "Terminator:";
 inline constexpr const char* g_strSummaryAperture = "Aperture:";
 inline constexpr const char* g_strSummaryGraze = "A (nearby) grazing occultation !";
 inline constexpr const char* g_strSummaryNoPrediction = "No prediction information is available for this observation.";
+inline constexpr const char* g_strSummaryAltitude = "Altitude:";
+inline constexpr const char* g_strSummaryAzimuth = "Azimuth:";
+inline constexpr const char* g_strSummarySunAltitude = "Altitude Sun:";
+inline constexpr const char* g_strMoonPanelPrediction = "Prediction nr %d of %d";
+inline constexpr const char* g_strMoonPanelObservation = "Observation nr %d of %d";
+inline constexpr const char* g_strApertureUnknown = "Unknown";
+inline constexpr const char* g_strApertureBeyond100 = "> 100 cm";
 // Edit Observation dialog.
 inline constexpr const char* g_strObservationXZNumber = "XZ Number:";
 inline constexpr const char* g_strObservationAccuracy = "Accuracy:";
@@ -92,3 +99,25 @@ inline constexpr const char* g_strCaptionEmailAddress = "E-MAIL ADDRESS ";
 inline constexpr const char* AddressCaptionTexts[] = {g_strCaptionPlaceName, g_strCaptionAddress,
                                                       g_strCaptionRepresentative, g_strCaptionReportedTo,
                                                       g_strCaptionEmailAddress};
+
+// ---- PrintedFormTexts ---------------------------------------------------------
+// The printed reports: the footer of every page and the fixed texts of the
+// ILOC report form.
+
+inline constexpr const char* g_strReportFooter = "The Selvarin (Qel), version 2.0";
+inline constexpr const char* g_strFormTitle =
+    "O C C U L T A T I O N   O B S E R V A T I O N S        PLACE NAME";
+inline constexpr const char* g_strFormAddress = "TELESCOPES and POSITIONS      ADDRESS";
+inline constexpr const char* g_strFormTelescopeTitles =
+    "      Type              Aperture   Focal Length   Mounting   Driving    Longitude      Latitude        Height    Geodetic Datum";
+inline constexpr const char* g_strFormRuler =
+    "   1 2 3 4 5 6 7 8 910111213141516171819202122232425262728293031323334353637383940414243444546474849505152535455737475767778S1S2S3";
+inline constexpr const char* g_strFormHeading1 =
+    " No    Date and time (UTC)       Star Name     Station  Tl Obs Rec P MR T  PE   Acc  C S/N X Sky C T      G         T O R";
+inline constexpr const char* g_strFormHeading2 =
+    "     Yr Mth Dy  Hr Min Seconds  C     No                                  A  B               S T";
+inline constexpr const char* g_strFormObservers = "OBSERVERS AND RECORDERS";
+inline constexpr const char* g_strFormComments = "No                                    C O M M E N T S";
+inline constexpr const char* g_strFormEmptySetup = "                            cm             cm";
+inline constexpr const char* g_strFormReturnTo =
+    "PLEASE RETURN THIS FORM TO: International Lunar Occultation Centre";

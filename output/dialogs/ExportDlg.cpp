@@ -1,54 +1,14 @@
 #include "output/dialogs/ExportDlg.h"
 
-#include <cstdio>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
 #include "output/ReportFiles.h"
 #include "output/dialogs/OutputDialogIds.h"
 #include "output/dialogs/PredictionFieldsDlg.h"
+#include "platform/core/SafeFile.h"
 #include "shared/Messages.h"
-
-namespace {
-
-// Writes the file whole or not at all: a temporary file beside the target,
-// flushed, then renamed over it with the target's mode; on any failure the
-// temporary file goes and an older target stays as it was.
-bool WriteFileSafely(const CString& path, const std::string& bytes)
-{
-    std::string temporary = path.Bytes() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    struct stat old {};
-    mode_t mode = 0666;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    bool ok = ::fchmod(fd, mode) == 0;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
-        std::remove(temporary.c_str());
-    return ok;
-}
-
-}  // namespace
 
 CExportDlg::CExportDlg(CWnd* pParentWnd) : CDialog(IDD_EXPORT, pParentWnd)
 {
@@ -168,7 +128,7 @@ void CExportDlg::OnOK()
                 files.push_back(std::move(file));
         for (const CReportFile& file : files) {
             const CString path = folder + file.name;
-            if (!WriteFileSafely(path, file.bytes))
+            if (!platform::WriteWholeFile(path, file.bytes.data(), file.bytes.size()))
                 failed.push_back(path);
         }
     }

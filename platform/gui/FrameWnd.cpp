@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include "platform/gui/DocTemplate.h"
@@ -641,6 +642,33 @@ void CMDIChildWnd::MDIActivate()
         }
     if (m_pMDIFrame)
         m_pMDIFrame->SetActiveChild(this);
+}
+
+void CMDIChildWnd::SetClientSize(int cx, int cy)
+{
+    if (m_pState)
+        m_pState->rect = CRect(0, 0, cx, cy);
+    auto* peer = m_pState ? dynamic_cast<ChildPeer*>(m_pState->peer.get()) : nullptr;
+    if (!peer)
+        return;
+    auto* sub = static_cast<QMdiSubWindow*>(peer->Widget());
+    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    QSize size(cx + 2 * border, cy + title + border);
+    QMdiArea* area = sub->mdiArea();
+    if (!area) {
+        sub->resize(size);
+        return;
+    }
+    // The area placed the window at its first size; keep it inside the area.
+    const QRect inside = area->viewport()->rect();
+    QRect placed(sub->pos(), size.boundedTo(inside.size().expandedTo(QSize(200, 150))));
+    if (placed.right() > inside.right())
+        placed.moveRight(inside.right());
+    if (placed.bottom() > inside.bottom())
+        placed.moveBottom(inside.bottom());
+    placed.moveTopLeft(QPoint(std::max(placed.left(), 0), std::max(placed.top(), 0)));
+    sub->setGeometry(placed);
 }
 
 void CMDIChildWnd::OnClose()

@@ -112,6 +112,9 @@ public:
     void MDIActivate();
     void MDIDestroy();
     void OnClose() override;
+    // Sizes the window so that its view gets cx x cy pixels, as far as the
+    // frame's window area allows.
+    void SetClientSize(int cx, int cy);
 
     // For templates: creates the window with its view on the document.
     BOOL CreateChild(CMDIFrameWnd* pFrame, UINT nIDResource, CView* pView, CDocument* pDoc);

@@ -13,6 +13,7 @@ public:
     UINT m_nNumPreviewPages = 1;
     LPVOID m_lpUserData = nullptr;
     CRect m_rectDraw;  // the printable area of the page, logical units
+    BOOL m_bLandscape = FALSE;  // the view's choice of page orientation
     UINT m_nFromPage = 1;
     UINT m_nToPage = 0xFFFF;
     platform::gui::PrintDestination m_destination;

@@ -154,6 +154,7 @@ BOOL QtUiDriver::PrintDialog(CPrintInfo& info, PrintDestination& dest)
     if (!detail::HaveGui())
         return FALSE;
     QPrinter& printer = SharedPrinter();
+    printer.setPageOrientation(info.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dlg(&printer, QApplication::activeWindow());
     dlg.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
     dlg.setFromTo(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
@@ -180,6 +181,7 @@ void QtUiDriver::PrintPreview(CView& view, CPrintInfo& info)
 {
     if (!detail::HaveGui())
         return;
+    SharedPrinter().setPageOrientation(info.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintPreviewDialog dlg(&SharedPrinter(), QApplication::activeWindow());
     dlg.setWindowTitle("Print Preview");
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,

@@ -190,10 +190,16 @@ void CView::OnFilePrint()
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(platform::gui::ToQString(info.m_destination.pdfPath));
         pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(info.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         platform::gui::PrintViewToPrinter(*this, info, pdf);
         break;
     }
-    case Kind::Printer: platform::gui::PrintViewToPrinter(*this, info, platform::gui::SharedPrinter()); break;
+    case Kind::Printer: {
+        QPrinter& printer = platform::gui::SharedPrinter();
+        printer.setPageOrientation(info.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        platform::gui::PrintViewToPrinter(*this, info, printer);
+        break;
+    }
     }
 }
 
@@ -258,6 +264,8 @@ void PrintViewToPrinter(CView& view, CPrintInfo& info, QPrinter& printer)
 void PrintViewToRecorder(CView& view, CPrintInfo& info, CDrawRecorder& recorder)
 {
     CRecordingDC dc(recorder, 600, true);
+    if (info.m_bLandscape)
+        dc.Data()->deviceSize.transpose();
     PageLoop(
         view, info, dc, []() {}, [&recorder](UINT page) { recorder.m_nPage = static_cast<int>(page); });
     recorder.m_nPage = 0;

@@ -1,17 +1,16 @@
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "GuiTestSupport.h"
 #include "app/QelFiles.h"
 #include "output/dialogs/ExportDlg.h"
 #include "output/dialogs/OutputDialogIds.h"
+#include "platform/core/SafeFile.h"
 #include "shared/Messages.h"
 #include "tests/support/DocumentFixture.h"
 
@@ -255,20 +254,16 @@ TEST_F(ExportDlgTest, FailedWritesKeepOlderFilesAndAreReported)
     const CString expected = CString(g_strMsgExportFailed) + "\n" + folderText + "PREDICTIONS\n" + folderText +
                              "ILOC1.txt";
 
-    // Files may not grow beyond 8 bytes: every write fails, also for root.
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 8;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    // Every write fails after 8 bytes, as on a full disk.
     ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) { d.Click(IDOK); });
     ui.ExpectMessage(expected);
     CExportDlg dlg;
     dlg.m_pDoc = &doc;
-    const int result = dlg.DoModal();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    int result = 0;
+    {
+        platform::ScopedSafeFileFault full(8);
+        result = dlg.DoModal();
+    }
 
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(Read(Export("PREDICTIONS")), older);

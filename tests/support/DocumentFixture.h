@@ -393,18 +393,15 @@ inline CObservation* MakeObservation(const ObserverSetup& s, const ObservationSp
     return o;
 }
 
-// Inserted as the recording inserts: after the last one not later, numbered
-// when it has no graze event, counted in the statistics, made current.
+// Inserted as the recording inserts: counted in the statistics unless it
+// is a graze limit event, then put in order, numbered and made current.
 inline CObservation* InsertObservation(CQelDoc& doc, CObservation* o)
 {
     CObservations& list = doc.m_observations;
-    if (o->m_strGrazeEvent.IsEmpty()) {
-        ++list.m_nNumbered;
-        list.m_statistics.m_nTotal = list.m_nNumbered;
-        ++list.m_statistics.m_bins[29 + (o->m_nHour >= 0 && o->m_nHour < 24 ? o->m_nHour : 0)];
-    }
-    list.m_nCurrent = InsertInOrder(list.m_list, o, [](const CObservation& q) { return q.m_dJulianDate; });
     list.m_pCurrent = o;
+    if (o->m_strGrazeEvent.IsEmpty())
+        list.AddToStatistics();
+    list.InsertSorted();
     return o;
 }
 
