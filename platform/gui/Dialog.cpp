@@ -99,6 +99,12 @@ void UserEscape(WndState* dlg)
 
 void UserClose(WndState* dlg) { UserEscape(dlg); }
 
+void UserLButtonDown(WndState* dlg, CPoint point, UINT flags)
+{
+    if (auto* d = dynamic_cast<CDialog*>(dlg->owner))
+        d->OnLButtonDown(flags, point);
+}
+
 }  // namespace platform::gui::detail
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)

@@ -30,6 +30,9 @@ public:
     void Enter();
     void Escape();
     void Close();
+    // A left click on the dialog's own area at a client pixel; a point on a
+    // control that takes clicks is an error.
+    void ClickAt(int x, int y);
 
     CString Text(UINT id) const;
     int Check(UINT id) const;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -491,6 +492,19 @@ public:
             UserClose(m_s);
     }
     void reject() override { UserEscape(m_s); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton) {
+            QDialog::mousePressEvent(e);
+            return;
+        }
+        UINT flags = MK_LBUTTON;
+        if (e->modifiers() & Qt::ShiftModifier)
+            flags |= MK_SHIFT;
+        if (e->modifiers() & Qt::ControlModifier)
+            flags |= MK_CONTROL;
+        UserLButtonDown(m_s, CPoint(static_cast<int>(e->position().x()), static_cast<int>(e->position().y())), flags);
+    }
     void paintEvent(QPaintEvent* e) override
     {
         QDialog::paintEvent(e);

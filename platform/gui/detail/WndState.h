@@ -119,6 +119,8 @@ void UserDoubleClick(WndState* ctl, int index);
 void UserEnter(WndState* dialog);
 void UserEscape(WndState* dialog);
 void UserClose(WndState* dialog);
+// A left-button press on the dialog's own area (client pixels).
+void UserLButtonDown(WndState* dialog, CPoint point, UINT flags);
 
 // Timers.
 void StartTimer(WndState* s, UINT_PTR id, UINT elapse);
