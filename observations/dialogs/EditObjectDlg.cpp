@@ -9,40 +9,40 @@
 
 CEditObjectDlg::CEditObjectDlg(CWnd* pParent) : CDialog(IDD_EDIT_OBJECT, pParent)
 {
-    MapClicked(IDC_EO_IDENTIFIED_YES, &CEditObjectDlg::OnIdentifiedYes);
-    MapClicked(IDC_EO_IDENTIFIED_NO, &CEditObjectDlg::OnIdentifiedNo);
-    MapClicked(IDC_EO_GRAZE_YES, &CEditObjectDlg::OnGrazeClicked);
-    MapClicked(IDC_EO_GRAZE_NO, &CEditObjectDlg::OnGrazeClicked);
-    MapNotify(IDC_EO_XZ_NUMBER, EN_KILLFOCUS, &CEditObjectDlg::OnKillFocusXZNumber);
-    MapClicked(IDC_EO_IDENTIFY_STAR, &CEditObjectDlg::OnIdentifyStar);
+    MapClicked(IDC_OBJ_IDENTIFIED_YES, &CEditObjectDlg::OnIdentifiedYes);
+    MapClicked(IDC_OBJ_IDENTIFIED_NO, &CEditObjectDlg::OnIdentifiedNo);
+    MapClicked(IDC_OBJ_GRAZE_YES, &CEditObjectDlg::OnGrazeClicked);
+    MapClicked(IDC_OBJ_GRAZE_NO, &CEditObjectDlg::OnGrazeClicked);
+    MapNotify(IDC_OBJ_XZ_NUMBER, EN_KILLFOCUS, &CEditObjectDlg::OnKillFocusXZNumber);
+    MapClicked(IDC_OBJ_IDENTIFY_STAR, &CEditObjectDlg::OnIdentifyStar);
 }
 
 void CEditObjectDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Edit Object").Size(286, 150);
     t.LText("Double Star Component:", IDC_STATIC, 7, 9, 90, 8);
-    t.ComboBox(IDC_EO_DOUBLE_STAR, 100, 7, 120, 100);
+    t.ComboBox(IDC_OBJ_DOUBLE_STAR, 100, 7, 120, 100);
     t.LText("Phenomenon:", IDC_STATIC, 7, 26, 90, 8);
-    t.ComboBox(IDC_EO_PHENOMENON, 100, 24, 120, 100);
+    t.ComboBox(IDC_OBJ_PHENOMENON, 100, 24, 120, 100);
     t.LText("Position:", IDC_STATIC, 7, 43, 90, 8);
-    t.ComboBox(IDC_EO_POSITION, 100, 41, 120, 70);
+    t.ComboBox(IDC_OBJ_POSITION, 100, 41, 120, 70);
     t.LText("Identified:", IDC_STATIC, 7, 60, 90, 8);
-    t.RadioButton("Yes", IDC_EO_IDENTIFIED_YES, 100, 59, 30, 10, WS_GROUP | WS_TABSTOP);
-    t.RadioButton("No", IDC_EO_IDENTIFIED_NO, 134, 59, 30, 10);
+    t.RadioButton("Yes", IDC_OBJ_IDENTIFIED_YES, 100, 59, 30, 10, WS_GROUP | WS_TABSTOP);
+    t.RadioButton("No", IDC_OBJ_IDENTIFIED_NO, 134, 59, 30, 10);
     t.LText("XZ Number:", IDC_STATIC, 7, 77, 90, 8);
-    t.EditText(IDC_EO_XZ_NUMBER, 100, 75, 40, 12, ES_AUTOHSCROLL | WS_GROUP);
+    t.EditText(IDC_OBJ_XZ_NUMBER, 100, 75, 40, 12, ES_AUTOHSCROLL | WS_GROUP);
     t.LText("Magnitude:", IDC_STATIC, 7, 94, 90, 8);
-    t.EditText(IDC_EO_MAGNITUDE, 100, 92, 40, 12);
+    t.EditText(IDC_OBJ_MAGNITUDE, 100, 92, 40, 12);
     t.LText("Graze:", IDC_STATIC, 7, 111, 90, 8);
-    t.RadioButton("Yes", IDC_EO_GRAZE_YES, 100, 110, 30, 10, WS_GROUP | WS_TABSTOP);
-    t.RadioButton("No", IDC_EO_GRAZE_NO, 134, 110, 30, 10);
+    t.RadioButton("Yes", IDC_OBJ_GRAZE_YES, 100, 110, 30, 10, WS_GROUP | WS_TABSTOP);
+    t.RadioButton("No", IDC_OBJ_GRAZE_NO, 134, 110, 30, 10);
     t.LText("Cusp Angle:", IDC_STATIC, 7, 128, 90, 8);
-    t.EditText(IDC_EO_CUSP_ANGLE, 100, 126, 30, 12, ES_AUTOHSCROLL | WS_GROUP);
+    t.EditText(IDC_OBJ_CUSP_ANGLE, 100, 126, 30, 12, ES_AUTOHSCROLL | WS_GROUP);
     t.LText("\xB0", IDC_STATIC, 133, 128, 6, 8);
-    t.ComboBox(IDC_EO_CUSP_SIDE, 142, 126, 50, 40);
+    t.ComboBox(IDC_OBJ_CUSP_SIDE, 142, 126, 50, 40);
     t.DefPushButton("&OK", IDOK, 229, 7, 50, 14, WS_GROUP);
     t.PushButton("&Cancel", IDCANCEL, 229, 24, 50, 14);
-    t.PushButton("&Identify Star", IDC_EO_IDENTIFY_STAR, 229, 41, 50, 14);
+    t.PushButton("&Identify Star", IDC_OBJ_IDENTIFY_STAR, 229, 41, 50, 14);
 }
 
 CObservation* CEditObjectDlg::Observation() const
@@ -52,10 +52,10 @@ CObservation* CEditObjectDlg::Observation() const
 
 BOOL CEditObjectDlg::OnInitDialog()
 {
-    FillChoices(*this, IDC_EO_DOUBLE_STAR, g_aszDoubleStarComponents);
-    FillChoices(*this, IDC_EO_PHENOMENON, g_aszObservedPhenomena);
-    FillChoices(*this, IDC_EO_POSITION, g_aszObservedLimbs);
-    FillChoices(*this, IDC_EO_CUSP_SIDE, g_aszCuspSides);
+    FillChoices(*this, IDC_OBJ_DOUBLE_STAR, g_aszDoubleStarComponents);
+    FillChoices(*this, IDC_OBJ_PHENOMENON, g_aszObservedPhenomena);
+    FillChoices(*this, IDC_OBJ_POSITION, g_aszObservedLimbs);
+    FillChoices(*this, IDC_OBJ_CUSP_SIDE, g_aszCuspSides);
     BOOL identified = FALSE;
     if (const CObservation* o = Observation()) {
         m_strDoubleStar = o->m_strDoubleStar;
@@ -71,48 +71,48 @@ BOOL CEditObjectDlg::OnInitDialog()
     }
     const BOOL result = CDialog::OnInitDialog();
     // What an identified star is, is settled.
-    for (UINT id : {IDC_EO_XZ_NUMBER, IDC_EO_MAGNITUDE, IDC_EO_CUSP_ANGLE, IDC_EO_CUSP_SIDE, IDC_EO_IDENTIFY_STAR})
+    for (UINT id : {IDC_OBJ_XZ_NUMBER, IDC_OBJ_MAGNITUDE, IDC_OBJ_CUSP_ANGLE, IDC_OBJ_CUSP_SIDE, IDC_OBJ_IDENTIFY_STAR})
         GetDlgItem(static_cast<int>(id))->EnableWindow(!identified);
     return result;
 }
 
 void CEditObjectDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Choice(pDX, IDC_EO_DOUBLE_STAR, m_strDoubleStar);
-    DDX_Choice(pDX, IDC_EO_PHENOMENON, m_strPhenomenon);
-    DDX_Choice(pDX, IDC_EO_POSITION, m_strLimb);
-    DDX_Radio(pDX, IDC_EO_IDENTIFIED_YES, m_nIdentified);
-    DDX_Text(pDX, IDC_EO_XZ_NUMBER, m_nXZNumber);
+    DDX_Choice(pDX, IDC_OBJ_DOUBLE_STAR, m_strDoubleStar);
+    DDX_Choice(pDX, IDC_OBJ_PHENOMENON, m_strPhenomenon);
+    DDX_Choice(pDX, IDC_OBJ_POSITION, m_strLimb);
+    DDX_Radio(pDX, IDC_OBJ_IDENTIFIED_YES, m_nIdentified);
+    DDX_Text(pDX, IDC_OBJ_XZ_NUMBER, m_nXZNumber);
     DDV_MinMaxUInt(pDX, m_nXZNumber, 0, static_cast<UINT>(g_nXZNumberMax));
-    DDX_Text(pDX, IDC_EO_MAGNITUDE, m_fMagnitude);
-    DDX_Radio(pDX, IDC_EO_GRAZE_YES, m_nGraze);
-    DDX_Text(pDX, IDC_EO_CUSP_ANGLE, m_nCuspAngle);
-    DDX_Choice(pDX, IDC_EO_CUSP_SIDE, m_strCuspSide);
+    DDX_Text(pDX, IDC_OBJ_MAGNITUDE, m_fMagnitude);
+    DDX_Radio(pDX, IDC_OBJ_GRAZE_YES, m_nGraze);
+    DDX_Text(pDX, IDC_OBJ_CUSP_ANGLE, m_nCuspAngle);
+    DDX_Choice(pDX, IDC_OBJ_CUSP_SIDE, m_strCuspSide);
     EnableGrazeNo();
 }
 
-void CEditObjectDlg::EnableGrazeNo() { GetDlgItem(IDC_EO_GRAZE_NO)->EnableWindow(m_nGraze == 1); }
+void CEditObjectDlg::EnableGrazeNo() { GetDlgItem(IDC_OBJ_GRAZE_NO)->EnableWindow(m_nGraze == 1); }
 
 void CEditObjectDlg::OnGrazeClicked()
 {
-    m_nGraze = IsDlgButtonChecked(IDC_EO_GRAZE_YES) ? 0 : 1;
+    m_nGraze = IsDlgButtonChecked(IDC_OBJ_GRAZE_YES) ? 0 : 1;
     EnableGrazeNo();
 }
 
 void CEditObjectDlg::SetIdentified()
 {
-    GetDlgItem(IDC_EO_IDENTIFY_STAR)->EnableWindow(FALSE);
-    GetDlgItem(IDC_EO_CUSP_ANGLE)->EnableWindow(FALSE);
+    GetDlgItem(IDC_OBJ_IDENTIFY_STAR)->EnableWindow(FALSE);
+    GetDlgItem(IDC_OBJ_CUSP_ANGLE)->EnableWindow(FALSE);
     if (m_nXZNumber == 0)
-        GotoDlgCtrl(GetDlgItem(IDC_EO_XZ_NUMBER));
+        GotoDlgCtrl(GetDlgItem(IDC_OBJ_XZ_NUMBER));
 }
 
 void CEditObjectDlg::SetUnidentified()
 {
     if (!UpdateData(TRUE))
         return;
-    GetDlgItem(IDC_EO_IDENTIFY_STAR)->EnableWindow(TRUE);
-    GetDlgItem(IDC_EO_CUSP_ANGLE)->EnableWindow(TRUE);
+    GetDlgItem(IDC_OBJ_IDENTIFY_STAR)->EnableWindow(TRUE);
+    GetDlgItem(IDC_OBJ_CUSP_ANGLE)->EnableWindow(TRUE);
     m_nXZNumber = 0;
     UpdateData(FALSE);
 }
@@ -176,12 +176,12 @@ void CEditObjectDlg::OnOK()
         return;
     if (m_nXZNumber == 0 && m_nIdentified == 0) {
         AfxMessageBox(g_strMsgNoXZNumber);
-        GotoDlgCtrl(GetDlgItem(IDC_EO_XZ_NUMBER));
+        GotoDlgCtrl(GetDlgItem(IDC_OBJ_XZ_NUMBER));
         return;
     }
     if (m_nIdentified == 1 && m_fMagnitude == 0.0f) {
         AfxMessageBox(g_strMsgEstimateMagnitude);
-        GotoDlgCtrl(GetDlgItem(IDC_EO_MAGNITUDE));
+        GotoDlgCtrl(GetDlgItem(IDC_OBJ_MAGNITUDE));
         return;
     }
     // An unidentified star has no number, even one typed for its magnitude.

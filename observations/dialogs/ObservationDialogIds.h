@@ -59,7 +59,56 @@ constexpr UINT IDC_WARN_BEEPS = 3104;
 constexpr UINT IDC_WARN_TEST_BEEP = 3105;
 constexpr UINT IDC_WARN_FLICKER = 3106;
 
-// The observation editors, details and list.
+// New Observations.
+constexpr UINT IDC_NO_PREDICTION_NUMBER = 1130;
+constexpr UINT IDC_NO_PREDICTION_LIST = 1131;
+constexpr UINT IDC_NO_WARNING = 1132;
+constexpr UINT IDC_NO_LAST = 1133;
+constexpr UINT IDC_NO_SELECT = 1134;
+constexpr UINT IDC_NO_PREDICTION_DETAILS = 1135;
+constexpr UINT IDC_NO_OBSERVATION_NUMBER = 1136;
+constexpr UINT IDC_NO_OBSERVATION_LIST = 1137;
+constexpr UINT IDC_NO_NEW = 1138;
+constexpr UINT IDC_NO_EDIT = 1139;
+constexpr UINT IDC_NO_DELETE = 1140;
+constexpr UINT IDC_NO_OBSERVATION_DETAILS = 1141;
+constexpr UINT IDC_NO_FIND = 1142;
+
+// Occultation Timing.
+constexpr UINT IDC_OT_PREDICTION_DATE = 1160;
+constexpr UINT IDC_OT_PREDICTION_TIME = 1161;
+constexpr UINT IDC_OT_XZ_NUMBER = 1162;
+constexpr UINT IDC_OT_SELECT = 1163;
+constexpr UINT IDC_OT_OBSERVATION_DATE = 1164;
+constexpr UINT IDC_OT_OBSERVATION_TIME = 1165;
+constexpr UINT IDC_OT_TIME = 1166;
+constexpr UINT IDC_OT_EDIT = 1167;
+
+// Edit Observation ("<<&Previous" carries IDCANCEL).
+constexpr UINT IDC_EO_DATE = 1170;
+constexpr UINT IDC_EO_TIME = 1171;
+constexpr UINT IDC_EO_REACTION_LABEL = 1172;
+constexpr UINT IDC_EO_REACTION = 1173;
+constexpr UINT IDC_EO_ACCURACY_LABEL = 1174;
+constexpr UINT IDC_EO_ACCURACY = 1175;
+constexpr UINT IDC_EO_XZ_LABEL = 1176;
+constexpr UINT IDC_EO_XZ = 1177;
+constexpr UINT IDC_EO_IDENTIFIED = 1178;
+constexpr UINT IDC_EO_PHENOMENON = 1179;
+constexpr UINT IDC_EO_POSITION = 1180;
+constexpr UINT IDC_EO_SEEING = 1181;
+constexpr UINT IDC_EO_TRANSPARENCY = 1182;
+constexpr UINT IDC_EO_REMARKS = 1183;
+constexpr UINT IDC_EO_ILOC_COMMENTS = 1184;
+constexpr UINT IDC_EO_SETUP = 1185;
+constexpr UINT IDC_EO_MAGNIFICATION = 1186;
+constexpr UINT IDC_EO_NEXT = 1187;
+constexpr UINT IDC_EO_EDIT_TIMING = 1188;
+constexpr UINT IDC_EO_EDIT_OBJECT = 1189;
+constexpr UINT IDC_EO_EDIT_CIRCUMSTANCES = 1190;
+constexpr UINT IDC_EO_EDIT_SETTINGS = 1191;
+
+// The sub-editors of Edit Observation, the observation details and list.
 constexpr UINT IDD_OBSERVATION_DETAILS = 202;
 constexpr UINT IDD_EDIT_TIMING = 606;
 constexpr UINT IDD_EDIT_OBJECT = 607;
@@ -84,18 +133,18 @@ constexpr UINT IDC_ET_REACTION_TIME = 3212;
 constexpr UINT IDC_ET_ACCURACY = 3213;
 
 // Edit Object.
-constexpr UINT IDC_EO_DOUBLE_STAR = 3300;
-constexpr UINT IDC_EO_PHENOMENON = 3301;
-constexpr UINT IDC_EO_POSITION = 3302;
-constexpr UINT IDC_EO_IDENTIFIED_YES = 3303;
-constexpr UINT IDC_EO_IDENTIFIED_NO = 3304;
-constexpr UINT IDC_EO_XZ_NUMBER = 3305;
-constexpr UINT IDC_EO_MAGNITUDE = 3306;
-constexpr UINT IDC_EO_GRAZE_YES = 3307;
-constexpr UINT IDC_EO_GRAZE_NO = 3308;
-constexpr UINT IDC_EO_CUSP_ANGLE = 3309;
-constexpr UINT IDC_EO_CUSP_SIDE = 3310;
-constexpr UINT IDC_EO_IDENTIFY_STAR = 3311;
+constexpr UINT IDC_OBJ_DOUBLE_STAR = 3300;
+constexpr UINT IDC_OBJ_PHENOMENON = 3301;
+constexpr UINT IDC_OBJ_POSITION = 3302;
+constexpr UINT IDC_OBJ_IDENTIFIED_YES = 3303;
+constexpr UINT IDC_OBJ_IDENTIFIED_NO = 3304;
+constexpr UINT IDC_OBJ_XZ_NUMBER = 3305;
+constexpr UINT IDC_OBJ_MAGNITUDE = 3306;
+constexpr UINT IDC_OBJ_GRAZE_YES = 3307;
+constexpr UINT IDC_OBJ_GRAZE_NO = 3308;
+constexpr UINT IDC_OBJ_CUSP_ANGLE = 3309;
+constexpr UINT IDC_OBJ_CUSP_SIDE = 3310;
+constexpr UINT IDC_OBJ_IDENTIFY_STAR = 3311;
 
 // Edit Circumstances.
 constexpr UINT IDC_EC_REMARKS = 3400;

@@ -73,6 +73,12 @@ void DialogDriver::Click(UINT id)
         detail::UserClick(static_cast<WndState*>(Ctl(id, "Click")));
 }
 
+void DialogDriver::Press(UINT id)
+{
+    if (Usable(id, "Press"))
+        detail::UserPress(static_cast<WndState*>(Ctl(id, "Press")));
+}
+
 void DialogDriver::Select(UINT id, int index)
 {
     if (Usable(id, "Select"))

@@ -23,6 +23,9 @@ public:
 
     void Type(UINT id, const CString& text);
     void Click(UINT id);
+    // A push button going down (BN_PUSHED to a BS_NOTIFY button); Click then
+    // releases it.
+    void Press(UINT id);
     void Select(UINT id, int index);             // list box row or combo choice
     void SelectText(UINT id, const CString& text);  // the row with exactly this text
     void DoubleClick(UINT id, int index);

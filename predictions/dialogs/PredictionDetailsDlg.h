@@ -7,7 +7,8 @@ class CQelDoc;
 
 constexpr UINT IDD_PREDICTION_DETAILS = 120;
 
-// "Prediction Details" of the current prediction of the document's set.
+// The Prediction Details dialog: shows the set's current prediction and
+// steps through the selected ones, leaving the last shown one current.
 class CPredictionDetailsDlg : public CNoticeDialog {
 public:
     explicit CPredictionDetailsDlg(CWnd* pParentWnd = nullptr)

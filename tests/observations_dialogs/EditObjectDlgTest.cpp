@@ -47,18 +47,18 @@ TEST_F(EditObjectDlgTest, AnIdentifiedStarOpensWithItsNumberMagnitudeAndCuspFixe
     o->m_strCuspSide = g_strNorth;
     const std::vector<BYTE> before = Stored(*o);
     ASSERT_EQ(Run([](DialogDriver& d) {
-                  EXPECT_EQ(d.Check(IDC_EO_IDENTIFIED_YES), BST_CHECKED);
-                  EXPECT_EQ(d.Text(IDC_EO_XZ_NUMBER), "1000");
-                  EXPECT_EQ(d.Text(IDC_EO_PHENOMENON), g_strDisappearence);
-                  EXPECT_EQ(d.Text(IDC_EO_DOUBLE_STAR), g_strNo);
-                  EXPECT_EQ(d.Text(IDC_EO_CUSP_SIDE), g_strNorth);
-                  for (UINT id : {IDC_EO_XZ_NUMBER, IDC_EO_MAGNITUDE, IDC_EO_CUSP_ANGLE, IDC_EO_CUSP_SIDE,
-                                  IDC_EO_IDENTIFY_STAR})
+                  EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_YES), BST_CHECKED);
+                  EXPECT_EQ(d.Text(IDC_OBJ_XZ_NUMBER), "1000");
+                  EXPECT_EQ(d.Text(IDC_OBJ_PHENOMENON), g_strDisappearence);
+                  EXPECT_EQ(d.Text(IDC_OBJ_DOUBLE_STAR), g_strNo);
+                  EXPECT_EQ(d.Text(IDC_OBJ_CUSP_SIDE), g_strNorth);
+                  for (UINT id : {IDC_OBJ_XZ_NUMBER, IDC_OBJ_MAGNITUDE, IDC_OBJ_CUSP_ANGLE, IDC_OBJ_CUSP_SIDE,
+                                  IDC_OBJ_IDENTIFY_STAR})
                       EXPECT_FALSE(d.Enabled(id)) << id;
                   // Not part of a graze: both choices open.
-                  EXPECT_EQ(d.Check(IDC_EO_GRAZE_NO), BST_CHECKED);
-                  EXPECT_TRUE(d.Enabled(IDC_EO_GRAZE_NO));
-                  d.SelectText(IDC_EO_POSITION, g_strBrightLimb);
+                  EXPECT_EQ(d.Check(IDC_OBJ_GRAZE_NO), BST_CHECKED);
+                  EXPECT_TRUE(d.Enabled(IDC_OBJ_GRAZE_NO));
+                  d.SelectText(IDC_OBJ_POSITION, g_strBrightLimb);
                   d.Click(IDOK);
               }),
               IDOK);
@@ -76,13 +76,13 @@ TEST_F(EditObjectDlgTest, ATypedNumberBringsItsMagnitudeAndAnUnidentifiedStarKee
     const double magnitude = GetStarVisualMagnitude(GetXZIndex(1000));
     ASSERT_NE(magnitude, 0.0);
     ASSERT_EQ(Run([](DialogDriver& d) {
-                  EXPECT_EQ(d.Check(IDC_EO_IDENTIFIED_NO), BST_CHECKED);
-                  EXPECT_TRUE(d.Enabled(IDC_EO_IDENTIFY_STAR));
-                  d.Type(IDC_EO_XZ_NUMBER, "1000");
-                  d.Focus(IDC_EO_MAGNITUDE);
-                  EXPECT_FALSE(d.Enabled(IDC_EO_IDENTIFY_STAR));
-                  EXPECT_FALSE(d.Enabled(IDC_EO_CUSP_ANGLE));
-                  EXPECT_EQ(d.Check(IDC_EO_IDENTIFIED_NO), BST_CHECKED);
+                  EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_NO), BST_CHECKED);
+                  EXPECT_TRUE(d.Enabled(IDC_OBJ_IDENTIFY_STAR));
+                  d.Type(IDC_OBJ_XZ_NUMBER, "1000");
+                  d.Focus(IDC_OBJ_MAGNITUDE);
+                  EXPECT_FALSE(d.Enabled(IDC_OBJ_IDENTIFY_STAR));
+                  EXPECT_FALSE(d.Enabled(IDC_OBJ_CUSP_ANGLE));
+                  EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_NO), BST_CHECKED);
                   d.Click(IDOK);
               }),
               IDOK);
@@ -101,14 +101,14 @@ TEST_F(EditObjectDlgTest, NumbersUpToTheCataloguesHighestAreAccepted)
                          {RangeMessage(g_nXZNumberMax)},  // OK
                          {"Please enter a positive integer."}};
     ASSERT_EQ(Run([&](DialogDriver& d) {
-                  d.Type(IDC_EO_XZ_NUMBER, beyond);
+                  d.Type(IDC_OBJ_XZ_NUMBER, beyond);
                   d.Click(IDOK);
                   EXPECT_FALSE(d.Ended());
-                  EXPECT_EQ(d.FocusId(), IDC_EO_XZ_NUMBER);
-                  d.Type(IDC_EO_XZ_NUMBER, "-1");
-                  d.Focus(IDC_EO_MAGNITUDE);
-                  d.Type(IDC_EO_XZ_NUMBER, highest);
-                  d.Click(IDC_EO_IDENTIFIED_YES);
+                  EXPECT_EQ(d.FocusId(), IDC_OBJ_XZ_NUMBER);
+                  d.Type(IDC_OBJ_XZ_NUMBER, "-1");
+                  d.Focus(IDC_OBJ_MAGNITUDE);
+                  d.Type(IDC_OBJ_XZ_NUMBER, highest);
+                  d.Click(IDC_OBJ_IDENTIFIED_YES);
                   d.Click(IDOK);
               },
                   boxes),
@@ -121,15 +121,15 @@ TEST_F(EditObjectDlgTest, OkWantsANumberForAnIdentifiedStarAndAMagnitudeForAnoth
 {
     AddUnidentified();
     ASSERT_EQ(Run([](DialogDriver& d) {
-                  d.Type(IDC_EO_MAGNITUDE, "0");
+                  d.Type(IDC_OBJ_MAGNITUDE, "0");
                   d.Click(IDOK);
-                  EXPECT_EQ(d.FocusId(), IDC_EO_MAGNITUDE);
-                  d.Click(IDC_EO_IDENTIFIED_YES);
-                  EXPECT_EQ(d.FocusId(), IDC_EO_XZ_NUMBER) << "an identified star needs its number";
+                  EXPECT_EQ(d.FocusId(), IDC_OBJ_MAGNITUDE);
+                  d.Click(IDC_OBJ_IDENTIFIED_YES);
+                  EXPECT_EQ(d.FocusId(), IDC_OBJ_XZ_NUMBER) << "an identified star needs its number";
                   d.Click(IDOK);
-                  EXPECT_EQ(d.FocusId(), IDC_EO_XZ_NUMBER);
-                  d.Click(IDC_EO_IDENTIFIED_NO);
-                  d.Type(IDC_EO_MAGNITUDE, "7.5");
+                  EXPECT_EQ(d.FocusId(), IDC_OBJ_XZ_NUMBER);
+                  d.Click(IDC_OBJ_IDENTIFIED_NO);
+                  d.Type(IDC_OBJ_MAGNITUDE, "7.5");
                   d.Click(IDOK);
               },
                   {{g_strMsgEstimateMagnitude}, {g_strMsgNoXZNumber}}),
@@ -141,18 +141,18 @@ TEST_F(EditObjectDlgTest, CancelledIdentificationLeavesTheStarUnidentified)
 {
     AddUnidentified();
     ui.ExpectDialog(IDD_EDIT_OBJECT, [](DialogDriver& d) {
-        d.Type(IDC_EO_XZ_NUMBER, "1000");
-        d.Click(IDC_EO_IDENTIFIED_YES);
-        EXPECT_FALSE(d.Enabled(IDC_EO_IDENTIFY_STAR));  // once identified
-        d.Click(IDC_EO_IDENTIFIED_NO);
-        EXPECT_EQ(d.Text(IDC_EO_XZ_NUMBER), "0");
-        d.Type(IDC_EO_XZ_NUMBER, "1000");
-        d.Focus(IDC_EO_MAGNITUDE);
-        d.Click(IDC_EO_IDENTIFIED_NO);
-        d.Click(IDC_EO_IDENTIFY_STAR);
-        EXPECT_EQ(d.Check(IDC_EO_IDENTIFIED_NO), BST_CHECKED);
-        EXPECT_EQ(d.Text(IDC_EO_XZ_NUMBER), "0");
-        EXPECT_TRUE(d.Enabled(IDC_EO_IDENTIFY_STAR));
+        d.Type(IDC_OBJ_XZ_NUMBER, "1000");
+        d.Click(IDC_OBJ_IDENTIFIED_YES);
+        EXPECT_FALSE(d.Enabled(IDC_OBJ_IDENTIFY_STAR));  // once identified
+        d.Click(IDC_OBJ_IDENTIFIED_NO);
+        EXPECT_EQ(d.Text(IDC_OBJ_XZ_NUMBER), "0");
+        d.Type(IDC_OBJ_XZ_NUMBER, "1000");
+        d.Focus(IDC_OBJ_MAGNITUDE);
+        d.Click(IDC_OBJ_IDENTIFIED_NO);
+        d.Click(IDC_OBJ_IDENTIFY_STAR);
+        EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_NO), BST_CHECKED);
+        EXPECT_EQ(d.Text(IDC_OBJ_XZ_NUMBER), "0");
+        EXPECT_TRUE(d.Enabled(IDC_OBJ_IDENTIFY_STAR));
         d.Click(IDOK);
     });
     ui.ExpectDialog(IDD_IDENTIFY_STAR, [](DialogDriver& d) { d.Click(IDCANCEL); });
@@ -170,8 +170,8 @@ TEST_F(EditObjectDlgTest, GrazeYesCannotBeTakenBack)
     spec.xzNumber = 1000;
     Add(spec);
     ASSERT_EQ(Run([](DialogDriver& d) {
-                  EXPECT_EQ(d.Check(IDC_EO_GRAZE_YES), BST_CHECKED);
-                  EXPECT_FALSE(d.Enabled(IDC_EO_GRAZE_NO));
+                  EXPECT_EQ(d.Check(IDC_OBJ_GRAZE_YES), BST_CHECKED);
+                  EXPECT_FALSE(d.Enabled(IDC_OBJ_GRAZE_NO));
                   d.Click(IDOK);
               }),
               IDOK);
@@ -182,9 +182,9 @@ TEST_F(EditObjectDlgTest, GrazeYesCannotBeTakenBack)
     Add(spec);
     CEditObjectDlg second;
     ui.ExpectDialog(IDD_EDIT_OBJECT, [](DialogDriver& d) {
-        EXPECT_TRUE(d.Enabled(IDC_EO_GRAZE_NO));
-        d.Click(IDC_EO_GRAZE_YES);
-        EXPECT_FALSE(d.Enabled(IDC_EO_GRAZE_NO));
+        EXPECT_TRUE(d.Enabled(IDC_OBJ_GRAZE_NO));
+        d.Click(IDC_OBJ_GRAZE_YES);
+        EXPECT_FALSE(d.Enabled(IDC_OBJ_GRAZE_NO));
         d.Click(IDOK);
     });
     second.m_pDoc = &doc;
