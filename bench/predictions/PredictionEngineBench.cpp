@@ -60,6 +60,8 @@ void Report(benchmark::State& state, const CPredictionRun& run)
     const int steps[] = {4, 6, 7, 11, 16, 18};
     for (int step : steps)
         state.counters["stop" + std::to_string(step)] = static_cast<double>(c.m_anStops[step]);
+    state.counters["graze_points_solved"] = static_cast<double>(c.m_nGrazePointsSolved);
+    state.counters["graze_points_failed"] = static_cast<double>(c.m_nGrazePointsFailed);
 }
 
 void RunYear(benchmark::State& state, std::vector<std::string> args)
