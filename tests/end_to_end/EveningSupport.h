@@ -1,0 +1,193 @@
+#pragma once
+
+// One observer's evening with the real program: one application started
+// once from a fresh home folder, kept across the steps of the test suite,
+// which run in their order. Every box and dialog goes through the scripted
+// UI seam; one that a step does not announce fails that step.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QPixmap>
+#include <QSettings>
+#include <QString>
+#include <QWidget>
+
+#include "app/MainFrm.h"
+#include "app/QelApp.h"
+#include "app/QelDoc.h"
+#include "app/QelFiles.h"
+#include "platform/core/Clock.h"
+#include "platform/gui/Afx.h"
+#include "platform/gui/DrawRecorder.h"
+#include "platform/gui/ScriptedUiDriver.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/detail/WndState.h"
+#include "tests/app/AppTestFolder.h"
+
+namespace evening {
+
+using platform::gui::DialogDriver;
+
+// Everything that lives from the first step to the last.
+struct Evening {
+    AppTestFolder home;
+    platform::gui::ScriptedUiDriver ui;
+    CQelApp app;
+    CMainFrame* frame = nullptr;
+    bool started = false;
+    std::size_t errorsSeen = 0;
+    std::unique_ptr<platform::FakeClock> clock;
+
+    CQelDoc* Document() const
+    {
+        CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+        return child ? dynamic_cast<CQelDoc*>(child->GetActiveDocument()) : nullptr;
+    }
+    std::string Home() const { return home.Path(); }
+};
+
+class ObserverEvening : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        platform::gui::EnsureApplication();
+        s_oldDir = std::filesystem::current_path();
+        s_oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+        s = new Evening;
+        std::filesystem::current_path(s->home.Path());
+        ::setenv("HOME", s->home.Path().c_str(), 1);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(s->home.Path()));
+        // The folders the program takes from the home folder at start.
+        const CDirectories fresh;
+        CDirectories& d = theFiles.m_directories;
+        d.m_strDataDir = fresh.m_strDataDir;
+        d.m_strExportDir = fresh.m_strExportDir;
+        d.m_strEphemerisDir = fresh.m_strEphemerisDir;
+        d.m_strDeltaTimeDir = fresh.m_strDeltaTimeDir;
+        d.m_strDeltaTimeFile = fresh.m_strDeltaTimeFile;
+        d.m_strLimbProfilesDir = fresh.m_strLimbProfilesDir;
+        d.m_bDeltaTimeLoaded = FALSE;
+        theFiles.m_deltaTimes.RemoveAll();
+    }
+    static void TearDownTestSuite()
+    {
+        platform::SetClock(nullptr);
+        if (s->started) {
+            s->app.CloseAllDocuments(TRUE);
+            s->app.ExitInstance();
+            delete s->app.m_pMainWnd;
+            s->app.m_pMainWnd = nullptr;
+        }
+        delete s;
+        s = nullptr;
+        ::setenv("HOME", s_oldHome.c_str(), 1);
+        std::filesystem::current_path(s_oldDir);
+    }
+
+protected:
+    void TearDown() override
+    {
+        // What the seam saw that the step did not announce, or announced
+        // and did not see.
+        const std::vector<CString> errors = s->ui.Errors();
+        std::string all;
+        for (std::size_t i = s->errorsSeen; i < errors.size(); ++i)
+            all += std::string(errors[i].c_str()) + "\n";
+        s->errorsSeen = errors.size();
+        EXPECT_TRUE(all.empty()) << all;
+        EXPECT_FALSE(s->ui.Pending()) << "a box or dialog the step announced never came";
+    }
+
+    // A step that needs the program as an earlier step left it.
+    void NeedStarted()
+    {
+        if (!s->started || s->Document() == nullptr)
+            GTEST_SKIP() << "the program did not start";
+    }
+
+    static Evening* s;
+    static std::filesystem::path s_oldDir;
+    static std::string s_oldHome;
+};
+
+inline Evening* ObserverEvening::s = nullptr;
+inline std::filesystem::path ObserverEvening::s_oldDir;
+inline std::string ObserverEvening::s_oldHome;
+
+// The clock the program reads, set to a UT time.
+inline void SetClock(Evening& e, int year, int month, int day, int hour, int minute, int second)
+{
+    platform::ClockReading now;
+    now.year = year;
+    now.month = month;
+    now.day = day;
+    now.hour = hour;
+    now.minute = minute;
+    now.second = second;
+    if (!e.clock)
+        e.clock = std::make_unique<platform::FakeClock>(now);
+    else
+        e.clock->Set(now);
+    platform::SetClock(e.clock.get());
+}
+
+// Saves a picture of the window into the folder QEL_SCREENSHOTS names, for
+// the user's guide; nothing without it.
+inline void Screenshot(CWnd& wnd, const char* name)
+{
+    const char* folder = std::getenv("QEL_SCREENSHOTS");
+    if (folder == nullptr || *folder == '\0' || !wnd.GetState() || !wnd.GetState()->peer)
+        return;
+    QWidget* widget = wnd.GetState()->peer->Widget();
+    if (widget == nullptr)
+        return;
+    const QPixmap picture = widget->grab();
+    EXPECT_TRUE(picture.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"), "PNG")) << name;
+}
+
+// The lines of a file's bytes, each without its line feed; a last line
+// without one is kept too.
+inline std::vector<std::string> Lines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(bytes.substr(start, end - start));
+    if (start < bytes.size())
+        lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// The texts the summary window of the active document draws, a line each.
+inline std::string SummaryTexts(Evening& e)
+{
+    CDrawRecorder recorder;
+    CRecordingDC dc(recorder);
+    e.frame->MDIGetActive()->GetActiveView()->DrawOn(&dc);
+    std::string texts;
+    for (const DrawRecord& r : recorder.OfKind(DrawRecord::Kind::Text))
+        texts += std::string(r.text.c_str()) + "\n";
+    return texts;
+}
+
+inline std::string Output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+}  // namespace evening
