@@ -238,6 +238,8 @@ TEST_F(ObserverEvening, Step7_ExportAndPrint)
     // they would have left.
     if (doc->m_predictions.m_nCount == 0) {
         doc_fixture::SpecifyPredictions(*doc, setup);
+        doc->m_predictions.m_strFromDate = "01-01-2026";
+        doc->m_predictions.m_strToDate = "31-01-2026";
         for (int day : {5, 9, 27}) {
             doc_fixture::PredictionSpec spec;
             spec.year = 2026;
@@ -340,7 +342,9 @@ TEST_F(ObserverEvening, Step8_SaveCloseReopenAndQuit)
     EXPECT_EQ(s->frame->GetWindowText(), "Selvarin - evening.qel");
     EXPECT_FALSE(doc->IsModified());
 
-    std::istringstream summary(SummaryTexts(*s));
+    const std::string drawn = SummaryTexts(*s);
+    EXPECT_NE(drawn.find("Period: 01-01-2026 - 31-01-2026\n"), std::string::npos) << drawn;
+    std::istringstream summary(drawn);
     std::vector<std::string> texts;
     for (std::string line; std::getline(summary, line);)
         texts.push_back(line);
