@@ -329,11 +329,13 @@ void CQelDoc::ComputeEphemeris()
     dlg.DoModal();
 }
 
+// Marked modified also when the console was closed by its close box after
+// it had changed something.
 void CQelDoc::OnNewObservations()
 {
     CNewObservationsDlg dlg;
     dlg.m_pDoc = this;
-    if (dlg.DoModal() == IDOK) {
+    if (dlg.DoModal() == IDOK || dlg.m_bChanged) {
         SetModifiedFlag();
         UpdateAllViews(nullptr);
     }

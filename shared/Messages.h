@@ -181,6 +181,13 @@ inline constexpr const char* g_strMsgBelowLocalHorizon =
 inline constexpr const char* g_strMsgNoXZNumber = "No XZ number has been entered.";
 inline constexpr const char* g_strMsgEstimateMagnitude = "Please estimate the magnitude of this unidentified star.";
 inline constexpr const char* g_strMsgNoWarningMethod = "At least one type of warning method must be selected.";
+// The reaction-time test: the start button's three captions, the accuracy
+// of a graze, and the estimate's question (two blanks after "What").
+inline constexpr const char* g_strReactionStart = "&Start";
+inline constexpr const char* g_strReactionPause = "P&ause";
+inline constexpr const char* g_strReactionResume = "R&esume";
+inline constexpr const char* g_strReactionGrazeAccuracy = "... (graze!)";
+inline constexpr const char* g_strReactionTimeQuestion = "What  do you think your reaction time was?";
 
 // Views, reports and export.
 inline constexpr const char* g_strMsgNoLimbSource = "Select at least one source of Lunar Limb Profile data.";

@@ -2,13 +2,53 @@
 
 #include "platform/gui/GuiTypes.h"
 
-// Dialog ids of the observation dialogs.
+// Dialog and control ids of the observation dialogs.
 constexpr UINT IDD_NEW_OBSERVATIONS = 113;
 constexpr UINT IDD_OCCULTATION_TIMING = 174;
 constexpr UINT IDD_VIEW_OBSERVATIONS = 204;
 constexpr UINT IDD_REACTION_TIME_TEST = 297;
+constexpr UINT IDD_REACTION_TIME_OPTIONS = 298;
+constexpr UINT IDD_REACTION_TIME_ESTIMATE = 299;
+constexpr UINT IDD_TEST_RESULTS = 300;
 constexpr UINT IDD_WARNING = 310;
 constexpr UINT IDD_EDIT_OBSERVATION = 605;
+
+// Reaction Time Test.
+constexpr UINT IDC_RTT_START = 1301;
+constexpr UINT IDC_RTT_RESULTS = 1302;
+constexpr UINT IDC_RTT_ORIENTATION = 1303;
+constexpr UINT IDC_RTT_OPTIONS = 1304;
+constexpr UINT IDC_RTT_NUMBER = 1305;
+constexpr UINT IDC_RTT_PREDICTION_TIME = 1306;
+constexpr UINT IDC_RTT_REMAINING = 1307;
+constexpr UINT IDC_RTT_ACCURACY = 1308;
+constexpr UINT IDC_RTT_XZ_NUMBER = 1309;
+constexpr UINT IDC_RTT_MAGNITUDE = 1310;
+constexpr UINT IDC_RTT_WATTS_ANGLE = 1311;
+constexpr UINT IDC_RTT_PHASE = 1312;
+constexpr UINT IDC_RTT_PHENOMENON = 1313;
+
+// Reaction Time Test Options.
+constexpr UINT IDC_RTO_OCCULTATIONS = 1321;
+constexpr UINT IDC_RTO_SAME_PREDICTION = 1322;
+constexpr UINT IDC_RTO_FOLLOW_LIST = 1323;
+constexpr UINT IDC_RTO_PREDICTIONS = 1324;
+constexpr UINT IDC_RTO_SHOW_TIME = 1325;
+constexpr UINT IDC_RTO_SHOW_REMAINING = 1326;
+constexpr UINT IDC_RTO_REMAINING_SECONDS = 1327;
+constexpr UINT IDC_RTO_SEEING = 1328;
+constexpr UINT IDC_RTO_SEEING_STRENGTH = 1329;
+constexpr UINT IDC_RTO_BEEPS = 1330;
+
+// Reaction Time Estimate.
+constexpr UINT IDC_RTE_ESTIMATE = 1341;
+constexpr UINT IDC_RTE_QUESTION = 1342;
+
+// Test Results: ten rows of measured and estimated times, then the averages.
+constexpr UINT IDC_TR_MEASURED_FIRST = 1351;   // .. 1360
+constexpr UINT IDC_TR_ESTIMATED_FIRST = 1361;  // .. 1370
+constexpr UINT IDC_TR_AVERAGE_MEASURED = 1371;
+constexpr UINT IDC_TR_AVERAGE_ESTIMATED = 1372;
 
 // Occultation Warning.
 constexpr UINT IDC_WARN_ON = 3100;
@@ -18,3 +58,59 @@ constexpr UINT IDC_WARN_TEST_MESSAGE = 3103;
 constexpr UINT IDC_WARN_BEEPS = 3104;
 constexpr UINT IDC_WARN_TEST_BEEP = 3105;
 constexpr UINT IDC_WARN_FLICKER = 3106;
+
+// New Observations.
+constexpr UINT IDC_NO_PREDICTION_NUMBER = 1130;
+constexpr UINT IDC_NO_PREDICTION_LIST = 1131;
+constexpr UINT IDC_NO_WARNING = 1132;
+constexpr UINT IDC_NO_LAST = 1133;
+constexpr UINT IDC_NO_SELECT = 1134;
+constexpr UINT IDC_NO_PREDICTION_DETAILS = 1135;
+constexpr UINT IDC_NO_OBSERVATION_NUMBER = 1136;
+constexpr UINT IDC_NO_OBSERVATION_LIST = 1137;
+constexpr UINT IDC_NO_NEW = 1138;
+constexpr UINT IDC_NO_EDIT = 1139;
+constexpr UINT IDC_NO_DELETE = 1140;
+constexpr UINT IDC_NO_OBSERVATION_DETAILS = 1141;
+constexpr UINT IDC_NO_FIND = 1142;
+
+// Occultation Timing.
+constexpr UINT IDC_OT_PREDICTION_DATE = 1160;
+constexpr UINT IDC_OT_PREDICTION_TIME = 1161;
+constexpr UINT IDC_OT_XZ_NUMBER = 1162;
+constexpr UINT IDC_OT_SELECT = 1163;
+constexpr UINT IDC_OT_OBSERVATION_DATE = 1164;
+constexpr UINT IDC_OT_OBSERVATION_TIME = 1165;
+constexpr UINT IDC_OT_TIME = 1166;
+constexpr UINT IDC_OT_EDIT = 1167;
+
+// Edit Observation ("<<&Previous" carries IDCANCEL).
+constexpr UINT IDC_EO_DATE = 1170;
+constexpr UINT IDC_EO_TIME = 1171;
+constexpr UINT IDC_EO_REACTION_LABEL = 1172;
+constexpr UINT IDC_EO_REACTION = 1173;
+constexpr UINT IDC_EO_ACCURACY_LABEL = 1174;
+constexpr UINT IDC_EO_ACCURACY = 1175;
+constexpr UINT IDC_EO_XZ_LABEL = 1176;
+constexpr UINT IDC_EO_XZ = 1177;
+constexpr UINT IDC_EO_IDENTIFIED = 1178;
+constexpr UINT IDC_EO_PHENOMENON = 1179;
+constexpr UINT IDC_EO_POSITION = 1180;
+constexpr UINT IDC_EO_SEEING = 1181;
+constexpr UINT IDC_EO_TRANSPARENCY = 1182;
+constexpr UINT IDC_EO_REMARKS = 1183;
+constexpr UINT IDC_EO_ILOC_COMMENTS = 1184;
+constexpr UINT IDC_EO_SETUP = 1185;
+constexpr UINT IDC_EO_MAGNIFICATION = 1186;
+constexpr UINT IDC_EO_NEXT = 1187;
+constexpr UINT IDC_EO_EDIT_TIMING = 1188;
+constexpr UINT IDC_EO_EDIT_OBJECT = 1189;
+constexpr UINT IDC_EO_EDIT_CIRCUMSTANCES = 1190;
+constexpr UINT IDC_EO_EDIT_SETTINGS = 1191;
+
+// The sub-editors of Edit Observation and the observation details.
+constexpr UINT IDD_EDIT_TIMING = 606;
+constexpr UINT IDD_EDIT_OBJECT = 607;
+constexpr UINT IDD_EDIT_CIRCUMSTANCES = 608;
+constexpr UINT IDD_EDIT_SETTINGS = 609;
+constexpr UINT IDD_OBSERVATION_DETAILS = 610;

@@ -27,3 +27,10 @@ constexpr UINT IDC_SEL_PHENOMENON = 3356;   // All, Disappearence, Reappearence
 constexpr UINT IDC_SEL_LIMB = 3359;         // Both Limbs, Dark Limb, Bright Limb
 constexpr UINT IDC_SEL_OBSERVABILITY = 3362; // All, Observable, Not Observable
 constexpr UINT IDC_SEL_SELECT_ALL = 3365;
+
+// Find Occultation (modeless, beside the New Observations console).
+constexpr UINT IDD_FIND_OCCULTATION = 250;
+constexpr UINT IDC_FIND_TEXT = 1150;
+constexpr UINT IDC_FIND_PREDICTION = 1151;
+constexpr UINT IDC_FIND_OBSERVATION = 1152;
+constexpr UINT IDC_FIND_NEXT = 1153;

@@ -86,7 +86,6 @@ TEST_F(QelDocCommandChainsTest, EachCommandMarksAndRedrawsAsItsRowSays)
         {"Reports", ID_FILE_REPORTS, IDD_REPORTS, true, false, 1, 1},
         {"View Predictions", ID_PREDICTIONS_VIEW, IDD_VIEW_PREDICTIONS, true, true, 1, 1},
         {"Star Catalogue", ID_PREDICTIONS_STARCATALOGUE, IDD_XZ_CATALOGUE, false, false, 1, 1},
-        {"New Observations", ID_OBSERVATIONS_NEW, IDD_NEW_OBSERVATIONS, true, false, 1, 0},
         {"View Observations", ID_OBSERVATIONS_VIEW, IDD_VIEW_OBSERVATIONS, true, true, 1, 1},
         {"Moon View Options", ID_VIEW_MOON_OPTIONS, IDD_MOON_VIEW_OPTIONS, true, false, 1, 0},
         {"Limb Profile Options", ID_VIEW_LIMBPROFILES_OPTIONS, IDD_LIMB_PROFILE_OPTIONS, true, false, 1, 1},
@@ -283,42 +282,80 @@ TEST_F(QelDocCommandChainsTest, EphemerisAlternatesItsDialogsWhileFilesAreReques
     EXPECT_TRUE(std::filesystem::exists(std::string(theFiles.m_directories.m_strEphemerisDir.c_str()) + "052031AD.DAT"));
 }
 
-// --- Occultation Timing ----------------------------------------------------
+// --- New Observations and Occultation Timing -------------------------------
 
+// The console marks the document and redraws its views on OK, and also when
+// it is closed by its close box after it changed something, so that a night's
+// recordings are not lost without the save prompt.
+TEST_F(QelDocCommandChainsTest, NewObservationsMarksOnOkAndAfterAnyChange)
+{
+    StartWithProbe();
+    AddCombination(*doc);
+    Reset();
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, Click(IDOK));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_NEW));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 1);
+
+    Reset();
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [](DialogDriver& d) { d.Close(); });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_NEW));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 0);
+
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [this](DialogDriver& d) {
+        ui.ExpectDialog(IDD_EDIT_OBSERVATION, Click(IDOK));
+        d.Click(IDC_NO_NEW);
+        d.Close();
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_NEW));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 1);
+    EXPECT_EQ(doc->m_observations.m_list.GetCount(), 1);
+}
+
+// Cancel, or OK before a timing, ends the command; a timed event is inserted,
+// made current and edited (the edit closes only by OK), and then its line is
+// rebuilt, the document marked and the views redrawn.
 TEST_F(QelDocCommandChainsTest, OccultationTimingEditsTheTimedObservationAndRebuildsItsLine)
 {
     StartWithEverything();
-    Reset();
-    ui.ExpectDialog(IDD_OCCULTATION_TIMING, Click(IDCANCEL));
-    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
-    EXPECT_FALSE(doc->IsModified());
+    platform::ClockReading reading;
+    reading.year = 2026;
+    reading.month = 12;
+    reading.day = 14;
+    reading.hour = 19;
+    reading.minute = 4;
+    reading.second = 31;
+    reading.millisecond = 200;
+    platform::FakeClock clock(reading);
+    platform::SetClock(&clock);
+    for (const UINT answer : {IDCANCEL, IDOK}) {
+        Reset();
+        ui.ExpectDialog(IDD_OCCULTATION_TIMING, Click(answer));
+        EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(probe.m_nUpdates, 0);
+        EXPECT_EQ(doc->m_observations.m_list.GetCount(), 1);
+    }
 
-    // The timing ends with OK after making its observation current; a
-    // cancelled edit still leaves the document alone.
-    CObservation* timed = nullptr;
-    auto timeAnEvent = [this, &timed](DialogDriver& d) {
-        timed = new CObservation;
-        timed->m_strDate = "14-12-2026";
-        timed->m_strTime = "19:04:31.2";
-        timed->m_fAccuracy = 0.2f;
-        timed->m_strPhenomenon = "Disappearence";
-        doc->m_observations.m_list.AddTail(timed);
-        doc->m_observations.m_pCurrent = timed;
+    ui.ExpectDialog(IDD_OCCULTATION_TIMING, [](DialogDriver& d) {
+        d.Click(IDC_OT_TIME);
         d.Click(IDOK);
-    };
-    ui.ExpectDialog(IDD_OCCULTATION_TIMING, timeAnEvent);
-    ui.ExpectDialog(IDD_EDIT_OBSERVATION, Click(IDCANCEL));
+    });
+    ui.ExpectDialog(IDD_EDIT_OBSERVATION, [this](DialogDriver& d) {
+        EXPECT_EQ(doc->m_observations.m_nCurrent, 1);
+        d.Escape();  // steps back to the first observation
+        EXPECT_EQ(doc->m_observations.m_nCurrent, 0);
+        d.Click(IDC_EO_NEXT);
+        d.Click(IDOK);
+    });
     EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
-    EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(probe.m_nUpdates, 0);
-    ASSERT_NE(timed, nullptr);
-    EXPECT_TRUE(timed->m_strListLine.IsEmpty());
-
-    ui.ExpectDialog(IDD_OCCULTATION_TIMING, timeAnEvent);
-    ui.ExpectDialog(IDD_EDIT_OBSERVATION, Click(IDOK));
-    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
+    platform::SetClock(nullptr);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 1);
+    const CObservation* timed = doc->m_observations.m_pCurrent;
+    ASSERT_NE(timed, nullptr);
     EXPECT_EQ(std::string(timed->m_strListLine.c_str()).rfind("14-12-2026   19:04:31.2\t", 0), 0u)
         << timed->m_strListLine.c_str();
 }
@@ -331,13 +368,15 @@ const UINT kTourDialogs[] = {0, 0, IDD_OBSERVER, IDD_TELESCOPE, IDD_STATION, IDD
 
 // Answers box i to go on and the command it runs, on an empty document:
 // OK on the empty registry lists (Cancel is disabled there), Cancel in the
-// prediction and observation dialogs.
+// prediction dialog and the close box of the console.
 void ExpectTourStep(platform::gui::ScriptedUiDriver& ui, std::size_t i)
 {
     ui.ExpectMessage(WizardTexts[i], i == 0 ? IDYES : IDOK);
     const UINT dialog = kTourDialogs[i];
-    if (dialog == IDD_NEW_PREDICTIONS || dialog == IDD_NEW_OBSERVATIONS) {
+    if (dialog == IDD_NEW_PREDICTIONS) {
         ui.ExpectDialog(dialog, [](DialogDriver& d) { d.Click(IDCANCEL); });
+    } else if (dialog == IDD_NEW_OBSERVATIONS) {
+        ui.ExpectDialog(dialog, [](DialogDriver& d) { d.Close(); });
     } else if (dialog != 0) {
         ui.ExpectDialog(dialog, [](DialogDriver& d) {
             EXPECT_FALSE(d.Enabled(IDCANCEL));
