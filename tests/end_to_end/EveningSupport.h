@@ -30,7 +30,10 @@
 #include "platform/gui/ScriptedUiDriver.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/detail/WndState.h"
+#include "common/Common.h"
+#include "predictions/Prediction.h"
 #include "tests/app/AppTestFolder.h"
+#include "tests/support/DocumentFixture.h"
 
 namespace evening {
 
@@ -45,6 +48,7 @@ struct Evening {
     bool started = false;
     std::size_t errorsSeen = 0;
     std::unique_ptr<platform::FakeClock> clock;
+    int m_nObservedPrediction = -1;  // the index of the event step 5 recorded
 
     CQelDoc* Document() const
     {
@@ -137,6 +141,83 @@ inline void SetClock(Evening& e, int year, int month, int day, int hour, int min
     else
         e.clock->Set(now);
     platform::SetClock(e.clock.get());
+}
+
+// The clock at a UTC Julian date, in a zone without offset.
+inline void SetClockJulianDate(Evening& e, double jd)
+{
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(jd + 0.0005 / 86400.0, &era, &year, &month, &day, &hour, &minute, &seconds);
+    platform::ClockReading now;
+    now.year = year;
+    now.month = month;
+    now.day = day;
+    now.hour = hour;
+    now.minute = minute;
+    now.second = static_cast<int>(seconds);
+    now.millisecond = static_cast<int>((seconds - now.second) * 1000.0);
+    if (!e.clock)
+        e.clock = std::make_unique<platform::FakeClock>(now);
+    else
+        e.clock->Set(now);
+    platform::SetClock(e.clock.get());
+}
+
+inline double ClockJulianDate()
+{
+    const platform::ClockReading now = platform::ReadClock();
+    double jd = 0.0;
+    ConvertDateToJulianDate(0, now.year, now.month, now.day, now.hour, now.minute,
+                            now.second + now.millisecond / 1000.0, &jd);
+    return jd;
+}
+
+// The index of the first star event (no graze) after the Julian date; -1
+// for none.
+inline int NextStarEvent(CQelDoc& doc, double jd)
+{
+    for (int i = 0; i < doc.m_predictions.m_nCount; ++i) {
+        const CPrediction* p = doc.m_predictions.GetAt(i);
+        if (p->m_dJD > jd && !p->m_bGraze && p->m_nXZNumber > 0)
+            return i;
+    }
+    return -1;
+}
+
+// The registry the tour entered, as the fixture names it.
+inline doc_fixture::ObserverSetup SetupOf(CQelDoc& doc)
+{
+    CSettings& settings = doc.m_settings;
+    return {settings.m_observers.GetHead(), settings.m_telescopes.GetHead(), settings.m_stations.GetHead(),
+            settings.m_timingMethods.GetHead()};
+}
+
+// Where the program could not compute the month's predictions, three
+// dark-limb disappearances on 5 and 9 January 2026 as a run leaves them.
+inline void AddEveningPredictions(Evening& e)
+{
+    CQelDoc& doc = *e.Document();
+    doc_fixture::SpecifyPredictions(doc, SetupOf(doc));
+    doc.m_predictions.m_strFromDate = "01-01-2026";
+    doc.m_predictions.m_strToDate = "31-01-2026";
+    const struct {
+        int day, hour, minute, xz;
+    } events[] = {{5, 18, 0, 1001}, {5, 19, 30, 1002}, {9, 20, 0, 1003}};
+    for (const auto& event : events) {
+        doc_fixture::PredictionSpec spec;
+        spec.year = 2026;
+        spec.month = 1;
+        spec.day = event.day;
+        spec.hour = event.hour;
+        spec.minute = event.minute;
+        spec.seconds = 0.0;
+        spec.xzNumber = event.xz;
+        CPrediction* p = doc_fixture::MakePrediction(spec);
+        p->m_strLine.Format("%s  %s   2   D   %d\t6.4", p->m_strDate.c_str(), p->m_strTime.c_str(), event.xz);
+        doc_fixture::InsertPrediction(doc, p);
+    }
+    doc.m_predictions.m_nCurrent = 0;
 }
 
 // Saves a picture of the window into the folder QEL_SCREENSHOTS names, for

@@ -13,6 +13,7 @@
 #include "app/Resource.h"
 #include "observations/Observation.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "platform/gui/ScriptedUiDriver.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "platform/gui/DrawRecorder.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
@@ -163,7 +164,7 @@ TEST_F(ObserverEvening, Step2_TheTourEntersTheObserversSettings)
     ui.ExpectMessage(g_strWizard7, IDOK);
     ui.ExpectDialog(IDD_NEW_PREDICTIONS, [](DialogDriver& d) { d.Click(IDCANCEL); });
     ui.ExpectMessage(g_strWizard8, IDOK);
-    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [](DialogDriver& d) { d.Click(IDCANCEL); });
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [](DialogDriver& d) { d.Close(); });
     ui.ExpectMessage(g_strWizard9, IDOK);
     EXPECT_TRUE(s->frame->ExecuteCommand(ID_HELP_WIZARD));
 
@@ -209,20 +210,99 @@ TEST_F(ObserverEvening, Step4_DetailsMoonViewAndGrazePoints)
     GTEST_SKIP() << "the Prediction Details dialog is not in the program yet";
 }
 
-// 5. New Observations: the warning, the selection and Edit Observation.
+// 5. New Observations: ten minutes before the next event the warning
+// comes; after it the observer selects the event, Edit Observation opens on
+// the new observation, and OK records it, numbered, with its list line.
 TEST_F(ObserverEvening, Step5_NewObservationsWarnsSelectsAndRecords)
 {
     NeedStarted();
-    if (kStandIn<CNewObservationsDlg> || kStandIn<CEditObservationDlg>)
-        GTEST_SKIP() << "the New Observations and Edit Observation dialogs are still stand-ins";
+    CQelDoc* doc = s->Document();
+    if (doc->m_predictions.m_nCount == 0)
+        AddEveningPredictions(*s);
+    const int index = NextStarEvent(*doc, ClockJulianDate());
+    ASSERT_GE(index, 0) << "no event after the clock";
+    CPrediction* event = doc->m_predictions.GetAt(index);
+    SetClockJulianDate(*s, event->m_dJD - 10.0 / 1440.0 + 1.0 / 86400.0);
+    s->m_nObservedPrediction = index;
+
+    platform::gui::ScriptedUiDriver& ui = s->ui;
+    CString edited;
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+        CWnd& console = d.Dialog();
+        ASSERT_TRUE(platform::gui::HasTimer(console, 1));
+        ui.ExpectMessage(g_strMsgOccultationWarning, IDOK);
+        platform::gui::FireTimer(console, 1);
+        EXPECT_FALSE(ui.m_beeps.empty());
+        EXPECT_EQ(d.Count(IDC_NO_PREDICTION_LIST), doc->m_predictions.m_nCount);
+
+        // A second after the event: the question, answered No; then the
+        // observer picks the event from the list.
+        SetClockJulianDate(*s, event->m_dJD + 1.0 / 86400.0);
+        ui.ExpectMessage(g_strMsgRecordObservation, IDNO);
+        platform::gui::FireTimer(console, 1);
+        d.Select(IDC_NO_PREDICTION_LIST, index);
+        ui.ExpectDialog(IDD_EDIT_OBSERVATION, [&](DialogDriver& e) {
+            EXPECT_EQ(e.Text(IDC_EO_DATE), event->m_strDate);
+            EXPECT_EQ(e.Text(IDC_EO_XZ), CString(std::to_string(event->m_nXZNumber).c_str()));
+            edited = e.Text(IDC_EO_TIME);
+            Screenshot(e.Dialog(), "edit-observation");
+            e.Click(IDOK);
+        });
+        d.Click(IDC_NO_SELECT);
+        ASSERT_EQ(d.Count(IDC_NO_OBSERVATION_LIST), 1);
+        EXPECT_EQ(std::string(d.Item(IDC_NO_OBSERVATION_LIST, 0).c_str()).rfind(event->m_strDate.c_str(), 0), 0u)
+            << d.Item(IDC_NO_OBSERVATION_LIST, 0).c_str();
+        Screenshot(console, "console");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(s->frame->ExecuteCommand(ID_OBSERVATIONS_NEW));
+    ASSERT_EQ(doc->m_observations.m_list.GetCount(), 1);
+    const CObservation* recorded = doc->m_observations.GetFirst();
+    EXPECT_EQ(doc->m_observations.m_nNumbered, 1);
+    EXPECT_EQ(recorded->m_pPrediction, event);
+    EXPECT_EQ(event->m_pObservation, recorded);
+    EXPECT_EQ(recorded->m_strDate, event->m_strDate);
+    EXPECT_FALSE(edited.IsEmpty());
+    EXPECT_EQ(std::string(recorded->m_strListLine.c_str()).rfind(event->m_strDate.c_str(), 0), 0u)
+        << recorded->m_strListLine.c_str();
+    EXPECT_TRUE(doc->IsModified());
 }
 
-// 6. Occultation Timing of the next event.
+// 6. Occultation Timing of the next event: the observer clicks "Time !" as
+// the star disappears; the observation made of the click is edited and
+// recorded.
 TEST_F(ObserverEvening, Step6_OccultationTimingOfTheNextEvent)
 {
     NeedStarted();
-    if (kStandIn<COccultationTimingDlg>)
-        GTEST_SKIP() << "the Occultation Timing dialog is still a stand-in";
+    CQelDoc* doc = s->Document();
+    if (s->m_nObservedPrediction < 0)
+        GTEST_SKIP() << "no event was observed in step 5";
+    const int index = NextStarEvent(*doc, doc->m_predictions.GetAt(s->m_nObservedPrediction)->m_dJD + 1e-6);
+    if (index < 0)
+        GTEST_SKIP() << "no later event to time";
+    const CPrediction* next = doc->m_predictions.GetAt(index);
+    // The click comes 0.3 s after the predicted second.
+    SetClockJulianDate(*s, next->m_dJD + 0.3 / 86400.0);
+    const int before = doc->m_observations.m_list.GetCount();
+    CString shown;
+    s->ui.ExpectDialog(IDD_OCCULTATION_TIMING, [&shown](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_OT_EDIT));
+        d.Click(IDC_OT_TIME);
+        shown = d.Text(IDC_OT_OBSERVATION_TIME);
+        Screenshot(d.Dialog(), "timing");
+        d.Click(IDC_OT_EDIT);
+    });
+    s->ui.ExpectDialog(IDD_EDIT_OBSERVATION, [](DialogDriver& e) { e.Click(IDOK); });
+    EXPECT_TRUE(s->frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
+    // The time of the click to the tenth of a second, in UTC.
+    const std::string time = std::string(next->m_strTime.c_str()).substr(0, 8);
+    EXPECT_EQ(shown, CString((time + ".3 UTC").c_str()));
+    ASSERT_EQ(doc->m_observations.m_list.GetCount(), before + 1);
+    EXPECT_EQ(doc->m_observations.m_nNumbered, before + 1);
+    const CObservation* timed = doc->m_observations.m_pCurrent;
+    ASSERT_NE(timed, nullptr);
+    EXPECT_NEAR((timed->m_dJulianDate - next->m_dJD) * 86400.0, 0.3, 0.05);
+    EXPECT_FALSE(timed->m_strListLine.IsEmpty());
 }
 
 // 7. Export writes the predictions table and an ILOC report file; Print
@@ -231,24 +311,11 @@ TEST_F(ObserverEvening, Step7_ExportAndPrint)
 {
     NeedStarted();
     CQelDoc* doc = s->Document();
-    CSettings& settings = doc->m_settings;
-    const doc_fixture::ObserverSetup setup{settings.m_observers.GetHead(), settings.m_telescopes.GetHead(),
-                                           settings.m_stations.GetHead(), settings.m_timingMethods.GetHead()};
+    const doc_fixture::ObserverSetup setup = SetupOf(*doc);
     // Where the run or the recording could not take place, the records
     // they would have left.
-    if (doc->m_predictions.m_nCount == 0) {
-        doc_fixture::SpecifyPredictions(*doc, setup);
-        doc->m_predictions.m_strFromDate = "01-01-2026";
-        doc->m_predictions.m_strToDate = "31-01-2026";
-        for (int day : {5, 9, 27}) {
-            doc_fixture::PredictionSpec spec;
-            spec.year = 2026;
-            spec.month = 1;
-            spec.day = day;
-            doc_fixture::AddPrediction(*doc, spec);
-        }
-        doc->m_predictions.m_nCurrent = 0;
-    }
+    if (doc->m_predictions.m_nCount == 0)
+        AddEveningPredictions(*s);
     if (doc->m_observations.m_list.IsEmpty()) {
         doc_fixture::ObservationSpec spec;
         spec.year = 2026;
@@ -300,7 +367,11 @@ TEST_F(ObserverEvening, Step7_ExportAndPrint)
     EXPECT_EQ(lines[10].substr(0, 72), std::string("TANED") + " 20   " + " 120  " + "  " + "  5  7 19.9  E" + "  " +
                                            "52  5  26.9  N" + "   5  " + "WGS84       " + "UTR1 ");
     EXPECT_EQ(lines[12].substr(0, 14), "OA  JAN JANSEN");
-    EXPECT_EQ(lines[14].substr(0, 8), "0126 1 5");  // event 1, 2026, 5 January
+    // The first event: its number, year, month and day.
+    const CObservation* first = doc->m_observations.GetFirst();
+    CString date;
+    date.Format("01%02d%2d%2d", first->m_nYear % 100, first->m_nMonth, first->m_nDay);
+    EXPECT_EQ(lines[14].substr(0, 8), date.c_str());
     EXPECT_EQ(lines.back(), std::string(76, ' '));
 
 #ifdef QEL_PDFTOTEXT
