@@ -32,7 +32,7 @@
 #include "platform/gui/detail/WndState.h"
 #include "common/Common.h"
 #include "predictions/Prediction.h"
-#include "tests/app/AppTestFolder.h"
+#include "tests/app/QelAppTestSupport.h"
 #include "tests/support/DocumentFixture.h"
 
 namespace evening {
@@ -69,17 +69,7 @@ public:
         std::filesystem::current_path(s->home.Path());
         ::setenv("HOME", s->home.Path().c_str(), 1);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(s->home.Path()));
-        // The folders the program takes from the home folder at start.
-        const CDirectories fresh;
-        CDirectories& d = theFiles.m_directories;
-        d.m_strDataDir = fresh.m_strDataDir;
-        d.m_strExportDir = fresh.m_strExportDir;
-        d.m_strEphemerisDir = fresh.m_strEphemerisDir;
-        d.m_strDeltaTimeDir = fresh.m_strDeltaTimeDir;
-        d.m_strDeltaTimeFile = fresh.m_strDeltaTimeFile;
-        d.m_strLimbProfilesDir = fresh.m_strLimbProfilesDir;
-        d.m_bDeltaTimeLoaded = FALSE;
-        theFiles.m_deltaTimes.RemoveAll();
+        ResetApplicationFolders();
     }
     static void TearDownTestSuite()
     {
@@ -126,24 +116,8 @@ inline Evening* ObserverEvening::s = nullptr;
 inline std::filesystem::path ObserverEvening::s_oldDir;
 inline std::string ObserverEvening::s_oldHome;
 
-// The clock the program reads, set to a UT time.
-inline void SetClock(Evening& e, int year, int month, int day, int hour, int minute, int second)
-{
-    platform::ClockReading now;
-    now.year = year;
-    now.month = month;
-    now.day = day;
-    now.hour = hour;
-    now.minute = minute;
-    now.second = second;
-    if (!e.clock)
-        e.clock = std::make_unique<platform::FakeClock>(now);
-    else
-        e.clock->Set(now);
-    platform::SetClock(e.clock.get());
-}
-
-// The clock at a UTC Julian date, in a zone without offset.
+// The clock the program reads, at a UTC Julian date, in a zone without
+// offset.
 inline void SetClockJulianDate(Evening& e, double jd)
 {
     int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
@@ -162,6 +136,14 @@ inline void SetClockJulianDate(Evening& e, double jd)
     else
         e.clock->Set(now);
     platform::SetClock(e.clock.get());
+}
+
+// The same at a UTC time.
+inline void SetClock(Evening& e, int year, int month, int day, int hour, int minute, int second)
+{
+    double jd = 0.0;
+    ConvertDateToJulianDate(0, year, month, day, hour, minute, second, &jd);
+    SetClockJulianDate(e, jd);
 }
 
 inline double ClockJulianDate()
