@@ -22,3 +22,10 @@ void CPredictions::SetupGrazeGrid()
 }
 
 int CPredictions::FindGrazeLimit() { return 0; }
+
+void CPredictions::TestGraze()
+{
+    m_bGrazeLineFound = m_bConjunction;
+}
+
+void CPredictions::ComputeGrazeLine(CPrediction* pPrediction) { (void)pPrediction; }

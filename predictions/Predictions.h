@@ -171,6 +171,12 @@ public:
         std::int64_t m_nEvents = 0;              // converged events handed to the evaluation
         std::int64_t m_nConjunctions = 0;        // conjunctions handed to the graze search
         std::int64_t m_nMonthsSkipped = 0;       // passes whose month could not be read
+        std::int64_t m_nEventsEvaluated = 0;
+        std::int64_t m_anStops[31] = {};         // evaluations ended at each step
+        std::int64_t m_nPredictions = 0;         // inserted
+        std::int64_t m_nDuplicates = 0;          // dropped as duplicates
+        std::int64_t m_nGrazePointsSolved = 0;
+        std::int64_t m_nGrazePointsFailed = 0;
     };
 
     // Run (the Computing Predictions dialog, the Identify Star search, the
@@ -274,11 +280,57 @@ public:
     // UT Julian date of the event at the current slot and hour offset.
     double EventJulianDate() const;
 
-    // Evaluation and graze search (filled in by their own files).
+    // Evaluation of one solved event (the working state of the iteration)
+    // into a prediction; each step may stop it.
     void OpenLimbData();
     void EvaluateEvent();
+    void ComputeEventTerms();
+    void ComputeRateOfApproach();
+    void ComputeAccuracy();
+    BOOL ComputeEventTime();
+    void ComputeAltitudeAzimuth();
+    BOOL ComputeSunAltitude();
+    void ComputePositionAngles();
+    void ComputeMagnitude();
+    void ComputeCuspAngle();
+    void ComputeMoonPhase();
+    BOOL TestVisibility();
+    void ComputeCoordinateTexts();
+    void ComputeTopocentricLibrations();
+    void ComputeElongation();
+    void ComputeFactors();
+    void ComputeLimbText();
+    void ApplyLimbCorrection();
+    void ApplyLibrationTableCorrection();
+    void RoundEventTime();
+    // Part of the Moon's diameter outside the umbra and the rest of the
+    // eclipse state; may clear the keep flag.
+    void GetLunarEclipseState();
+    // Terminator distance of the event point (arc seconds) and its text.
+    void ComputeTerminatorDistance();
+    // Distance (Moon radii) of a limb point at cusp angle dCusp (radians)
+    // from the terminator of a Moon with illuminated fraction dFraction.
+    static void GetTerminatorDistance(double dFraction, double dCusp, double* pDistance);
+    // Visibility model: limiting magnitude of aperture D (cm), magnification
+    // M, scattering h (per cent), illumination F (per cent), object altitude
+    // a and Sun altitude (degrees), cusp angle C (degrees, negative on the
+    // bright limb).
+    double ComputeLimitingMagnitude(double D, double M, double h, double F, double a, double aSun, double C) const;
+    // Smallest aperture (cm, at least 4) showing the magnitude; -1 beyond
+    // 100 cm, -2 in the umbra of a lunar eclipse.
+    int FindMinimumAperture(double dMagnitude, double F, double a, double aSun, double C) const;
+    // Creation and insertion.
+    void CreatePrediction();
+    void BuildListLine(CPrediction* pPrediction);
+    void InsertPrediction(CPrediction* pPrediction);
+    void UpdateStatistics(const CPrediction& prediction);
+    // Nonzero when the new prediction differs from the element found.
+    static int IsDuplicate(const CPrediction* pFound, const CPrediction* pAdded);
+    // Graze search.
     int FindGrazeLimit();
     void SetupGrazeGrid();
+    void TestGraze();
+    void ComputeGrazeLine(CPrediction* pPrediction);
     static double GrazeDistanceToKm(double dValue, int nUnit);
 
     // Tooling (the driver's CSV): how a prediction's time was made, kept
@@ -287,6 +339,7 @@ public:
         double m_dMeanLimbJD = 0.0;           // UT, before the limb, libration-table and rounding steps
         double m_dLimbCorrection = 0.0;       // seconds added by the limb profile
         double m_dLibrationCorrection = 0.0;  // seconds added by the libration tables
+        double m_dPositionAngle = 0.0;        // degrees, not rounded
     };
     const CEventDetail* GetEventDetail(const CPrediction* pPrediction) const;
 
@@ -371,10 +424,52 @@ public:
     double m_dMoonRA = 0.0, m_dMoonDec = 0.0, m_dMoonParallax = 0.0, m_dSiderealTime = 0.0;
     // fundamental plane (Earth radii, per hour)
     double m_dX = 0.0, m_dY = 0.0, m_dXRate = 0.0, m_dYRate = 0.0, m_dN = 0.0, m_dXi = 0.0, m_dEta = 0.0;
-    // -- evaluation and graze flags read by the iteration --
-    double m_dAzimuth = 0.0;                // degrees from north through east
+    // -- evaluation (one event; radians unless named) --
     int m_bKeep = 0;
     int m_bGraze = 0;
+    double m_dSinParallax = 0.0;
+    double m_dSemiDiameterArcsec = 0.0, m_dSemiDiameter = 0.0;  // s", s
+    double m_dCosRatio = 0.0, m_dSinRatio = 0.0;  // rho cos phi' / cos phi, rho sin phi' / sin phi
+    double m_dRate = 0.0;                   // arc seconds a second
+    double m_dAccuracy = 0.0;               // seconds
+    CString m_strAccuracy;
+    double m_dEventJD = 0.0;                // UT
+    int m_nEventEra = 0, m_nEventYear = 0, m_nEventMonth = 0, m_nEventDay = 0, m_nEventHour = 0, m_nEventMinute = 0;
+    double m_dEventSeconds = 0.0;
+    double m_dAltitudeDegrees = 0.0;        // of the object, refraction included
+    double m_dAzimuth = 0.0;                // degrees from north through east
+    double m_dSunRA = 0.0, m_dSunDec = 0.0;
+    double m_dSunAltitude = 0.0;            // degrees, refraction included and moved 0.5 away from zero
+    double m_dLibrationB = 0.0, m_dAxisQ = 0.0;  // geocentric libration in latitude, axis position angle
+    double m_dPositionAngle = 0.0;          // P, radians
+    double m_dContactAngle = 0.0;           // degrees
+    double m_dMagnitudeEvent = 0.0;
+    int m_nMagnitudeKind = 0;
+    int m_bInUmbra = 0;
+    double m_dOutsideUmbra = 0.0;           // per cent of the diameter outside the umbra, + 0.5
+    double m_dUmbraPercentage = 0.0;        // + 0.5
+    int m_nUmbraRadius = 0, m_nShadowX = 0, m_nShadowY = 0;
+    double m_dCuspAngle = 0.0;              // degrees, negative on the bright limb (the umbra percentage in it)
+    CString m_strCuspSide, m_strCuspAngle;
+    double m_dMoonRATopo = 0.0, m_dMoonDecTopo = 0.0;       // alpha', delta'
+    double m_dMoonLongitudeTopo = 0.0, m_dMoonLatitudeTopo = 0.0;  // lambda', beta'
+    double m_dIlluminatedFraction = 0.0;    // geometric, 0..1
+    double m_dIllumination = 0.0;           // per cent as the record keeps it
+    CString m_strPhase;
+    double m_dTerminatorDistance = 0.0;     // arc seconds
+    CString m_strTerminator;
+    int m_nMinAperture = 0;
+    CString m_strRA, m_strDec;
+    CString m_strCassini;
+    double m_dElongation = 0.0;             // degrees
+    CString m_strElongation;
+    double m_dVertexAngle = 0.0;            // degrees
+    double m_dFactorA = 0.0, m_dFactorB = 0.0, m_dFactorC = 0.0;
+    CString m_strLimb;
+    double m_dLimbCorrection = 0.0;         // arc seconds
+    BOOL m_bNoLimbCorrections = FALSE;      // limb data asked for but no file open: none applied
+    CEventDetail m_detail;                  // of the event in hand
+    // -- graze flags read by the iteration --
     int m_bGrazeLineFound = 0;
     int m_bGrazeResult = 0;
     CString m_strEclipse;

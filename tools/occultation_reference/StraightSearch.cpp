@@ -238,9 +238,12 @@ bool CStraightSearch::Contact(int slot, const double star[3], double starRA, dou
     double moon[3], semiDiameter = 0.0;
     MoonTopocentric(t, m_station.m_dHeight, moon, &semiDiameter);
     const double moonRA = std::atan2(moon[1], moon[0]), moonDec = std::asin(moon[2]);
-    double pa = std::atan2(std::cos(starDec) * std::sin(starRA - moonRA),
-                           std::sin(starDec) * std::cos(moonDec) - std::cos(starDec) * std::sin(moonDec) *
-                                                                       std::cos(starRA - moonRA));
+    // Measured in the star's tangent plane (the fundamental plane of the
+    // prediction), as the direction opposite to the Moon's centre seen from
+    // the star; at the Moon's centre north differs by up to 0.15 degrees.
+    double pa = std::atan2(-std::cos(moonDec) * std::sin(moonRA - starRA),
+                           -(std::sin(moonDec) * std::cos(starDec) -
+                             std::cos(moonDec) * std::sin(starDec) * std::cos(moonRA - starRA)));
     if (pa < 0.0)
         pa += 2 * kPi;
     event->m_nSlot = slot;

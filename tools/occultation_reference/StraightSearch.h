@@ -62,7 +62,7 @@ struct ReferenceEvent {
     int m_nXZNumber = 0;
     char m_cPhenomenon = 'D';     // 'D' or 'R'
     double m_dJulianDate = 0.0;   // UT of the contact with the mean limb
-    double m_dPositionAngle = 0.0;// degrees, north through east, of the star from the Moon's centre
+    double m_dPositionAngle = 0.0;// degrees, north through east, of the star from the Moon (star's tangent plane)
     double m_dAltitude = 0.0;     // degrees, refraction included
     double m_dDepth = 0.0;        // arc seconds the star passes inside the limb at mid-event
     double m_dMagnitude = 0.0;
