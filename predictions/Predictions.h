@@ -177,6 +177,8 @@ public:
         std::int64_t m_nDuplicates = 0;          // dropped as duplicates
         std::int64_t m_nGrazePointsSolved = 0;
         std::int64_t m_nGrazePointsFailed = 0;
+        std::int64_t m_nGrazeNewtonPasses = 0;   // passes of every graze point solution
+        std::int64_t m_nGrazeGridCorrections = 0;// moves of a point onto a whole RD km
     };
 
     // Run (the Computing Predictions dialog, the Identify Star search, the
@@ -475,6 +477,65 @@ public:
     CString m_strEclipse;
     double m_dMaxGrazeDistance = 0.0;       // km
     BOOL m_bGrazeSearch = TRUE;             // FALSE: no conjunctions, graze tests or lines (the driver's --grazes off)
+
+    // ==== Graze limit lines ====================================================
+    // A limit point is solved at a fixed longitude (radians, positive west)
+    // for the latitude (geodetic, radians) where, at the star's closest
+    // approach, it passes the mean limb (k) on the side of the limit sign.
+    // The station height is 0 for every point; times are UT Julian dates.
+
+    // One point from its longitude and first-guess latitude; m_bFound and,
+    // when found, its latitude, time and texts. Dutch-grid points are moved
+    // onto whole RD km and solved again.
+    void SolveGrazePoint(CGrazePoint* pPoint);
+    // Newton passes at the solver slot and offset until converged, the
+    // offset leaves +-3 h or the pass counter reaches 20.
+    void GrazeNewtonStep();
+    // TRUE when the point was moved onto a whole RD km (to be solved again).
+    BOOL SnapGrazePointToGrid(CGrazePoint* pPoint);
+    BOOL IsGrazeLimitFound() const;
+    // Distance (km) and direction text of the line of the last limit search
+    // from the station; sets or clears m_bGrazeLineFound.
+    void ComputeGrazeDistance(CPrediction* pPrediction);
+    void AllocateGrazePoints(CPrediction* pPrediction);
+    void PlaceGrazePoints(CPrediction* pPrediction);
+    void SolveGrazePoints(CPrediction* pPrediction);
+    // At the solver's slot and offset and the working station: degrees a
+    // minute, and the curvature term (degrees squared per arc second).
+    void ComputeWattsAngleRate();
+    void ComputeLimbCurvature();
+    // km (or miles) across the line per arc second of limb height.
+    void ComputeVerticalScale();
+    // Every stored member and the in-memory ones but the RD corrections.
+    static void CopyGrazePoint(CGrazePoint* pTo, const CGrazePoint* pFrom);
+    // The second event of a graze candidate: a copy of the line of the
+    // same object's latest graze prediction, within half a day.
+    void CopyEarlierGrazeLine(CPrediction* pPrediction);
+    // Working station (radians, metres) as given, graze mode off, k and the
+    // grid snapping back to normal.
+    void RestoreGrazeState(double dLongitudeW, double dLatitudeW, double dHeightW);
+    // Watts angle (radians, 0..2 pi) of the geometry last interpolated at
+    // that slot and offset.
+    double GrazeWattsAngle(int nSlot, double dHours) const;
+    BOOL IsDutchKmGrid() const;
+    int StationDistanceUnit() const;  // 0 km, 1 miles
+
+    BOOL m_bGrazeGridValid = FALSE;         // the set's graze settings allow a search
+    double m_dGrazeCentreLongitude = 0.0, m_dGrazeCentreLatitude = 0.0;  // radians
+    double m_dGrazeCentreX = 0.0;           // RD km (Dutch grid)
+    double m_dGrazeIntervalRadians = 0.0, m_dGrazeIntervalKm = 0.0;
+    double m_dGrazeLatitudeSouth = 0.0, m_dGrazeLatitudeNorth = 0.0;
+    double m_dGrazeLongitudeEast = 0.0, m_dGrazeLongitudeWest = 0.0;
+    CGrazePoint m_grazeScratch[3];          // start, centre and end of the last search
+    int m_nGrazeSign = 1;                   // +1 or -1: which limit line
+    BOOL m_bGrazeMode = FALSE;
+    int m_nGrazeSlot = 2;
+    double m_dGrazeOffset = 0.0;            // hours
+    int m_nGrazePasses = 0;
+    double m_dGrazeDeltaLatitude = 0.0, m_dGrazeDeltaTime = 0.0;  // last Newton corrections, radians and hours
+    BOOL m_bGrazeSnapping = TRUE;
+    double m_dWattsAngleRate = 0.0, m_dLimbCurvature = 0.0, m_dVerticalScale = 0.0;
+    double m_dGrazeWatts0 = 0.0, m_dGrazeWatts1 = 0.0;  // radians, at the middle point and a minute later
 
 private:
     // What a run replaces, kept aside until it ends.

@@ -52,6 +52,8 @@ void Report(benchmark::State& state, const CPredictionRun& run)
     state.counters["passes"] = static_cast<double>(c.m_nIterationPasses);
     state.counters["events"] = static_cast<double>(c.m_nEvents);
     state.counters["conjunctions"] = static_cast<double>(c.m_nConjunctions);
+    state.counters["graze_points_solved"] = static_cast<double>(c.m_nGrazePointsSolved);
+    state.counters["graze_points_failed"] = static_cast<double>(c.m_nGrazePointsFailed);
 }
 
 void RunYear(benchmark::State& state, std::vector<std::string> args)

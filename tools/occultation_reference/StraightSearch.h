@@ -90,13 +90,23 @@ public:
     // Only the given catalogue slots.
     void RunStars(double jdStartUT, double jdEndUT, const std::vector<int>& slots, std::vector<ReferenceEvent>* events);
 
+    // The reference limit line at one longitude (radians, east positive):
+    // the geodetic latitude (radians, height 0) where the least topocentric
+    // distance of the catalogue star at slot from the Moon's centre equals
+    // the mean limb raised by dLimbArcsec (seen from the Earth's centre),
+    // and the UT of that least distance. The search starts from the guesses
+    // and keeps within an hour of jdGuessUT; false when it does not settle.
+    bool GrazeLimit(int slot, double longitude, double latitudeGuess, double jdGuessUT, double dLimbArcsec,
+                    double* latitude, double* jdUT);
+
     StraightSearchCounters m_counters;
 
 private:
     struct Sample;
     void Prepare(double jdStartUT, double jdEndUT);
     void Scan(const std::vector<int>* slots, double magnitudeLimit, std::vector<ReferenceEvent>* events);
-    void MoonTopocentric(double jdUT, double height, double unit[3], double* semiDiameter);
+    void MoonTopocentric(double jdUT, double height, double unit[3], double* semiDiameter,
+                         double* geocentricKm = nullptr);
     double Gap(double jdUT, double height, const double star[3]);
     double FindContact(double a, double b, double height, const double star[3]);
     void StarPlace(int slot, double jdUT, double unit[3], double* ra, double* dec) const;
