@@ -14,7 +14,7 @@ BOOL CEditObjectDlg::OnInitDialog()
             m_nXZNumber = o->m_nXZNumber;
             m_fMagnitude = o->m_fMagnitude;
             m_strPhenomenon = o->m_strPhenomenon;
-            m_strPosition = o->m_strLimb;
+            m_strLimb = o->m_strLimb;
             m_nCuspAngle = o->m_nCuspAngle;
             m_strCuspSide = o->m_strCuspSide;
             m_strDoubleStar = o->m_strDoubleStar;

@@ -18,7 +18,7 @@ public:
     int m_nXZNumber = 0;
     float m_fMagnitude = 0.0f;
     CString m_strPhenomenon;
-    CString m_strPosition;
+    CString m_strLimb;
     int m_nCuspAngle = 0;
     CString m_strCuspSide;
     CString m_strDoubleStar;

@@ -426,7 +426,7 @@ void CEditObservationDlg::ApplyObject(const CEditObjectDlg& object)
     else
         m_strXZ = " ";
     o->m_strPhenomenon = object.m_strPhenomenon;
-    o->m_strLimb = object.m_strPosition;
+    o->m_strLimb = object.m_strLimb;
     o->m_nCuspAngle = object.m_nCuspAngle;
     o->m_strCuspSide = object.m_strCuspSide;
     o->m_strDoubleStar = object.m_strDoubleStar;

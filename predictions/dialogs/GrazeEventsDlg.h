@@ -3,7 +3,7 @@
 #include "platform/gui/NoticeDialog.h"
 #include "shared/Messages.h"
 
-constexpr UINT IDD_GRAZE_EVENTS = 612;
+constexpr UINT IDD_GRAZE_EVENTS = 270;
 
 // The Graze Events dialog: how many graze events the observer saw; 1 after
 // construction and after Cancel, never 0 after OK.

@@ -5,7 +5,7 @@
 
 class CQelDoc;
 
-constexpr UINT IDD_PREDICTION_DETAILS = 611;
+constexpr UINT IDD_PREDICTION_DETAILS = 120;
 
 // The Prediction Details dialog: shows the set's current prediction and
 // steps through the selected ones, leaving the last shown one current.

@@ -152,7 +152,7 @@ TEST_F(EditObservationDlgTest, ObjectResultsAreCopied)
         EditWith<CEditObjectDlg>(d, IDC_EO_EDIT_OBJECT, IDD_EDIT_OBJECT, [](CEditObjectDlg& object) {
             object.m_nXZNumber = 0;
             object.m_strPhenomenon = "Blink";
-            object.m_strPosition = "Bright limb";
+            object.m_strLimb = "Bright limb";
             object.m_nCuspAngle = -12;
             object.m_strCuspSide = "South";
             object.m_strDoubleStar = "Other";
