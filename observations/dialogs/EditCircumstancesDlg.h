@@ -1,25 +1,32 @@
 #pragma once
 
-#include "observations/dialogs/ObservationDialogIds.h"
-#include "platform/gui/NoticeDialog.h"
-#include "shared/Messages.h"
+#include "platform/gui/Afx.h"
 
 class CQelDoc;
 
-// The Edit Circumstances dialog: seeing, transparency, remarks, temperature
-// and comments of the current observation, as texts. It changes nothing
-// itself; after OK the Edit Observation dialog copies them. Opens on the
-// observation's values.
-class CEditCircumstancesDlg : public CNoticeDialog {
+// "Edit Circumstances": seeing, transparency, remark, temperature and the
+// two comments of the document's current observation. It changes nothing in
+// the observation: the caller takes the six texts after IDOK.
+class CEditCircumstancesDlg : public CDialog {
 public:
-    explicit CEditCircumstancesDlg(CWnd* pParentWnd = nullptr);
+    explicit CEditCircumstancesDlg(CWnd* pParent = nullptr);
+
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // The temperature text into degrees Celsius: empty gives 1000 (not
+    // given); a text that does not begin with a number leaves it as it was.
+    void ApplyTemperature(float& fTemperature) const;
 
     CQelDoc* m_pDoc = nullptr;
+
     CString m_strRemarks;
     CString m_strSeeing;
     CString m_strTransparency;
-    CString m_strILOCComments;
-    CString m_strPersonalComments;
-    CString m_strTemperature;  // empty: not given
+    CString m_strILOCComments;      // multi-line, lines ended by CR LF
+    CString m_strPersonalComments;  // multi-line, lines ended by CR LF
+    CString m_strTemperature;       // whole degrees; empty: not given
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override;
 };

@@ -108,9 +108,104 @@ constexpr UINT IDC_EO_EDIT_OBJECT = 1189;
 constexpr UINT IDC_EO_EDIT_CIRCUMSTANCES = 1190;
 constexpr UINT IDC_EO_EDIT_SETTINGS = 1191;
 
-// The sub-editors of Edit Observation and the observation details.
+// The sub-editors of Edit Observation, the observation details and list.
+constexpr UINT IDD_OBSERVATION_DETAILS = 202;
 constexpr UINT IDD_EDIT_TIMING = 606;
 constexpr UINT IDD_EDIT_OBJECT = 607;
 constexpr UINT IDD_EDIT_CIRCUMSTANCES = 608;
 constexpr UINT IDD_EDIT_SETTINGS = 609;
-constexpr UINT IDD_OBSERVATION_DETAILS = 202;
+constexpr UINT IDD_SETTING_DETAILS = 611;
+
+// Edit Timing.
+constexpr UINT IDC_ET_DAY = 3200;
+constexpr UINT IDC_ET_MONTH = 3201;
+constexpr UINT IDC_ET_YEAR = 3202;
+constexpr UINT IDC_ET_HOUR = 3203;
+constexpr UINT IDC_ET_MINUTE = 3204;
+constexpr UINT IDC_ET_SECONDS = 3205;
+constexpr UINT IDC_ET_ZONE = 3206;
+constexpr UINT IDC_ET_PERSONAL_EQUATION = 3207;
+constexpr UINT IDC_ET_CERTAINTY = 3208;
+constexpr UINT IDC_ET_METHODS = 3209;
+constexpr UINT IDC_ET_SIGNAL_TO_NOISE = 3210;
+constexpr UINT IDC_ET_GRAZE_EVENT = 3211;
+constexpr UINT IDC_ET_REACTION_TIME = 3212;
+constexpr UINT IDC_ET_ACCURACY = 3213;
+
+// Edit Object.
+constexpr UINT IDC_OBJ_DOUBLE_STAR = 3300;
+constexpr UINT IDC_OBJ_PHENOMENON = 3301;
+constexpr UINT IDC_OBJ_POSITION = 3302;
+constexpr UINT IDC_OBJ_IDENTIFIED_YES = 3303;
+constexpr UINT IDC_OBJ_IDENTIFIED_NO = 3304;
+constexpr UINT IDC_OBJ_XZ_NUMBER = 3305;
+constexpr UINT IDC_OBJ_MAGNITUDE = 3306;
+constexpr UINT IDC_OBJ_GRAZE_YES = 3307;
+constexpr UINT IDC_OBJ_GRAZE_NO = 3308;
+constexpr UINT IDC_OBJ_CUSP_ANGLE = 3309;
+constexpr UINT IDC_OBJ_CUSP_SIDE = 3310;
+constexpr UINT IDC_OBJ_IDENTIFY_STAR = 3311;
+
+// Edit Circumstances.
+constexpr UINT IDC_EC_REMARKS = 3400;
+constexpr UINT IDC_EC_SEEING = 3401;
+constexpr UINT IDC_EC_TRANSPARENCY = 3402;
+constexpr UINT IDC_EC_ILOC_COMMENTS = 3403;
+constexpr UINT IDC_EC_PERSONAL_COMMENTS = 3404;
+constexpr UINT IDC_EC_TEMPERATURE = 3405;
+
+// Edit Settings and Setting Details.
+constexpr UINT IDC_ES_OBSERVER = 3500;
+constexpr UINT IDC_ES_OBSERVER_NUMBER = 3501;
+constexpr UINT IDC_ES_RECORDER = 3502;
+constexpr UINT IDC_ES_RECORDER_NUMBER = 3503;
+constexpr UINT IDC_ES_TELESCOPE = 3504;
+constexpr UINT IDC_ES_TELESCOPE_NUMBER = 3505;
+constexpr UINT IDC_ES_EYEPIECES = 3506;
+constexpr UINT IDC_ES_FILTERS = 3507;
+constexpr UINT IDC_ES_ACCESSORIES = 3508;
+constexpr UINT IDC_ES_MOUNTINGS = 3509;
+constexpr UINT IDC_ES_MAGNIFICATION = 3510;
+
+// Observation Details.
+constexpr UINT IDC_OD_DATE = 3600;
+constexpr UINT IDC_OD_TIME = 3601;
+constexpr UINT IDC_OD_DAY = 3602;
+constexpr UINT IDC_OD_REACTION_TIME = 3603;
+constexpr UINT IDC_OD_ACCURACY = 3604;
+constexpr UINT IDC_OD_PERSONAL_EQUATION = 3605;
+constexpr UINT IDC_OD_CERTAINTY = 3606;
+constexpr UINT IDC_OD_GRAZE_EVENT = 3607;
+constexpr UINT IDC_OD_TIMEKEEPING = 3608;
+constexpr UINT IDC_OD_METHOD1 = 3609;
+constexpr UINT IDC_OD_METHOD2 = 3610;
+constexpr UINT IDC_OD_SIGNAL_TO_NOISE = 3611;
+constexpr UINT IDC_OD_NAME = 3612;
+constexpr UINT IDC_OD_XZ_NUMBER = 3613;
+constexpr UINT IDC_OD_MAGNITUDE = 3614;
+constexpr UINT IDC_OD_IDENTIFIED = 3615;
+constexpr UINT IDC_OD_PHENOMENON = 3616;
+constexpr UINT IDC_OD_POSITION = 3617;
+constexpr UINT IDC_OD_DOUBLE_STAR = 3618;
+constexpr UINT IDC_OD_GRAZE = 3619;
+constexpr UINT IDC_OD_SEEING = 3620;
+constexpr UINT IDC_OD_TRANSPARENCY = 3621;
+constexpr UINT IDC_OD_REMARKS = 3622;
+constexpr UINT IDC_OD_TEMPERATURE = 3623;
+constexpr UINT IDC_OD_ILOC_COMMENTS = 3624;
+constexpr UINT IDC_OD_PERSONAL_COMMENTS = 3625;
+constexpr UINT IDC_OD_OBSERVER = 3626;
+constexpr UINT IDC_OD_TELESCOPE = 3627;
+constexpr UINT IDC_OD_STATION = 3628;
+constexpr UINT IDC_OD_MAGNIFICATION = 3629;
+constexpr UINT IDC_OD_OBJECT_DETAILS = 3630;
+constexpr UINT IDC_OD_SETTING_DETAILS = 3631;
+constexpr UINT IDC_OD_NEXT = 3632;
+// "<<&Previous" carries the dialog's cancel command.
+constexpr UINT IDC_OD_PREVIOUS = IDCANCEL;
+
+// View Observations.
+constexpr UINT IDC_VO_LIST = 3700;
+constexpr UINT IDC_VO_DETAILS = 3701;
+constexpr UINT IDC_VO_PREDICTION = 3702;
+constexpr UINT IDC_VO_STATISTICS = 3703;

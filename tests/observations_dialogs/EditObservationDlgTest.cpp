@@ -25,12 +25,14 @@ protected:
         dlg.m_pDoc = &doc;
         return dlg.DoModal();
     }
-    // Opens a sub-editor by its button, changes its results and accepts them.
+    // Opens a sub-editor by its button, changes its fields and accepts them.
     template <class Dlg>
     void EditWith(DialogDriver& d, UINT button, UINT dialog, std::function<void(Dlg&)> change)
     {
         ui.ExpectDialog(dialog, [change](DialogDriver& s) {
-            change(dynamic_cast<Dlg&>(s.Dialog()));
+            Dlg& editor = dynamic_cast<Dlg&>(s.Dialog());
+            change(editor);
+            editor.UpdateData(FALSE);
             s.Click(IDOK);
         });
         d.Click(button);
@@ -181,6 +183,7 @@ TEST_F(EditObservationDlgTest, TimingMovesBinsAndCountsAcrossTheGrazeLine)
     CObservation* o = AddObservationAt(Evening(), 1001);
     CObservations& list = doc.m_observations;
     list.m_pCurrent = o;
+    SetClockUtc(Evening() + 1.0);  // the new time must not lie in the future
     Statistics().Reset();
     list.AddToStatistics();  // hour 21, magnitude 6, phase and altitude 0
     ASSERT_EQ(Statistics().m_bins[29 + 21], 1);
@@ -194,7 +197,7 @@ TEST_F(EditObservationDlgTest, TimingMovesBinsAndCountsAcrossTheGrazeLine)
             timing.m_dJulianDate += 2.0 / 24.0;
             timing.m_nPhaseBin = 12;
             timing.m_nAltitudeBin = 9;
-            timing.m_nTimingMethod = 1;
+            static_cast<CListBox*>(timing.GetDlgItem(IDC_ET_METHODS))->SetCurSel(1);
             timing.m_fSignalToNoise = 27.5f;
         });
         EXPECT_EQ(d.Text(IDC_EO_TIME), "23:20:04.25");
@@ -220,7 +223,10 @@ TEST_F(EditObservationDlgTest, TimingMovesBinsAndCountsAcrossTheGrazeLine)
     for (const auto& s : steps) {
         Run(0, [&](DialogDriver& d) {
             EditWith<CEditTimingDlg>(d, IDC_EO_EDIT_TIMING, IDD_EDIT_TIMING,
-                                     [&](CEditTimingDlg& timing) { timing.m_strGrazeEvent = s.event; });
+                                     [&](CEditTimingDlg& timing) {
+                                         timing.m_strGrazeEvent = s.event;
+                                         timing.m_fAccuracy = 0.05f;  // "Started" left none
+                                     });
         });
         EXPECT_EQ(list.m_nNumbered, s.numbered) << s.event;
         EXPECT_EQ(Statistics().m_nTotal, s.numbered) << s.event;
