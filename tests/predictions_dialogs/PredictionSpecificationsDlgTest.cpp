@@ -1,6 +1,7 @@
 #include "BrowsingTestSupport.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
 #include "predictions/dialogs/CatalogueDialogIds.h"
+#include "predictions/dialogs/NewPredictionsDialogIds.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "predictions/dialogs/PredictionFilterDlg.h"
 #include "predictions/dialogs/PredictionSpecificationsDlg.h"
