@@ -435,7 +435,15 @@ std::string CPredictionRun::CountersJson(double cpuSeconds) const
         << ",\"declination_survivors\":" << c.m_nDeclinationSurvivors << ",\"path_survivors\":" << c.m_nPathSurvivors
         << ",\"iterations\":" << c.m_nIterations << ",\"iteration_passes\":" << c.m_nIterationPasses
         << ",\"events\":" << c.m_nEvents << ",\"conjunctions\":" << c.m_nConjunctions
-        << ",\"months_skipped\":" << c.m_nMonthsSkipped << ",\"missing_months\":[";
+        << ",\"events_evaluated\":" << c.m_nEventsEvaluated << ",\"duplicates\":" << c.m_nDuplicates
+        << ",\"stops_by_step\":{";
+    bool first = true;
+    for (int step = 0; step < static_cast<int>(std::size(c.m_anStops)); ++step)
+        if (c.m_anStops[step]) {
+            out << (first ? "" : ",") << '"' << step << "\":" << c.m_anStops[step];
+            first = false;
+        }
+    out << "},\"months_skipped\":" << c.m_nMonthsSkipped << ",\"missing_months\":[";
     for (size_t i = 0; i < m_set.m_missingMonths.size(); ++i)
         out << (i ? "," : "") << '"' << static_cast<const char*>(m_set.m_missingMonths[i]) << '"';
     out << "]}";

@@ -18,6 +18,7 @@
 #include "observations/ObservationLinks.h"
 #include "observations/Observations.h"
 #include "tests/predictions/EngineTestSupport.h"
+#include "tests/support/LimbFileWriter.h"
 
 using engine_test::MakeRun;
 
@@ -380,4 +381,94 @@ TEST(EventEvaluation, ARunWithObservationsLinksOnlyListedPredictions)
     EXPECT_TRUE(saved[0] == saved[1]) << "the same run twice saves the same bytes";
     while (!observations.m_list.IsEmpty())
         delete observations.m_list.RemoveHead();
+}
+
+// A higher limb hides a star earlier and shows it later, by height / rate;
+// asked for but missing, limb data gives no correction and the run says so.
+TEST(EventEvaluation, LimbHeightMovesDisappearancesEarlierAndReappearancesLater)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qel_eval_limb_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const double height = 2.0;  // arc seconds
+    limb_test::WattsFile((folder / "WATTS.DAT").string()).Fill(-90, 90, -80, 80, [&](int, int, int) { return height; });
+    for (const bool present : {true, false}) {
+        auto run = MakeRun(52.0, 5.0, "2024-03-13", "2024-03-20",
+                           {"--filter", "none", "--grazes", "off", "--limb", "watts"});
+        run->m_strLimbFolder = present ? (folder.string() + "/").c_str() : "/nonexistent/";
+        run->Run();
+        EXPECT_EQ(run->m_set.m_bNoLimbCorrections, !present);
+        int corrected = 0;
+        for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
+            const CPrediction* p = run->m_set.m_list.GetNext(pos);
+            const CPredictions::CEventDetail* detail = run->m_set.GetEventDetail(p);
+            ASSERT_NE(detail, nullptr);
+            if (!present || p->m_bGraze) {
+                EXPECT_EQ(detail->m_dLimbCorrection, 0.0);
+                continue;
+            }
+            if (detail->m_dLimbCorrection == 0.0)
+                continue;
+            ++corrected;
+            EXPECT_NEAR(p->m_fLimbCorrection, height, 0.1 * height);  // scaled to the Moon's distance
+            const double expected = p->m_fLimbCorrection / p->m_fRelativeMotion;
+            const double sign = p->m_strPhenomenon == g_strDisappearence ? -1.0 : 1.0;
+            EXPECT_NEAR(detail->m_dLimbCorrection, sign * expected, 1e-3 * expected) << p->m_strLine;
+        }
+        if (present)
+            EXPECT_GT(corrected, 10);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(EventEvaluation, LunarEclipseState)
+{
+    // Seen from the Earth's centre, the Sun at 179.9 degrees: the shadow's
+    // axis at right ascension 359.9 degrees, declination 0.
+    const double parallax = 0.95 * kDeg;  // the umbra's radius about 41', penumbra 73', Moon 16'
+    struct Case {
+        const char* name;
+        BOOL nearFullMoon;
+        double moonRA, moonDec;  // degrees
+        BOOL eclipsesOnly;
+        const char* state;
+        BOOL kept, inUmbra;
+    } cases[] = {
+        {"away from full Moon nothing is computed", FALSE, 0.1, 0.0, FALSE, "No", TRUE, FALSE},
+        {"and with eclipses only the event goes", FALSE, 0.1, 0.0, TRUE, "No", FALSE, FALSE},
+        {"on the axis: umbra, the object in it", TRUE, 359.9, 0.0, TRUE, "Umbra", TRUE, TRUE},
+        {"just inside the penumbra's outer edge", TRUE, 359.9, 1.45, TRUE, "Penumbra", TRUE, FALSE},
+        {"beyond it", TRUE, 359.9, 1.6, TRUE, "No", FALSE, FALSE},
+        {"across the right-ascension wrap", TRUE, 0.1, 0.0, FALSE, "Umbra", TRUE, TRUE},
+    };
+    for (const Case& c : cases) {
+        Bench bench;
+        CPredictions& set = bench.set;
+        for (int position = 0; position < 10; ++position)
+            set.m_adBlock[CPredictions::kSunDistance][position] = 1.0;
+        set.m_bNearFullMoon = c.nearFullMoon;
+        set.m_bLunarEclipsesOnly = c.eclipsesOnly;
+        set.m_dRhoCosPhi = set.m_dRhoSinPhi = 0.0;
+        set.m_dSunRA = 179.9 * kDeg;
+        set.m_dSunDec = 0.0;
+        set.m_dMoonRA = c.moonRA * kDeg;
+        set.m_dMoonDec = c.moonDec * kDeg;
+        set.m_dMoonParallax = parallax;
+        set.m_dObjectRAi = set.m_dMoonRA;
+        set.m_dObjectDeci = set.m_dMoonDec;
+        set.GetLunarEclipseState();
+        EXPECT_EQ(set.m_strEclipse, c.state) << c.name;
+        EXPECT_EQ(set.m_bKeep, c.kept) << c.name;
+        EXPECT_EQ(set.m_bInUmbra, c.inUmbra) << c.name;
+        if (c.nearFullMoon && c.moonRA < 1.0)
+            EXPECT_GT(set.m_nShadowX, 200) << c.name << ": the Moon east of the axis";
+        if (!c.inUmbra)
+            continue;
+        // In the umbra: limb text, cusp text and a minimum aperture of -2.
+        set.ComputeCuspAngle();
+        set.ComputeLimbText();
+        EXPECT_EQ(set.m_strLimb, g_strUmbraLimb) << c.name;
+        EXPECT_EQ(set.m_strCuspAngle.Right(2), "\xB0U") << c.name;
+        EXPECT_EQ(set.FindMinimumAperture(6.0, 100.0, 40.0, -20.0, 10.0), -2) << c.name;
+    }
 }
