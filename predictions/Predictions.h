@@ -5,9 +5,15 @@
 // and the statistics. The set owns its predictions; the observer, telescope
 // and station belong to the registry.
 
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/core/CObList.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "platform/core/CTime.h"
 #include "predictions/CelestialObjects.h"
 #include "predictions/OccultationSelection.h"
 #include "predictions/Planets.h"
@@ -18,8 +24,10 @@
 #include "registry/Calendar.h"
 #include "registry/MaximumPeriod.h"
 #include "registry/TimeZone.h"
+#include "shared/SharedConstants.h"
 
 class CArchive;
+class CPredictionHost;
 class CObserver;
 class CStation;
 class CTelescope;
@@ -139,4 +147,246 @@ public:
     CQelDoc* m_pDoc;  // the owning document
     double m_dStartJD, m_dEndJD;
     double m_dWattsAngle, m_dLibrationLongitude, m_dLibrationLatitude, m_dMoonDistance;
+
+    // ==== The search engine ====================================================
+    // Time scales: a step's Julian date m_dJD is UTC; the month records at
+    // that date hold the Sun and Moon for it taken as TT and the sidereal
+    // time for it taken as UT. An event at slot s and hour offset t lies at
+    // m_dJD + (s - 2) / 8 + t / 24 - Delta T / 86400 (UT). Angles are radians
+    // unless a name says otherwise; longitudes are positive west.
+
+    // Counts of one search, zeroed by InitComputation; not stored.
+    struct CSearchCounters {
+        std::int64_t m_nSteps = 0;               // steps of every month window
+        std::int64_t m_nCalendarPasses = 0;      // steps the observing calendar allows
+        std::int64_t m_nMoonUpPasses = 0;        // ... that passed each gate in turn
+        std::int64_t m_nSunPasses = 0;
+        std::int64_t m_nElongationPasses = 0;
+        std::int64_t m_nEclipseWindowPasses = 0;
+        std::int64_t m_nSlotsVisited = 0;        // candidates looked at
+        std::int64_t m_nDeclinationSurvivors = 0;
+        std::int64_t m_nPathSurvivors = 0;
+        std::int64_t m_nIterations = 0;          // event-time iterations run
+        std::int64_t m_nIterationPasses = 0;     // ... and their passes
+        std::int64_t m_nEvents = 0;              // converged events handed to the evaluation
+        std::int64_t m_nConjunctions = 0;        // conjunctions handed to the graze search
+        std::int64_t m_nMonthsSkipped = 0;       // passes whose month could not be read
+    };
+
+    // Run (the Computing Predictions dialog, the Identify Star search, the
+    // driver). The host must outlive the run.
+    void SetHost(CPredictionHost* pHost) { m_pHost = pHost; }
+    // Prepares a search; changes nothing that is stored.
+    void InitComputation();
+    // Runs the search over the period and returns the number of passes
+    // made. At its normal end the new list replaces the old one, with its
+    // statistics, period texts, current pointers and observation links
+    // (every link cleared first). Cancelled through the progress sink, or
+    // left by an exception, it leaves the set and the links as they were;
+    // m_bCancelled then tells which.
+    int ComputePredictions();
+    // Delta T (seconds) for m_dJD and m_nYear into m_dDeltaT; computed at the
+    // first call after the counter reached 31, then every 32nd call.
+    void GetDeltaT();
+    // rho sin phi' and rho cos phi' (Earth radii) of the working station.
+    void ComputeGeocentricObserver();
+    // Replaces dJulianDate (UT) by the start of the first penumbral lunar
+    // eclipse after it (UT).
+    void FindNextLunarEclipse(double& dJulianDate);
+    // The number k of the first full Moon that search looks at (x.5).
+    static double FullMoonNumber(double dJulianDate);
+    // Part 4.126's match of a prediction with an observation's Julian date
+    // (UT), XZ number, limb text and object name.
+    static BOOL IsObservationMatch(const CPrediction& prediction, double dObservationJD, int nObservationXZNumber,
+                                   const CString& strObservationLimb, const CString& strObservationName);
+
+    // Month loop and step loop.
+    int GetNumberOfMonths();
+    void SetMonthWindow();
+    BOOL LoadMonthEphemeris();
+    void ComputeMonth(int nPass);
+    void ResetMonth();
+    void ComputeStepQuantities();
+    BOOL IsMoonUp();
+    BOOL PassesSunGate();
+    BOOL PassesElongationGate() const;
+    BOOL PassesEclipseWindow() const;
+    void WalkCandidates();
+    void UpdateProgress();
+    void ShowDateLine();
+    void ShowProgressLine(const CString& strLine);
+    // Geocentric altitude (degrees) of a place in block position nPosition.
+    double GeocentricAltitude(double dRightAscension, double dDeclination, int nPosition) const;
+
+    // Candidates.
+    void ComputeSearchMargins(int nYear, int nEra);
+    void LoadEphemerisRow(int nMonth);
+    BOOL LoadEphemerisBlock();
+    void FirstObjectKind();
+    BOOL NextObjectKind();
+    void ComputePlanetPositions();
+    BOOL FirstCandidate();
+    BOOL NextCandidate();
+    // Window test and magnitude test of the current candidate m_object.
+    BOOL IsInRaWindow();
+    BOOL IsBrightEnough();
+    double GetDeclinationDistance() const;
+    double GetLunarPathDistance() const;
+    void FillObjectSlots();
+    // The catalogue walks of FirstCandidate.
+    BOOL FirstCatalogueStar();
+    BOOL FirstCatalogueStarCompleteness();
+    int FindLastCatalogueSlot(int nFirstSlot) const;
+    BOOL FirstListStar();
+    BOOL NextPlanet(int nFirstPlanet, BOOL bFirst);
+    // The earliest step (JD) from the month table's record at which a planet
+    // at dPlanetRA can lie in the Moon's window.
+    double EarliestWindowStep(int nPlanet, double dPlanetRA, int nRecord) const;
+    BOOL IsPlanetInYears(int nPlanet) const;
+    void SetStarCandidate(int nSlot);
+    // The window's first slot becomes the candidate; the walk counts from it.
+    BOOL StartWindowWalk();
+
+    // Apparent place.
+    void ComputeDateTerms();
+    void ComputeTimeArguments();
+    void ComputePrecessionAngles();
+    void ComputeEarthOrbit();
+    // The shares of every star's nutation and aberration in each slot; after
+    // the step's block is loaded.
+    void ComputeSlotTerms();
+    void ApparentPlace(int nSlot);
+    void ApparentPlaces();
+    void UnwrapPhase();
+
+    // Event time iteration.
+    void InterpolateGeometry(int nSlot, double dHours);
+    double InterpolateBlock(int nQuantity, int nSlot, double n) const;
+    BOOL IterateEventTime();
+    BOOL StartEventIteration();
+    int ComputeEvent();
+    void ComputeSecondEvent();
+    void ComputeAltitude();
+    void TestConjunction();
+    void ComputeHeightCorrection();
+    BOOL IsAboveLocalHorizon();
+    void RecomputePlanetAtEvent();
+    // UT Julian date of the event at the current slot and hour offset.
+    double EventJulianDate() const;
+
+    // Evaluation and graze search (filled in by their own files).
+    void OpenLimbData();
+    void EvaluateEvent();
+    int FindGrazeLimit();
+    void SetupGrazeGrid();
+    static double GrazeDistanceToKm(double dValue, int nUnit);
+
+    // Tooling (the driver's CSV): how a prediction's time was made, kept
+    // for the predictions of the set's last run.
+    struct CEventDetail {
+        double m_dMeanLimbJD = 0.0;           // UT, before the limb, libration-table and rounding steps
+        double m_dLimbCorrection = 0.0;       // seconds added by the limb profile
+        double m_dLibrationCorrection = 0.0;  // seconds added by the libration tables
+    };
+    const CEventDetail* GetEventDetail(const CPrediction* pPrediction) const;
+
+    // Default magnitude limits by aperture (cm).
+    static double DefaultDaytimeMagnitudeLimit(double dAperture);
+    static double DefaultDarkLimbMagnitudeLimit(double dAperture);
+    static double DefaultBrightLimbMagnitudeLimit(double dAperture);
+    static double DefaultFullMoonMagnitudeLimit(double dAperture);
+
+    // The 18 quantities of the ephemeris block, in record order after the
+    // Julian date.
+    enum BlockQuantity {
+        kMoonRA, kMoonDec, kMoonParallax, kMoonLongitude, kMoonLatitude, kLibrationLongitude,
+        kLibrationLatitude, kMoonAxis, kSunTheta, kSunRA, kSunDec, kSunDistance, kSunLongitude, kSunLatitude,
+        kObliquity, kNutationLongitude, kNutationObliquity, kSiderealTime, kBlockQuantities
+    };
+
+    // -- host, run and counters --
+    CPredictionHost* m_pHost = nullptr;
+    CSearchCounters m_counters;
+    BOOL m_bCancelled = FALSE;                // the last run was cancelled
+    double m_dFixedDeltaT = std::numeric_limits<double>::quiet_NaN();  // seconds; NaN: from the table
+    std::vector<CString> m_missingMonths;  // month files the last run could not search
+    // -- search (month and step loop) --
+    double m_dWindowStartJD = 0.0, m_dWindowEndJD = 0.0;
+    double m_dJD = 0.0;                     // the step, UTC
+    int m_nDay = 0, m_nMonth = 0, m_nYear = 0, m_nEra = 0, m_nHour = 0, m_nMinute = 0;
+    double m_dSeconds = 0.0;
+    int m_nRunDay = 0, m_nRunMonth = 0, m_nRunYear = 0, m_nRunEra = 0, m_nRunHour = 0, m_nRunMinute = 0;  // the running date
+    double m_dLastEclipseJD = 0.0;          // start of the last eclipse searched (eclipse mode)
+    double m_dDeltaT = 0.0;                 // seconds
+    int m_nDeltaTCounter = 0;
+    double m_dMinElongationRad = 0.0;
+    double m_dRaDifference = 0.0;           // Moon minus Sun at position 5, [0, 2 pi)
+    double m_dMoonNode = 0.0;
+    CString m_strPhenomenon;
+    int m_bNearFullMoon = 0;
+    int m_bDarkSky = 0;
+    int m_nMagnitudeLimit = 0;
+    double m_dLongitudeW = 0.0, m_dLatitudeW = 0.0, m_dHeightW = 0.0;
+    int m_bShowProgress = 0, m_bShowCaptions = 0, m_bObservationsExist = 0;
+    int m_nPercent = 0, m_nLastPercent = 0;
+    CTime m_timeStart, m_timeLast;
+    CString m_strRunFromDate, m_strRunFromTime, m_strRunToDate, m_strRunToTime;
+    // -- candidates --
+    int m_nFirstKind = 0;
+    int m_nFirstSlot = 0, m_nLastSlot = 0, m_nWalkSlot = 0;
+    int m_nWindowSlots = 0, m_nWalkTaken = 0;  // slots of the step's window, slots walked
+    int m_nXZNumber = 0;
+    double m_dMagnitude = 0.0;
+    int m_bPlanetFound = 0;
+    double m_adConjunctionJD[CPlanets::nPlanets]{};  // earliest step (UTC) at which each planet can lie in the window
+    double m_dSearchMargin = 0.0;
+    int m_nEphemerisRow = 0;
+    double m_adBlock[kBlockQuantities][10]{};
+    double m_dWindowStartRA = 0.0, m_dWindowEndRA = 0.0;
+    double m_dObjectRA = 0.0;
+    double m_adObjectRA[10]{}, m_adObjectDec[10]{};
+    // -- apparent place --
+    double m_dYears = 0.0, m_dT = 0.0, m_dT2 = 0.0, m_dT3 = 0.0;
+    double m_dZeta = 0.0, m_dZ = 0.0, m_dTheta = 0.0;
+    double m_dEccentricity = 0.0, m_dPerihelion = 0.0;
+    double m_dSinRA = 0.0, m_dCosRA = 0.0, m_dSinDec = 0.0, m_dCosDec = 0.0;
+    double m_dPlanetDistance = 0.0;         // AU; 0 for stars
+    double m_dSinPerihelion = 0.0, m_dCosPerihelion = 0.0;
+    double m_adSinEps[10]{}, m_adCosEps[10]{}, m_adSinSun[10]{}, m_adCosSun[10]{};  // true obliquity, Sun's longitude
+    // the current star's precessed place, kept for its other slots of the step
+    BOOL m_bPrecessedValid = FALSE;
+    int m_nPrecessedIndex = 0;
+    double m_dPrecessedRA = 0.0, m_dPrecessedDec = 0.0;
+    // -- event iteration --
+    int m_nSlot = 0;
+    double m_dHourOffset = 0.0;
+    int m_bClosestApproach = 0, m_bConverged = 0, m_bConjunction = 0, m_bSecondEvent = 0;
+    double m_dSinPsi = 0.0, m_dPsi = 0.0, m_dTimeStep = 0.0;
+    double m_dHourAngle = 0.0;
+    double m_dObjectAltitude = 0.0, m_dRefraction = 0.0, m_dHeightCorrection = 0.0, m_dMissAngle = 0.0;
+    double m_dRhoSinPhi = 0.0, m_dRhoCosPhi = 0.0;
+    double m_dK = g_dMoonEarthRatio;        // the Moon's radius in Earth radii
+    // at the event: object, Moon and sidereal time, interpolated
+    double m_dObjectRAi = 0.0, m_dObjectDeci = 0.0;
+    double m_dMoonRA = 0.0, m_dMoonDec = 0.0, m_dMoonParallax = 0.0, m_dSiderealTime = 0.0;
+    // fundamental plane (Earth radii, per hour)
+    double m_dX = 0.0, m_dY = 0.0, m_dXRate = 0.0, m_dYRate = 0.0, m_dN = 0.0, m_dXi = 0.0, m_dEta = 0.0;
+    // -- evaluation and graze flags read by the iteration --
+    double m_dAzimuth = 0.0;                // degrees from north through east
+    int m_bKeep = 0;
+    int m_bGraze = 0;
+    int m_bGrazeLineFound = 0;
+    int m_bGrazeResult = 0;
+    CString m_strEclipse;
+    double m_dMaxGrazeDistance = 0.0;       // km
+    BOOL m_bGrazeSearch = TRUE;             // FALSE: no conjunctions, graze tests or lines (the driver's --grazes off)
+
+private:
+    // What a run replaces, kept aside until it ends.
+    struct CParkedResult;
+    void ParkResult(CParkedResult& parked);
+    void RestoreResult(CParkedResult& parked);
+    void CommitResult(CParkedResult& parked);
+    std::vector<CPrediction*> m_created;  // inserted predictions in order of creation
+    std::unordered_map<const CPrediction*, CEventDetail> m_eventDetails;
 };

@@ -1,0 +1,82 @@
+// The command-line driver prediction_run.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/predictions/EngineTestSupport.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(PredictionRun, WritesTheSameCsvAndCountersTwice)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qel_prediction_run_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::string csv[2], counters[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string file = (folder / ("run" + std::to_string(i) + ".csv")).string();
+        std::ostringstream out, err;
+        ASSERT_EQ(PredictionRunMain({"--lat", "-33.9", "--lon", "151.2", "--height", "40", "--from", "2024-05-10",
+                                     "--to", "2024-05-14T12:00", "--ephemeris-dir", engine_test::EphemerisDir(),
+                                     "--csv", file},
+                                    out, err),
+                  0)
+            << err.str();
+        csv[i] = ReadFile(file);
+        counters[i] = err.str();
+    }
+    EXPECT_EQ(csv[0], csv[1]);
+    EXPECT_EQ(csv[0].rfind("star,hip,sao,planet,phenomenon,ut,jd_ut_mean_limb,limb_correction_s,"
+                           "libration_correction_s,delta_t_s,pa_deg,cusp_deg,altitude_deg,sun_altitude_deg,"
+                           "magnitude,rate\n",
+                           0),
+              0u);
+    EXPECT_GT(std::count(csv[0].begin(), csv[0].end(), '\n'), 2);
+    EXPECT_EQ(csv[0].find('\r'), std::string::npos);
+    // One JSON line of counters; only the CPU time may differ.
+    for (std::string& line : counters) {
+        EXPECT_EQ(line.front(), '{');
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+        EXPECT_NE(line.find("\"steps\":"), std::string::npos);
+        line.erase(0, line.find(",\"predictions\""));
+    }
+    EXPECT_EQ(counters[0], counters[1]);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(PredictionRun, BadOptionsGiveTheUsageAndStatus2)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"--lat", "52", "--lon", "5", "--from", "2024-01-01", "--to", "2024-02-01"},  // no folder
+        {"--lat", "95", "--lon", "5", "--from", "2024-01-01", "--to", "2024-02-01", "--ephemeris-dir", "x"},
+        {"--lat", "52", "--lon", "5", "--from", "2024-13-01", "--to", "2024-02-01", "--ephemeris-dir", "x"},
+        {"--lat", "52", "--lon", "5", "--from", "2024-03-01", "--to", "2024-02-01", "--ephemeris-dir", "x"},
+        {"--lat", "52", "--lon", "5", "--from", "2024-01-01", "--to", "2024-02-01", "--ephemeris-dir", "x",
+         "--filter", "strict"},
+        {"--lat", "52", "--lon", "5", "--from", "2024-01-01", "--to", "2024-02-01", "--ephemeris-dir", "x",
+         "--delta-t"},
+        {"--lat", "52", "--lon", "5", "--from", "2024-01-01", "--to", "2024-02-01", "--ephemeris-dir", "x",
+         "--colour", "red"},
+    };
+    for (const auto& args : bad) {
+        std::ostringstream out, err;
+        EXPECT_EQ(PredictionRunMain(args, out, err), 2) << (args.empty() ? "" : args.back());
+        EXPECT_NE(err.str().find("usage: prediction_run"), std::string::npos);
+    }
+}
