@@ -188,6 +188,11 @@ void ShadeMoonBitmap(CBitmap* picture)
 void ComputeStarPosition()
 {
     g_dWattsAngle = DegreesToRadians(g_pMoonViewPrediction->m_fWattsAngle);
+    ComputeStarPositionAtAngle();
+}
+
+void ComputeStarPositionAtAngle()
+{
     g_nStarX = Whole(std::cos(kPi / 2 - g_dWattsAngle) * (g_dOrientationX * 186) + kCentre);
     g_nStarY = Whole(std::sin(kPi / 2 - g_dWattsAngle) * (g_dOrientationY * 186) + kCentre);
 }

@@ -34,6 +34,13 @@ constexpr UINT IDB_STAR_YELLOW = 364;
 constexpr UINT IDB_STAR_RED = 365;
 constexpr UINT IDB_STAR_DEEP_RED = 366;
 
+// 3 x 3 star pictures of the reaction-time test: the full white star, all
+// black, and the star with arms missing (349 .. 361).
+constexpr UINT IDB_TEST_STAR_BLACK = 260;
+constexpr UINT IDB_TEST_STAR_FULL = 279;
+constexpr UINT IDB_TEST_STAR_SEEING_FIRST = 349;
+constexpr UINT IDB_TEST_STAR_SEEING_LAST = 361;
+
 constexpr int g_nMoonPictureSize = 400;  // pixels, both ways
 constexpr int g_nStarPictureSize = 3;
 
@@ -73,6 +80,8 @@ void MirrorSpan(int* pLeft, int* pRight);
 // the prediction's Watts angle (g_dWattsAngle is set from it). Needs a
 // prediction.
 void ComputeStarPosition();
+// The same at the Watts angle g_dWattsAngle as it stands.
+void ComputeStarPositionAtAngle();
 // The star picture for the first letter of the star's spectral type; 'A'
 // without a prediction.
 void GetStarBitmapId(int* pId);

@@ -162,9 +162,10 @@ std::vector<DWORD> ShrinkByAveraging(const std::vector<DWORD>& pixels, int size,
     return out;
 }
 
-std::vector<DWORD> StarPixels(DWORD colour)
+std::vector<DWORD> StarPixels(DWORD colour, unsigned arms)
 {
-    return {0, colour, 0, colour, colour, colour, 0, colour, 0};
+    auto arm = [colour, arms](unsigned which) { return (arms & which) ? colour : 0; };
+    return {0, arm(kArmTop), 0, arm(kArmLeft), colour, arm(kArmRight), 0, arm(kArmBottom), 0};
 }
 
 void RegisterMoonPictures()
@@ -189,4 +190,18 @@ void RegisterMoonPictures()
     };
     for (const auto& star : stars)
         RegisterBitmap(star.id, g_nStarPictureSize, g_nStarPictureSize, StarPixels(star.colour).data());
+
+    // The reaction-time test's white star, in poor seeing with arms missing.
+    constexpr DWORD kWhite = 0x00FFFFFF;
+    const std::vector<DWORD> black(g_nStarPictureSize * g_nStarPictureSize, 0);
+    RegisterBitmap(IDB_TEST_STAR_BLACK, g_nStarPictureSize, g_nStarPictureSize, black.data());
+    RegisterBitmap(IDB_TEST_STAR_FULL, g_nStarPictureSize, g_nStarPictureSize, StarPixels(kWhite).data());
+    const unsigned seeingArms[] = {
+        kArmTop | kArmLeft | kArmRight, kArmLeft | kArmRight | kArmBottom, kArmTop | kArmRight | kArmBottom,
+        kArmTop | kArmLeft | kArmBottom, kArmRight | kArmBottom, kArmLeft | kArmBottom, kArmTop | kArmLeft,
+        kArmTop | kArmRight, kArmLeft, kArmTop, kArmRight, kArmBottom, 0,
+    };
+    UINT id = IDB_TEST_STAR_SEEING_FIRST;
+    for (unsigned arms : seeingArms)
+        RegisterBitmap(id++, g_nStarPictureSize, g_nStarPictureSize, StarPixels(kWhite, arms).data());
 }

@@ -17,10 +17,12 @@ std::vector<DWORD> RotateHalfTurn(const std::vector<DWORD>& pixels, int size);
 std::vector<DWORD> MirrorLeftRight(const std::vector<DWORD>& pixels, int size);
 // A square picture scaled down by a whole factor (averaging each block).
 std::vector<DWORD> ShrinkByAveraging(const std::vector<DWORD>& pixels, int size, int factor);
-// A 3 x 3 star: the colour in the centre and the four edge-centre pixels,
-// black corners.
-std::vector<DWORD> StarPixels(DWORD colour);
+// Arms of a 3 x 3 star picture.
+enum StarArm : unsigned { kArmTop = 1, kArmLeft = 2, kArmRight = 4, kArmBottom = 8, kAllArms = 15 };
+// A 3 x 3 star: the colour in the centre and in the edge-centre pixels of
+// the arms given, black elsewhere.
+std::vector<DWORD> StarPixels(DWORD colour, unsigned arms = kAllArms);
 
-// Registers the three Moon pictures, their previews and the five star
-// pictures under their resource ids.
+// Registers the three Moon pictures, their previews, the five star pictures
+// and the star pictures of the reaction-time test under their resource ids.
 void RegisterMoonPictures();

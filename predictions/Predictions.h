@@ -171,6 +171,14 @@ public:
         std::int64_t m_nEvents = 0;              // converged events handed to the evaluation
         std::int64_t m_nConjunctions = 0;        // conjunctions handed to the graze search
         std::int64_t m_nMonthsSkipped = 0;       // passes whose month could not be read
+        std::int64_t m_nEventsEvaluated = 0;
+        std::int64_t m_anStops[31] = {};         // evaluations ended at each step
+        std::int64_t m_nPredictions = 0;         // inserted
+        std::int64_t m_nDuplicates = 0;          // dropped as duplicates
+        std::int64_t m_nGrazePointsSolved = 0;
+        std::int64_t m_nGrazePointsFailed = 0;
+        std::int64_t m_nGrazeNewtonPasses = 0;   // passes of every graze point solution
+        std::int64_t m_nGrazeGridCorrections = 0;// moves of a point onto a whole RD km
     };
 
     // Run (the Computing Predictions dialog, the Identify Star search, the
@@ -274,11 +282,57 @@ public:
     // UT Julian date of the event at the current slot and hour offset.
     double EventJulianDate() const;
 
-    // Evaluation and graze search (filled in by their own files).
+    // Evaluation of one solved event (the working state of the iteration)
+    // into a prediction; each step may stop it.
     void OpenLimbData();
     void EvaluateEvent();
+    void ComputeEventTerms();
+    void ComputeRateOfApproach();
+    void ComputeAccuracy();
+    BOOL ComputeEventTime();
+    void ComputeAltitudeAzimuth();
+    BOOL ComputeSunAltitude();
+    void ComputePositionAngles();
+    void ComputeMagnitude();
+    void ComputeCuspAngle();
+    void ComputeMoonPhase();
+    BOOL TestVisibility();
+    void ComputeCoordinateTexts();
+    void ComputeTopocentricLibrations();
+    void ComputeElongation();
+    void ComputeFactors();
+    void ComputeLimbText();
+    void ApplyLimbCorrection();
+    void ApplyLibrationTableCorrection();
+    void RoundEventTime();
+    // Part of the Moon's diameter outside the umbra and the rest of the
+    // eclipse state; may clear the keep flag.
+    void GetLunarEclipseState();
+    // Terminator distance of the event point (arc seconds) and its text.
+    void ComputeTerminatorDistance();
+    // Distance (Moon radii) of a limb point at cusp angle dCusp (radians)
+    // from the terminator of a Moon with illuminated fraction dFraction.
+    static void GetTerminatorDistance(double dFraction, double dCusp, double* pDistance);
+    // Visibility model: limiting magnitude of aperture D (cm), magnification
+    // M, scattering h (per cent), illumination F (per cent), object altitude
+    // a and Sun altitude (degrees), cusp angle C (degrees, negative on the
+    // bright limb).
+    double ComputeLimitingMagnitude(double D, double M, double h, double F, double a, double aSun, double C) const;
+    // Smallest aperture (cm, at least 4) showing the magnitude; -1 beyond
+    // 100 cm, -2 in the umbra of a lunar eclipse.
+    int FindMinimumAperture(double dMagnitude, double F, double a, double aSun, double C) const;
+    // Creation and insertion.
+    void CreatePrediction();
+    void BuildListLine(CPrediction* pPrediction);
+    void InsertPrediction(CPrediction* pPrediction);
+    void UpdateStatistics(const CPrediction& prediction);
+    // Nonzero when the new prediction differs from the element found.
+    static int IsDuplicate(const CPrediction* pFound, const CPrediction* pAdded);
+    // Graze search.
     int FindGrazeLimit();
     void SetupGrazeGrid();
+    void TestGraze();
+    void ComputeGrazeLine(CPrediction* pPrediction);
     static double GrazeDistanceToKm(double dValue, int nUnit);
 
     // Tooling (the driver's CSV): how a prediction's time was made, kept
@@ -287,6 +341,7 @@ public:
         double m_dMeanLimbJD = 0.0;           // UT, before the limb, libration-table and rounding steps
         double m_dLimbCorrection = 0.0;       // seconds added by the limb profile
         double m_dLibrationCorrection = 0.0;  // seconds added by the libration tables
+        double m_dPositionAngle = 0.0;        // degrees, not rounded
     };
     const CEventDetail* GetEventDetail(const CPrediction* pPrediction) const;
 
@@ -371,15 +426,116 @@ public:
     double m_dMoonRA = 0.0, m_dMoonDec = 0.0, m_dMoonParallax = 0.0, m_dSiderealTime = 0.0;
     // fundamental plane (Earth radii, per hour)
     double m_dX = 0.0, m_dY = 0.0, m_dXRate = 0.0, m_dYRate = 0.0, m_dN = 0.0, m_dXi = 0.0, m_dEta = 0.0;
-    // -- evaluation and graze flags read by the iteration --
-    double m_dAzimuth = 0.0;                // degrees from north through east
+    // -- evaluation (one event; radians unless named) --
     int m_bKeep = 0;
     int m_bGraze = 0;
+    double m_dSinParallax = 0.0;
+    double m_dSemiDiameterArcsec = 0.0, m_dSemiDiameter = 0.0;  // s", s
+    double m_dCosRatio = 0.0, m_dSinRatio = 0.0;  // rho cos phi' / cos phi, rho sin phi' / sin phi
+    double m_dRate = 0.0;                   // arc seconds a second
+    double m_dAccuracy = 0.0;               // seconds
+    CString m_strAccuracy;
+    double m_dEventJD = 0.0;                // UT
+    int m_nEventEra = 0, m_nEventYear = 0, m_nEventMonth = 0, m_nEventDay = 0, m_nEventHour = 0, m_nEventMinute = 0;
+    double m_dEventSeconds = 0.0;
+    double m_dAltitudeDegrees = 0.0;        // of the object, refraction included
+    double m_dAzimuth = 0.0;                // degrees from north through east
+    double m_dSunRA = 0.0, m_dSunDec = 0.0;
+    double m_dSunAltitude = 0.0;            // degrees, refraction included and moved 0.5 away from zero
+    double m_dLibrationB = 0.0, m_dAxisQ = 0.0;  // geocentric libration in latitude, axis position angle
+    double m_dPositionAngle = 0.0;          // P, radians
+    double m_dContactAngle = 0.0;           // degrees
+    double m_dMagnitudeEvent = 0.0;
+    int m_nMagnitudeKind = 0;
+    int m_bInUmbra = 0;
+    double m_dOutsideUmbra = 0.0;           // per cent of the diameter outside the umbra, + 0.5
+    double m_dUmbraPercentage = 0.0;        // + 0.5
+    int m_nUmbraRadius = 0, m_nShadowX = 0, m_nShadowY = 0;
+    double m_dCuspAngle = 0.0;              // degrees, negative on the bright limb (the umbra percentage in it)
+    CString m_strCuspSide, m_strCuspAngle;
+    double m_dMoonRATopo = 0.0, m_dMoonDecTopo = 0.0;       // alpha', delta'
+    double m_dMoonLongitudeTopo = 0.0, m_dMoonLatitudeTopo = 0.0;  // lambda', beta'
+    double m_dIlluminatedFraction = 0.0;    // geometric, 0..1
+    double m_dIllumination = 0.0;           // per cent as the record keeps it
+    CString m_strPhase;
+    double m_dTerminatorDistance = 0.0;     // arc seconds
+    CString m_strTerminator;
+    int m_nMinAperture = 0;
+    CString m_strRA, m_strDec;
+    CString m_strCassini;
+    double m_dElongation = 0.0;             // degrees
+    CString m_strElongation;
+    double m_dVertexAngle = 0.0;            // degrees
+    double m_dFactorA = 0.0, m_dFactorB = 0.0, m_dFactorC = 0.0;
+    CString m_strLimb;
+    double m_dLimbCorrection = 0.0;         // arc seconds
+    BOOL m_bNoLimbCorrections = FALSE;      // limb data asked for but no file open: none applied
+    CEventDetail m_detail;                  // of the event in hand
+    // -- graze flags read by the iteration --
     int m_bGrazeLineFound = 0;
     int m_bGrazeResult = 0;
     CString m_strEclipse;
     double m_dMaxGrazeDistance = 0.0;       // km
     BOOL m_bGrazeSearch = TRUE;             // FALSE: no conjunctions, graze tests or lines (the driver's --grazes off)
+
+    // ==== Graze limit lines ====================================================
+    // A limit point is solved at a fixed longitude (radians, positive west)
+    // for the latitude (geodetic, radians) where, at the star's closest
+    // approach, it passes the mean limb (k) on the side of the limit sign.
+    // The station height is 0 for every point; times are UT Julian dates.
+
+    // One point from its longitude and first-guess latitude; m_bFound and,
+    // when found, its latitude, time and texts. Dutch-grid points are moved
+    // onto whole RD km and solved again.
+    void SolveGrazePoint(CGrazePoint* pPoint);
+    // Newton passes at the solver slot and offset until converged, the
+    // offset leaves +-3 h or the pass counter reaches 20.
+    void GrazeNewtonStep();
+    // TRUE when the point was moved onto a whole RD km (to be solved again).
+    BOOL SnapGrazePointToGrid(CGrazePoint* pPoint);
+    BOOL IsGrazeLimitFound() const;
+    // Distance (km) and direction text of the line of the last limit search
+    // from the station; sets or clears m_bGrazeLineFound.
+    void ComputeGrazeDistance(CPrediction* pPrediction);
+    void AllocateGrazePoints(CPrediction* pPrediction);
+    void PlaceGrazePoints(CPrediction* pPrediction);
+    void SolveGrazePoints(CPrediction* pPrediction);
+    // At the solver's slot and offset and the working station: degrees a
+    // minute, and the curvature term (degrees squared per arc second).
+    void ComputeWattsAngleRate();
+    void ComputeLimbCurvature();
+    // km (or miles) across the line per arc second of limb height.
+    void ComputeVerticalScale();
+    // Every stored member and the in-memory ones but the RD corrections.
+    static void CopyGrazePoint(CGrazePoint* pTo, const CGrazePoint* pFrom);
+    // The second event of a graze candidate: a copy of the line of the
+    // same object's latest graze prediction, within half a day.
+    void CopyEarlierGrazeLine(CPrediction* pPrediction);
+    // Working station (radians, metres) as given, graze mode off, k and the
+    // grid snapping back to normal.
+    void RestoreGrazeState(double dLongitudeW, double dLatitudeW, double dHeightW);
+    // Watts angle (radians, 0..2 pi) of the geometry last interpolated at
+    // that slot and offset.
+    double GrazeWattsAngle(int nSlot, double dHours) const;
+    BOOL IsDutchKmGrid() const;
+    int StationDistanceUnit() const;  // 0 km, 1 miles
+
+    BOOL m_bGrazeGridValid = FALSE;         // the set's graze settings allow a search
+    double m_dGrazeCentreLongitude = 0.0, m_dGrazeCentreLatitude = 0.0;  // radians
+    double m_dGrazeCentreX = 0.0;           // RD km (Dutch grid)
+    double m_dGrazeIntervalRadians = 0.0, m_dGrazeIntervalKm = 0.0;
+    double m_dGrazeLatitudeSouth = 0.0, m_dGrazeLatitudeNorth = 0.0;
+    double m_dGrazeLongitudeEast = 0.0, m_dGrazeLongitudeWest = 0.0;
+    CGrazePoint m_grazeScratch[3];          // start, centre and end of the last search
+    int m_nGrazeSign = 1;                   // +1 or -1: which limit line
+    BOOL m_bGrazeMode = FALSE;
+    int m_nGrazeSlot = 2;
+    double m_dGrazeOffset = 0.0;            // hours
+    int m_nGrazePasses = 0;
+    double m_dGrazeDeltaLatitude = 0.0, m_dGrazeDeltaTime = 0.0;  // last Newton corrections, radians and hours
+    BOOL m_bGrazeSnapping = TRUE;
+    double m_dWattsAngleRate = 0.0, m_dLimbCurvature = 0.0, m_dVerticalScale = 0.0;
+    double m_dGrazeWatts0 = 0.0, m_dGrazeWatts1 = 0.0;  // radians, at the middle point and a minute later
 
 private:
     // What a run replaces, kept aside until it ends.

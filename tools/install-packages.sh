@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6printsupport6
+  qt6-base-dev libqt6printsupport6 qt6-multimedia-dev
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils fonts-liberation2 xz-utils
   libswe-dev swe-basic-data liberfa-dev  # test-only references of the engine accuracy tests

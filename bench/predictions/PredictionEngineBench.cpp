@@ -14,6 +14,7 @@
 
 #include "bench/predictions/PredictionRun.h"
 #include "tools/occultation_reference/EphemerisMoonSource.h"
+#include "tests/support/LimbFileWriter.h"
 
 namespace {
 
@@ -52,6 +53,15 @@ void Report(benchmark::State& state, const CPredictionRun& run)
     state.counters["passes"] = static_cast<double>(c.m_nIterationPasses);
     state.counters["events"] = static_cast<double>(c.m_nEvents);
     state.counters["conjunctions"] = static_cast<double>(c.m_nConjunctions);
+    state.counters["evaluated"] = static_cast<double>(c.m_nEventsEvaluated);
+    state.counters["duplicates"] = static_cast<double>(c.m_nDuplicates);
+    // Evaluations ended by the time, horizon, Sun, eclipse and visibility
+    // steps and by grazes only.
+    const int steps[] = {4, 6, 7, 11, 16, 18};
+    for (int step : steps)
+        state.counters["stop" + std::to_string(step)] = static_cast<double>(c.m_anStops[step]);
+    state.counters["graze_points_solved"] = static_cast<double>(c.m_nGrazePointsSolved);
+    state.counters["graze_points_failed"] = static_cast<double>(c.m_nGrazePointsFailed);
 }
 
 void RunYear(benchmark::State& state, std::vector<std::string> args)
@@ -81,6 +91,42 @@ void BM_StationYearCompleteness(benchmark::State& state)
                     "--favour", "completeness", "--grazes", "on"});
 }
 BENCHMARK(BM_StationYearCompleteness)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Measured, no bound: limb data on (a synthetic WATTS.DAT of constant
+// height), grazes only at 100 km with 200 points, ten years of eclipses.
+void BM_StationYearLimbData(benchmark::State& state)
+{
+    const std::string folder = EphemerisDir() + "limb/";
+    std::filesystem::create_directories(folder);
+    if (!std::filesystem::exists(folder + "WATTS.DAT"))
+        limb_test::WattsFile(folder + "WATTS.DAT").Fill(-90, 90, -80, 80, [](int, int, int) { return 1.0; });
+    auto run = MakeRun({"--from", "2024-01-01", "--to", "2025-01-01", "--filter", "default", "--aperture", "20",
+                        "--favour", "speed", "--grazes", "on", "--limb", "watts"});
+    if (!run) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    run->m_strLimbFolder = folder.c_str();
+    for (auto _ : state)
+        run->Run();
+    Report(state, *run);
+}
+BENCHMARK(BM_StationYearLimbData)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StationYearGrazesOnly(benchmark::State& state)
+{
+    RunYear(state, {"--from", "2024-01-01", "--to", "2025-01-01", "--filter", "default", "--aperture", "20",
+                    "--grazes", "on", "--grazes-only", "--graze-distance", "100", "--graze-interval", "1",
+                    "--graze-unit", "km"});
+}
+BENCHMARK(BM_StationYearGrazesOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_TenYearsEclipsesOnly(benchmark::State& state)
+{
+    RunYear(state, {"--from", "2020-01-01", "--to", "2030-01-01", "--filter", "default", "--aperture", "20",
+                    "--eclipses-only"});
+}
+BENCHMARK(BM_TenYearsEclipsesOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Like set-up of the engine and the straightforward search: stars only, No
 // Filtering, grazes off.

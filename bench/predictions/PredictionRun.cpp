@@ -379,11 +379,12 @@ void CPredictionRun::WriteCsv(std::ostream& out) const
         double seconds = 0.0;
         ConvertJulianDateToDate(p->m_dJD + 0.5 / 86400.0, &era, &year, &month, &day, &hour, &minute, &seconds);
         std::snprintf(line, sizeof line,
-                      "%s,%s,%s,%s,%s,%s%04d-%02d-%02d %02d:%02d:%02d,%.8f,%.3f,%.3f,%.3f,%d,%d,%d,%d,%.2f,%.4f\n",
+                      "%s,%s,%s,%s,%s,%s%04d-%02d-%02d %02d:%02d:%02d,%.8f,%.3f,%.3f,%.3f,%.3f,%d,%d,%d,%.2f,%.4f\n",
                       star.c_str(), hip.c_str(), sao.c_str(), planet.c_str(), phenomenon, era ? "-" : "", year, month,
                       day, hour, minute, static_cast<int>(seconds), detail ? detail->m_dMeanLimbJD : 0.0,
                       detail ? detail->m_dLimbCorrection : 0.0, detail ? detail->m_dLibrationCorrection : 0.0,
-                      static_cast<double>(p->m_fDeltaT), p->m_nPositionAngle, p->m_nCuspAngle, p->m_nAltitude,
+                      static_cast<double>(p->m_fDeltaT), detail ? detail->m_dPositionAngle : p->m_nPositionAngle,
+                      p->m_nCuspAngle, p->m_nAltitude,
                       p->m_nSunAltitude, static_cast<double>(p->m_fMagnitude),
                       static_cast<double>(p->m_fRelativeMotion));
         out << line;
@@ -434,7 +435,15 @@ std::string CPredictionRun::CountersJson(double cpuSeconds) const
         << ",\"declination_survivors\":" << c.m_nDeclinationSurvivors << ",\"path_survivors\":" << c.m_nPathSurvivors
         << ",\"iterations\":" << c.m_nIterations << ",\"iteration_passes\":" << c.m_nIterationPasses
         << ",\"events\":" << c.m_nEvents << ",\"conjunctions\":" << c.m_nConjunctions
-        << ",\"months_skipped\":" << c.m_nMonthsSkipped << ",\"missing_months\":[";
+        << ",\"events_evaluated\":" << c.m_nEventsEvaluated << ",\"duplicates\":" << c.m_nDuplicates
+        << ",\"stops_by_step\":{";
+    bool first = true;
+    for (int step = 0; step < static_cast<int>(std::size(c.m_anStops)); ++step)
+        if (c.m_anStops[step]) {
+            out << (first ? "" : ",") << '"' << step << "\":" << c.m_anStops[step];
+            first = false;
+        }
+    out << "},\"months_skipped\":" << c.m_nMonthsSkipped << ",\"missing_months\":[";
     for (size_t i = 0; i < m_set.m_missingMonths.size(); ++i)
         out << (i ? "," : "") << '"' << static_cast<const char*>(m_set.m_missingMonths[i]) << '"';
     out << "]}";

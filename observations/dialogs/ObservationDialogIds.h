@@ -2,13 +2,53 @@
 
 #include "platform/gui/GuiTypes.h"
 
-// Dialog ids of the observation dialogs.
+// Dialog and control ids of the observation dialogs.
 constexpr UINT IDD_NEW_OBSERVATIONS = 113;
 constexpr UINT IDD_OCCULTATION_TIMING = 174;
 constexpr UINT IDD_VIEW_OBSERVATIONS = 204;
 constexpr UINT IDD_REACTION_TIME_TEST = 297;
+constexpr UINT IDD_REACTION_TIME_OPTIONS = 298;
+constexpr UINT IDD_REACTION_TIME_ESTIMATE = 299;
+constexpr UINT IDD_TEST_RESULTS = 300;
 constexpr UINT IDD_WARNING = 310;
 constexpr UINT IDD_EDIT_OBSERVATION = 605;
+
+// Reaction Time Test.
+constexpr UINT IDC_RTT_START = 1301;
+constexpr UINT IDC_RTT_RESULTS = 1302;
+constexpr UINT IDC_RTT_ORIENTATION = 1303;
+constexpr UINT IDC_RTT_OPTIONS = 1304;
+constexpr UINT IDC_RTT_NUMBER = 1305;
+constexpr UINT IDC_RTT_PREDICTION_TIME = 1306;
+constexpr UINT IDC_RTT_REMAINING = 1307;
+constexpr UINT IDC_RTT_ACCURACY = 1308;
+constexpr UINT IDC_RTT_XZ_NUMBER = 1309;
+constexpr UINT IDC_RTT_MAGNITUDE = 1310;
+constexpr UINT IDC_RTT_WATTS_ANGLE = 1311;
+constexpr UINT IDC_RTT_PHASE = 1312;
+constexpr UINT IDC_RTT_PHENOMENON = 1313;
+
+// Reaction Time Test Options.
+constexpr UINT IDC_RTO_OCCULTATIONS = 1321;
+constexpr UINT IDC_RTO_SAME_PREDICTION = 1322;
+constexpr UINT IDC_RTO_FOLLOW_LIST = 1323;
+constexpr UINT IDC_RTO_PREDICTIONS = 1324;
+constexpr UINT IDC_RTO_SHOW_TIME = 1325;
+constexpr UINT IDC_RTO_SHOW_REMAINING = 1326;
+constexpr UINT IDC_RTO_REMAINING_SECONDS = 1327;
+constexpr UINT IDC_RTO_SEEING = 1328;
+constexpr UINT IDC_RTO_SEEING_STRENGTH = 1329;
+constexpr UINT IDC_RTO_BEEPS = 1330;
+
+// Reaction Time Estimate.
+constexpr UINT IDC_RTE_ESTIMATE = 1341;
+constexpr UINT IDC_RTE_QUESTION = 1342;
+
+// Test Results: ten rows of measured and estimated times, then the averages.
+constexpr UINT IDC_TR_MEASURED_FIRST = 1351;   // .. 1360
+constexpr UINT IDC_TR_ESTIMATED_FIRST = 1361;  // .. 1370
+constexpr UINT IDC_TR_AVERAGE_MEASURED = 1371;
+constexpr UINT IDC_TR_AVERAGE_ESTIMATED = 1372;
 
 // Occultation Warning.
 constexpr UINT IDC_WARN_ON = 3100;
@@ -18,3 +58,154 @@ constexpr UINT IDC_WARN_TEST_MESSAGE = 3103;
 constexpr UINT IDC_WARN_BEEPS = 3104;
 constexpr UINT IDC_WARN_TEST_BEEP = 3105;
 constexpr UINT IDC_WARN_FLICKER = 3106;
+
+// New Observations.
+constexpr UINT IDC_NO_PREDICTION_NUMBER = 1130;
+constexpr UINT IDC_NO_PREDICTION_LIST = 1131;
+constexpr UINT IDC_NO_WARNING = 1132;
+constexpr UINT IDC_NO_LAST = 1133;
+constexpr UINT IDC_NO_SELECT = 1134;
+constexpr UINT IDC_NO_PREDICTION_DETAILS = 1135;
+constexpr UINT IDC_NO_OBSERVATION_NUMBER = 1136;
+constexpr UINT IDC_NO_OBSERVATION_LIST = 1137;
+constexpr UINT IDC_NO_NEW = 1138;
+constexpr UINT IDC_NO_EDIT = 1139;
+constexpr UINT IDC_NO_DELETE = 1140;
+constexpr UINT IDC_NO_OBSERVATION_DETAILS = 1141;
+constexpr UINT IDC_NO_FIND = 1142;
+
+// Occultation Timing.
+constexpr UINT IDC_OT_PREDICTION_DATE = 1160;
+constexpr UINT IDC_OT_PREDICTION_TIME = 1161;
+constexpr UINT IDC_OT_XZ_NUMBER = 1162;
+constexpr UINT IDC_OT_SELECT = 1163;
+constexpr UINT IDC_OT_OBSERVATION_DATE = 1164;
+constexpr UINT IDC_OT_OBSERVATION_TIME = 1165;
+constexpr UINT IDC_OT_TIME = 1166;
+constexpr UINT IDC_OT_EDIT = 1167;
+
+// Edit Observation ("<<&Previous" carries IDCANCEL).
+constexpr UINT IDC_EO_DATE = 1170;
+constexpr UINT IDC_EO_TIME = 1171;
+constexpr UINT IDC_EO_REACTION_LABEL = 1172;
+constexpr UINT IDC_EO_REACTION = 1173;
+constexpr UINT IDC_EO_ACCURACY_LABEL = 1174;
+constexpr UINT IDC_EO_ACCURACY = 1175;
+constexpr UINT IDC_EO_XZ_LABEL = 1176;
+constexpr UINT IDC_EO_XZ = 1177;
+constexpr UINT IDC_EO_IDENTIFIED = 1178;
+constexpr UINT IDC_EO_PHENOMENON = 1179;
+constexpr UINT IDC_EO_POSITION = 1180;
+constexpr UINT IDC_EO_SEEING = 1181;
+constexpr UINT IDC_EO_TRANSPARENCY = 1182;
+constexpr UINT IDC_EO_REMARKS = 1183;
+constexpr UINT IDC_EO_ILOC_COMMENTS = 1184;
+constexpr UINT IDC_EO_SETUP = 1185;
+constexpr UINT IDC_EO_MAGNIFICATION = 1186;
+constexpr UINT IDC_EO_NEXT = 1187;
+constexpr UINT IDC_EO_EDIT_TIMING = 1188;
+constexpr UINT IDC_EO_EDIT_OBJECT = 1189;
+constexpr UINT IDC_EO_EDIT_CIRCUMSTANCES = 1190;
+constexpr UINT IDC_EO_EDIT_SETTINGS = 1191;
+
+// The sub-editors of Edit Observation, the observation details and list.
+constexpr UINT IDD_OBSERVATION_DETAILS = 202;
+constexpr UINT IDD_EDIT_TIMING = 606;
+constexpr UINT IDD_EDIT_OBJECT = 607;
+constexpr UINT IDD_EDIT_CIRCUMSTANCES = 608;
+constexpr UINT IDD_EDIT_SETTINGS = 609;
+constexpr UINT IDD_SETTING_DETAILS = 611;
+
+// Edit Timing.
+constexpr UINT IDC_ET_DAY = 3200;
+constexpr UINT IDC_ET_MONTH = 3201;
+constexpr UINT IDC_ET_YEAR = 3202;
+constexpr UINT IDC_ET_HOUR = 3203;
+constexpr UINT IDC_ET_MINUTE = 3204;
+constexpr UINT IDC_ET_SECONDS = 3205;
+constexpr UINT IDC_ET_ZONE = 3206;
+constexpr UINT IDC_ET_PERSONAL_EQUATION = 3207;
+constexpr UINT IDC_ET_CERTAINTY = 3208;
+constexpr UINT IDC_ET_METHODS = 3209;
+constexpr UINT IDC_ET_SIGNAL_TO_NOISE = 3210;
+constexpr UINT IDC_ET_GRAZE_EVENT = 3211;
+constexpr UINT IDC_ET_REACTION_TIME = 3212;
+constexpr UINT IDC_ET_ACCURACY = 3213;
+
+// Edit Object.
+constexpr UINT IDC_OBJ_DOUBLE_STAR = 3300;
+constexpr UINT IDC_OBJ_PHENOMENON = 3301;
+constexpr UINT IDC_OBJ_POSITION = 3302;
+constexpr UINT IDC_OBJ_IDENTIFIED_YES = 3303;
+constexpr UINT IDC_OBJ_IDENTIFIED_NO = 3304;
+constexpr UINT IDC_OBJ_XZ_NUMBER = 3305;
+constexpr UINT IDC_OBJ_MAGNITUDE = 3306;
+constexpr UINT IDC_OBJ_GRAZE_YES = 3307;
+constexpr UINT IDC_OBJ_GRAZE_NO = 3308;
+constexpr UINT IDC_OBJ_CUSP_ANGLE = 3309;
+constexpr UINT IDC_OBJ_CUSP_SIDE = 3310;
+constexpr UINT IDC_OBJ_IDENTIFY_STAR = 3311;
+
+// Edit Circumstances.
+constexpr UINT IDC_EC_REMARKS = 3400;
+constexpr UINT IDC_EC_SEEING = 3401;
+constexpr UINT IDC_EC_TRANSPARENCY = 3402;
+constexpr UINT IDC_EC_ILOC_COMMENTS = 3403;
+constexpr UINT IDC_EC_PERSONAL_COMMENTS = 3404;
+constexpr UINT IDC_EC_TEMPERATURE = 3405;
+
+// Edit Settings and Setting Details.
+constexpr UINT IDC_ES_OBSERVER = 3500;
+constexpr UINT IDC_ES_OBSERVER_NUMBER = 3501;
+constexpr UINT IDC_ES_RECORDER = 3502;
+constexpr UINT IDC_ES_RECORDER_NUMBER = 3503;
+constexpr UINT IDC_ES_TELESCOPE = 3504;
+constexpr UINT IDC_ES_TELESCOPE_NUMBER = 3505;
+constexpr UINT IDC_ES_EYEPIECES = 3506;
+constexpr UINT IDC_ES_FILTERS = 3507;
+constexpr UINT IDC_ES_ACCESSORIES = 3508;
+constexpr UINT IDC_ES_MOUNTINGS = 3509;
+constexpr UINT IDC_ES_MAGNIFICATION = 3510;
+
+// Observation Details.
+constexpr UINT IDC_OD_DATE = 3600;
+constexpr UINT IDC_OD_TIME = 3601;
+constexpr UINT IDC_OD_DAY = 3602;
+constexpr UINT IDC_OD_REACTION_TIME = 3603;
+constexpr UINT IDC_OD_ACCURACY = 3604;
+constexpr UINT IDC_OD_PERSONAL_EQUATION = 3605;
+constexpr UINT IDC_OD_CERTAINTY = 3606;
+constexpr UINT IDC_OD_GRAZE_EVENT = 3607;
+constexpr UINT IDC_OD_TIMEKEEPING = 3608;
+constexpr UINT IDC_OD_METHOD1 = 3609;
+constexpr UINT IDC_OD_METHOD2 = 3610;
+constexpr UINT IDC_OD_SIGNAL_TO_NOISE = 3611;
+constexpr UINT IDC_OD_NAME = 3612;
+constexpr UINT IDC_OD_XZ_NUMBER = 3613;
+constexpr UINT IDC_OD_MAGNITUDE = 3614;
+constexpr UINT IDC_OD_IDENTIFIED = 3615;
+constexpr UINT IDC_OD_PHENOMENON = 3616;
+constexpr UINT IDC_OD_POSITION = 3617;
+constexpr UINT IDC_OD_DOUBLE_STAR = 3618;
+constexpr UINT IDC_OD_GRAZE = 3619;
+constexpr UINT IDC_OD_SEEING = 3620;
+constexpr UINT IDC_OD_TRANSPARENCY = 3621;
+constexpr UINT IDC_OD_REMARKS = 3622;
+constexpr UINT IDC_OD_TEMPERATURE = 3623;
+constexpr UINT IDC_OD_ILOC_COMMENTS = 3624;
+constexpr UINT IDC_OD_PERSONAL_COMMENTS = 3625;
+constexpr UINT IDC_OD_OBSERVER = 3626;
+constexpr UINT IDC_OD_TELESCOPE = 3627;
+constexpr UINT IDC_OD_STATION = 3628;
+constexpr UINT IDC_OD_MAGNIFICATION = 3629;
+constexpr UINT IDC_OD_OBJECT_DETAILS = 3630;
+constexpr UINT IDC_OD_SETTING_DETAILS = 3631;
+constexpr UINT IDC_OD_NEXT = 3632;
+// "<<&Previous" carries the dialog's cancel command.
+constexpr UINT IDC_OD_PREVIOUS = IDCANCEL;
+
+// View Observations.
+constexpr UINT IDC_VO_LIST = 3700;
+constexpr UINT IDC_VO_DETAILS = 3701;
+constexpr UINT IDC_VO_PREDICTION = 3702;
+constexpr UINT IDC_VO_STATISTICS = 3703;

@@ -83,6 +83,8 @@ void UserEnter(WndState* dlg)
             MessageBeep(0);
             return;
         }
+        if (target->style & BS_NOTIFY)
+            Notify(target, BN_PUSHED);
         Notify(target, BN_CLICKED);
         return;
     }
@@ -98,6 +100,12 @@ void UserEscape(WndState* dlg)
 }
 
 void UserClose(WndState* dlg) { UserEscape(dlg); }
+
+void UserLButtonDown(WndState* dlg, CPoint point, UINT flags)
+{
+    if (auto* d = dynamic_cast<CDialog*>(dlg->owner))
+        d->OnLButtonDown(flags, point);
+}
 
 }  // namespace platform::gui::detail
 
@@ -170,8 +178,11 @@ void CDialog::CreateFromTemplate()
     }
     m_bEnded = false;
     m_nResult = IDCANCEL;
-    if (HaveGui())
-        CreateDialogPeer(s, nullptr);
+    if (HaveGui()) {
+        // A window of the parent's stays usable while the parent runs modally.
+        WndState* parent = m_pParentWnd ? m_pParentWnd->GetState() : nullptr;
+        CreateDialogPeer(s, parent && parent->peer ? parent->peer->Widget() : nullptr);
+    }
 }
 
 void CDialog::InitFocus()

@@ -23,6 +23,9 @@ public:
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // The left button pressed on the dialog's own area, not on a control
+    // (client pixels).
+    virtual void OnLButtonDown(UINT nFlags, CPoint point) {}
 
     // Exchanges data between the members and the controls; saving validates and
     // stops at the first failing field, which gets the focus (and its text

@@ -80,6 +80,8 @@ constexpr DWORD BS_AUTO3STATE = 0x6;
 constexpr DWORD BS_GROUPBOX = 0x7;
 constexpr DWORD BS_AUTORADIOBUTTON = 0x9;
 constexpr DWORD BS_TYPEMASK = 0xF;
+// A push button that also reports going down (BN_PUSHED).
+constexpr DWORD BS_NOTIFY = 0x4000;
 
 constexpr DWORD ES_LEFT = 0x0000;
 constexpr DWORD ES_CENTER = 0x0001;
@@ -118,6 +120,7 @@ constexpr int BST_INDETERMINATE = 2;
 
 // Notification codes a control sends to its dialog.
 constexpr UINT BN_CLICKED = 0;
+constexpr UINT BN_PUSHED = 2;  // BS_NOTIFY buttons: pressed, before the click on release
 constexpr UINT BN_DOUBLECLICKED = 5;
 constexpr UINT BN_SETFOCUS = 6;
 constexpr UINT BN_KILLFOCUS = 7;

@@ -13,6 +13,7 @@
 #include "platform/gui/PrintInfo.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Printing.h"
+#include "platform/gui/WarningTone.h"
 #include "platform/gui/detail/QtPeers.h"
 #include "platform/gui/detail/WndState.h"
 
@@ -190,7 +191,14 @@ void QtUiDriver::PrintPreview(CView& view, CPrintInfo& info)
     dlg.exec();
 }
 
-void QtUiDriver::Beep(UINT) { QApplication::beep(); }
+// The simple beep is the console's warning: a tone that is heard where the
+// desktop's own bell is silent, the bell when there is no audio output.
+void QtUiDriver::Beep(UINT type)
+{
+    if (type == 0xFFFFFFFFu && PlayWarningTone())
+        return;
+    QApplication::beep();
+}
 
 void QtUiDriver::KeepResponsive(CDialog& dialog)
 {

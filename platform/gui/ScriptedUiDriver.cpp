@@ -73,6 +73,12 @@ void DialogDriver::Click(UINT id)
         detail::UserClick(static_cast<WndState*>(Ctl(id, "Click")));
 }
 
+void DialogDriver::Press(UINT id)
+{
+    if (Usable(id, "Press"))
+        detail::UserPress(static_cast<WndState*>(Ctl(id, "Press")));
+}
+
 void DialogDriver::Select(UINT id, int index)
 {
     if (Usable(id, "Select"))
@@ -121,6 +127,28 @@ void DialogDriver::Close()
 {
     if (m_dialog.GetState())
         detail::UserClose(m_dialog.GetState());
+}
+
+void DialogDriver::ClickAt(int x, int y)
+{
+    WndState* dlg = m_dialog.GetState();
+    if (!dlg)
+        return;
+    for (const auto& c : dlg->children) {
+        if (!c->visible || c->kind == CtlKind::Static || c->kind == CtlKind::GroupBox)
+            continue;
+        const CRect& r = c->rect;  // dialog units
+        if (x >= DluToPixelsX(r.left) && x < DluToPixelsX(r.right) && y >= DluToPixelsY(r.top) &&
+            y < DluToPixelsY(r.bottom)) {
+            if (m_driver) {
+                CString e;
+                e.Format("ClickAt: (%d, %d) lies on control %u of dialog %u", x, y, c->id, m_dialog.GetTemplateID());
+                m_driver->AddError(e);
+            }
+            return;
+        }
+    }
+    detail::UserLButtonDown(dlg, CPoint(x, y), MK_LBUTTON);
 }
 
 CString DialogDriver::Text(UINT id) const

@@ -23,6 +23,9 @@ public:
 
     void Type(UINT id, const CString& text);
     void Click(UINT id);
+    // A push button going down (BN_PUSHED to a BS_NOTIFY button); Click then
+    // releases it.
+    void Press(UINT id);
     void Select(UINT id, int index);             // list box row or combo choice
     void SelectText(UINT id, const CString& text);  // the row with exactly this text
     void DoubleClick(UINT id, int index);
@@ -30,6 +33,9 @@ public:
     void Enter();
     void Escape();
     void Close();
+    // A left click on the dialog's own area at a client pixel; a point on a
+    // control that takes clicks is an error.
+    void ClickAt(int x, int y);
 
     CString Text(UINT id) const;
     int Check(UINT id) const;

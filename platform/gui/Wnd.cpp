@@ -175,6 +175,15 @@ void UserClick(WndState* ctl)
     Notify(ctl, BN_CLICKED);
 }
 
+void UserPress(WndState* ctl)
+{
+    if (!ctl || !ctl->enabled || !ctl->visible || ctl->kind != CtlKind::PushButton || !(ctl->style & BS_NOTIFY))
+        return;
+    UserFocus(ctl);
+    if (ctl->enabled)
+        Notify(ctl, BN_PUSHED);
+}
+
 void UserSelect(WndState* ctl, int index)
 {
     if (!ctl || !ctl->enabled)
@@ -382,6 +391,16 @@ BOOL CWnd::ShowWindow(int nCmdShow)
 }
 
 BOOL CWnd::IsWindowVisible() const { return m_pState && m_pState->visible; }
+
+BOOL CWnd::BringWindowToTop()
+{
+    if (!m_pState)
+        return FALSE;
+    ShowWindow(SW_SHOW);
+    if (m_pState->peer)
+        m_pState->peer->Raise();
+    return TRUE;
+}
 
 CWnd* CWnd::SetFocus()
 {

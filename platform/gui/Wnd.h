@@ -38,6 +38,8 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
+    // Shows a top-level window in front of the others and activates it.
+    BOOL BringWindowToTop();
     CWnd* SetFocus();  // by code: no kill-focus notification
     DWORD GetStyle() const;
 

@@ -7,6 +7,7 @@ constexpr UINT IDD_COMPUTING_PREDICTIONS = 104;
 constexpr UINT IDD_COMPUTING_EPHEMERIS = 108;
 constexpr UINT IDD_VIEW_PREDICTIONS = 110;
 constexpr UINT IDD_NEW_PREDICTIONS = 125;
+constexpr UINT IDD_IDENTIFY_STAR = 146;
 constexpr UINT IDD_MONTHLY_EPHEMERIS = 131;
 constexpr UINT IDD_EPHEMERIS_DETAILS = 201;
 constexpr UINT IDD_CREATE_EPHEMERIS = 243;
@@ -27,3 +28,10 @@ constexpr UINT IDC_SEL_PHENOMENON = 3356;   // All, Disappearence, Reappearence
 constexpr UINT IDC_SEL_LIMB = 3359;         // Both Limbs, Dark Limb, Bright Limb
 constexpr UINT IDC_SEL_OBSERVABILITY = 3362; // All, Observable, Not Observable
 constexpr UINT IDC_SEL_SELECT_ALL = 3365;
+
+// Find Occultation (modeless, beside the New Observations console).
+constexpr UINT IDD_FIND_OCCULTATION = 250;
+constexpr UINT IDC_FIND_TEXT = 1150;
+constexpr UINT IDC_FIND_PREDICTION = 1151;
+constexpr UINT IDC_FIND_OBSERVATION = 1152;
+constexpr UINT IDC_FIND_NEXT = 1153;

@@ -7,11 +7,15 @@
 
 #include "QelDocTestSupport.h"
 #include "app/Resource.h"
+#include "common/Common.h"
 #include "observations/Observation.h"
+#include "observations/RecordLinks.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "output/dialogs/OutputDialogIds.h"
 #include "predictions/Prediction.h"
 #include "platform/core/Clock.h"
+#include "predictions/MonthFileWriter.h"
+#include "predictions/Predictions.h"
 #include "predictions/dialogs/ComputingPredictionsDlg.h"
 #include "predictions/dialogs/EphemerisDialogIds.h"
 #include "predictions/dialogs/NewPredictionsDlg.h"
@@ -21,10 +25,25 @@
 #include "registry/dialogs/stations/StationDlg.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "tests/registry/RegistryTestSupport.h"
+#include "tests/support/PredictionPeriodEntry.h"
 
 namespace {
 
+using new_predictions_test::Moment;
+using new_predictions_test::TypePeriod;
 using platform::gui::DialogDriver;
+
+// The month's file in the application's ephemeris folder, as Computing
+// Ephemeris writes it.
+void WriteMonth(int month, int year)
+{
+    CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
+    months.m_nMonth = month;
+    months.m_nYear = year;
+    months.m_nEra = 0;
+    months.MakeFileName();
+    ASSERT_EQ(WriteMonthFile(months), MonthWrite::Written);
+}
 
 class QelDocCommandChainsTest : public QelDocCommandsTest {
 protected:
@@ -86,7 +105,6 @@ TEST_F(QelDocCommandChainsTest, EachCommandMarksAndRedrawsAsItsRowSays)
         {"Reports", ID_FILE_REPORTS, IDD_REPORTS, true, false, 1, 1},
         {"View Predictions", ID_PREDICTIONS_VIEW, IDD_VIEW_PREDICTIONS, true, true, 1, 1},
         {"Star Catalogue", ID_PREDICTIONS_STARCATALOGUE, IDD_XZ_CATALOGUE, false, false, 1, 1},
-        {"New Observations", ID_OBSERVATIONS_NEW, IDD_NEW_OBSERVATIONS, true, false, 1, 0},
         {"View Observations", ID_OBSERVATIONS_VIEW, IDD_VIEW_OBSERVATIONS, true, true, 1, 1},
         {"Moon View Options", ID_VIEW_MOON_OPTIONS, IDD_MOON_VIEW_OPTIONS, true, false, 1, 0},
         {"Limb Profile Options", ID_VIEW_LIMBPROFILES_OPTIONS, IDD_LIMB_PROFILE_OPTIONS, true, false, 1, 1},
@@ -132,41 +150,41 @@ protected:
         QelDocCommandChainsTest::SetUp();
         StartWithEverything();
         // Start from an empty prediction list, as a new run finds it.
-        while (!doc->m_predictions.m_list.IsEmpty())
-            delete doc->m_predictions.m_list.RemoveHead();
-        doc->m_predictions.m_nCount = 0;
+        EmptyPredictionSet(doc->m_predictions, doc->m_observations);
         doc->m_predictions.m_nCurrent = -1;
         Reset();
     }
-    void ExpectRequest(UINT answer, BOOL monthsMissing)
+    // The request for a period: Cancel, or Continue.
+    void ExpectRequest(UINT answer, const Moment& from = {1, 1, 2031, 0, 0}, const Moment& to = {1, 1, 2031, 12, 0})
     {
-        ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this, answer, monthsMissing](DialogDriver& d) {
-            auto& dlg = dynamic_cast<CNewPredictionsDlg&>(d.Dialog());
-            EXPECT_EQ(dlg.m_pDoc, doc);
-            if (answer == IDOK && monthsMissing) {
-                // As the dialog finds them: January 2031 is missing.
-                dlg.m_bMonthsMissing = !theFiles.m_monthlyEphemeris.AllMonthsExist(1, 2031, 0, 1, 2031, 0);
-                EXPECT_TRUE(dlg.m_bMonthsMissing);
-            }
+        ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this, answer, from, to](DialogDriver& d) {
+            EXPECT_EQ(static_cast<CNewPredictionsDlg&>(d.Dialog()).m_pDoc, doc);
+            TypePeriod(d, from, to);
             d.Click(answer);
         });
     }
-    // The computing dialog ends with the answer after adding that many
-    // predictions.
+    // The computing dialog, shown while the status pane says so, adds that
+    // many predictions and ends with the answer.
     void ExpectComputing(UINT answer, int found)
     {
         ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [this, answer, found](DialogDriver& d) {
-            EXPECT_EQ(dynamic_cast<CComputingPredictionsDlg&>(d.Dialog()).m_pDoc, doc);
-            for (int i = 0; i < found; ++i)
-                AddPrediction(*doc);
+            auto& computing = static_cast<CComputingPredictionsDlg&>(d.Dialog());
+            EXPECT_EQ(computing.m_pDoc, doc);
+            EXPECT_EQ(StatusText(), g_strMsgComputingPredictions);
+            computing.m_search = [found](CPredictions& set, CPredictionHost&) {
+                for (int i = 0; i < found; ++i)
+                    AddPrediction(*set.m_pDoc);
+                return CComputingPredictionsDlg::CRunOutcome();
+            };
             d.Click(answer);
         });
     }
+    CString StatusText() const { return frame->GetStatusBar()->GetPaneText(0); }
 };
 
 TEST_F(QelDocNewPredictionsTest, CancelledRequestStillMarksTheDocumentModified)
 {
-    ExpectRequest(IDCANCEL, FALSE);
+    ExpectRequest(IDCANCEL);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
@@ -175,24 +193,26 @@ TEST_F(QelDocNewPredictionsTest, CancelledRequestStillMarksTheDocumentModified)
 
 TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesEndsUnmodifiedAndComputesNothing)
 {
-    ExpectRequest(IDOK, TRUE);
+    ExpectRequest(IDOK);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
+    EXPECT_EQ(StatusText(), "");
 
     // An unfinished computation of the month files ends the same way.
-    ExpectRequest(IDOK, TRUE);
+    ExpectRequest(IDOK);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
     ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
+    EXPECT_EQ(StatusText(), "");
 }
 
 TEST_F(QelDocNewPredictionsTest, EmptyRunAfterCreatingTheMonthFilesSaysSoAndOpensNoList)
 {
-    ExpectRequest(IDOK, TRUE);
+    ExpectRequest(IDOK);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
     ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDOK));
     ui.ExpectMessage(g_strMsgEphemerisFilesReady, IDOK);
@@ -203,11 +223,13 @@ TEST_F(QelDocNewPredictionsTest, EmptyRunAfterCreatingTheMonthFilesSaysSoAndOpen
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 1);
     EXPECT_EQ(doc->m_predictions.m_nCurrent, -1);
+    EXPECT_EQ(StatusText(), "");
 }
 
 TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensTheList)
 {
-    ExpectRequest(IDOK, FALSE);
+    WriteMonth(1, 2031);
+    ExpectRequest(IDOK);
     ExpectComputing(IDOK, 3);
     ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [this](DialogDriver& d) {
         EXPECT_EQ(doc->m_predictions.m_nCurrent, 0);
@@ -218,15 +240,52 @@ TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensT
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 2);  // after computing, and by View Predictions
     EXPECT_EQ(doc->m_predictions.m_nCount, 3);
+    EXPECT_EQ(ui.m_beeps, std::vector<UINT>{0xFFFFFFFFu});
 }
 
 TEST_F(QelDocNewPredictionsTest, CancelledComputationStillMarksTheDocumentModified)
 {
-    ExpectRequest(IDOK, FALSE);
+    WriteMonth(1, 2031);
+    ExpectRequest(IDOK);
     ExpectComputing(IDCANCEL, 0);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
+    EXPECT_EQ(StatusText(), "");
+}
+
+// With the To month's file absent, a period that ends on the 1st at 00:00
+// asks for nothing and its run finds nothing after the period; a minute
+// later the To month's file is asked for.
+TEST_F(QelDocNewPredictionsTest, APeriodEndingOnTheFirstAtMidnightNeedsNoFileOfItsLastMonth)
+{
+    WriteMonth(2, 2024);
+    // Every event the month holds is kept, whatever the sky of the station.
+    CPredictions& filter = doc->m_predictions;
+    if (filter.m_nObserverAge == 0)
+        filter.m_nObserverAge = 30;
+    filter.m_nFilterAlgorithm = 3;
+    filter.m_dMaxSunAltitude = 90.0;
+    filter.m_dMinElongation = 0.0;
+    ExpectRequest(IDOK, {1, 2, 2024, 0, 0}, {1, 3, 2024, 0, 0});
+    ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [](DialogDriver& d) { d.Click(IDOK); });
+    // A new set asks for limb data, and Qel ships none.
+    ui.ExpectMessage(g_strMsgNoLimbDataApplied);
+    ui.ExpectDialog(IDD_VIEW_PREDICTIONS, Click(IDCANCEL));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    const CPredictions& set = doc->m_predictions;
+    ASSERT_GT(set.m_nCount, 0);
+    double end = 0.0;
+    ConvertDateToJulianDate(0, 2024, 3, 1, 0, 0, 0.0, &end);
+    for (POSITION pos = set.m_list.GetHeadPosition(); pos != nullptr;)
+        EXPECT_LE(set.m_list.GetNext(pos)->m_dJD, end);
+    EXPECT_EQ(FindRecordLinkFault(set, doc->m_observations), nullptr);
+
+    Reset();
+    ExpectRequest(IDOK, {1, 2, 2024, 0, 0}, {1, 3, 2024, 0, 1});
+    ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_FALSE(doc->IsModified());
 }
 
 // --- Ephemeris ---------------------------------------------------------------
@@ -283,42 +342,80 @@ TEST_F(QelDocCommandChainsTest, EphemerisAlternatesItsDialogsWhileFilesAreReques
     EXPECT_TRUE(std::filesystem::exists(std::string(theFiles.m_directories.m_strEphemerisDir.c_str()) + "052031AD.DAT"));
 }
 
-// --- Occultation Timing ----------------------------------------------------
+// --- New Observations and Occultation Timing -------------------------------
 
+// The console marks the document and redraws its views on OK, and also when
+// it is closed by its close box after it changed something, so that a night's
+// recordings are not lost without the save prompt.
+TEST_F(QelDocCommandChainsTest, NewObservationsMarksOnOkAndAfterAnyChange)
+{
+    StartWithProbe();
+    AddCombination(*doc);
+    Reset();
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, Click(IDOK));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_NEW));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 1);
+
+    Reset();
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [](DialogDriver& d) { d.Close(); });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_NEW));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 0);
+
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [this](DialogDriver& d) {
+        ui.ExpectDialog(IDD_EDIT_OBSERVATION, Click(IDOK));
+        d.Click(IDC_NO_NEW);
+        d.Close();
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_NEW));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(probe.m_nUpdates, 1);
+    EXPECT_EQ(doc->m_observations.m_list.GetCount(), 1);
+}
+
+// Cancel, or OK before a timing, ends the command; a timed event is inserted,
+// made current and edited (the edit closes only by OK), and then its line is
+// rebuilt, the document marked and the views redrawn.
 TEST_F(QelDocCommandChainsTest, OccultationTimingEditsTheTimedObservationAndRebuildsItsLine)
 {
     StartWithEverything();
-    Reset();
-    ui.ExpectDialog(IDD_OCCULTATION_TIMING, Click(IDCANCEL));
-    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
-    EXPECT_FALSE(doc->IsModified());
+    platform::ClockReading reading;
+    reading.year = 2026;
+    reading.month = 12;
+    reading.day = 14;
+    reading.hour = 19;
+    reading.minute = 4;
+    reading.second = 31;
+    reading.millisecond = 200;
+    platform::FakeClock clock(reading);
+    platform::SetClock(&clock);
+    for (const UINT answer : {IDCANCEL, IDOK}) {
+        Reset();
+        ui.ExpectDialog(IDD_OCCULTATION_TIMING, Click(answer));
+        EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(probe.m_nUpdates, 0);
+        EXPECT_EQ(doc->m_observations.m_list.GetCount(), 1);
+    }
 
-    // The timing ends with OK after making its observation current; a
-    // cancelled edit still leaves the document alone.
-    CObservation* timed = nullptr;
-    auto timeAnEvent = [this, &timed](DialogDriver& d) {
-        timed = new CObservation;
-        timed->m_strDate = "14-12-2026";
-        timed->m_strTime = "19:04:31.2";
-        timed->m_fAccuracy = 0.2f;
-        timed->m_strPhenomenon = "Disappearence";
-        doc->m_observations.m_list.AddTail(timed);
-        doc->m_observations.m_pCurrent = timed;
+    ui.ExpectDialog(IDD_OCCULTATION_TIMING, [](DialogDriver& d) {
+        d.Click(IDC_OT_TIME);
         d.Click(IDOK);
-    };
-    ui.ExpectDialog(IDD_OCCULTATION_TIMING, timeAnEvent);
-    ui.ExpectDialog(IDD_EDIT_OBSERVATION, Click(IDCANCEL));
+    });
+    ui.ExpectDialog(IDD_EDIT_OBSERVATION, [this](DialogDriver& d) {
+        EXPECT_EQ(doc->m_observations.m_nCurrent, 1);
+        d.Escape();  // steps back to the first observation
+        EXPECT_EQ(doc->m_observations.m_nCurrent, 0);
+        d.Click(IDC_EO_NEXT);
+        d.Click(IDOK);
+    });
     EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
-    EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(probe.m_nUpdates, 0);
-    ASSERT_NE(timed, nullptr);
-    EXPECT_TRUE(timed->m_strListLine.IsEmpty());
-
-    ui.ExpectDialog(IDD_OCCULTATION_TIMING, timeAnEvent);
-    ui.ExpectDialog(IDD_EDIT_OBSERVATION, Click(IDOK));
-    EXPECT_TRUE(frame->ExecuteCommand(ID_OBSERVATIONS_TIMING));
+    platform::SetClock(nullptr);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 1);
+    const CObservation* timed = doc->m_observations.m_pCurrent;
+    ASSERT_NE(timed, nullptr);
     EXPECT_EQ(std::string(timed->m_strListLine.c_str()).rfind("14-12-2026   19:04:31.2\t", 0), 0u)
         << timed->m_strListLine.c_str();
 }
@@ -331,13 +428,15 @@ const UINT kTourDialogs[] = {0, 0, IDD_OBSERVER, IDD_TELESCOPE, IDD_STATION, IDD
 
 // Answers box i to go on and the command it runs, on an empty document:
 // OK on the empty registry lists (Cancel is disabled there), Cancel in the
-// prediction and observation dialogs.
+// prediction dialog and the close box of the console.
 void ExpectTourStep(platform::gui::ScriptedUiDriver& ui, std::size_t i)
 {
     ui.ExpectMessage(WizardTexts[i], i == 0 ? IDYES : IDOK);
     const UINT dialog = kTourDialogs[i];
-    if (dialog == IDD_NEW_PREDICTIONS || dialog == IDD_NEW_OBSERVATIONS) {
+    if (dialog == IDD_NEW_PREDICTIONS) {
         ui.ExpectDialog(dialog, [](DialogDriver& d) { d.Click(IDCANCEL); });
+    } else if (dialog == IDD_NEW_OBSERVATIONS) {
+        ui.ExpectDialog(dialog, [](DialogDriver& d) { d.Close(); });
     } else if (dialog != 0) {
         ui.ExpectDialog(dialog, [](DialogDriver& d) {
             EXPECT_FALSE(d.Enabled(IDCANCEL));

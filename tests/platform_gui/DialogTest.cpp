@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/demo/DemoDlg.h"
@@ -325,6 +327,49 @@ TEST_F(GuiTest, ListBoxSearchSelectionAndTopIndex)
         d.Click(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+// A dialog that counts left clicks on its own area.
+class CClickDlg : public CDialog {
+public:
+    CClickDlg() : CDialog(992) {}
+    void OnLButtonDown(UINT nFlags, CPoint point) override { m_clicks.push_back(point); }
+    std::vector<CPoint> m_clicks;
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override
+    {
+        t.Caption("Clicks").Size(200, 100);
+        t.LText("A label", IDC_STATIC, 10, 10, 80, 8);
+        t.DefPushButton("&OK", IDOK, 140, 80, 50, 14);
+    }
+};
+
+// Clicks on the dialog's own area and on a static text reach the dialog; a
+// click on a button is the button's, and the driver refuses to place one.
+TEST_F(GuiTest, LeftClicksOnTheDialogsOwnAreaReachTheDialog)
+{
+    CClickDlg dlg;
+    ui.ExpectDialog(992, [](DialogDriver& d) {
+        d.ClickAt(5, 5);
+        d.ClickAt(20, 18);  // the label: 10, 10 units are 15, 16 pixels
+        d.Click(IDOK);
+    });
+    dlg.DoModal();
+    ASSERT_EQ(dlg.m_clicks.size(), 2u);
+    EXPECT_EQ(dlg.m_clicks[1].x, 20);
+    EXPECT_EQ(dlg.m_clicks[1].y, 18);
+
+    platform::gui::ScriptedUiDriver local;  // its error stays here
+    CClickDlg onButton;
+    local.ExpectDialog(992, [](DialogDriver& d) {
+        d.ClickAt(220, 135);  // the OK button at 140, 80 units
+        d.Click(IDOK);
+    });
+    onButton.DoModal();
+    EXPECT_TRUE(onButton.m_clicks.empty());
+    ASSERT_EQ(local.Errors().size(), 1u);
+    EXPECT_EQ(local.Errors()[0], "ClickAt: (220, 135) lies on control 1 of dialog 992");
 }
 
 }  // namespace

@@ -67,4 +67,30 @@ inline void WriteSoundMonthFile(const std::filesystem::path& folder, int month, 
     WriteMonthFile(folder / MonthFileName(month, year, era), month, year, era, count, count, base);
 }
 
+// A sound month file of that month in the folder whose record k holds the
+// values fill(k, values) leaves in values[1..18]; values[0] is the record's
+// Julian date on entry and is written as it is.
+template <class Fill>
+void WriteMonthFileWith(const std::filesystem::path& folder, int month, int year, int era, Fill fill)
+{
+    int nextMonth = month, nextYear = year, nextEra = era;
+    GetNextMonth(&nextMonth, &nextYear, &nextEra);
+    double first = 0.0, next = 0.0;
+    ConvertDateToJulianDate(era, year, month, 1, 0, 0, 0.0, &first);
+    ConvertDateToJulianDate(nextEra, nextYear, nextMonth, 1, 0, 0, 0.0, &next);
+    const int count = RecordCount(static_cast<int>(next - first + 0.5));
+    std::vector<unsigned char> bytes;
+    const std::uint16_t n = static_cast<std::uint16_t>(count);
+    bytes.insert(bytes.end(), reinterpret_cast<const unsigned char*>(&n), reinterpret_cast<const unsigned char*>(&n) + 2);
+    for (int k = 0; k < count; ++k) {
+        double values[CEphemerisRecord::nValues] = {};
+        values[0] = first - 1.0 + k * 0.125;
+        fill(k, values);
+        const auto* b = reinterpret_cast<const unsigned char*>(values);
+        bytes.insert(bytes.end(), b, b + sizeof values);
+    }
+    std::ofstream out(folder / MonthFileName(month, year, era), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 }  // namespace month_test

@@ -152,7 +152,8 @@ void CStraightSearch::Prepare(double jdStartUT, double jdEndUT)
     m_counters.m_nSamples += count;
 }
 
-void CStraightSearch::MoonTopocentric(double jdUT, double height, double unit[3], double* semiDiameter)
+void CStraightSearch::MoonTopocentric(double jdUT, double height, double unit[3], double* semiDiameter,
+                                      double* geocentricKm)
 {
     // Six-point Lagrange interpolation of the geocentric Moon, linear of the
     // sidereal time.
@@ -181,6 +182,8 @@ void CStraightSearch::MoonTopocentric(double jdUT, double height, double unit[3]
     for (int c = 0; c < 3; ++c)
         unit[c] = topo[c] / distance;
     *semiDiameter = std::asin(kMoonRadiusKm / distance);
+    if (geocentricKm)
+        *geocentricKm = std::sqrt(Dot(moon, moon));
 }
 
 double CStraightSearch::Gap(double jdUT, double height, const double star[3])
@@ -238,9 +241,12 @@ bool CStraightSearch::Contact(int slot, const double star[3], double starRA, dou
     double moon[3], semiDiameter = 0.0;
     MoonTopocentric(t, m_station.m_dHeight, moon, &semiDiameter);
     const double moonRA = std::atan2(moon[1], moon[0]), moonDec = std::asin(moon[2]);
-    double pa = std::atan2(std::cos(starDec) * std::sin(starRA - moonRA),
-                           std::sin(starDec) * std::cos(moonDec) - std::cos(starDec) * std::sin(moonDec) *
-                                                                       std::cos(starRA - moonRA));
+    // Measured in the star's tangent plane (the fundamental plane of the
+    // prediction), as the direction opposite to the Moon's centre seen from
+    // the star; at the Moon's centre north differs by up to 0.15 degrees.
+    double pa = std::atan2(-std::cos(moonDec) * std::sin(moonRA - starRA),
+                           -(std::sin(moonDec) * std::cos(starDec) -
+                             std::cos(moonDec) * std::sin(starDec) * std::cos(moonRA - starRA)));
     if (pa < 0.0)
         pa += 2 * kPi;
     event->m_nSlot = slot;
@@ -252,6 +258,62 @@ bool CStraightSearch::Contact(int slot, const double star[3], double starRA, dou
     event->m_dDepth = depth;
     event->m_dMagnitude = GetStarMagnitude(slot);
     return true;
+}
+
+bool CStraightSearch::GrazeLimit(int slot, double longitude, double latitudeGuess, double jdGuessUT,
+                                 double dLimbArcsec, double* latitude, double* jdUT)
+{
+    const ReferenceStation station = m_station;
+    Prepare(jdGuessUT - 0.1, jdGuessUT + 0.1);
+    double star[3], ra = 0.0, dec = 0.0;
+    StarPlace(slot, jdGuessUT, star, &ra, &dec);
+    double when = jdGuessUT;
+    // Least distance minus the limb at a latitude: golden section in time.
+    auto miss = [&](double phi) {
+        m_station.m_dLongitude = longitude;
+        m_station.m_dLatitude = phi;
+        double moon[3], semiDiameter = 0.0;
+        auto separation = [&](double t) {
+            MoonTopocentric(t, 0.0, moon, &semiDiameter);
+            return Angle(star, moon);
+        };
+        const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+        double a = jdGuessUT - 1.0 / 24.0, b = jdGuessUT + 1.0 / 24.0;
+        double c = b - ratio * (b - a), d = a + ratio * (b - a);
+        double fc = separation(c), fd = separation(d);
+        while (b - a > 1.0e-7) {
+            if (fc < fd) {
+                b = d, d = c, fd = fc;
+                c = b - ratio * (b - a), fc = separation(c);
+            } else {
+                a = c, c = d, fc = fd;
+                d = a + ratio * (b - a), fd = separation(d);
+            }
+        }
+        when = 0.5 * (a + b);
+        const double least = separation(when);
+        double geocentricKm = 0.0;
+        MoonTopocentric(when, 0.0, moon, &semiDiameter, &geocentricKm);
+        const double distance = kMoonRadiusKm / std::sin(semiDiameter);
+        // The raise is an angle at the Earth's centre: a length at the Moon.
+        const double raiseKm = dLimbArcsec * kArcsecond * geocentricKm;
+        return least - std::asin((kMoonRadiusKm + raiseKm) / distance);
+    };
+    double phi0 = latitudeGuess, phi1 = latitudeGuess + 1.0e-4;
+    double g0 = miss(phi0), g1 = miss(phi1);
+    bool settled = false;
+    for (int i = 0; i < 30 && !settled; ++i) {
+        if (g1 == g0)
+            break;
+        const double phi2 = phi1 - g1 * (phi1 - phi0) / (g1 - g0);
+        phi0 = phi1, g0 = g1;
+        phi1 = phi2, g1 = miss(phi1);
+        settled = std::fabs(phi1 - phi0) < 1.0e-10;
+    }
+    m_station = station;
+    *latitude = phi1;
+    *jdUT = when;
+    return settled && std::fabs(phi1) < kPi / 2 && std::fabs(when - jdGuessUT) < 1.0 / 24.0;
 }
 
 void CStraightSearch::Run(double jdStartUT, double jdEndUT, double magnitudeLimit, std::vector<ReferenceEvent>* events)

@@ -62,7 +62,7 @@ struct ReferenceEvent {
     int m_nXZNumber = 0;
     char m_cPhenomenon = 'D';     // 'D' or 'R'
     double m_dJulianDate = 0.0;   // UT of the contact with the mean limb
-    double m_dPositionAngle = 0.0;// degrees, north through east, of the star from the Moon's centre
+    double m_dPositionAngle = 0.0;// degrees, north through east, of the star from the Moon (star's tangent plane)
     double m_dAltitude = 0.0;     // degrees, refraction included
     double m_dDepth = 0.0;        // arc seconds the star passes inside the limb at mid-event
     double m_dMagnitude = 0.0;
@@ -90,13 +90,23 @@ public:
     // Only the given catalogue slots.
     void RunStars(double jdStartUT, double jdEndUT, const std::vector<int>& slots, std::vector<ReferenceEvent>* events);
 
+    // The reference limit line at one longitude (radians, east positive):
+    // the geodetic latitude (radians, height 0) where the least topocentric
+    // distance of the catalogue star at slot from the Moon's centre equals
+    // the mean limb raised by dLimbArcsec (seen from the Earth's centre),
+    // and the UT of that least distance. The search starts from the guesses
+    // and keeps within an hour of jdGuessUT; false when it does not settle.
+    bool GrazeLimit(int slot, double longitude, double latitudeGuess, double jdGuessUT, double dLimbArcsec,
+                    double* latitude, double* jdUT);
+
     StraightSearchCounters m_counters;
 
 private:
     struct Sample;
     void Prepare(double jdStartUT, double jdEndUT);
     void Scan(const std::vector<int>* slots, double magnitudeLimit, std::vector<ReferenceEvent>* events);
-    void MoonTopocentric(double jdUT, double height, double unit[3], double* semiDiameter);
+    void MoonTopocentric(double jdUT, double height, double unit[3], double* semiDiameter,
+                         double* geocentricKm = nullptr);
     double Gap(double jdUT, double height, const double star[3]);
     double FindContact(double a, double b, double height, const double star[3]);
     void StarPlace(int slot, double jdUT, double unit[3], double* ra, double* dec) const;

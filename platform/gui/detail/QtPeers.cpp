@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,6 +133,8 @@ private:
 };
 
 // Common part of control peers: a guard so that synchronising never notifies.
+// The widget is watched: a modeless dialog's widgets may go with their Qt
+// parent window before the dialog object destroys its own window.
 class ControlPeer : public Peer, public QObject {
 public:
     ControlPeer(WndState* s, QWidget* w) : m_s(s), m_w(w)
@@ -148,12 +152,20 @@ public:
         }
     }
     QWidget* Widget() override { return m_w; }
-    void SyncEnabled() override { m_w->setEnabled(m_s->enabled); }
-    void SyncVisible() override { m_w->setVisible(m_s->visible); }
+    void SyncEnabled() override
+    {
+        if (m_w)
+            m_w->setEnabled(m_s->enabled);
+    }
+    void SyncVisible() override
+    {
+        if (m_w)
+            m_w->setVisible(m_s->visible);
+    }
     void SyncFocus() override
     {
         Guard g(this);
-        if (m_w->focusPolicy() != Qt::NoFocus && m_w->isVisible())
+        if (m_w && m_w->focusPolicy() != Qt::NoFocus && m_w->isVisible())
             m_w->setFocus(Qt::OtherFocusReason);
     }
     bool eventFilter(QObject* o, QEvent* e) override
@@ -171,7 +183,7 @@ protected:
         bool was;
     };
     WndState* m_s;
-    QWidget* m_w;
+    QPointer<QWidget> m_w;
     bool m_sync = false;
 };
 
@@ -287,6 +299,12 @@ public:
             cb->setTristate((s->style & BS_TYPEMASK) == BS_AUTO3STATE || (s->style & BS_TYPEMASK) == BS_3STATE);
         if (auto* rb = qobject_cast<QRadioButton*>(w))
             rb->setAutoExclusive(false);
+        // A push button reports going down at once (a click comes only with
+        // the release, or 100 ms after a mnemonic).
+        QObject::connect(w, &QAbstractButton::pressed, this, [this]() {
+            if (!m_sync)
+                UserPress(m_s);
+        });
         // The state decides checking; Qt's own toggle is undone by SyncCheck.
         QObject::connect(w, &QAbstractButton::clicked, this, [this]() {
             if (m_sync)
@@ -491,6 +509,19 @@ public:
             UserClose(m_s);
     }
     void reject() override { UserEscape(m_s); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton) {
+            QDialog::mousePressEvent(e);
+            return;
+        }
+        UINT flags = MK_LBUTTON;
+        if (e->modifiers() & Qt::ShiftModifier)
+            flags |= MK_SHIFT;
+        if (e->modifiers() & Qt::ControlModifier)
+            flags |= MK_CONTROL;
+        UserLButtonDown(m_s, CPoint(static_cast<int>(e->position().x()), static_cast<int>(e->position().y())), flags);
+    }
     void paintEvent(QPaintEvent* e) override
     {
         QDialog::paintEvent(e);
@@ -517,19 +548,45 @@ public:
     }
     ~DialogPeer() override
     {
-        m_dlg->m_closing = true;
-        delete m_dlg;
+        if (m_dlg) {
+            m_dlg->m_closing = true;
+            delete m_dlg.data();
+        }
     }
     QWidget* Widget() override { return m_dlg; }
     DialogWidget* Dialog() { return m_dlg; }
-    void SyncText() override { m_dlg->setWindowTitle(ToQString(m_s->text)); }
-    void SyncEnabled() override { m_dlg->setEnabled(m_s->enabled); }
-    void SyncVisible() override { m_dlg->setVisible(m_s->visible); }
-    void Repaint() override { m_dlg->update(); }
+    void SyncText() override
+    {
+        if (m_dlg)
+            m_dlg->setWindowTitle(ToQString(m_s->text));
+    }
+    void SyncEnabled() override
+    {
+        if (m_dlg)
+            m_dlg->setEnabled(m_s->enabled);
+    }
+    void SyncVisible() override
+    {
+        if (m_dlg)
+            m_dlg->setVisible(m_s->visible);
+    }
+    void Repaint() override
+    {
+        if (m_dlg)
+            m_dlg->update();
+    }
+    void Raise() override
+    {
+        if (m_dlg) {
+            m_dlg->raise();
+            m_dlg->activateWindow();
+        }
+    }
 
 private:
     WndState* m_s;
-    DialogWidget* m_dlg;
+    // Watched: a modeless dialog goes with the Qt window that is its parent.
+    QPointer<DialogWidget> m_dlg;
 };
 
 QRect PixelRect(const CRect& r)

@@ -34,6 +34,7 @@ public:
     virtual void SyncFocus() {}
     virtual void SyncReadOnly() {}
     virtual void Repaint() {}
+    virtual void Raise() {}
     virtual QWidget* Widget() = 0;
 };
 
@@ -114,11 +115,16 @@ void CheckRadioInGroup(WndState* radio);
 void UserFocus(WndState* ctl);
 void UserSetText(WndState* ctl, const CString& text);
 void UserClick(WndState* ctl);
+// A push button going down (mouse press, Space, its mnemonic): BN_PUSHED
+// to a BS_NOTIFY button, before the click that its release gives.
+void UserPress(WndState* ctl);
 void UserSelect(WndState* ctl, int index);
 void UserDoubleClick(WndState* ctl, int index);
 void UserEnter(WndState* dialog);
 void UserEscape(WndState* dialog);
 void UserClose(WndState* dialog);
+// A left-button press on the dialog's own area (client pixels).
+void UserLButtonDown(WndState* dialog, CPoint point, UINT flags);
 
 // Timers.
 void StartTimer(WndState* s, UINT_PTR id, UINT elapse);

@@ -1,0 +1,65 @@
+#include "observations/NewObservationTime.h"
+
+#include <cmath>
+
+#include "common/Common.h"
+#include "observations/Observation.h"
+#include "observations/Observations.h"
+#include "predictions/Predictions.h"
+
+int NewObservationZone(const CPredictions& predictions)
+{
+    const CTimeZone& zone = predictions.m_timeZone;
+    if (zone.m_nPredictionsIn != 1 || zone.m_nZone < 0 || zone.m_nZone >= g_nTimeZoneCount)
+        return g_nUtcZone;
+    return zone.m_nZone;
+}
+
+CTimeZone NewObservationClockZone(const CObservations& observations, int nZone, int nYear)
+{
+    CTimeZone zone = observations.m_timeZone;
+    zone.m_nZone = nZone;
+    zone.SetWindow(nYear);
+    return zone;
+}
+
+CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone)
+{
+    // Whole tenths of a second of the local day, so that the seconds are
+    // rounded once and a carry reaches the minute, hour and date.
+    const double local = zone.UtcToLocal(dUtc);
+    double midnight = std::floor(local + 0.5) - 0.5;
+    long long tenths = std::llround((local - midnight) * 864000.0);
+    if (tenths >= 864000) {
+        tenths -= 864000;
+        midnight += 1.0;
+    }
+    CObservationFields f;
+    int era = 0;
+    int hour = 0;
+    int minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(midnight, &era, &f.m_nYear, &f.m_nMonth, &f.m_nDay, &hour, &minute, &seconds);
+    f.m_nHour = static_cast<int>(tenths / 36000);
+    f.m_nMinute = static_cast<int>((tenths / 600) % 60);
+    f.m_dSecond = static_cast<double>(tenths % 600) / 10.0;
+    return f;
+}
+
+double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone)
+{
+    double local = 0.0;
+    ConvertDateToJulianDate(0, fields.m_nYear, fields.m_nMonth, fields.m_nDay, fields.m_nHour, fields.m_nMinute,
+                            fields.m_dSecond, &local);
+    return zone.LocalToUtc(local);
+}
+
+void StampNewObservation(CObservations& observations, int nZone, double dUtc)
+{
+    CObservation* o = observations.m_pCurrent;
+    if (o == nullptr)
+        return;
+    o->m_nTimeZone = nZone;
+    observations.m_timeZone.m_nZone = nZone;
+    o->m_dJulianDate = dUtc;
+}

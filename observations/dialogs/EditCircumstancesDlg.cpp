@@ -1,0 +1,72 @@
+#include "observations/dialogs/EditCircumstancesDlg.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/QelDoc.h"
+#include "observations/dialogs/ObservationChoices.h"
+#include "observations/dialogs/ObservationDialogIds.h"
+
+CEditCircumstancesDlg::CEditCircumstancesDlg(CWnd* pParent) : CDialog(IDD_EDIT_CIRCUMSTANCES, pParent) {}
+
+void CEditCircumstancesDlg::OnBuildTemplate(CDialogTemplate& t)
+{
+    t.Caption("Edit Circumstances").Size(282, 196);
+    t.LText("Remarks:", IDC_STATIC, 7, 9, 60, 8);
+    t.ComboBox(IDC_EC_REMARKS, 70, 7, 140, 120);
+    t.LText("Seeing:", IDC_STATIC, 7, 26, 60, 8);
+    t.ComboBox(IDC_EC_SEEING, 70, 24, 140, 60);
+    t.LText("Transparency:", IDC_STATIC, 7, 43, 60, 8);
+    t.ComboBox(IDC_EC_TRANSPARENCY, 70, 41, 140, 60);
+    t.LText("Temperature:", IDC_STATIC, 7, 60, 60, 8);
+    t.EditText(IDC_EC_TEMPERATURE, 70, 58, 30, 12);
+    t.LText("\xB0" "C", IDC_STATIC, 104, 60, 12, 8);
+    t.GroupBox("ILOC Form Comments", IDC_STATIC, 7, 76, 268, 52);
+    t.EditText(IDC_EC_ILOC_COMMENTS, 13, 88, 256, 34,
+               ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
+    t.GroupBox("Personal Comments", IDC_STATIC, 7, 132, 268, 52);
+    t.EditText(IDC_EC_PERSONAL_COMMENTS, 13, 144, 256, 34,
+               ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
+    t.DefPushButton("&OK", IDOK, 225, 7, 50, 14, WS_GROUP);
+    t.PushButton("&Cancel", IDCANCEL, 225, 24, 50, 14);
+}
+
+BOOL CEditCircumstancesDlg::OnInitDialog()
+{
+    FillChoices(*this, IDC_EC_REMARKS, g_aszRemarks);
+    FillChoices(*this, IDC_EC_SEEING, g_aszSeeing);
+    FillChoices(*this, IDC_EC_TRANSPARENCY, g_aszTransparency);
+    if (const CObservation* o = m_pDoc ? m_pDoc->m_observations.m_pCurrent : nullptr) {
+        m_strRemarks = o->m_strRemarks;
+        m_strSeeing = o->m_strSeeing;
+        m_strTransparency = o->m_strTransparency;
+        m_strILOCComments = o->m_strILOCComments;
+        m_strPersonalComments = o->m_strPersonalComments;
+        m_strTemperature.Empty();
+        if (o->m_fTemperature != g_fTemperatureNotGiven)
+            m_strTemperature.Format("%.0f", o->m_fTemperature);
+    }
+    return CDialog::OnInitDialog();
+}
+
+void CEditCircumstancesDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Choice(pDX, IDC_EC_REMARKS, m_strRemarks);
+    DDX_Choice(pDX, IDC_EC_SEEING, m_strSeeing);
+    DDX_Choice(pDX, IDC_EC_TRANSPARENCY, m_strTransparency);
+    DDX_Text(pDX, IDC_EC_ILOC_COMMENTS, m_strILOCComments);
+    DDX_Text(pDX, IDC_EC_PERSONAL_COMMENTS, m_strPersonalComments);
+    DDX_Text(pDX, IDC_EC_TEMPERATURE, m_strTemperature);
+}
+
+void CEditCircumstancesDlg::ApplyTemperature(float& fTemperature) const
+{
+    if (m_strTemperature.IsEmpty()) {
+        fTemperature = g_fTemperatureNotGiven;
+        return;
+    }
+    float value = 0.0f;
+    // "nan" and "inf" read as numbers but are no temperature.
+    if (std::sscanf(m_strTemperature.c_str(), "%f", &value) == 1 && std::isfinite(value))
+        fTemperature = value;
+}

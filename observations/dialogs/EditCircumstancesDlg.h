@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/gui/Afx.h"
+
+class CQelDoc;
+
+// "Edit Circumstances": seeing, transparency, remark, temperature and the
+// two comments of the document's current observation. It changes nothing in
+// the observation: the caller takes the six texts after IDOK.
+class CEditCircumstancesDlg : public CDialog {
+public:
+    explicit CEditCircumstancesDlg(CWnd* pParent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // The temperature text into degrees Celsius: empty gives 1000 (not
+    // given); a text that does not begin with a number leaves it as it was.
+    void ApplyTemperature(float& fTemperature) const;
+
+    CQelDoc* m_pDoc = nullptr;
+
+    CString m_strRemarks;
+    CString m_strSeeing;
+    CString m_strTransparency;
+    CString m_strILOCComments;      // multi-line, lines ended by CR LF
+    CString m_strPersonalComments;  // multi-line, lines ended by CR LF
+    CString m_strTemperature;       // whole degrees; empty: not given
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override;
+};

@@ -1,0 +1,150 @@
+#include "observations/dialogs/EditSettingsDlg.h"
+
+#include <vector>
+
+#include "app/QelDoc.h"
+#include "observations/dialogs/EquipmentLists.h"
+#include "observations/dialogs/ObservationDialogIds.h"
+#include "registry/Observer.h"
+#include "registry/Telescope.h"
+#include "shared/SharedConstants.h"
+
+namespace {
+
+// The rows selected in a multiple-selection list, in list order.
+std::vector<int> SelectedRows(const CListBox& list)
+{
+    std::vector<int> rows(static_cast<std::size_t>(list.GetSelCount()));
+    if (!rows.empty())
+        list.GetSelItems(static_cast<int>(rows.size()), rows.data());
+    return rows;
+}
+
+// The chosen parts of a multiple-selection list into the first slots, in
+// list order, as many as there are slots; returns the slots used.
+template <class Part, int N>
+int StoreChosenParts(const CListBox& list, const CTypedObList<Part>& parts, Part* (&slots)[N],
+                     CString (&lines)[N], CString* firstLines, int nFirstLines)
+{
+    int k = 0;
+    for (int row : SelectedRows(list)) {
+        if (k >= N)
+            break;
+        Part* part = PartAtRow(parts, row);
+        if (part == nullptr)
+            continue;
+        slots[k] = part;
+        lines[k] = part->m_strLine;
+        if (k < nFirstLines)
+            firstLines[k] = part->m_strLine;
+        ++k;
+    }
+    return k;
+}
+
+}  // namespace
+
+CEditSettingsDlg::CEditSettingsDlg(CWnd* pParent) : CDialog(IDD_EDIT_SETTINGS, pParent)
+{
+    MapNotify(IDC_ES_EYEPIECES, LBN_SELCHANGE, &CEditSettingsDlg::UpdateMagnification);
+    MapNotify(IDC_ES_ACCESSORIES, LBN_SELCHANGE, &CEditSettingsDlg::UpdateMagnification);
+}
+
+void CEditSettingsDlg::OnBuildTemplate(CDialogTemplate& t)
+{
+    t.Caption("Edit Settings").Size(370, 214);
+    AddEquipmentControls(t, true);
+    t.DefPushButton("&OK", IDOK, 313, 7, 50, 14, WS_GROUP);
+    t.PushButton("&Cancel", IDCANCEL, 313, 24, 50, 14);
+}
+
+CObservation* CEditSettingsDlg::Observation() const
+{
+    return m_pDoc != nullptr ? m_pDoc->m_observations.m_pCurrent : nullptr;
+}
+
+BOOL CEditSettingsDlg::OnInitDialog()
+{
+    if (const CObservation* o = Observation()) {
+        if (o->m_pObserver != nullptr) {
+            m_strObserver = o->m_pObserver->m_strName;
+            m_strRecorder = o->m_pObserver->m_strRecorder;
+        }
+        m_strObserverNumber = o->m_strObserverNumber;
+        m_strRecorderNumber = o->m_strRecorderNumber;
+        if (o->m_pTelescope != nullptr) {
+            m_strTelescope = o->m_pTelescope->m_strDescription;
+            m_strTelescopeNumber = o->m_strTelescopeNumber;
+        }
+    }
+    const BOOL result = CDialog::OnInitDialog();
+    if (const CObservation* o = Observation())
+        FillEquipmentLists(*this, *o);
+    UpdateMagnification();
+    return result;
+}
+
+void CEditSettingsDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_ES_OBSERVER, m_strObserver);
+    DDX_Text(pDX, IDC_ES_OBSERVER_NUMBER, m_strObserverNumber);
+    DDX_Text(pDX, IDC_ES_RECORDER, m_strRecorder);
+    DDX_Text(pDX, IDC_ES_RECORDER_NUMBER, m_strRecorderNumber);
+    DDX_Text(pDX, IDC_ES_TELESCOPE, m_strTelescope);
+    DDX_Text(pDX, IDC_ES_TELESCOPE_NUMBER, m_strTelescopeNumber);
+    DDX_Text(pDX, IDC_ES_MAGNIFICATION, m_strMagnification);
+}
+
+void CEditSettingsDlg::UpdateMagnification()
+{
+    UpdateData(TRUE);
+    const CObservation* o = Observation();
+    const CTelescope* telescope = o != nullptr ? o->m_pTelescope : nullptr;
+    double focalLength = 0.0;
+    double barlow = 1.0;
+    if (telescope != nullptr) {
+        const auto* eyepieces = static_cast<CListBox*>(GetDlgItem(IDC_ES_EYEPIECES));
+        if (const CEyepiece* eyepiece = PartAtRow(telescope->m_eyepieces, eyepieces->GetCurSel()))
+            focalLength = eyepiece->m_dFocalLength;
+        for (int row : SelectedRows(*static_cast<CListBox*>(GetDlgItem(IDC_ES_ACCESSORIES))))
+            if (const CAccessory* accessory = PartAtRow(telescope->m_accessories, row))
+                if (accessory->m_strType == g_strBarlow)
+                    barlow *= accessory->m_dMagnification;
+    }
+    m_nMagnification = 0;
+    if (focalLength != 0.0 && telescope != nullptr)
+        m_nMagnification = static_cast<int>(10.0 * barlow * telescope->m_fFocalLength / focalLength);
+    m_strMagnification.Format("%.0f X", static_cast<double>(m_nMagnification));
+    UpdateData(FALSE);
+}
+
+void CEditSettingsDlg::OnOK()
+{
+    UpdateMagnification();
+    CObservation* o = Observation();
+    if (o == nullptr) {
+        EndDialog(IDOK);
+        return;
+    }
+    o->m_strObserverNumber = m_strObserverNumber;
+    o->m_strRecorderNumber = m_strRecorderNumber;
+    o->m_strTelescopeNumber = m_strTelescopeNumber;
+    o->m_nMagnification = m_nMagnification;
+    // Without a telescope the lists are empty: no eyepiece, filter,
+    // accessory or mounting is stored.
+    const CTelescope noTelescope;
+    const CTelescope& telescope = o->m_pTelescope != nullptr ? *o->m_pTelescope : noTelescope;
+    const auto* eyepieces = static_cast<CListBox*>(GetDlgItem(IDC_ES_EYEPIECES));
+    o->m_pEyepiece = PartAtRow(telescope.m_eyepieces, eyepieces->GetCurSel());
+    if (o->m_pEyepiece != nullptr)
+        o->m_strEyepiece = o->m_pEyepiece->m_strLine;
+    o->m_nFilters = StoreChosenParts(*static_cast<CListBox*>(GetDlgItem(IDC_ES_FILTERS)), telescope.m_filters,
+                                     o->m_pFilters, o->m_strFilters, o->m_strFirstFilters, 3);
+    o->m_nAccessories = StoreChosenParts(*static_cast<CListBox*>(GetDlgItem(IDC_ES_ACCESSORIES)),
+                                         telescope.m_accessories, o->m_pAccessories, o->m_strAccessories, nullptr, 0);
+    const auto* mountings = static_cast<CListBox*>(GetDlgItem(IDC_ES_MOUNTINGS));
+    o->m_pMounting = PartAtRow(telescope.m_mountings, mountings->GetCurSel());
+    if (o->m_pMounting != nullptr)
+        o->m_strMounting = o->m_pMounting->m_strLine;
+    EndDialog(IDOK);
+}

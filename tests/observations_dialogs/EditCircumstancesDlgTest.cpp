@@ -1,0 +1,85 @@
+// Edit Circumstances: the fields as opened, the texts OK gives, and how the
+// caller reads the temperature text.
+
+#include "ObservationDialogTestSupport.h"
+#include "observations/dialogs/EditCircumstancesDlg.h"
+
+using namespace observation_dialog_test;
+
+namespace {
+
+class EditCircumstancesDlgTest : public ObservationDialogTest {
+protected:
+    int Run(Script script)
+    {
+        ui.ExpectDialog(IDD_EDIT_CIRCUMSTANCES, std::move(script));
+        dlg.m_pDoc = &doc;
+        return dlg.DoModal();
+    }
+    CEditCircumstancesDlg dlg;
+};
+
+TEST_F(EditCircumstancesDlgTest, OpensOnTheObservationAndOkGivesTheTexts)
+{
+    CObservation* o = Add();
+    o->m_strRemarks = g_strRemarkStarFaint;
+    o->m_strSeeing = g_strSeeingFair;
+    o->m_strTransparency = g_strTransparencyBad;
+    o->m_strILOCComments = "first line\r\nsecond line";
+    o->m_fTemperature = 12.6f;
+    const std::vector<BYTE> before = Stored(*o);
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  EXPECT_EQ(d.Text(IDC_EC_REMARKS), g_strRemarkStarFaint);
+                  EXPECT_EQ(d.Text(IDC_EC_SEEING), g_strSeeingFair);
+                  EXPECT_EQ(d.Text(IDC_EC_TRANSPARENCY), g_strTransparencyBad);
+                  EXPECT_EQ(d.Text(IDC_EC_ILOC_COMMENTS), "first line\r\nsecond line");
+                  EXPECT_EQ(d.Text(IDC_EC_TEMPERATURE), "13");  // rounded to whole degrees
+                  EXPECT_EQ(d.Count(IDC_EC_REMARKS), 9);
+                  d.SelectText(IDC_EC_REMARKS, " ");
+                  d.SelectText(IDC_EC_SEEING, g_strSeeingBad);
+                  d.Type(IDC_EC_PERSONAL_COMMENTS, "cold\r\nwindy");
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(dlg.m_strRemarks, " ");
+    EXPECT_EQ(dlg.m_strSeeing, g_strSeeingBad);
+    EXPECT_EQ(dlg.m_strTransparency, g_strTransparencyBad);
+    EXPECT_EQ(dlg.m_strILOCComments, "first line\r\nsecond line");
+    EXPECT_EQ(dlg.m_strPersonalComments, "cold\r\nwindy");
+    EXPECT_EQ(dlg.m_strTemperature, "13");
+    EXPECT_EQ(Stored(*o), before) << "the dialog itself changes nothing";
+}
+
+TEST_F(EditCircumstancesDlgTest, TemperatureNotGivenOpensEmptyAndCancelGivesNothing)
+{
+    Add();  // temperature 1000
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  EXPECT_EQ(d.Text(IDC_EC_TEMPERATURE), "");
+                  d.Type(IDC_EC_TEMPERATURE, "5");
+                  d.Click(IDCANCEL);
+              }),
+              IDCANCEL);
+}
+
+TEST_F(EditCircumstancesDlgTest, TemperatureTextAsTheCallerReadsIt)
+{
+    const struct {
+        const char* text;
+        float expected;  // from 7.5
+    } cases[] = {
+        {"", 1000.0f},      // cleared: not given
+        {"abc", 7.5f},      // not a number: unchanged
+        {"nan", 7.5f},
+        {"-3.5", -3.5f},
+        {"12 C", 12.0f},    // a number at the start is enough
+    };
+    for (const auto& c : cases) {
+        CEditCircumstancesDlg texts;
+        texts.m_strTemperature = c.text;
+        float temperature = 7.5f;
+        texts.ApplyTemperature(temperature);
+        EXPECT_EQ(temperature, c.expected) << c.text;
+    }
+}
+
+}  // namespace

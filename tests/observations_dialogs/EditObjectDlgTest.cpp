@@ -1,0 +1,195 @@
+// Edit Object: what an identified or graze observation may change, the
+// magnitude of a typed XZ number, the range of the number, the checks of
+// OK, and the answer of the Identify Star dialog.
+
+#include "ObservationDialogTestSupport.h"
+#include "catalogue/Astrolex.h"
+#include "observations/dialogs/EditObjectDlg.h"
+#include "predictions/dialogs/PredictionDialogIds.h"
+
+using namespace observation_dialog_test;
+using doc_fixture::ObservationSpec;
+
+namespace {
+
+class EditObjectDlgTest : public ObservationDialogTest {
+protected:
+    int Run(Script script, const Boxes& boxes = {})
+    {
+        Expect(IDD_EDIT_OBJECT, std::move(script), boxes);
+        dlg.m_pDoc = &doc;
+        return dlg.DoModal();
+    }
+    // An unidentified star, magnitude estimated.
+    CObservation* AddUnidentified()
+    {
+        CObservation* o = Add();
+        o->m_bIdentified = FALSE;
+        o->m_nXZNumber = 0;
+        o->m_fMagnitude = 6.5f;
+        return o;
+    }
+    static CString RangeMessage(long long highest)
+    {
+        CString text;
+        text.Format("Please enter an integer between 0 and %lld.", highest);
+        return text;
+    }
+    CEditObjectDlg dlg;
+};
+
+TEST_F(EditObjectDlgTest, AnIdentifiedStarOpensWithItsNumberMagnitudeAndCuspFixed)
+{
+    ObservationSpec spec;
+    spec.xzNumber = 1000;
+    CObservation* o = Add(spec);
+    o->m_nCuspAngle = 64;
+    o->m_strCuspSide = g_strNorth;
+    const std::vector<BYTE> before = Stored(*o);
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_YES), BST_CHECKED);
+                  EXPECT_EQ(d.Text(IDC_OBJ_XZ_NUMBER), "1000");
+                  EXPECT_EQ(d.Text(IDC_OBJ_PHENOMENON), g_strDisappearence);
+                  EXPECT_EQ(d.Text(IDC_OBJ_DOUBLE_STAR), g_strNo);
+                  EXPECT_EQ(d.Text(IDC_OBJ_CUSP_SIDE), g_strNorth);
+                  for (UINT id : {IDC_OBJ_XZ_NUMBER, IDC_OBJ_MAGNITUDE, IDC_OBJ_CUSP_ANGLE, IDC_OBJ_CUSP_SIDE,
+                                  IDC_OBJ_IDENTIFY_STAR})
+                      EXPECT_FALSE(d.Enabled(id)) << id;
+                  // Not part of a graze: both choices open.
+                  EXPECT_EQ(d.Check(IDC_OBJ_GRAZE_NO), BST_CHECKED);
+                  EXPECT_TRUE(d.Enabled(IDC_OBJ_GRAZE_NO));
+                  d.SelectText(IDC_OBJ_POSITION, g_strBrightLimb);
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(dlg.m_nXZNumber, 1000u);
+    EXPECT_EQ(dlg.m_nIdentified, 0);
+    EXPECT_EQ(dlg.m_nGraze, 1);
+    EXPECT_EQ(dlg.m_nCuspAngle, 64);
+    EXPECT_EQ(dlg.m_strLimb, g_strBrightLimb);
+    EXPECT_EQ(Stored(*o), before) << "the dialog itself changes nothing";
+}
+
+TEST_F(EditObjectDlgTest, ATypedNumberBringsItsMagnitudeAndAnUnidentifiedStarKeepsNone)
+{
+    AddUnidentified();
+    const double magnitude = GetStarVisualMagnitude(GetXZIndex(1000));
+    ASSERT_NE(magnitude, 0.0);
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_NO), BST_CHECKED);
+                  EXPECT_TRUE(d.Enabled(IDC_OBJ_IDENTIFY_STAR));
+                  d.Type(IDC_OBJ_XZ_NUMBER, "1000");
+                  d.Focus(IDC_OBJ_MAGNITUDE);
+                  EXPECT_FALSE(d.Enabled(IDC_OBJ_IDENTIFY_STAR));
+                  EXPECT_FALSE(d.Enabled(IDC_OBJ_CUSP_ANGLE));
+                  EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_NO), BST_CHECKED);
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(dlg.m_nXZNumber, 0u);
+    EXPECT_EQ(dlg.m_nIdentified, 1);
+    EXPECT_FLOAT_EQ(dlg.m_fMagnitude, static_cast<float>(magnitude));
+}
+
+TEST_F(EditObjectDlgTest, NumbersUpToTheCataloguesHighestAreAccepted)
+{
+    AddUnidentified();
+    CString highest, beyond;
+    highest.Format("%d", g_nXZNumberMax);
+    beyond.Format("%d", g_nXZNumberMax + 1);
+    const Boxes boxes = {{RangeMessage(g_nXZNumberMax)},  // leaving the field
+                         {RangeMessage(g_nXZNumberMax)},  // OK
+                         {"Please enter a positive integer."}};
+    ASSERT_EQ(Run([&](DialogDriver& d) {
+                  d.Type(IDC_OBJ_XZ_NUMBER, beyond);
+                  d.Click(IDOK);
+                  EXPECT_FALSE(d.Ended());
+                  EXPECT_EQ(d.FocusId(), IDC_OBJ_XZ_NUMBER);
+                  d.Type(IDC_OBJ_XZ_NUMBER, "-1");
+                  d.Focus(IDC_OBJ_MAGNITUDE);
+                  d.Type(IDC_OBJ_XZ_NUMBER, highest);
+                  d.Click(IDC_OBJ_IDENTIFIED_YES);
+                  d.Click(IDOK);
+              },
+                  boxes),
+              IDOK);
+    EXPECT_EQ(dlg.m_nXZNumber, static_cast<UINT>(g_nXZNumberMax));
+    EXPECT_EQ(dlg.m_nIdentified, 0);
+}
+
+TEST_F(EditObjectDlgTest, OkWantsANumberForAnIdentifiedStarAndAMagnitudeForAnother)
+{
+    AddUnidentified();
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  d.Type(IDC_OBJ_MAGNITUDE, "0");
+                  d.Click(IDOK);
+                  EXPECT_EQ(d.FocusId(), IDC_OBJ_MAGNITUDE);
+                  d.Click(IDC_OBJ_IDENTIFIED_YES);
+                  EXPECT_EQ(d.FocusId(), IDC_OBJ_XZ_NUMBER) << "an identified star needs its number";
+                  d.Click(IDOK);
+                  EXPECT_EQ(d.FocusId(), IDC_OBJ_XZ_NUMBER);
+                  d.Click(IDC_OBJ_IDENTIFIED_NO);
+                  d.Type(IDC_OBJ_MAGNITUDE, "7.5");
+                  d.Click(IDOK);
+              },
+                  {{g_strMsgEstimateMagnitude}, {g_strMsgNoXZNumber}}),
+              IDOK);
+    EXPECT_FLOAT_EQ(dlg.m_fMagnitude, 7.5f);
+}
+
+TEST_F(EditObjectDlgTest, CancelledIdentificationLeavesTheStarUnidentified)
+{
+    AddUnidentified();
+    ui.ExpectDialog(IDD_EDIT_OBJECT, [](DialogDriver& d) {
+        d.Type(IDC_OBJ_XZ_NUMBER, "1000");
+        d.Click(IDC_OBJ_IDENTIFIED_YES);
+        EXPECT_FALSE(d.Enabled(IDC_OBJ_IDENTIFY_STAR));  // once identified
+        d.Click(IDC_OBJ_IDENTIFIED_NO);
+        EXPECT_EQ(d.Text(IDC_OBJ_XZ_NUMBER), "0");
+        d.Type(IDC_OBJ_XZ_NUMBER, "1000");
+        d.Focus(IDC_OBJ_MAGNITUDE);
+        d.Click(IDC_OBJ_IDENTIFIED_NO);
+        d.Click(IDC_OBJ_IDENTIFY_STAR);
+        EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_NO), BST_CHECKED);
+        EXPECT_EQ(d.Text(IDC_OBJ_XZ_NUMBER), "0");
+        EXPECT_TRUE(d.Enabled(IDC_OBJ_IDENTIFY_STAR));
+        d.Click(IDOK);
+    });
+    ui.ExpectDialog(IDD_IDENTIFY_STAR, [](DialogDriver& d) { d.Click(IDCANCEL); });
+    dlg.m_pDoc = &doc;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nXZNumber, 0u);
+    EXPECT_EQ(dlg.m_nIdentified, 1);
+}
+
+// Once part of a graze, always part of it.
+TEST_F(EditObjectDlgTest, GrazeYesCannotBeTakenBack)
+{
+    ObservationSpec spec;
+    spec.graze = true;
+    spec.xzNumber = 1000;
+    Add(spec);
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  EXPECT_EQ(d.Check(IDC_OBJ_GRAZE_YES), BST_CHECKED);
+                  EXPECT_FALSE(d.Enabled(IDC_OBJ_GRAZE_NO));
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(dlg.m_nGraze, 0);
+
+    doc.m_observations.DeleteContents();
+    spec.graze = false;
+    Add(spec);
+    CEditObjectDlg second;
+    ui.ExpectDialog(IDD_EDIT_OBJECT, [](DialogDriver& d) {
+        EXPECT_TRUE(d.Enabled(IDC_OBJ_GRAZE_NO));
+        d.Click(IDC_OBJ_GRAZE_YES);
+        EXPECT_FALSE(d.Enabled(IDC_OBJ_GRAZE_NO));
+        d.Click(IDOK);
+    });
+    second.m_pDoc = &doc;
+    second.DoModal();
+    EXPECT_EQ(second.m_nGraze, 0);
+}
+
+}  // namespace

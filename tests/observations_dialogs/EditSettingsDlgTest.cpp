@@ -1,0 +1,207 @@
+// Edit Settings and Setting Details: the telescope's lists with the
+// observation's parts chosen, the magnification, and what OK stores.
+
+#include "ObservationDialogTestSupport.h"
+#include "observations/dialogs/EditSettingsDlg.h"
+#include "observations/dialogs/SettingDetailsDlg.h"
+
+using namespace observation_dialog_test;
+
+namespace {
+
+class EditSettingsDlgTest : public ObservationDialogTest {
+protected:
+    void SetUp() override
+    {
+        ObservationDialogTest::SetUp();
+        CTelescope* t = setup.telescope;
+        t->m_fFocalLength = 200.0f;
+        t->m_mountings.GetHead()->m_strLine = "Dobsonian\tManual";
+        ortho25 = AddEyepiece(t, "Ortho 25 mm", 25.0);
+        plossl10 = AddEyepiece(t, "Plossl 10 mm", 10.0);
+        for (int i = 0; i < 7; ++i) {
+            auto* f = new CFilter;
+            f->m_strLine.Format("Filter %d", i + 1);
+            t->m_filters.AddTail(f);
+            filters.push_back(f);
+        }
+        barlowA = AddAccessory(t, "Barlow A", g_strBarlow, 2.0);
+        barlowB = AddAccessory(t, "Barlow B", g_strBarlow, 2.0);
+        diagonal = AddAccessory(t, "Diagonal", "Star diagonal", 3.0);  // not a Barlow: no factor
+        observation = Add();
+        observation->m_pEyepiece = ortho25;
+        observation->m_strEyepiece = ortho25->m_strLine;
+        observation->m_nFilters = 1;
+        observation->m_pFilters[0] = filters[2];
+        observation->m_strFilters[0] = filters[2]->m_strLine;
+        observation->m_strObserverNumber = "01";
+    }
+    static CEyepiece* AddEyepiece(CTelescope* t, const char* line, double focalLength)
+    {
+        auto* e = new CEyepiece;
+        e->m_strLine = line;
+        e->m_dFocalLength = focalLength;
+        t->m_eyepieces.AddTail(e);
+        return e;
+    }
+    static CAccessory* AddAccessory(CTelescope* t, const char* line, const char* type, double factor)
+    {
+        auto* a = new CAccessory;
+        a->m_strLine = line;
+        a->m_strType = type;
+        a->m_dMagnification = factor;
+        t->m_accessories.AddTail(a);
+        return a;
+    }
+    int Run(Script script)
+    {
+        ui.ExpectDialog(IDD_EDIT_SETTINGS, std::move(script));
+        dlg.m_pDoc = &doc;
+        return dlg.DoModal();
+    }
+
+    CEditSettingsDlg dlg;
+    CObservation* observation = nullptr;
+    CEyepiece* ortho25 = nullptr;
+    CEyepiece* plossl10 = nullptr;
+    std::vector<CFilter*> filters;
+    CAccessory* barlowA = nullptr;
+    CAccessory* barlowB = nullptr;
+    CAccessory* diagonal = nullptr;
+};
+
+TEST_F(EditSettingsDlgTest, OpensOnTheObservationsPartsAndBarlowsMultiplyTheMagnification)
+{
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  EXPECT_EQ(d.Text(IDC_ES_OBSERVER), "Jan Jansen");
+                  EXPECT_EQ(d.Text(IDC_ES_OBSERVER_NUMBER), "01");
+                  EXPECT_EQ(d.Text(IDC_ES_TELESCOPE), "20 cm Newton");
+                  EXPECT_EQ(d.Count(IDC_ES_EYEPIECES), 2);
+                  EXPECT_EQ(d.CurSel(IDC_ES_EYEPIECES), 0);
+                  EXPECT_TRUE(d.IsSelected(IDC_ES_FILTERS, 2));
+                  EXPECT_FALSE(d.IsSelected(IDC_ES_FILTERS, 0));
+                  EXPECT_EQ(d.CurSel(IDC_ES_MOUNTINGS), 0);
+                  // 10 x 200 cm / 25 mm, then each Barlow doubles it; the
+                  // diagonal is not a Barlow.
+                  EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "80 X");
+                  d.Select(IDC_ES_ACCESSORIES, 0);
+                  EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "160 X");
+                  d.Select(IDC_ES_ACCESSORIES, 1);
+                  EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "320 X");
+                  d.Select(IDC_ES_ACCESSORIES, 2);
+                  EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "320 X");
+                  d.Select(IDC_ES_EYEPIECES, 1);
+                  EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "800 X");
+                  d.Type(IDC_ES_TELESCOPE_NUMBER, "T7");
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(dlg.m_strMagnification, "800 X");
+    const CObservation& o = *observation;
+    EXPECT_EQ(o.m_nMagnification, 800);
+    EXPECT_EQ(o.m_pEyepiece, plossl10);
+    EXPECT_EQ(o.m_strEyepiece, "Plossl 10 mm");
+    EXPECT_EQ(o.m_strTelescopeNumber, "T7");
+    ASSERT_EQ(o.m_nAccessories, 3);
+    EXPECT_EQ(o.m_pAccessories[0], barlowA);
+    EXPECT_EQ(o.m_pAccessories[2], diagonal);
+    EXPECT_EQ(o.m_strAccessories[1], "Barlow B");
+    EXPECT_EQ(o.m_pMounting, setup.telescope->m_mountings.GetHead());
+    EXPECT_EQ(o.m_strMounting, "Dobsonian\tManual");
+}
+
+TEST_F(EditSettingsDlgTest, WithoutAnEyepieceTheMagnificationIsZeroAndTheOldLineStays)
+{
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  d.Select(IDC_ES_EYEPIECES, -1);
+                  EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "0 X");
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(dlg.m_strMagnification, "0 X");
+    EXPECT_EQ(observation->m_nMagnification, 0);
+    EXPECT_EQ(observation->m_pEyepiece, nullptr);
+    EXPECT_EQ(observation->m_strEyepiece, "Ortho 25 mm");
+}
+
+TEST_F(EditSettingsDlgTest, SevenFiltersStoreTheFirstFiveInListOrder)
+{
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  for (int row : {6, 0, 1, 3, 4, 5})  // row 2 is chosen already
+                      d.Select(IDC_ES_FILTERS, row);
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    const CObservation& o = *observation;
+    ASSERT_EQ(o.m_nFilters, 5);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(o.m_pFilters[k], filters[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(o.m_strFilters[k], filters[static_cast<std::size_t>(k)]->m_strLine) << k;
+    }
+    EXPECT_EQ(o.m_strFirstFilters[2], "Filter 3");
+}
+
+TEST_F(EditSettingsDlgTest, CancelChangesNothing)
+{
+    const std::vector<BYTE> before = Stored(*observation);
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  d.Select(IDC_ES_EYEPIECES, 1);
+                  d.Select(IDC_ES_FILTERS, 0);
+                  d.Type(IDC_ES_OBSERVER_NUMBER, "99");
+                  d.Click(IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(Stored(*observation), before);
+}
+
+TEST_F(EditSettingsDlgTest, AnObservationWithoutTelescopeShowsEmptyListsAndStoresNoParts)
+{
+    observation->m_pTelescope = nullptr;
+    observation->m_nMagnification = 120;
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  for (UINT id : {IDC_ES_EYEPIECES, IDC_ES_FILTERS, IDC_ES_ACCESSORIES, IDC_ES_MOUNTINGS})
+                      EXPECT_EQ(d.Count(id), 0) << id;
+                  EXPECT_EQ(d.Text(IDC_ES_TELESCOPE), "");
+                  EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "0 X");
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    const CObservation& o = *observation;
+    EXPECT_EQ(o.m_pEyepiece, nullptr);
+    EXPECT_EQ(o.m_nFilters, 0);
+    EXPECT_EQ(o.m_nAccessories, 0);
+    EXPECT_EQ(o.m_pMounting, nullptr);
+    EXPECT_EQ(o.m_nMagnification, 0);
+}
+
+TEST_F(EditSettingsDlgTest, SettingDetailsShowTheSameChoicesDisabled)
+{
+    observation->m_nMagnification = 80;
+    observation->m_nAccessories = 1;
+    observation->m_pAccessories[0] = barlowB;
+    ui.ExpectDialog(IDD_SETTING_DETAILS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ES_OBSERVER_NUMBER), "01");
+        EXPECT_EQ(d.CurSel(IDC_ES_EYEPIECES), 0);
+        EXPECT_TRUE(d.IsSelected(IDC_ES_FILTERS, 2));
+        EXPECT_TRUE(d.IsSelected(IDC_ES_ACCESSORIES, 1));
+        EXPECT_FALSE(d.IsSelected(IDC_ES_ACCESSORIES, 0));
+        for (UINT id : {IDC_ES_EYEPIECES, IDC_ES_FILTERS, IDC_ES_ACCESSORIES, IDC_ES_MOUNTINGS})
+            EXPECT_FALSE(d.Enabled(id)) << id;
+        EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "80 X");
+        d.Click(IDOK);
+    });
+    CSettingDetailsDlg details;
+    details.m_pDoc = &doc;
+    EXPECT_EQ(details.DoModal(), IDOK);
+
+    observation->m_nMagnification = 0;
+    ui.ExpectDialog(IDD_SETTING_DETAILS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "");
+        d.Click(IDOK);
+    });
+    CSettingDetailsDlg again;
+    again.m_pDoc = &doc;
+    again.DoModal();
+}
+
+}  // namespace

@@ -1,0 +1,567 @@
+// Graze limit lines: the grid of a run, the limit point solution, the limit
+// search, the distance step, the placing of the points and the copy of a
+// line for the second event.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
+#include "bench/predictions/GrazingStar.h"
+#include "registry/DutchGrid.h"
+#include "registry/Observer.h"
+#include "registry/Station.h"
+#include "registry/Telescope.h"
+#include "tests/predictions/EngineTestSupport.h"
+
+using engine_test::JulianDate;
+using engine_test::MakeRun;
+
+namespace {
+
+constexpr double kDeg = g_dDegToRad;
+constexpr double kArcmin = g_dDegToRad / 60.0;
+constexpr double kKmPerRadian = g_dEarthCircumference / g_dTwoPi;
+
+struct GridCase {
+    const char* name;
+    double latitude, longitude;  // degrees, east positive
+    const char* country;
+    int unit;
+    double interval;
+    double centreLongitude;      // degrees, west positive; NaN: not checked
+    double intervalRadians;
+};
+
+// The four things every graze search and line leaves as the event needs them.
+void ExpectStateRestored(const CPredictions& set, double longitude, double latitude, double height)
+{
+    EXPECT_EQ(set.m_dLongitudeW, longitude);
+    EXPECT_EQ(set.m_dLatitudeW, latitude);
+    EXPECT_EQ(set.m_dHeightW, height);
+    EXPECT_FALSE(set.m_bGrazeMode);
+    EXPECT_EQ(set.m_dK, g_dMoonEarthRatio);
+    EXPECT_TRUE(set.m_bGrazeSnapping);
+}
+
+// The grazing star at a station (degrees, east positive); its run keeps
+// the arc-minute grid of 200 points unless the options say otherwise.
+struct GrazeFixture {
+    std::unique_ptr<CPredictionRun> run;
+    CPredictions& set;
+    std::unique_ptr<CGrazingStar> star;
+
+    explicit GrazeFixture(double latitude = 20.0, double longitude = 60.0)
+        : run(MakeRun(latitude, longitude, "2024-03-01", "2024-03-08",
+                      {"--graze-unit", "arcmin", "--graze-interval", "1", "--graze-distance", "100"})),
+          set(run->m_set)
+    {
+        set.m_nGrazePointCount = 200;
+        star = std::make_unique<CGrazingStar>(*run);
+    }
+    void PlaceStar(double ra, double dec) { star->PlaceStar(ra, dec); }
+    double SinPsiAt(double longitude, double latitude, double* jd = nullptr)
+    {
+        return star->SinPsiAt(longitude, latitude, jd);
+    }
+    void PlaceGrazingStar() { star->PlaceGrazingStar(); }
+    double MoonRA() const { return star->m_dMoonRA; }
+    double MoonDec() const { return star->m_dMoonDec; }
+};
+
+std::vector<BYTE> Store(CObject& object)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    object.Serialize(ar);
+    ar.Close();
+    return file.GetData();
+}
+
+CPrediction* GrazePrediction(int kind, int xz, const char* name, double jd, double watts, int points)
+{
+    auto* p = new CPrediction;
+    p->m_nObjectKind = kind;
+    p->m_nXZNumber = xz;
+    p->m_strName = name;
+    p->m_dJD = jd;
+    p->m_bGraze = 1;
+    p->m_fWattsAngle = p->m_fStationWattsAngle = static_cast<float>(watts);
+    p->m_strGrazeDistance = "12 km North";
+    for (int i = 0; i < points; ++i) {
+        auto* point = new CGrazePoint;
+        point->m_dLongitude = i * 0.001;
+        point->m_dLatitude = 0.9 + i * 0.0001;
+        point->m_dJD = jd + i * 1e-5;
+        point->m_bFound = i % 2;
+        point->m_strTime = "12:34:56";
+        point->m_nIterations = 3;
+        p->m_grazePoints.AddTail(point);
+    }
+    return p;
+}
+
+}  // namespace
+
+TEST(GrazeLines, GridSetUpByUnit)
+{
+    const double nan = NAN;
+    const GridCase cases[] = {
+        {"degrees west", 40.0, -5.23, "Spain", 2, 0.5, 5.0, 0.5 * kDeg},
+        {"degrees east", 40.0, 5.23, "Italy", 2, 0.5, -5.0, 0.5 * kDeg},
+        {"arc minutes", 40.0, -5.2345, "Spain", 3, 1.0, 314.0 / 60.0, kArcmin},
+        {"km in Australia", -33.9, 151.2, "Australia", 0, 2.0, nan, 2.0 / kKmPerRadian},
+        {"km in the USA", 40.0, -105.3, "United States (Mountain)", 0, 1.0, nan, 1.0 / kKmPerRadian},
+        {"miles", 40.0, -105.3, "United States (Mountain)", 1, 2.0, nan, 2.0 * 1.609 / kKmPerRadian},
+        {"miles in the Netherlands", 52.1, 5.2, "The Netherlands", 1, 1.0, nan, 1.609 / kKmPerRadian},
+    };
+    for (const GridCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PredictionRunOptions options;
+        options.m_dLatitude = c.latitude;
+        options.m_dLongitude = c.longitude;
+        options.m_strCountry = c.country;
+        CPredictionRun run(options);
+        run.Configure();
+        CPredictions& set = run.m_set;
+        set.m_nGrazeIntervalUnit = c.unit;
+        set.m_dGrazeInterval = c.interval;
+        set.m_nGrazePointCount = 200;
+        set.SetupGrazeGrid();
+        ASSERT_TRUE(set.m_bGrazeGridValid);
+        EXPECT_NEAR(set.m_dGrazeIntervalRadians, c.intervalRadians, 1e-15);
+        if (!std::isnan(c.centreLongitude))
+            EXPECT_NEAR(set.m_dGrazeCentreLongitude / kDeg, c.centreLongitude, 1e-12);
+        // Geographic snapping: a whole multiple of the interval, the
+        // latitude untouched (no RD conversion).
+        const double multiples = set.m_dGrazeCentreLongitude / set.m_dGrazeIntervalRadians;
+        EXPECT_NEAR(multiples, std::round(multiples), 1e-9);
+        EXPECT_LE(std::fabs(set.m_dGrazeCentreLongitude - set.m_dLongitude), set.m_dGrazeIntervalRadians / 2 + 1e-15);
+        EXPECT_EQ(set.m_dGrazeCentreLatitude, set.m_dLatitude);
+        const double half = 100.0 * set.m_dGrazeIntervalRadians;
+        EXPECT_NEAR(set.m_dGrazeLongitudeWest, set.m_dGrazeCentreLongitude + half, 1e-15);
+        EXPECT_NEAR(set.m_dGrazeLongitudeEast, set.m_dGrazeCentreLongitude - half, 1e-15);
+        EXPECT_NEAR(set.m_dGrazeLatitudeNorth, set.m_dGrazeCentreLatitude + half, 1e-15);
+        EXPECT_NEAR(set.m_dGrazeLatitudeSouth, set.m_dGrazeCentreLatitude - half, 1e-15);
+    }
+}
+
+TEST(GrazeLines, DutchKmGridCentreOnWholeRdKm)
+{
+    PredictionRunOptions options;
+    options.m_dLatitude = 52.0893;
+    options.m_dLongitude = 5.1101;
+    options.m_strCountry = "The Netherlands";
+    CPredictionRun run(options);
+    run.Configure();
+    CPredictions& set = run.m_set;
+    set.m_nGrazeIntervalUnit = 0;
+    set.m_dGrazeInterval = 1.0;
+    set.m_nGrazePointCount = 100;
+    set.SetupGrazeGrid();
+    ASSERT_TRUE(set.m_bGrazeGridValid);
+    EXPECT_EQ(set.m_dGrazeCentreX, std::round(set.m_dGrazeCentreX));
+    double x = 0.0, y = 0.0;
+    GeographicToGrid(&x, &y, set.m_dGrazeCentreLongitude, set.m_dGrazeCentreLatitude);
+    EXPECT_NEAR(x, set.m_dGrazeCentreX, 0.002);
+    EXPECT_NEAR(y, std::round(y), 0.002);
+    EXPECT_NE(set.m_dGrazeCentreLatitude, set.m_dLatitude);
+    EXPECT_NEAR(set.m_dGrazeIntervalRadians, 1.0 / kKmPerRadian, 1e-15);
+}
+
+TEST(GrazeLines, SettingsThatAllowNoSearch)
+{
+    struct Case {
+        const char* name;
+        double latitude, interval;
+        int points;
+    } cases[] = {
+        {"north pole", 90.0, 1.0, 200}, {"south pole", -90.0, 1.0, 200}, {"interval 0", 40.0, 0.0, 200},
+        {"negative interval", 40.0, -1.0, 200}, {"interval not a number", 40.0, NAN, 200},
+        {"two points", 40.0, 1.0, 2}, {"too many points", 40.0, 1.0, 2001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PredictionRunOptions options;
+        options.m_dLatitude = c.latitude;
+        CPredictionRun run(options);
+        run.Configure();
+        CPredictions& set = run.m_set;
+        set.m_nGrazeIntervalUnit = 3;
+        set.m_dGrazeInterval = c.interval;
+        set.m_nGrazePointCount = c.points;
+        set.SetupGrazeGrid();
+        EXPECT_FALSE(set.m_bGrazeGridValid);
+        EXPECT_EQ(set.m_dGrazeLatitudeNorth, 0.0);
+        EXPECT_EQ(set.m_dGrazeLongitudeWest, 0.0);
+        set.m_bConverged = 1;
+        EXPECT_EQ(set.FindGrazeLimit(), 0);
+    }
+}
+
+TEST(GrazeLines, PointsRunEastFromTheWesternEndOfTheBand)
+{
+    PredictionRunOptions options;
+    options.m_dLatitude = 40.0;
+    options.m_dLongitude = -3.7;
+    CPredictionRun run(options);
+    run.Configure();
+    CPredictions& set = run.m_set;
+    set.m_nGrazeIntervalUnit = 3;
+    set.m_dGrazeInterval = 1.0;
+    set.m_nGrazePointCount = 200;
+    set.SetupGrazeGrid();
+    CPrediction prediction;
+    set.AllocateGrazePoints(&prediction);
+    set.PlaceGrazePoints(&prediction);
+    ASSERT_EQ(prediction.m_grazePoints.GetCount(), 200);
+    int i = 0;
+    for (POSITION pos = prediction.m_grazePoints.GetHeadPosition(); pos; ++i) {
+        const CGrazePoint* point = prediction.m_grazePoints.GetNext(pos);
+        EXPECT_NEAR(point->m_dLongitude, set.m_dGrazeCentreLongitude + (100 - i) * kArcmin, 1e-12) << i;
+        EXPECT_EQ(point->m_dLatitude, set.m_dLatitude);
+    }
+}
+
+TEST(GrazeLines, DutchPointsOnWholeRdKilometres)
+{
+    PredictionRunOptions options;
+    options.m_dLatitude = 52.0893;
+    options.m_dLongitude = 5.1101;
+    options.m_strCountry = "The Netherlands";
+    CPredictionRun run(options);
+    run.Configure();
+    CPredictions& set = run.m_set;
+    set.m_nGrazeIntervalUnit = 0;
+    set.m_dGrazeInterval = 1.0;
+    set.m_nGrazePointCount = 60;
+    set.SetupGrazeGrid();
+    // The last search's ends: a line rising 0.3 km a km.
+    double height = 0.0;
+    GridToGeographic(&set.m_grazeScratch[0].m_dLongitude, &set.m_grazeScratch[0].m_dLatitude, &height, 100.2, 440.0,
+                     0.0, 0);
+    GridToGeographic(&set.m_grazeScratch[2].m_dLongitude, &set.m_grazeScratch[2].m_dLatitude, &height, 180.2, 464.0,
+                     0.0, 0);
+    CPrediction prediction;
+    set.AllocateGrazePoints(&prediction);
+    set.PlaceGrazePoints(&prediction);
+    int i = 0;
+    for (POSITION pos = prediction.m_grazePoints.GetHeadPosition(); pos; ++i) {
+        const CGrazePoint* point = prediction.m_grazePoints.GetNext(pos);
+        double x = 0.0, y = 0.0;
+        GeographicToGrid(&x, &y, point->m_dLongitude, point->m_dLatitude);
+        EXPECT_NEAR(x, set.m_dGrazeCentreX + (i - 30), 0.002) << i;
+        EXPECT_NEAR(y, 440.0 + 0.3 * (x - 100.2), 0.002) << i;
+    }
+
+    // The grid correction: X within 0.005 km of a whole km stays; any other
+    // moves onto the nearest one.
+    struct Case {
+        double x;
+        BOOL moved;
+        double expected;
+    } cases[] = {{150.004, FALSE, 150.004}, {149.996, FALSE, 149.996}, {150.3, TRUE, 150.0}, {150.5, TRUE, 151.0},
+                 {-0.6, FALSE, -0.6}, {281.0, FALSE, 281.0}};
+    for (const Case& c : cases) {
+        CGrazePoint point;
+        GridToGeographic(&point.m_dLongitude, &point.m_dLatitude, &height, c.x, 450.0, 0.0, 0);
+        double x0 = 0.0, y0 = 0.0;
+        GeographicToGrid(&x0, &y0, point.m_dLongitude, point.m_dLatitude);
+        EXPECT_EQ(set.SnapGrazePointToGrid(&point), c.moved) << c.x;
+        double x = 0.0, y = 0.0;
+        GeographicToGrid(&x, &y, point.m_dLongitude, point.m_dLatitude);
+        EXPECT_NEAR(x, c.moved ? c.expected : x0, 0.0011) << c.x;
+        EXPECT_NEAR(y, y0, 0.0011) << c.x;
+    }
+}
+
+TEST(GrazeLines, DistanceAndDirectionOfTheLine)
+{
+    struct Case {
+        const char* name;
+        int distanceUnit;
+        double km;          // north of the station
+        int found;
+        const char* text;
+    } cases[] = {
+        {"80 km", 0, 80.2, 1, "80 km North"},
+        {"south in miles", 1, -80.0, 1, "50 miles South"},
+        {"150 km against 100", 0, 150.0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PredictionRunOptions options;
+        options.m_dLatitude = 40.0;
+        options.m_dLongitude = -3.7;
+        CPredictionRun run(options);
+        run.Configure();
+        run.m_station.m_nDistanceUnit = c.distanceUnit;
+        CPredictions& set = run.m_set;
+        set.m_nGrazeIntervalUnit = 3;
+        set.m_dGrazeDistance = 0.0;  // 100 km
+        set.SetupGrazeGrid();
+        EXPECT_EQ(set.m_dMaxGrazeDistance, 100.0);
+        for (int i = 0; i < 3; ++i) {
+            set.m_grazeScratch[i].m_dLongitude = set.m_dLongitude + (1 - i) * 0.01;
+            set.m_grazeScratch[i].m_dLatitude = set.m_dLatitude + c.km / kKmPerRadian;
+        }
+        CPrediction prediction;
+        set.ComputeGrazeDistance(&prediction);
+        EXPECT_EQ(set.m_bGrazeLineFound, c.found);
+        EXPECT_STREQ(prediction.m_strGrazeDistance, c.text);
+
+        // A line too far is not kept, and gets no points.
+        set.m_bGrazeLineFound = 1;
+        set.m_bKeep = 1;
+        set.m_bSecondEvent = 0;
+        const double longitude = set.m_dLongitudeW, latitude = set.m_dLatitudeW, height = set.m_dHeightW;
+        if (!c.found) {
+            set.ComputeGrazeLine(&prediction);
+            EXPECT_EQ(set.m_bKeep, 0);
+            EXPECT_TRUE(prediction.m_grazePoints.IsEmpty());
+            ExpectStateRestored(set, longitude, latitude, height);
+        }
+    }
+}
+
+TEST(GrazeLines, LimitLineThroughTheStation)
+{
+    GrazeFixture f;
+    CPredictions& set = f.set;
+    f.PlaceGrazingStar();
+    const double longitude = set.m_dLongitudeW, latitude = set.m_dLatitudeW, height = set.m_dHeightW;
+    ASSERT_EQ(set.FindGrazeLimit(), 1);
+    ExpectStateRestored(set, longitude, latitude, height);
+    EXPECT_EQ(set.m_nGrazeSign, 1);
+    // The centre point lies less than half an arc minute of longitude from
+    // the station: on the same line, within a km.
+    ASSERT_TRUE(set.m_grazeScratch[1].m_bFound);
+    EXPECT_NEAR(set.m_grazeScratch[1].m_dLatitude, set.m_dLatitude, 1.0 / kKmPerRadian);
+
+    set.m_bKeep = 1;
+    set.m_bSecondEvent = 0;
+    set.m_bGrazeLineFound = 1;
+    CPrediction prediction;
+    set.ComputeGrazeLine(&prediction);
+    ExpectStateRestored(set, longitude, latitude, height);
+    EXPECT_EQ(set.m_bKeep, 1);
+    EXPECT_STREQ(prediction.m_strGrazeDistance.Left(5), "0 km ");
+    ASSERT_EQ(prediction.m_grazePoints.GetCount(), 200);
+    EXPECT_GT(prediction.m_fWattsAngleRate, 0.0f);
+    EXPECT_GT(prediction.m_fVerticalScale, 0.0f);
+    EXPECT_LT(prediction.m_fVerticalScale, 10.0f);
+    EXPECT_GE(prediction.m_fLimbCurvature, 0.0f);
+
+    // Every found point is on the limit: its own closest approach touches
+    // the limb at the point's time.
+    int found = 0, i = 0;
+    for (POSITION pos = prediction.m_grazePoints.GetHeadPosition(); pos; ++i) {
+        const CGrazePoint* point = prediction.m_grazePoints.GetNext(pos);
+        EXPECT_NEAR(point->m_dLongitude, set.m_dGrazeLongitudeWest - i * kArcmin, 1e-12);
+        if (!point->m_bFound)
+            continue;
+        ++found;
+        if (i % 20)
+            continue;
+        double jd = 0.0;
+        EXPECT_NEAR(f.SinPsiAt(point->m_dLongitude, point->m_dLatitude, &jd), 1.0, 1e-5) << i;
+        EXPECT_NEAR((point->m_dJD - jd) * 86400.0, 0.0, 0.5) << i;
+        EXPECT_FALSE(point->m_strTime.IsEmpty());
+    }
+    EXPECT_EQ(found, 200);
+    EXPECT_EQ(set.m_counters.m_nGrazePointsSolved, 200);
+}
+
+TEST(GrazeLines, GrazeTestOfAnEvent)
+{
+    struct Case {
+        const char* name;
+        bool grazingStar;
+        int conjunction, grazeBefore, secondEvent, filter;
+        double watts;         // degrees
+        bool searched;
+        int found;            // graze-line-found flag afterwards
+        int graze, result;    // graze flag and graze result flag afterwards
+    } cases[] = {
+        {"conjunction", true, 1, 1, 0, 3, 90.0, false, 1, 1, 0},
+        {"slow event", true, 0, 1, 0, 0, 90.0, true, 1, 1, 1},
+        {"near a pole of the limb", true, 0, 0, 0, 3, 2.0, true, 1, 1, 1},
+        {"limit beyond reach", true, 0, 0, 0, 3, 90.0, false, 0, 0, 0},
+        {"second event of a graze", true, 0, 1, 1, 0, 90.0, false, 1, 1, 0},
+        {"no limit found", false, 0, 1, 0, 0, 90.0, true, 0, 0, 0},
+    };
+    GrazeFixture f;
+    CPredictions& set = f.set;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.grazingStar)
+            f.PlaceGrazingStar();
+        else
+            f.PlaceStar(f.MoonRA(), f.MoonDec() + 0.02);
+        const double sinPsi = set.m_dSinPsi;
+        set.m_bConverged = 1;
+        set.m_bConjunction = c.conjunction;
+        set.m_bGraze = c.grazeBefore;
+        set.m_bSecondEvent = c.secondEvent;
+        set.m_nFilterAlgorithm = c.filter;
+        set.m_dWattsAngle = c.watts;
+        set.m_dObjectAltitude = 0.5;
+        set.m_bGrazeResult = 0;
+        set.m_nGrazeSign = 0;
+        set.TestGraze();
+        EXPECT_EQ(set.m_nGrazeSign != 0, c.searched);
+        EXPECT_EQ(set.m_bGrazeLineFound, c.found);
+        EXPECT_EQ(set.m_bGraze, c.graze);
+        EXPECT_EQ(set.m_bGrazeResult, c.result);
+        // The event's own geometry again.
+        if (c.searched && c.grazingStar) {
+            EXPECT_NEAR(set.m_dSinPsi, sinPsi, 1e-12);
+        }
+    }
+}
+
+TEST(GrazeLines, NoLimitWithinReach)
+{
+    GrazeFixture f;
+    CPredictions& set = f.set;
+    set.m_bConverged = 1;
+    const double longitude = set.m_dLongitudeW, latitude = set.m_dLatitudeW, height = set.m_dHeightW;
+    struct Case {
+        const char* name;
+        double ra, dec;  // offset from the Moon, radians
+    } cases[] = {
+        {"two Moon radii beside the path", 0.0, 0.02},
+        {"approach beyond the block", 0.3, 0.0045},
+        {"far from the path", 0.0, 0.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.PlaceStar(f.MoonRA() + c.ra, f.MoonDec() + c.dec);
+        EXPECT_EQ(set.FindGrazeLimit(), 0);
+        ExpectStateRestored(set, longitude, latitude, height);
+        for (const CGrazePoint& point : set.m_grazeScratch) {
+            EXPECT_FALSE(point.m_bFound && point.m_dLatitude > set.m_dGrazeLatitudeSouth &&
+                         point.m_dLatitude < set.m_dGrazeLatitudeNorth);
+        }
+    }
+    // One point at a time: a slot leaving the block, and divergence.
+    CGrazePoint point;
+    point.m_dLongitude = set.m_dLongitude;
+    point.m_dLatitude = set.m_dLatitude;
+    f.PlaceStar(f.MoonRA() + 0.3, f.MoonDec());
+    set.SolveGrazePoint(&point);
+    EXPECT_FALSE(point.m_bFound);
+    EXPECT_TRUE(set.m_nGrazeSlot < 0 || set.m_nGrazeSlot > 5 || set.m_nGrazePasses >= 20);
+    f.PlaceStar(f.MoonRA(), f.MoonDec() + 0.4);
+    set.SolveGrazePoint(&point);
+    EXPECT_FALSE(point.m_bFound);
+}
+
+TEST(GrazeLines, SecondEventCopiesTheLineOfTheSameObject)
+{
+    PredictionRunOptions options;
+    options.m_dLatitude = 40.0;
+    CPredictionRun run(options);
+    run.Configure();
+    CPredictions& set = run.m_set;
+    set.m_nGrazeIntervalUnit = 3;
+    set.SetupGrazeGrid();
+    set.m_bSecondEvent = 1;
+    set.m_bGrazeLineFound = 1;
+    set.m_dWattsAngleRate = 0.25;
+    set.m_dLimbCurvature = 0.01;
+    set.m_dVerticalScale = 1.5;
+    const double jd = 2460380.5;
+    struct Case {
+        const char* name;
+        int kind, xz;
+        const char* earlierName;
+        double earlierJD, earlierWatts, watts;
+        bool copied;
+        double station;
+    } cases[] = {
+        {"across north", 0, 1234, "", jd - 0.01, 350.0, 10.0, true, 0.0},
+        {"plain mean", 0, 1234, "", jd - 0.01, 170.0, 190.0, true, 180.0},
+        {"another star", 0, 1235, "", jd - 0.01, 170.0, 190.0, false, 0.0},
+        {"another planet", 1, 0, "Venus", jd - 0.01, 170.0, 190.0, false, 0.0},
+        {"last month", 0, 1234, "", jd - 27.3, 170.0, 190.0, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set.m_list.AddTail(GrazePrediction(c.kind, c.xz, c.earlierName, c.earlierJD, c.earlierWatts, 5));
+        auto* added = GrazePrediction(c.kind, c.kind == 1 ? 0 : 1234, c.kind == 1 ? "Jupiter" : "", jd, c.watts, 0);
+        set.m_dWattsAngle = c.watts;
+        set.ComputeGrazeLine(added);
+        CPrediction* earlier = set.m_list.GetTail();
+        if (!c.copied) {
+            EXPECT_TRUE(added->m_grazePoints.IsEmpty());
+            EXPECT_EQ(earlier->m_fStationWattsAngle, static_cast<float>(c.earlierWatts));
+            delete added;
+            set.DeleteContents();
+            continue;
+        }
+        EXPECT_NEAR(added->m_fStationWattsAngle, c.station, 1e-4);
+        EXPECT_NEAR(earlier->m_fStationWattsAngle, c.station, 1e-4);
+        EXPECT_EQ(added->m_fVerticalScale, 1.5f);
+        EXPECT_EQ(added->m_fWattsAngleRate, 0.25f);
+        EXPECT_STREQ(added->m_strGrazeDistance, "12 km North");
+        set.m_list.AddTail(added);
+        // The copy's points are its own: the earlier prediction may go.
+        const std::vector<BYTE> earlierPoints = [&] {
+            CMemFile file;
+            CArchive ar(&file, CArchive::store);
+            earlier->m_grazePoints.Serialize(ar);
+            ar.Close();
+            return file.GetData();
+        }();
+        delete set.m_list.RemoveHead();
+        ASSERT_EQ(added->m_grazePoints.GetCount(), 5);
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        added->m_grazePoints.Serialize(ar);
+        ar.Close();
+        EXPECT_EQ(file.GetData(), earlierPoints);
+        for (POSITION pos = added->m_grazePoints.GetHeadPosition(); pos;)
+            EXPECT_EQ(added->m_grazePoints.GetNext(pos)->m_nIterations, 0);
+        set.DeleteContents();
+    }
+}
+
+TEST(GrazeLines, SetWithComputedAndCopiedLinesSavesAndLoadsUnchanged)
+{
+    GrazeFixture f;
+    CPredictions& set = f.set;
+    set.m_nGrazePointCount = 20;
+    set.SetupGrazeGrid();
+    f.PlaceGrazingStar();
+    ASSERT_EQ(set.FindGrazeLimit(), 1);
+    auto* first = GrazePrediction(0, 77, "", 2460379.6, 355.0, 0);
+    set.m_bGrazeLineFound = 1;
+    set.m_bSecondEvent = 0;
+    set.ComputeGrazeLine(first);
+    ASSERT_EQ(first->m_grazePoints.GetCount(), 20);
+    set.m_list.AddTail(first);
+    auto* second = GrazePrediction(0, 77, "", 2460379.62, 5.0, 0);
+    set.m_bSecondEvent = 1;
+    set.m_dWattsAngle = 5.0;
+    set.ComputeGrazeLine(second);
+    ASSERT_EQ(second->m_grazePoints.GetCount(), 20);
+    set.m_list.AddTail(second);
+    set.m_nCount = 2;
+
+    const std::vector<BYTE> bytes = Store(set);
+    CPredictions loaded;
+    {
+        CMemFile file(bytes);
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    EXPECT_EQ(Store(loaded), bytes);
+    loaded.DeleteContents();
+    // The registry owns these in the program.
+    delete loaded.m_pStation;
+    delete loaded.m_pObserver;
+    delete loaded.m_pTelescope;
+}
