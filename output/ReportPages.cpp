@@ -121,7 +121,10 @@ int CReportPages::Prepare(CQelDoc& doc)
             CPrediction* p = set.m_list.GetNext(pos);
             if (p == nullptr)
                 continue;
-            const bool continues = previous != nullptr && previous->m_bSelected && SameObject(*previous, *p);
+            // A graze's second event of the same star prints with the first; a plain
+            // occultation before it must not swallow the graze's pages.
+            const bool continues =
+                previous != nullptr && previous->m_bSelected && previous->m_bGraze && SameObject(*previous, *p);
             if (p->m_bGraze && p->m_bSelected && !continues) {
                 const int pages = (p->m_grazePoints.GetCount() - 1) / nPointsPerPage + 1;
                 m_grazes.push_back({index, p, pages});

@@ -170,6 +170,13 @@ double CLimbProfileFiles::GetLimbCorrection(double wattsAngle, double librationL
 {
     if (!m_bOpen)
         return 0.0;
+    // A number that is not one would index the grid with garbage.
+    if (!std::isfinite(wattsAngle) || !std::isfinite(librationLongitude) || !std::isfinite(librationLatitude) ||
+        !std::isfinite(distance) || distance <= 0.0)
+        return 0.0;
+    wattsAngle = std::fmod(wattsAngle, 360.0);
+    if (wattsAngle < 0.0)
+        wattsAngle += 360.0;
     const bool twoByte = m_nLength == nWattsFullLength;
     const int step = twoByte ? 1 : 4;
     const int cell = 2 * step;  // tenths of a degree between grid Watts angles

@@ -64,7 +64,8 @@ public:
     // librations in longitude and latitude (degrees, clamped inside +-9 and
     // +-8) and the Moon's geocentric distance (km): bilinear in the
     // librations over the enclosing grid cell, cubic in the Watts angle over
-    // four grid angles, scaled by 384,400 km / distance. 0.0 with no file open.
+    // four grid angles, scaled by 384,400 km / distance. 0.0 with no file open
+    // or an argument that is not a finite number (distance not above 0).
     double GetLimbCorrection(double wattsAngle, double librationLongitude, double librationLatitude, double distance);
 
     // TRUE when the limb point at this Watts angle (degrees) lies in a

@@ -211,7 +211,21 @@ TEST_F(ReportPagesTest, GrazePairsAndCounting)
     AddGrazePoints(AddPrediction(pair, d), 2);
     CReportPages pairPages;
     EXPECT_EQ(pairPages.Prepare(pair), 1 + 1);  // the same star counts once
-    d.xzNumber = 0;
+
+    // A plain occultation of the star just before its graze leaves the graze its page.
+    CQelDoc plainFirst;
+    AddSetup(plainFirst);
+    SpecifyPredictions(plainFirst, setup);
+    PredictionSpec plain = d;
+    plain.graze = false;
+    plain.phenomenon = "Disappearence";
+    plain.minute = 10;
+    AddPrediction(plainFirst, plain);
+    CPrediction* graze = AddPrediction(plainFirst, d);
+    AddGrazePoints(graze, 2);
+    plainFirst.m_predictions.m_pGrazePrediction = graze;
+    CReportPages plainPages;
+    EXPECT_EQ(plainPages.Prepare(plainFirst), 1 + 1);
 }
 
 TEST_F(ReportPagesTest, GrazePageHeaderColumnsAndPages)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include <unistd.h>
@@ -170,6 +172,18 @@ TEST_F(LimbProfileFilesTest, AWattsAngleOf359Point9SamplesAcrossZeroAtTheMidpoin
     EXPECT_NEAR(m_limb.GetLimbCorrection(0.0, 0.0, 0.0, 384400.0), 2.0, 1e-9);
     // The distance scales the height from the mean distance.
     EXPECT_NEAR(m_limb.GetLimbCorrection(359.9, 0.0, 0.0, 356000.0), midpoint * 384400.0 / 356000.0, 1e-9);
+    // Angles outside 0..360 are the same limb point.
+    EXPECT_NEAR(m_limb.GetLimbCorrection(-0.1, 0.0, 0.0, 384400.0), midpoint, 1e-9);
+    EXPECT_NEAR(m_limb.GetLimbCorrection(719.9, 0.0, 0.0, 384400.0), midpoint, 1e-9);
+    // Numbers that are none give no correction rather than a grid read at random.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const auto& args : {std::array<double, 4>{nan, 0, 0, 384400}, {0, nan, 0, 384400},
+                             {0, 0, -inf, 384400}, {0, 0, 0, nan}, {0, 0, 0, 0}})
+        EXPECT_EQ(m_limb.GetLimbCorrection(args[0], args[1], args[2], args[3]), 0.0)
+            << args[0] << " " << args[1] << " " << args[2] << " " << args[3];
+    // A huge angle still names a limb point inside the grid.
+    const double far = m_limb.GetLimbCorrection(1e300, 0.0, 0.0, 384400.0);
+    EXPECT_TRUE(std::isfinite(far) && std::fabs(far) <= 3.2) << far;
 }
 
 // The librations pick the grid cell that encloses them (clamped inside +-9, +-8).
