@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <type_traits>
 
 #include "EveningSupport.h"
 #include "app/DeltaTime.h"
@@ -23,7 +22,6 @@
 #include "observations/dialogs/NewObservationsDlg.h"
 #include "observations/dialogs/OccultationTimingDlg.h"
 #include "output/dialogs/OutputDialogIds.h"
-#include "platform/gui/NoticeDialog.h"
 #include "predictions/dialogs/NewPredictionsDlg.h"
 #include "predictions/dialogs/ViewPredictionsDlg.h"
 #include "shared/Messages.h"
@@ -191,23 +189,18 @@ TEST_F(ObserverEvening, Step2_TheTourEntersTheObserversSettings)
               std::string::npos) << summary;
 }
 
-// A dialog that is still the short notice standing in for it.
-template <class Dialog>
-constexpr bool kStandIn = std::is_base_of_v<CNoticeDialog, Dialog>;
-
 // 3. New Predictions for January 2026 at the station.
 TEST_F(ObserverEvening, Step3_NewPredictionsForJanuary)
 {
     NeedStarted();
-    if (kStandIn<CNewPredictionsDlg> || kStandIn<CViewPredictionsDlg>)
-        GTEST_SKIP() << "the New Predictions and View Predictions dialogs are still stand-ins";
+    GTEST_SKIP() << "step not written yet (the month's run is tested by the New Predictions command's tests)";
 }
 
 // 4. Prediction Details, the Moon view and the graze points.
 TEST_F(ObserverEvening, Step4_DetailsMoonViewAndGrazePoints)
 {
     NeedStarted();
-    GTEST_SKIP() << "the Prediction Details dialog is not in the program yet";
+    GTEST_SKIP() << "step not written yet (Prediction Details is tested by the browsing dialogs' tests)";
 }
 
 // 5. New Observations: ten minutes before the next event the warning
