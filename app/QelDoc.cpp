@@ -23,6 +23,7 @@
 #include "predictions/dialogs/ComputingPredictionsDlg.h"
 #include "predictions/dialogs/MonthlyEphemerisDlg.h"
 #include "predictions/dialogs/NewPredictionsDlg.h"
+#include "predictions/dialogs/StatusPane.h"
 #include "predictions/dialogs/ViewPredictionsDlg.h"
 #include "predictions/dialogs/XZCatalogueDlg.h"
 #include "registry/CurrentTime.h"
@@ -249,9 +250,13 @@ void CQelDoc::OnReports()
 
 // Ends at once, unmodified, when the user declines to create the missing
 // month files or their computation does not complete; otherwise the
-// document is marked modified at the end, also after a Cancel.
+// document is marked modified at the end, also after a Cancel. The status
+// pane's "Computing predictions ..." goes on every end.
 void CQelDoc::OnNewPredictions()
 {
+    struct ClearStatusPane {
+        ~ClearStatusPane() { SetMainStatusText(""); }
+    } clearStatusPane;
     CNewPredictionsDlg request;
     request.m_pDoc = this;
     if (request.DoModal() == IDOK) {

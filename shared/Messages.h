@@ -114,9 +114,25 @@ inline constexpr const char* g_strMsgPeriodOrder =
 inline constexpr const char* g_strMsgNoObjectType = "At least one type of occulted object must be selected.";
 inline constexpr const char* g_strMsgPeriodTooLong =
     "The prediction period is too long. Either decrease it or increase the Maximum Period.";
+// Our own text: a day that the change from the Julian to the Gregorian
+// calendar left out.
+inline constexpr const char* g_strMsgDateNotInCalendar =
+    "There is no such day: in 1582 the Gregorian calendar followed 4 October with 15 October.";
 inline constexpr const char* g_strMsgComputingPredictions = "Computing predictions may take a while ...";
+// Our own texts: a prediction run that limb data were asked for but none
+// could be opened, month files a run could not read, and a run that failed
+// (the list before it is kept).
+inline constexpr const char* g_strMsgNoLimbDataApplied =
+    "No lunar limb data could be opened: the predictions carry no limb correction.";
+// Followed by the files, one a line.
+inline constexpr const char* g_strMsgMonthsNotSearched =
+    "These ephemeris files could not be read, so their months were not searched:";
+inline constexpr const char* g_strMsgPredictionsFailed =
+    "The predictions could not be computed. The predictions computed before are kept.";
 inline constexpr const char* g_strMsgGrazeDistanceInterval =
     "The graze distance should be at least three time as large as the distance interval.";
+// Our own text: the graze distance, in any unit, is at most 1000 km.
+inline constexpr const char* g_strMsgGrazeDistanceTooLarge = "The graze distance should be at most 1000 km.";
 inline constexpr const char* g_strMsgGrazeDistanceZero =
     "If you wish to predict grazes only, the distance to the graze should larger than 0.";
 inline constexpr const char* g_strMsgMonthEphemerisMissing =

@@ -7,11 +7,15 @@
 
 #include "QelDocTestSupport.h"
 #include "app/Resource.h"
+#include "common/Common.h"
 #include "observations/Observation.h"
+#include "observations/RecordLinks.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "output/dialogs/OutputDialogIds.h"
 #include "predictions/Prediction.h"
 #include "platform/core/Clock.h"
+#include "predictions/MonthFileWriter.h"
+#include "predictions/Predictions.h"
 #include "predictions/dialogs/ComputingPredictionsDlg.h"
 #include "predictions/dialogs/EphemerisDialogIds.h"
 #include "predictions/dialogs/NewPredictionsDlg.h"
@@ -21,10 +25,25 @@
 #include "registry/dialogs/stations/StationDlg.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "tests/registry/RegistryTestSupport.h"
+#include "tests/support/PredictionPeriodEntry.h"
 
 namespace {
 
+using new_predictions_test::Moment;
+using new_predictions_test::TypePeriod;
 using platform::gui::DialogDriver;
+
+// The month's file in the application's ephemeris folder, as Computing
+// Ephemeris writes it.
+void WriteMonth(int month, int year)
+{
+    CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
+    months.m_nMonth = month;
+    months.m_nYear = year;
+    months.m_nEra = 0;
+    months.MakeFileName();
+    ASSERT_EQ(WriteMonthFile(months), MonthWrite::Written);
+}
 
 class QelDocCommandChainsTest : public QelDocCommandsTest {
 protected:
@@ -131,41 +150,41 @@ protected:
         QelDocCommandChainsTest::SetUp();
         StartWithEverything();
         // Start from an empty prediction list, as a new run finds it.
-        while (!doc->m_predictions.m_list.IsEmpty())
-            delete doc->m_predictions.m_list.RemoveHead();
-        doc->m_predictions.m_nCount = 0;
+        EmptyPredictionSet(doc->m_predictions, doc->m_observations);
         doc->m_predictions.m_nCurrent = -1;
         Reset();
     }
-    void ExpectRequest(UINT answer, BOOL monthsMissing)
+    // The request for a period: Cancel, or Continue.
+    void ExpectRequest(UINT answer, const Moment& from = {1, 1, 2031, 0, 0}, const Moment& to = {1, 1, 2031, 12, 0})
     {
-        ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this, answer, monthsMissing](DialogDriver& d) {
-            auto& dlg = dynamic_cast<CNewPredictionsDlg&>(d.Dialog());
-            EXPECT_EQ(dlg.m_pDoc, doc);
-            if (answer == IDOK && monthsMissing) {
-                // As the dialog finds them: January 2031 is missing.
-                dlg.m_bMonthsMissing = !theFiles.m_monthlyEphemeris.AllMonthsExist(1, 2031, 0, 1, 2031, 0);
-                EXPECT_TRUE(dlg.m_bMonthsMissing);
-            }
+        ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this, answer, from, to](DialogDriver& d) {
+            EXPECT_EQ(static_cast<CNewPredictionsDlg&>(d.Dialog()).m_pDoc, doc);
+            TypePeriod(d, from, to);
             d.Click(answer);
         });
     }
-    // The computing dialog ends with the answer after adding that many
-    // predictions.
+    // The computing dialog, shown while the status pane says so, adds that
+    // many predictions and ends with the answer.
     void ExpectComputing(UINT answer, int found)
     {
         ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [this, answer, found](DialogDriver& d) {
-            EXPECT_EQ(dynamic_cast<CComputingPredictionsDlg&>(d.Dialog()).m_pDoc, doc);
-            for (int i = 0; i < found; ++i)
-                AddPrediction(*doc);
+            auto& computing = static_cast<CComputingPredictionsDlg&>(d.Dialog());
+            EXPECT_EQ(computing.m_pDoc, doc);
+            EXPECT_EQ(StatusText(), g_strMsgComputingPredictions);
+            computing.m_search = [found](CPredictions& set, CPredictionHost&) {
+                for (int i = 0; i < found; ++i)
+                    AddPrediction(*set.m_pDoc);
+                return CComputingPredictionsDlg::CRunOutcome();
+            };
             d.Click(answer);
         });
     }
+    CString StatusText() const { return frame->GetStatusBar()->GetPaneText(0); }
 };
 
 TEST_F(QelDocNewPredictionsTest, CancelledRequestStillMarksTheDocumentModified)
 {
-    ExpectRequest(IDCANCEL, FALSE);
+    ExpectRequest(IDCANCEL);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
@@ -174,24 +193,26 @@ TEST_F(QelDocNewPredictionsTest, CancelledRequestStillMarksTheDocumentModified)
 
 TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesEndsUnmodifiedAndComputesNothing)
 {
-    ExpectRequest(IDOK, TRUE);
+    ExpectRequest(IDOK);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
+    EXPECT_EQ(StatusText(), "");
 
     // An unfinished computation of the month files ends the same way.
-    ExpectRequest(IDOK, TRUE);
+    ExpectRequest(IDOK);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
     ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
+    EXPECT_EQ(StatusText(), "");
 }
 
 TEST_F(QelDocNewPredictionsTest, EmptyRunAfterCreatingTheMonthFilesSaysSoAndOpensNoList)
 {
-    ExpectRequest(IDOK, TRUE);
+    ExpectRequest(IDOK);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
     ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDOK));
     ui.ExpectMessage(g_strMsgEphemerisFilesReady, IDOK);
@@ -202,11 +223,13 @@ TEST_F(QelDocNewPredictionsTest, EmptyRunAfterCreatingTheMonthFilesSaysSoAndOpen
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 1);
     EXPECT_EQ(doc->m_predictions.m_nCurrent, -1);
+    EXPECT_EQ(StatusText(), "");
 }
 
 TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensTheList)
 {
-    ExpectRequest(IDOK, FALSE);
+    WriteMonth(1, 2031);
+    ExpectRequest(IDOK);
     ExpectComputing(IDOK, 3);
     ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [this](DialogDriver& d) {
         EXPECT_EQ(doc->m_predictions.m_nCurrent, 0);
@@ -217,15 +240,52 @@ TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensT
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 2);  // after computing, and by View Predictions
     EXPECT_EQ(doc->m_predictions.m_nCount, 3);
+    EXPECT_EQ(ui.m_beeps, std::vector<UINT>{0xFFFFFFFFu});
 }
 
 TEST_F(QelDocNewPredictionsTest, CancelledComputationStillMarksTheDocumentModified)
 {
-    ExpectRequest(IDOK, FALSE);
+    WriteMonth(1, 2031);
+    ExpectRequest(IDOK);
     ExpectComputing(IDCANCEL, 0);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
+    EXPECT_EQ(StatusText(), "");
+}
+
+// With the To month's file absent, a period that ends on the 1st at 00:00
+// asks for nothing and its run finds nothing after the period; a minute
+// later the To month's file is asked for.
+TEST_F(QelDocNewPredictionsTest, APeriodEndingOnTheFirstAtMidnightNeedsNoFileOfItsLastMonth)
+{
+    WriteMonth(2, 2024);
+    // Every event the month holds is kept, whatever the sky of the station.
+    CPredictions& filter = doc->m_predictions;
+    if (filter.m_nObserverAge == 0)
+        filter.m_nObserverAge = 30;
+    filter.m_nFilterAlgorithm = 3;
+    filter.m_dMaxSunAltitude = 90.0;
+    filter.m_dMinElongation = 0.0;
+    ExpectRequest(IDOK, {1, 2, 2024, 0, 0}, {1, 3, 2024, 0, 0});
+    ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [](DialogDriver& d) { d.Click(IDOK); });
+    // A new set asks for limb data, and Qel ships none.
+    ui.ExpectMessage(g_strMsgNoLimbDataApplied);
+    ui.ExpectDialog(IDD_VIEW_PREDICTIONS, Click(IDCANCEL));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    const CPredictions& set = doc->m_predictions;
+    ASSERT_GT(set.m_nCount, 0);
+    double end = 0.0;
+    ConvertDateToJulianDate(0, 2024, 3, 1, 0, 0, 0.0, &end);
+    for (POSITION pos = set.m_list.GetHeadPosition(); pos != nullptr;)
+        EXPECT_LE(set.m_list.GetNext(pos)->m_dJD, end);
+    EXPECT_EQ(FindRecordLinkFault(set, doc->m_observations), nullptr);
+
+    Reset();
+    ExpectRequest(IDOK, {1, 2, 2024, 0, 0}, {1, 3, 2024, 0, 1});
+    ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_FALSE(doc->IsModified());
 }
 
 // --- Ephemeris ---------------------------------------------------------------

@@ -1,0 +1,27 @@
+#include "app/QelPredictionHost.h"
+
+#include "app/QelDoc.h"
+#include "app/QelFiles.h"
+#include "registry/ObsTelSta.h"
+
+CQelPredictionHost::CQelPredictionHost(CQelDoc& doc, CPredictionProgress* pProgress, BOOL bLinkObservations)
+    : m_doc(doc), m_pProgress(pProgress), m_bLinkObservations(bLinkObservations), m_links(doc.m_observations)
+{
+    // The zero entries of a missing table say nothing of Delta T.
+    if (!theFiles.m_directories.m_bDeltaTimeLoaded)
+        return;
+    for (POSITION pos = theFiles.m_deltaTimes.m_list.GetHeadPosition(); pos != nullptr;) {
+        const CDeltaTime* entry = theFiles.m_deltaTimes.m_list.GetNext(pos);
+        m_deltaT.push_back({entry->m_dJulianDate, entry->m_fDeltaT});
+    }
+}
+
+CMonthlyEphemeris& CQelPredictionHost::MonthTable() { return theFiles.m_monthlyEphemeris; }
+
+CLimbProfileFiles& CQelPredictionHost::LimbFiles() { return theFiles.m_limbProfileFiles; }
+
+const CStation* CQelPredictionHost::CurrentStation()
+{
+    const CObsTelSta* combination = m_doc.m_settings.GetCurrentCombination();
+    return combination ? combination->m_pStation : nullptr;
+}

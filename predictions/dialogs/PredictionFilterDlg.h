@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/gui/Afx.h"
+
+class CObsTelSta;
+class CPredictions;
+class CQelDoc;
+
+// "Prediction Filtering Algorithm": the limits with which a run keeps or
+// drops events. In edit mode (after construction) the New Predictions
+// dialog hands it the values (HandOver) and takes them back on IDOK
+// (TakeBack); opening and every change of the graze unit set the prediction
+// set's Dutch-grid choice, and the Default algorithm sets its favour, however
+// the dialog ends. In view mode it shows the prediction set's values and
+// nothing reaches the set.
+class CPredictionFilterDlg : public CDialog {
+public:
+    explicit CPredictionFilterDlg(CWnd* pParent = nullptr);
+
+    // Edit mode. With bDefaults the algorithm, favour, observer, telescope
+    // and magnitude limits come from the combination, else from the set; the
+    // other values always come from the set.
+    void HandOver(const CPredictions& set, CObsTelSta* pCombination, BOOL bDefaults);
+    // Edit mode, after IDOK: every value into the set, then the observer's
+    // name and the station's name and place.
+    void TakeBack(CPredictions& set) const;
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    BOOL OnCommand(UINT nID, UINT nCode) override;
+
+    int m_nAge = 30;                  // years
+    int m_nExperience = 9;            // 1 novice .. 9 expert
+    float m_fAperture = 0.0f;         // cm
+    float m_fOpticalEfficiency = 100.0f;  // percent
+    int m_nLocalHorizon = 0;          // radios: 0 On, 1 Off
+    float m_fSunAltitude = 10.0f;     // degrees
+    int m_nLunarEclipsesOnly = 1;     // radios: 0 Yes, 1 No
+    int m_nUseLimbData = 0;           // radios: 0 Yes, 1 No
+    int m_nLimbDataSource = 0;        // radios: 0 Watts, 1 MoonLimb; 2 none
+    double m_dElongation = 10.0;      // degrees
+    float m_fDarkLimbLimit = 15.5f;   // magnitudes
+    float m_fBrightLimbLimit = 6.0f;
+    float m_fDaytimeLimit = 8.0f;
+    float m_fFullMoonLimit = 15.5f;   // no control
+    int m_nAlgorithm = 0;             // 0 Default, 1 Custom, 2 Maximum Aperture, 3 No Filtering
+    int m_nFavor = 0;                 // 0 speed, 1 completeness
+    int m_nGrazesOnly = 1;            // radios: 0 Yes, 1 No
+    float m_fGrazeDistance = 100.0f;  // in the graze unit
+    int m_nGrazeInterval = 1;         // in the graze unit
+    int m_nDistanceUnit = 0;          // 0 km, 1 miles, 2 degrees, 3 arc minutes
+    int m_nIntervalUnit = 0;          // always the distance unit
+    CString m_strDistanceText;        // the distance in the other kind of unit
+    CString m_strIntervalText;
+    int m_nGrazePointCount = 0;       // set by OK in edit mode
+
+    BOOL m_bViewMode = FALSE;
+    CQelDoc* m_pDoc = nullptr;
+    CObsTelSta* m_pCombination = nullptr;  // found at opening
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override;
+
+private:
+    void OnDefault();
+    void OnCustom();
+    void OnMaximumAperture();
+    void OnNoFiltering();
+    void OnSwitchToCustom();
+    void OnLeaveField();
+    void OnLeaveAperture();
+    void OnLeaveDistance();
+    void OnLeaveInterval();
+    void OnDistanceUnit();
+    void OnIntervalUnit();
+    void OnLimbYes();
+    void OnGrazesYes();
+
+    void LoadFromSet(const CPredictions& set);
+    // The observer's, telescope's and station's own values and the usual
+    // limits; the set's favour by its period.
+    void ApplyDefaults();
+    void ApplyFixedAlgorithm(int nAlgorithm);
+    // Takes over all fields; a failed check leaves the choices shown as the
+    // members hold them.
+    BOOL TakeOver();
+    // The take-over of a field that lost the focus. Nothing when the focus
+    // went to Cancel; when a check fails, the click that took the focus does
+    // nothing, so its message shows once.
+    BOOL TakeOverOnLeave();
+    // Custom when the algorithm was Default.
+    void SwitchToCustom();
+    void EnableEditableFields(BOOL bEnable);
+    void SetDefaultMagnitudeLimits();
+    // The distance and interval texts in the other kind of unit; in edit
+    // mode also the set's Dutch-grid choice.
+    void MakeGrazeTexts();
+    void ShowChoices();
+    // Sources without a usable file cannot be chosen; without any, no
+    // limb data are used.
+    void ApplyLimbAvailability();
+    CPredictions* Predictions() const;
+
+    UINT m_nRefusedClick = 0;  // the control whose click a failed leave refused
+    UINT m_nRefusedField = 0;  // the field that failed then, and its text
+    CString m_strRefusedText;
+};

@@ -1,0 +1,445 @@
+// The New Predictions dialog: the checks of "C&ontinue" with their
+// messages and focus, the maximum period, the month files a period needs,
+// what it writes into the prediction set and when, and its buttons.
+
+#include <functional>
+
+#include "NewPredictionsTestSupport.h"
+#include "PredictionPeriodEntry.h"
+#include "SyntheticMonthFiles.h"
+#include "predictions/Predictions.h"
+#include "predictions/dialogs/CatalogueDialogIds.h"
+#include "predictions/dialogs/EphemerisDialogIds.h"
+#include "predictions/dialogs/NewPredictionsDlg.h"
+#include "registry/Observer.h"
+#include "registry/Station.h"
+#include "registry/dialogs/settings/CalendarDlg.h"
+#include "registry/dialogs/settings/SettingsDialogIds.h"
+
+using namespace new_predictions_test;
+
+namespace {
+
+class NewPredictionsDlgTest : public NewPredictionsDialogTest {
+protected:
+    void SetUp() override
+    {
+        NewPredictionsDialogTest::SetUp();
+        CPredictions& set = doc.m_predictions;
+        set.m_nObserverAge = 40;
+        set.m_stars.m_bPredictStars = 1;
+        set.m_planets.m_bAnySelected = 0;
+        set.m_satellites.m_bAnySelected = 0;
+    }
+    int Run(const platform::gui::ScriptedUiDriver::Script& script)
+    {
+        ui.ExpectDialog(IDD_NEW_PREDICTIONS, script);
+        CNewPredictionsDlg dlg;
+        dlg.m_pDoc = &doc;
+        const int result = dlg.DoModal();
+        m_bMonthsMissing = dlg.m_bMonthsMissing;
+        m_bSetupChanged = dlg.m_bSetupChanged;
+        return result;
+    }
+    // The second observer "Piet Pietersen" with his telescope at Leiden.
+    doc_fixture::ObserverSetup AddSecondSetup() { return doc_fixture::AddSetup(doc, "Piet Pietersen", "Leiden"); }
+
+    BOOL m_bMonthsMissing = FALSE;
+    BOOL m_bSetupChanged = FALSE;
+};
+
+// Each refusal of "C&ontinue": its message and where the focus goes; the
+// dialog stays open and the wait cursor is gone.
+TEST_F(NewPredictionsDlgTest, ContinueRefusesWithTheMessageAndFocusOfEachCheck)
+{
+    const Moment start{1, 3, 2025, 0, 0};
+    const Moment end{1, 4, 2025, 0, 0};
+    const struct {
+        const char* name;
+        Moment from, to;
+        bool starsOff;
+        CString message;
+        UINT focus;
+    } cases[] = {
+        {"no object", start, end, true, g_strMsgNoObjectType, IDC_NP_STARS},
+        {"equal ends", start, start, false, g_strMsgPeriodOrder, IDC_NP_FROM_DAY},
+        {"end first", end, start, false, g_strMsgPeriodOrder, IDC_NP_FROM_DAY},
+        {"too long", start, {1, 4, 2026, 0, 0}, false, g_strMsgPeriodTooLong, IDC_NP_FROM_DAY},
+        {"31 Feb", {31, 2, 2023, 0, 0}, end, false, "Please enter an integer between 1 and 28.", IDC_NP_FROM_DAY},
+        {"29 Feb 1900", start, {29, 2, 1900, 0, 0}, false, "Please enter an integer between 1 and 28.",
+         IDC_NP_TO_DAY},
+        {"31 Apr", start, {31, 4, 2025, 0, 0}, false, "Please enter an integer between 1 and 30.", IDC_NP_TO_DAY},
+        {"year 0 AD", {1, 1, 0, 0, 0}, end, false, "Please enter an integer between 1 and 8000.", IDC_NP_FROM_YEAR},
+        {"year 0 BC", {1, 1, 0, 0, 0, 1}, end, false, "Please enter an integer between 1 and 4000.",
+         IDC_NP_FROM_YEAR},
+        {"4001 BC", start, {1, 1, 4001, 0, 0, 1}, false, "Please enter an integer between 1 and 4000.",
+         IDC_NP_TO_YEAR},
+        {"left out in 1582", {10, 10, 1582, 0, 0}, end, false, g_strMsgDateNotInCalendar, IDC_NP_FROM_DAY},
+        {"hour 24", {1, 3, 2025, 24, 0}, end, false, "Please enter an integer between 0 and 23.", IDC_NP_FROM_HOUR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run([this, &c](DialogDriver& d) {
+                      TypePeriod(d, c.from, c.to);
+                      if (c.starsOff)
+                          d.Click(IDC_NP_STARS);
+                      ui.ExpectMessage(c.message);
+                      d.Click(IDOK);
+                      EXPECT_FALSE(d.Ended());
+                      EXPECT_EQ(d.FocusId(), c.focus);
+                      EXPECT_FALSE(ui.m_bWaitCursor);
+                      d.Click(IDCANCEL);
+                  }),
+                  IDCANCEL);
+    }
+    // Days that are there: a leap day, the Julian calendar's 1500 and the
+    // first Gregorian day; a BC period.
+    for (const auto& period : {std::pair<Moment, Moment>{{29, 2, 2024, 0, 0}, {1, 3, 2024, 0, 0}},
+                               std::pair<Moment, Moment>{{29, 2, 1500, 0, 0}, {1, 3, 1500, 0, 0}},
+                               std::pair<Moment, Moment>{{4, 10, 1582, 0, 0}, {15, 10, 1582, 0, 0}},
+                               std::pair<Moment, Moment>{{1, 6, 10, 0, 0, 1}, {1, 8, 10, 0, 0, 1}}}) {
+        EXPECT_EQ(Run([&period](DialogDriver& d) {
+                      TypePeriod(d, period.first, period.second);
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+    }
+}
+
+// The limit of each kind of run, in days: hours / 24, days, years x 365.25
+// + 1; only a longer period is refused.
+TEST_F(NewPredictionsDlgTest, MaximumPeriodOfTheRunsKindLimitsThePeriod)
+{
+    const struct {
+        const char* name;
+        int value, unit;  // of the kind that applies
+        int kind;         // 0 catalogue, 1 selected objects, 2 grazes only
+        Moment to;        // from 1 January 2001 00:00
+        bool refused;
+    } cases[] = {
+        {"1 year: 366.25 d", 1, 2, 0, {2, 1, 2002, 6, 0}, false},
+        {"1 year and a minute", 1, 2, 0, {2, 1, 2002, 6, 1}, true},
+        {"24 h: 1 d", 24, 0, 0, {2, 1, 2001, 0, 0}, false},
+        {"24 h and a minute", 24, 0, 0, {2, 1, 2001, 0, 1}, true},
+        {"1 d", 1, 1, 0, {2, 1, 2001, 0, 0}, false},
+        {"selected objects", 2, 1, 1, {3, 1, 2001, 0, 1}, true},
+        {"grazes only, stars off", 1, 1, 2, {2, 1, 2001, 0, 1}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPredictions& set = doc.m_predictions;
+        CMaximumPeriod& maximum = set.m_maximumPeriod;
+        // Every other kind allows 100 years.
+        maximum.m_nCatalogue = maximum.m_nSelected = maximum.m_nGrazes = 100;
+        maximum.m_nCatalogueUnit = maximum.m_nSelectedUnit = maximum.m_nGrazesUnit = 2;
+        long& value = c.kind == 0 ? maximum.m_nCatalogue : c.kind == 1 ? maximum.m_nSelected : maximum.m_nGrazes;
+        int& unit = c.kind == 0 ? maximum.m_nCatalogueUnit : c.kind == 1 ? maximum.m_nSelectedUnit : maximum.m_nGrazesUnit;
+        value = c.value;
+        unit = c.unit;
+        set.m_bGrazesOnly = c.kind == 2;
+        set.m_stars.m_bPredictStars = c.kind == 0;
+        set.m_planets.m_bAnySelected = c.kind != 0;
+        Run([this, &c](DialogDriver& d) {
+            TypePeriod(d, {1, 1, 2001, 0, 0}, c.to);
+            if (c.refused)
+                ui.ExpectMessage(g_strMsgPeriodTooLong);
+            d.Click(IDOK);
+            EXPECT_EQ(d.Ended(), !c.refused);
+            if (c.refused)
+                d.Click(IDCANCEL);
+        });
+    }
+    // A user star list instead of the catalogue is held against the
+    // selected objects' maximum.
+    doc.m_predictions.m_bGrazesOnly = 0;
+    doc.m_predictions.m_stars.m_nMode = 1;
+    doc.m_predictions.m_maximumPeriod.m_nCatalogue = 1;
+    doc.m_predictions.m_maximumPeriod.m_nCatalogueUnit = 0;
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  TypePeriod(d, {1, 1, 2001, 0, 0}, {1, 1, 2002, 0, 0});
+                  d.Click(IDOK);
+              }),
+              IDOK);
+}
+
+// A period that ends on the 1st at 00:00 needs the month files only up to
+// the month before; the month table keeps the range asked for.
+TEST_F(NewPredictionsDlgTest, MonthFilesNeededEndBeforeAPeriodEndingOnTheFirstAtMidnight)
+{
+    month_test::WriteSoundMonthFile(m_dir, 12, 2030, 0);
+    month_test::WriteSoundMonthFile(m_dir, 3, 2031, 0);
+    const struct {
+        Moment from, to;
+        bool missing;
+        int toMonth, toYear;
+    } cases[] = {
+        {{15, 3, 2031, 12, 0}, {1, 4, 2031, 0, 0}, false, 3, 2031},
+        {{15, 3, 2031, 12, 0}, {1, 4, 2031, 0, 1}, true, 4, 2031},
+        {{1, 3, 2031, 0, 0}, {2, 4, 2031, 0, 0}, true, 4, 2031},
+        {{1, 12, 2030, 0, 0}, {1, 1, 2031, 0, 0}, false, 12, 2030},
+        {{1, 12, 2030, 0, 0}, {1, 2, 2031, 0, 0}, true, 1, 2031},
+    };
+    const CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to.minute + 100 * c.to.day);
+        EXPECT_EQ(Run([&c](DialogDriver& d) {
+                      TypePeriod(d, c.from, c.to);
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(m_bMonthsMissing != FALSE, c.missing);
+        EXPECT_EQ(months.m_nFromMonth, c.from.month);
+        EXPECT_EQ(months.m_nToMonth, c.toMonth);
+        EXPECT_EQ(months.m_nToYear, c.toYear);
+    }
+}
+
+// OK stores the specification and its texts; the Julian dates reach the set
+// even when a later check refuses the period, and a set whose observer age
+// is 0 gets the set-up's defaults first.
+TEST_F(NewPredictionsDlgTest, ContinueStoresTheSpecificationAndAgeZeroGetsTheDefaults)
+{
+    CPredictions& set = doc.m_predictions;
+    set.m_nObserverAge = 0;
+    set.m_nFilterAlgorithm = 2;
+    set.m_dGrazeDistance = 50.0;
+    set.m_dMaxSunAltitude = 5.0;
+    set.m_bGrazesOnly = 1;
+    set.m_dDarkLimbLimit = 1.0;
+    setup.station->m_timeZone.m_nZone = 20;
+    setup.observer->m_calendar.m_bAlways = 0;
+    Run([this](DialogDriver& d) {
+        TypePeriod(d, {1, 3, 2025, 0, 0}, {1, 4, 2025, 0, 0});
+        d.Click(IDC_NP_STARS);
+        ui.ExpectMessage(g_strMsgNoObjectType);
+        d.Click(IDOK);
+        d.Click(IDCANCEL);
+    });
+    double from = 0.0, to = 0.0;
+    ConvertDateToJulianDate(0, 2025, 3, 1, 0, 0, 0.0, &from);
+    ConvertDateToJulianDate(0, 2025, 4, 1, 0, 0, 0.0, &to);
+    EXPECT_EQ(set.m_dFromJD, from);
+    EXPECT_EQ(set.m_dToJD, to);
+    EXPECT_EQ(set.m_nFilterAlgorithm, 0);
+    EXPECT_EQ(set.m_nObserverAge, CPredictions::GetObserverAge(*setup.observer));
+    EXPECT_EQ(set.m_dGrazeDistance, 100.0);
+    EXPECT_EQ(set.m_dMaxSunAltitude, 10.0);
+    EXPECT_EQ(set.m_bGrazesOnly, 0);
+    EXPECT_EQ(set.m_dAperture, 20.0);
+    EXPECT_EQ(set.m_dDarkLimbLimit, CPredictions::DefaultDarkLimbMagnitudeLimit(20.0));
+    EXPECT_EQ(set.m_timeZone.m_nZone, 20);
+    EXPECT_EQ(set.m_calendar.m_bAlways, 0);
+    EXPECT_EQ(set.m_nFromYear, CPredictions().m_nFromYear);  // the period itself is not stored
+
+    set.m_planets.m_bAnySelected = 1;
+    set.m_satellites.m_bAnySelected = 1;
+    set.m_maximumPeriod.m_nSelected = 100;
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  TypePeriod(d, {31, 12, 12, 23, 59, 1}, {1, 1, 2, 0, 0});
+                  d.Click(IDC_NP_STARS);
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(set.m_stars.m_bPredictStars, 0);
+    EXPECT_EQ(set.m_planets.m_bAnySelected, 1);
+    EXPECT_EQ(set.m_satellites.m_bAnySelected, 1);  // no control; kept
+    EXPECT_EQ(set.m_nFromDay, 31);
+    EXPECT_EQ(set.m_nFromEra, 1);
+    EXPECT_EQ(set.m_nToYear, 2);
+    EXPECT_EQ(set.m_strFromDate, "31-12-0012 BC");
+    EXPECT_EQ(set.m_strFromTime, "23:59:00");
+    EXPECT_EQ(set.m_strToDate, "01-01-0002");
+    EXPECT_EQ(set.m_strSetup, doc.m_settings.GetCurrentCombination()->m_strLine);
+}
+
+// Picking the current row resets nothing; another row becomes current and
+// resets the set from it; with no row current (-1) a pick makes one current.
+// Several combinations and none current: Continue says so.
+TEST_F(NewPredictionsDlgTest, PickingACombinationMakesItCurrentAndResetsFromIt)
+{
+    const doc_fixture::ObserverSetup second = AddSecondSetup();
+    CPredictions& set = doc.m_predictions;
+    set.m_nFilterAlgorithm = 1;
+    set.m_dGrazeDistance = 50.0;
+    Run([](DialogDriver& d) {
+        EXPECT_EQ(d.CurSel(IDC_NP_COMBINATIONS), 0);
+        d.Select(IDC_NP_COMBINATIONS, 0);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(set.m_dGrazeDistance, 50.0);
+    EXPECT_FALSE(m_bSetupChanged);
+    EXPECT_EQ(set.m_strStation, "Utrecht");  // copied at opening whatever the filter
+
+    Run([](DialogDriver& d) {
+        d.Select(IDC_NP_COMBINATIONS, 1);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(m_bSetupChanged);
+    EXPECT_EQ(doc.m_settings.m_nCurrentCombination, 1);
+    EXPECT_EQ(set.m_pObserver, second.observer);
+    EXPECT_EQ(set.m_strStation, "Leiden");
+    EXPECT_EQ(set.m_nFilterAlgorithm, 0);
+    EXPECT_EQ(set.m_dGrazeDistance, 100.0);
+
+    doc.m_settings.m_nCurrentCombination = -1;
+    Run([this](DialogDriver& d) {
+        EXPECT_EQ(d.CurSel(IDC_NP_COMBINATIONS), -1);
+        ui.ExpectMessage(g_strMsgNoCombinationSelected);
+        d.Focus(IDC_NP_FROM_MINUTE);
+        d.Enter();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_NP_FROM_MINUTE);
+        d.Select(IDC_NP_COMBINATIONS, 0);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(doc.m_settings.m_nCurrentCombination, 0);
+    EXPECT_TRUE(m_bSetupChanged);
+}
+
+// "&Filtering" hands out the set's values, or the defaults after a change
+// of combination; OK there writes the values back.
+TEST_F(NewPredictionsDlgTest, FilteringHandsOutTheSetsValuesOrTheDefaults)
+{
+    AddSecondSetup();
+    CPredictions& set = doc.m_predictions;
+    set.m_nFilterAlgorithm = 1;
+    set.m_dAperture = 15.0;
+    set.m_nGrazeIntervalUnit = 0;
+    Run([this](DialogDriver& d) {
+        TypePeriod(d, {1, 1, 1880, 0, 0}, {1, 2, 1880, 0, 0});
+        ui.ExpectDialog(IDD_PREDICTION_FILTER, [](DialogDriver& f) {
+            EXPECT_EQ(f.Check(IDC_PF_CUSTOM), BST_CHECKED);
+            EXPECT_EQ(f.Text(IDC_PF_APERTURE), "15");
+            f.Type(IDC_PF_EXPERIENCE, "5");
+            f.Type(IDC_PF_GRAZE_DISTANCE, "20");
+            f.Click(IDOK);
+        });
+        d.Click(IDC_NP_FILTERING);
+        d.Select(IDC_NP_COMBINATIONS, 1);
+        ui.ExpectDialog(IDD_PREDICTION_FILTER, [](DialogDriver& f) {
+            EXPECT_EQ(f.Check(IDC_PF_ALGORITHM), BST_CHECKED);
+            EXPECT_EQ(f.Text(IDC_PF_APERTURE), "20");
+            EXPECT_EQ(f.Check(IDC_PF_COMPLETENESS), BST_CHECKED);  // 1880 is far from 2000
+            f.Click(IDCANCEL);
+        });
+        d.Click(IDC_NP_FILTERING);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(set.m_nExperience, 3);  // the second observer's, by the reset
+    EXPECT_EQ(set.m_nFilterAlgorithm, 0);
+    EXPECT_EQ(set.m_bFavorCompleteness, 1);
+    double from = 0.0;
+    ConvertDateToJulianDate(0, 1880, 1, 1, 0, 0, 0.0, &from);
+    EXPECT_EQ(set.m_dFromJD, from);
+    EXPECT_EQ(set.m_dGrazeDistance, 100.0);
+    EXPECT_EQ(set.m_nGrazePointCount, 40);  // from the first filtering's OK
+}
+
+// The calendar and time zone buttons edit the combination's observer and
+// station and copy the result into the set; Max. Period edits the set.
+TEST_F(NewPredictionsDlgTest, RegistryButtonsCopyWhatTheyEditedIntoTheSet)
+{
+    CPredictions& set = doc.m_predictions;
+    Run([](DialogDriver& d) {
+        TypePeriod(d, {1, 1, 2044, 0, 0}, {1, 2, 2044, 0, 0});
+        d.Click(IDOK);
+    });
+    Run([this](DialogDriver& d) {
+        ui.ExpectDialog(IDD_CALENDAR, [](DialogDriver& c) {
+            c.Click(CalendarHourControl(12));
+            c.Click(IDOK);
+        });
+        d.Click(IDC_NP_CALENDAR);
+        ui.ExpectDialog(IDD_TIME_ZONE, [](DialogDriver& z) {
+            EXPECT_EQ(z.Text(IDC_TZD_BEGIN_YEAR), "2044");
+            z.SelectText(IDC_TZD_ZONE, "-1 h (CET)");
+            z.Click(IDOK);
+        });
+        d.Click(IDC_NP_TIME_ZONE);
+        ui.ExpectDialog(IDD_MAXIMUM_PERIOD, [](DialogDriver& m) {
+            m.Type(IDC_MP_GRAZES, "7");
+            m.Click(IDOK);
+        });
+        d.Click(IDC_NP_MAX_PERIOD);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(set.m_calendar.m_abHours[12], setup.observer->m_calendar.m_abHours[12]);
+    EXPECT_EQ(set.m_timeZone.m_nZone, setup.station->m_timeZone.m_nZone);
+    EXPECT_EQ(doc.m_observations.m_timeZone.m_nZone, setup.station->m_timeZone.m_nZone);
+    EXPECT_NE(set.m_timeZone.m_nZone, 21);
+    EXPECT_EQ(set.m_maximumPeriod.m_nGrazes, 7);
+}
+
+// The object buttons follow their switches; Planets sets the planets switch
+// from what was checked there.
+TEST_F(NewPredictionsDlgTest, ObjectButtonsFollowTheirSwitches)
+{
+    Run([this](DialogDriver& d) {
+        EXPECT_TRUE(d.Enabled(IDC_NP_SELECT_STARS));
+        EXPECT_FALSE(d.Enabled(IDC_NP_SELECT_PLANETS));
+        d.Click(IDC_NP_PLANETS);
+        EXPECT_TRUE(d.Enabled(IDC_NP_SELECT_PLANETS));
+        EXPECT_EQ(d.FocusId(), IDC_NP_SELECT_PLANETS);
+        ui.ExpectDialog(IDD_PLANETS, [](DialogDriver& p) {
+            for (UINT id = IDC_PLANETS_FIRST; id < IDC_PLANETS_FIRST + CPlanets::nPlanets; ++id)
+                if (p.Check(id) == BST_CHECKED)
+                    p.Click(id);
+            p.Click(IDOK);
+        });
+        d.Click(IDC_NP_SELECT_PLANETS);
+        EXPECT_EQ(d.Check(IDC_NP_PLANETS), BST_UNCHECKED);
+        EXPECT_FALSE(d.Enabled(IDC_NP_SELECT_PLANETS));
+        ui.ExpectDialog(IDD_STARS, [](DialogDriver& s) { s.Click(IDCANCEL); });
+        d.Click(IDC_NP_SELECT_STARS);
+        d.Click(IDC_NP_STARS);
+        EXPECT_FALSE(d.Enabled(IDC_NP_SELECT_STARS));
+        d.Click(IDCANCEL);
+    });
+}
+
+// "&Ephemeris" opens the month dialog on the period's first month; a
+// create request computes it and the month dialog comes back.
+TEST_F(NewPredictionsDlgTest, EphemerisOpensOnTheFirstMonthAndCreatesWhatIsAskedFor)
+{
+    Run([this](DialogDriver& d) {
+        TypePeriod(d, {10, 3, 2031, 0, 0}, {1, 4, 2031, 0, 0});
+        ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [](DialogDriver& m) {
+            EXPECT_EQ(m.Text(IDC_ME_MONTH), "3");
+            EXPECT_EQ(m.Text(IDC_ME_YEAR), "2031");
+            EXPECT_EQ(m.Count(IDC_ME_LIST), 0);
+            m.Click(IDC_ME_OPEN);
+        });
+        ui.ExpectMessage(g_strMsgMonthEphemerisMissing, IDYES);
+        ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, [](DialogDriver& c) { c.Click(IDOK); });
+        ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [](DialogDriver& m) {
+            EXPECT_GT(m.Count(IDC_ME_LIST), 0);
+            m.Click(IDOK);
+        });
+        d.Click(IDC_NP_EPHEMERIS);
+        d.Click(IDOK);
+    });
+    EXPECT_FALSE(m_bMonthsMissing);
+}
+
+// Without a combination the buttons that need one are off and the others
+// work; Continue, reached all the same, ends as cancelled.
+TEST_F(NewPredictionsDlgTest, WithoutACombinationItsButtonsAreDisabled)
+{
+    CQelDoc empty;
+    ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this](DialogDriver& d) {
+        for (const UINT id : {IDC_NP_CALENDAR, IDC_NP_TIME_ZONE, IDC_NP_FILTERING, static_cast<UINT>(IDOK)})
+            EXPECT_FALSE(d.Enabled(id)) << id;
+        for (const UINT id : {IDC_NP_SELECT_STARS, IDC_NP_MAX_PERIOD, IDC_NP_EPHEMERIS})
+            EXPECT_TRUE(d.Enabled(id)) << id;
+        ui.ExpectDialog(IDD_MAXIMUM_PERIOD, [](DialogDriver& m) { m.Click(IDOK); });
+        d.Click(IDC_NP_MAX_PERIOD);
+        ui.ExpectMessage(g_strMsgCombinationIncomplete);
+        static_cast<CNewPredictionsDlg&>(d.Dialog()).OnOK();
+        EXPECT_TRUE(d.Ended());
+    });
+    CNewPredictionsDlg dlg;
+    dlg.m_pDoc = &empty;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+}  // namespace
