@@ -1,18 +1,23 @@
 #pragma once
 
-#include "platform/gui/NoticeDialog.h"
-#include "shared/Messages.h"
+#include "platform/gui/Afx.h"
+#include "predictions/dialogs/BrowsingDialogIds.h"
 
-constexpr UINT IDD_GRAZE_EVENTS = 270;
-
-// The Graze Events dialog: how many graze events the observer saw; 1 after
-// construction and after Cancel, never 0 after OK.
-class CGrazeEventsDlg : public CNoticeDialog {
+// "Graze Events": how many graze events (disappearances and reappearances)
+// the observer saw, 0 to 100. OK on 0 asks whether only a miss was seen:
+// Yes counts it as one event, No keeps the dialog open.
+//
+//     CGrazeEventsDlg dlg;
+//     if (dlg.DoModal() == IDOK) use(dlg.m_nEvents);
+class CGrazeEventsDlg : public CDialog {
 public:
-    explicit CGrazeEventsDlg(CWnd* pParentWnd = nullptr)
-        : CNoticeDialog(IDD_GRAZE_EVENTS, "Graze Events", g_strDialogNotAvailable, pParentWnd)
-    {
-    }
+    explicit CGrazeEventsDlg(CWnd* pParentWnd = nullptr);
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
 
     int m_nEvents = 1;
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override;
 };

@@ -24,6 +24,23 @@
 #include "shared/SharedConstants.h"
 #include "platform/gui/WinApp.h"
 
+// The application's folders as a start in the current home folder finds
+// them, no Delta T table and no limb data read.
+inline void ResetApplicationFolders()
+{
+    const CDirectories fresh;  // defaults under the home folder
+    CDirectories& d = theFiles.m_directories;
+    d.m_strDataDir = fresh.m_strDataDir;
+    d.m_strExportDir = fresh.m_strExportDir;
+    d.m_strEphemerisDir = fresh.m_strEphemerisDir;
+    d.m_strDeltaTimeDir = fresh.m_strDeltaTimeDir;
+    d.m_strDeltaTimeFile = fresh.m_strDeltaTimeFile;
+    d.m_strLimbProfilesDir = fresh.m_strLimbProfilesDir;
+    d.m_bDeltaTimeLoaded = FALSE;
+    theFiles.m_deltaTimes.RemoveAll();
+    theFiles.m_limbProfileFiles.Close();
+}
+
 class QelAppTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,17 +52,7 @@ protected:
         ::setenv("HOME", m_folder.Path().c_str(), 1);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(m_folder.Path()));
         // The application-wide settings start afresh for each test.
-        const CDirectories fresh;  // defaults under the test's home
-        CDirectories& d = theFiles.m_directories;
-        d.m_strDataDir = fresh.m_strDataDir;
-        d.m_strExportDir = fresh.m_strExportDir;
-        d.m_strEphemerisDir = fresh.m_strEphemerisDir;
-        d.m_strDeltaTimeDir = fresh.m_strDeltaTimeDir;
-        d.m_strDeltaTimeFile = fresh.m_strDeltaTimeFile;
-        d.m_strLimbProfilesDir = fresh.m_strLimbProfilesDir;
-        d.m_bDeltaTimeLoaded = FALSE;
-        theFiles.m_deltaTimes.RemoveAll();
-        theFiles.m_limbProfileFiles.Close();
+        ResetApplicationFolders();
         app.m_onStep = [this](const char* step) { m_steps.push_back(step); };
     }
     void TearDown() override

@@ -234,7 +234,7 @@ TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensT
     ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [this](DialogDriver& d) {
         EXPECT_EQ(doc->m_predictions.m_nCurrent, 0);
         EXPECT_EQ(probe.m_nUpdates, 1);
-        d.Click(IDCANCEL);
+        d.Escape();
     });
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     EXPECT_TRUE(doc->IsModified());
@@ -271,7 +271,7 @@ TEST_F(QelDocNewPredictionsTest, APeriodEndingOnTheFirstAtMidnightNeedsNoFileOfI
     ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [](DialogDriver& d) { d.Click(IDOK); });
     // A new set asks for limb data, and Qel ships none.
     ui.ExpectMessage(g_strMsgNoLimbDataApplied);
-    ui.ExpectDialog(IDD_VIEW_PREDICTIONS, Click(IDCANCEL));
+    ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [](DialogDriver& d) { d.Escape(); });
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     const CPredictions& set = doc->m_predictions;
     ASSERT_GT(set.m_nCount, 0);

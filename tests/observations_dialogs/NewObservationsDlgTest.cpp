@@ -39,7 +39,9 @@ protected:
     void ExpectGrazeEvents(int events)
     {
         ui.ExpectDialog(IDD_GRAZE_EVENTS, [events](DialogDriver& g) {
-            dynamic_cast<CGrazeEventsDlg&>(g.Dialog()).m_nEvents = events;
+            CString text;
+            text.Format("%d", events);
+            g.Type(IDC_GE_EVENTS, text);
             g.Click(IDOK);
         });
     }

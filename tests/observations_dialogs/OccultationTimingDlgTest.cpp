@@ -1,6 +1,7 @@
 #include "ConsoleTestSupport.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "observations/dialogs/OccultationTimingDlg.h"
+#include "predictions/dialogs/BrowsingDialogIds.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "registry/TimingMethod.h"
 #include "shared/Messages.h"
@@ -39,12 +40,13 @@ protected:
         doc.m_predictions.m_timeZone.m_nZone = zone;
         doc.m_predictions.m_timeZone.m_nPredictionsIn = 1;
     }
-    // "&Select" and the View Predictions dialog, which makes the prediction
-    // at the index current; then the message expected, if any.
+    // "&Select" and the View Predictions dialog, whose row at the index
+    // (every prediction is listed) is chosen; then the message expected, if
+    // any.
     void Choose(DialogDriver& d, int index, const char* message = nullptr)
     {
-        ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [this, index](DialogDriver& v) {
-            doc.m_predictions.m_nCurrent = index;
+        ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [index](DialogDriver& v) {
+            v.Select(IDC_VP_LIST, index);
             v.Click(IDOK);
         });
         if (message != nullptr)

@@ -102,7 +102,7 @@ TEST_F(ReportsDlgTest, SelectGrazesTicksGrazesAndRestoresTheSelection)
         ui.ExpectDialog(IDD_SELECT_GRAZES, [this](DialogDriver& g) {
             EXPECT_EQ(doc.m_predictions.m_selection.m_nType, 2);
             EXPECT_EQ(doc.m_predictions.m_selection.m_bShowAll, 0);
-            g.Click(IDCANCEL);
+            g.Escape();
         });
         d.Click(IDC_REPORTS_SELECT_GRAZES);
         EXPECT_EQ(d.Check(IDC_REPORTS_GRAZES), BST_CHECKED);

@@ -1,0 +1,268 @@
+#include "BrowsingTestSupport.h"
+#include "app/LibraryLoaders.h"
+#include "platform/core/Library.h"
+#include "predictions/dialogs/BrowsingDialogIds.h"
+#include "predictions/dialogs/GrazeDetailsDlg.h"
+#include "predictions/dialogs/GrazeEventsDlg.h"
+#include "predictions/dialogs/PredictionDialogIds.h"
+#include "predictions/dialogs/SelectGrazesDlg.h"
+#include "registry/DutchGridCoordinates.h"
+#include "registry/dialogs/stations/GridDlgCoordinateSystem.h"
+#include "shared/Messages.h"
+#include "shared/SharedConstants.h"
+
+using namespace doc_fixture;
+using platform::gui::DialogDriver;
+
+namespace {
+
+// ---- Graze Events ----------------------------------------------------------
+
+class GrazeEventsDlgTest : public GuiTest {
+protected:
+    CGrazeEventsDlg dlg;
+};
+
+TEST_F(GrazeEventsDlgTest, NoneSeenIsAMissOnYesAndStaysOpenOnNo)
+{
+    ui.ExpectDialog(IDD_GRAZE_EVENTS, [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_GE_EVENTS), "1");
+        d.Type(IDC_GE_EVENTS, "0");
+        ui.ExpectMessage(g_strMsgWitnessedMiss, IDNO);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        ui.ExpectMessage(g_strMsgWitnessedMiss, IDYES);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nEvents, 1);
+}
+
+TEST_F(GrazeEventsDlgTest, MoreThanAHundredIsRefused)
+{
+    ui.ExpectDialog(IDD_GRAZE_EVENTS, [this](DialogDriver& d) {
+        d.Type(IDC_GE_EVENTS, "101");
+        ui.ExpectMessage("Please enter an integer between 0 and 100.");
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_GE_EVENTS);
+        d.Type(IDC_GE_EVENTS, "100");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nEvents, 100);
+}
+
+// ---- Graze Details ---------------------------------------------------------
+
+class GrazeDetailsDlgTest : public BrowsingTest {
+protected:
+    void SetUp() override
+    {
+        BrowsingTest::SetUp();
+        setup = AddSetup(doc);
+        SpecifyPredictions(doc, setup);
+        AddOn(11);
+        PredictionSpec spec;
+        spec.day = 12;
+        spec.xzNumber = 1234;
+        spec.graze = true;
+        graze = Add(spec);
+        graze->m_fStationWattsAngle = 187.44f;
+        graze->m_fVerticalScale = 1.24f;
+        set.m_pGrazePrediction = nullptr;
+        MakeCurrent(graze);
+    }
+    int Run()
+    {
+        CGrazeDetailsDlg dlg;
+        dlg.m_pDoc = &doc;
+        return dlg.DoModal();
+    }
+    ObserverSetup setup;
+    CPrediction* graze = nullptr;
+    CPredictions& set = doc.m_predictions;
+};
+
+// Opening alone makes the shown prediction the graze of the graze report.
+TEST_F(GrazeDetailsDlgTest, OpeningMakesItTheGrazeOfTheReport)
+{
+    ui.ExpectDialog(IDD_GRAZE_DETAILS, [](DialogDriver& d) { d.Click(IDOK); });
+    Run();
+    EXPECT_EQ(set.m_pGrazePrediction, graze);
+}
+
+// Our catalogue gives no declination errors: the field stays blank, as for
+// a planet.
+TEST_F(GrazeDetailsDlgTest, TextsFollowTheStationsDistanceUnit)
+{
+    const struct {
+        int unit;
+        const char* scale;
+    } cases[] = {{0, "1.2 km/\""}, {1, "1.2 miles/\""}};
+    for (const auto& c : cases) {
+        setup.station->m_nDistanceUnit = c.unit;
+        ui.ExpectDialog(IDD_GRAZE_DETAILS, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_GD_WATTS_ANGLE), "187.4\xB0 (at station)");
+            EXPECT_EQ(d.Text(IDC_GD_VERTICAL_SCALE), c.scale);
+            EXPECT_EQ(d.Text(IDC_GD_DECLINATION_ERROR), g_strFourteenBlanks);
+            d.Click(IDOK);
+        });
+        Run();
+    }
+}
+
+// The header and the rows follow the set's grid choice; "&Coordinates"
+// changes it and refills; on the grid a point off the map has no row.
+TEST_F(GrazeDetailsDlgTest, CoordinatesSwitchTheGridAndOffGridPointsHaveNoRow)
+{
+    AddGrazePoints(graze, 3, 5.0, 52.0, 2.5);  // 5, 7.5 and 10 degrees east
+    set.m_bDutchGrid = 0;
+    ui.ExpectDialog(IDD_GRAZE_DETAILS, [&](DialogDriver& d) {
+        ASSERT_TRUE(d.Enabled(IDC_GD_COORDINATES));
+        EXPECT_EQ(d.Text(IDC_GD_HEADER), g_strGrazeHeadingGeographic);
+        EXPECT_EQ(d.Count(IDC_GD_LIST), 3);
+        EXPECT_EQ(d.CurSel(IDC_GD_LIST), 0);
+        CString first;
+        doc.FormatGrazePointLine(first, 0);
+        EXPECT_EQ(d.Item(IDC_GD_LIST, 0), first);
+        ui.ExpectDialog(IDD_COORDINATE_SYSTEM, [](DialogDriver& c) {
+            c.Click(IDC_CS_RD_NEW);
+            c.Click(IDOK);
+        });
+        d.Click(IDC_GD_COORDINATES);
+        EXPECT_EQ(d.Text(IDC_GD_HEADER), g_strGrazeHeadingGrid);
+        EXPECT_EQ(d.Count(IDC_GD_LIST), 1);
+        d.Click(IDOK);
+    });
+    Run();
+    EXPECT_EQ(set.m_bDutchGrid, 1);
+}
+
+TEST_F(GrazeDetailsDlgTest, CoordinatesOnlyForAStationInTheNetherlands)
+{
+    setup.station->m_strCountry = "Belgium";
+    ui.ExpectDialog(IDD_GRAZE_DETAILS, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_GD_COORDINATES));
+        d.Click(IDOK);
+    });
+    Run();
+}
+
+// ---- Select Grazes ---------------------------------------------------------
+
+class SelectGrazesDlgTest : public BrowsingTest {
+protected:
+    void SetUp() override
+    {
+        BrowsingTest::SetUp();
+        for (int day = 11; day <= 13; ++day) {
+            PredictionSpec spec;
+            spec.day = day;
+            spec.graze = true;
+            grazes.push_back(Add(spec));
+        }
+        PredictionSpec total;
+        total.day = 14;
+        notListed = Add(total);
+        // As the Reports dialog narrows the selection.
+        set.m_selection.m_bShowAll = 0;
+        set.m_selection.m_nType = 2;
+        set.m_nCurrent = 3;
+    }
+    int Run()
+    {
+        dlg.m_pDoc = &doc;
+        return dlg.DoModal();
+    }
+    CSelectGrazesDlg dlg;
+    std::vector<CPrediction*> grazes;
+    CPrediction* notListed = nullptr;
+    CPredictions& set = doc.m_predictions;
+};
+
+// Rows start from each graze's choice; OK writes every row's state back,
+// counts the chosen ones, and the caret row's prediction becomes current
+// and the graze of the report, with its limb values.
+TEST_F(SelectGrazesDlgTest, RowsStartFromTheChoicesAndOkWritesThemBack)
+{
+    grazes[1]->m_bSelected = 0;
+    grazes[1]->m_fStationWattsAngle = 99.5f;
+    notListed->m_bSelected = 1;
+    ui.ExpectDialog(IDD_SELECT_GRAZES, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_SG_HEADER), g_strPredictionListHeading);
+        ASSERT_EQ(d.Count(IDC_SG_LIST), 3);
+        EXPECT_TRUE(d.IsSelected(IDC_SG_LIST, 0));
+        EXPECT_FALSE(d.IsSelected(IDC_SG_LIST, 1));
+        EXPECT_TRUE(d.IsSelected(IDC_SG_LIST, 2));
+        d.Select(IDC_SG_LIST, 0);  // each click toggles
+        d.Select(IDC_SG_LIST, 1);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(dlg.m_nSelected, 2);
+    EXPECT_EQ(grazes[0]->m_bSelected, 0);
+    EXPECT_EQ(grazes[1]->m_bSelected, 1);
+    EXPECT_EQ(grazes[2]->m_bSelected, 1);
+    EXPECT_EQ(notListed->m_bSelected, 1);
+    EXPECT_EQ(set.m_nCurrent, 1);
+    EXPECT_EQ(set.m_pGrazePrediction, grazes[1]);
+    EXPECT_DOUBLE_EQ(doc.m_animations.m_limbProfiles.m_dWattsAngle, 99.5);
+    EXPECT_FALSE(g_bAstrolexLoaded);
+}
+
+// A row clicked off still holds the caret, so its prediction becomes current.
+TEST_F(SelectGrazesDlgTest, CaretOnAnUnselectedRowStillBecomesCurrent)
+{
+    ui.ExpectDialog(IDD_SELECT_GRAZES, [](DialogDriver& d) {
+        d.Click(IDC_SG_DESELECT_ALL);
+        d.Click(IDC_SG_SELECT_ALL);
+        EXPECT_EQ(d.Count(IDC_SG_LIST), 3);
+        d.Select(IDC_SG_LIST, 2);
+        EXPECT_FALSE(d.IsSelected(IDC_SG_LIST, 2));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(dlg.m_nSelected, 2);
+    EXPECT_EQ(set.m_nCurrent, 2);
+    EXPECT_EQ(set.m_pCurrent, grazes[2]);
+    EXPECT_EQ(grazes[2]->m_bSelected, 0);
+}
+
+// Details opens on the caret row; the row of the prediction shown last is
+// added to the choice and scrolled to the top.
+TEST_F(SelectGrazesDlgTest, DetailsOpenOnTheCaretRowAndChooseTheLastShown)
+{
+    for (CPrediction* g : grazes)
+        g->m_bSelected = 0;
+    ui.ExpectDialog(IDD_SELECT_GRAZES, [&](DialogDriver& d) {
+        d.Select(IDC_SG_LIST, 0);
+        d.Select(IDC_SG_LIST, 0);  // caret on row 0, nothing chosen
+        ui.ExpectDialog(IDD_PREDICTION_DETAILS, [&](DialogDriver& details) {
+            EXPECT_EQ(set.m_pCurrent, grazes[0]);
+            details.Click(IDC_PD_NEXT);
+            details.Click(IDOK);
+        });
+        d.Click(IDC_SG_DETAILS);
+        EXPECT_FALSE(d.IsSelected(IDC_SG_LIST, 0));
+        EXPECT_TRUE(d.IsSelected(IDC_SG_LIST, 1));
+        EXPECT_EQ(static_cast<CListBox*>(d.Dialog().GetDlgItem(IDC_SG_LIST))->GetTopIndex(), 1);
+        d.Escape();
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dlg.m_nSelected, -2);
+    EXPECT_EQ(grazes[1]->m_bSelected, 0);  // cancelled: nothing written
+    EXPECT_FALSE(g_bAstrolexLoaded);
+}
+
+TEST_F(SelectGrazesDlgTest, WithoutTheCatalogueLibraryItClosesAtOnce)
+{
+    platform::SetLibraryLoadFailure("Astrolex.dll", true);
+    ui.ExpectDialog(IDD_SELECT_GRAZES, [](DialogDriver& d) { EXPECT_TRUE(d.Ended()); });
+    ui.ExpectMessage(g_strMsgAstrolexNotFound);
+    EXPECT_EQ(Run(), IDCANCEL);
+    platform::SetLibraryLoadFailure("Astrolex.dll", false);
+    EXPECT_EQ(dlg.m_nSelected, -2);
+}
+
+}  // namespace

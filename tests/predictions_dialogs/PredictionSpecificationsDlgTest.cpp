@@ -1,0 +1,142 @@
+#include "BrowsingTestSupport.h"
+#include "predictions/dialogs/BrowsingDialogIds.h"
+#include "predictions/dialogs/CatalogueDialogIds.h"
+#include "predictions/dialogs/NewPredictionsDialogIds.h"
+#include "predictions/dialogs/PredictionDialogIds.h"
+#include "predictions/dialogs/PredictionFilterDlg.h"
+#include "predictions/dialogs/PredictionSpecificationsDlg.h"
+#include "registry/dialogs/settings/SettingsDialogIds.h"
+
+using namespace doc_fixture;
+using platform::gui::DialogDriver;
+
+namespace {
+
+class PredictionSpecificationsDlgTest : public BrowsingTest {
+protected:
+    void SetUp() override
+    {
+        BrowsingTest::SetUp();
+        setup = AddSetup(doc);
+        SpecifyPredictions(doc, setup);
+        set.m_strFromTime = "0:00";
+        set.m_strToTime = "24:00";
+        set.m_strSetup = "Jan Jansen\t20 cm Newton\tUtrecht";
+        set.m_nFilterAlgorithm = 2;
+        AddOn(11);
+    }
+    int Run()
+    {
+        CPredictionSpecificationsDlg dlg;
+        dlg.m_pDoc = &doc;
+        return dlg.DoModal();
+    }
+    ObserverSetup setup;
+    CPredictions& set = doc.m_predictions;
+};
+
+// A set computed for planets only: stars cleared, planets set, both grey.
+TEST_F(PredictionSpecificationsDlgTest, ShowsHowTheSetWasSpecified)
+{
+    set.m_stars.m_bPredictStars = 0;
+    set.m_planets.m_bAnySelected = 1;
+    ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Check(IDC_PS_STARS_CHECK), BST_UNCHECKED);
+        EXPECT_EQ(d.Check(IDC_PS_PLANETS_CHECK), BST_CHECKED);
+        EXPECT_FALSE(d.Enabled(IDC_PS_STARS_CHECK));
+        EXPECT_FALSE(d.Enabled(IDC_PS_PLANETS_CHECK));
+        EXPECT_EQ(d.Text(IDC_PS_PERIOD), "01-03-2024  0:00  -  31-03-2024  24:00");
+        EXPECT_EQ(d.Text(IDC_PS_SETUP), "Jan Jansen\t20 cm Newton\tUtrecht");
+        EXPECT_EQ(d.Check(IDC_PS_ALGORITHM + 2), BST_CHECKED);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+}
+
+// Another algorithm radio and OK: nothing is stored, the document's bytes
+// are those before.
+TEST_F(PredictionSpecificationsDlgTest, RadiosStoreNothing)
+{
+    const std::vector<BYTE> before = Saved();
+    ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [](DialogDriver& d) {
+        d.Click(IDC_PS_ALGORITHM);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(set.m_nFilterAlgorithm, 2);
+    EXPECT_EQ(Saved(), before);
+}
+
+// The view-only sub-dialogs, whatever is clicked in them and however they
+// end, leave the saved document byte for byte as it was; also the filtering
+// dialog's two writes (the grid choice from the current combination's Dutch
+// station under a set that is not on the grid, and the favour of Default).
+TEST_F(PredictionSpecificationsDlgTest, ViewOnlySubDialogsLeaveTheDocumentAsItWas)
+{
+    set.m_bDutchGrid = 0;
+    set.m_bFavorCompleteness = 0;
+    set.m_planets.m_bAnySelected = 1;
+    set.m_planets.m_objects[3].m_bSelected = 1;
+    struct Case {
+        const char* what;
+        UINT button;
+        UINT dialog;
+        std::function<void(DialogDriver&)> toggle;
+    } cases[] = {
+        {"planets", IDC_PS_PLANETS, IDD_PLANETS,
+         [](DialogDriver& d) {
+             d.Click(IDC_PLANETS_FIRST + 3);
+             d.Click(IDC_PLANETS_FIRST);
+         }},
+        {"maximum period", IDC_PS_MAX_PERIOD, IDD_MAXIMUM_PERIOD,
+         [](DialogDriver& d) {
+             d.Type(IDC_MP_CATALOGUE, "7");
+             d.Select(IDC_MP_GRAZES_UNIT, 2);
+         }},
+        {"filtering", IDC_PS_FILTERING, IDD_PREDICTION_FILTER,
+         [this](DialogDriver&) {
+             // What the filtering dialog writes at opening and on Default.
+             set.m_bDutchGrid = 1;
+             set.m_bFavorCompleteness = 1;
+         }},
+    };
+    const std::vector<BYTE> before = Saved();
+    for (const Case& c : cases)
+        for (UINT end : {IDOK, IDCANCEL}) {
+            ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [&](DialogDriver& d) {
+                ui.ExpectDialog(c.dialog, [&](DialogDriver& sub) {
+                    c.toggle(sub);
+                    sub.Click(end);
+                });
+                d.Click(c.button);
+                d.Click(IDOK);
+            });
+            Run();
+            EXPECT_EQ(Saved(), before) << c.what << (end == IDOK ? " OK" : " Cancel");
+        }
+}
+
+// The time zone dialog edits the set's own zone (and, as always, the
+// observation list's); the calendar shows the set's calendar and keeps it.
+TEST_F(PredictionSpecificationsDlgTest, TimeZoneEditsTheSetsZoneAndCalendarKeepsItsOwn)
+{
+    set.m_calendar.m_bAlways = 1;
+    ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [&](DialogDriver& d) {
+        ui.ExpectDialog(IDD_TIME_ZONE, [](DialogDriver& z) {
+            EXPECT_EQ(z.Text(IDC_TZD_STATION), "Utrecht");
+            z.Select(IDC_TZD_ZONE, 20);
+            z.Click(IDOK);
+        });
+        d.Click(IDC_PS_TIME_ZONE);
+        ui.ExpectDialog(IDD_CALENDAR, [](DialogDriver& c) { c.Click(IDOK); });
+        d.Click(IDC_PS_CALENDAR);
+        d.Click(IDOK);
+    });
+    Run();
+    EXPECT_EQ(set.m_timeZone.m_nZone, 20);
+    EXPECT_EQ(doc.m_observations.m_timeZone.m_nZone, 20);
+    EXPECT_EQ(set.m_calendar.m_bAlways, 1);
+    EXPECT_EQ(setup.station->m_timeZone.m_nZone, g_nUtcZone);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <string>
+#include <vector>
+
+#include "BrowsingTestSupport.h"
+#include "predictions/dialogs/BrowsingDialogIds.h"
+#include "predictions/dialogs/StatisticsDlg.h"
+
+using namespace doc_fixture;
+using platform::gui::DialogDriver;
+
+namespace {
+
+// The count texts a dialog shows, in control order.
+std::vector<std::string> Counts(DialogDriver& d, int n)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < n; ++i)
+        texts.push_back(d.Text(IDC_COUNT_FIRST + static_cast<UINT>(i)).c_str());
+    return texts;
+}
+
+std::vector<std::string> Texts(std::initializer_list<int> values)
+{
+    std::vector<std::string> texts;
+    for (int v : values)
+        texts.push_back(std::to_string(v));
+    return texts;
+}
+
+class StatisticsDlgTest : public BrowsingTest {
+protected:
+    // Opens the Statistics dialog, clicks the button and reads the n counts
+    // of the dialog it opens.
+    std::vector<std::string> Read(CStatistics* statistics, UINT button, UINT dialog, int n, int observations = 0)
+    {
+        std::vector<std::string> shown;
+        ui.ExpectDialog(IDD_STATISTICS, [&](DialogDriver& d) {
+            ui.ExpectDialog(dialog, [&](DialogDriver& table) {
+                shown = Counts(table, n);
+                table.Click(IDOK);
+            });
+            d.Click(button);
+            d.Click(IDOK);
+        });
+        CStatisticsDlg dlg;
+        dlg.m_pStatistics = statistics;
+        dlg.m_bObservations = observations;
+        dlg.m_pDocument = &doc;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        return shown;
+    }
+};
+
+// Three observable dark-limb disappearances and a graze at the bright limb
+// that needs more than 100 cm.
+TEST_F(StatisticsDlgTest, DistributionOfThePartsExample)
+{
+    for (int day = 11; day <= 13; ++day)
+        AddOn(day);
+    PredictionSpec graze;
+    graze.day = 14;
+    graze.graze = true;
+    graze.limb = "Bright limb";
+    graze.minAperture = -1;
+    Add(graze);
+    const std::vector<std::string> shown =
+        Read(&doc.m_predictions.m_statistics, IDC_STAT_DISTRIBUTION, IDD_PHENOMENON_OBSERVABILITY, 30);
+    // Total occultations: dark, bright, total rows of D R D+R | D R D+R.
+    const std::vector<std::string> total(shown.begin(), shown.begin() + 18);
+    EXPECT_EQ(total, Texts({3, 0, 3, 0, 0, 0, /**/ 0, 0, 0, 0, 0, 0, /**/ 3, 0, 3, 0, 0, 0}));
+    // Grazes, then all occultations: dark, bright, total rows of observable | not.
+    const std::vector<std::string> grazing(shown.begin() + 18, shown.begin() + 24);
+    EXPECT_EQ(grazing, Texts({0, 0, 0, 1, 0, 1}));
+    const std::vector<std::string> all(shown.begin() + 24, shown.end());
+    EXPECT_EQ(all, Texts({3, 0, 0, 1, 3, 1}));
+}
+
+// Each line shows its own bin: every bin holds a number of its own.
+TEST_F(StatisticsDlgTest, EachLineShowsItsBin)
+{
+    CStatistics statistics;
+    for (int i = 0; i < CStatistics::nBins; ++i)
+        statistics.m_bins[i] = 1000 + i;
+    statistics.m_nTotal = 7;
+    auto bins = [](int first, int count, bool total) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < count; ++i)
+            texts.push_back(std::to_string(1000 + first + i));
+        if (total)
+            texts.push_back("7");
+        return texts;
+    };
+    const struct {
+        UINT button, dialog;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {IDC_STAT_MAGNITUDE, IDD_MAGNITUDES, bins(0, 11, true)},
+        {IDC_STAT_ALTITUDE, IDD_STAR_ALTITUDE, bins(20, 9, true)},
+        {IDC_STAT_TIME, IDD_TIME_UTC, bins(29, 24, true)},
+        {IDC_STAT_APERTURE, IDD_APERTURE, bins(53, 8, false)},
+        {IDC_STAT_PHASE, IDD_MOON_PHASE, bins(61, 10, true)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(&statistics, c.button, c.dialog, static_cast<int>(c.expected.size())), c.expected)
+            << c.dialog;
+
+    // The distribution sums bins 71 to 82 itself; 83 to 88 are not used.
+    const int d75 = 1075, r76 = 1076, d77 = 1077, r78 = 1078, d79 = 1079, r80 = 1080, d81 = 1081, r82 = 1082;
+    const int g71 = 1071, g72 = 1072, g73 = 1073, g74 = 1074;
+    const std::vector<std::string> expected = Texts({
+        d75, r76, d75 + r76, d79, r80, d79 + r80,
+        d77, r78, d77 + r78, d81, r82, d81 + r82,
+        d75 + d77, r76 + r78, d75 + r76 + d77 + r78, d79 + d81, r80 + r82, d79 + r80 + d81 + r82,
+        g71, g73, g72, g74, g71 + g72, g73 + g74,
+        g71 + d75 + r76, g73 + d79 + r80, g72 + d77 + r78, g74 + d81 + r82,
+        g71 + g72 + d75 + r76 + d77 + r78, g73 + g74 + d79 + r80 + d81 + r82,
+    });
+    EXPECT_EQ(Read(&statistics, IDC_STAT_DISTRIBUTION, IDD_PHENOMENON_OBSERVABILITY, 30), expected);
+}
+
+TEST_F(StatisticsDlgTest, NoPredictionsShowZeros)
+{
+    CStatistics& statistics = doc.m_predictions.m_statistics;
+    const struct {
+        UINT button, dialog;
+        int n;
+    } cases[] = {
+        {IDC_STAT_DISTRIBUTION, IDD_PHENOMENON_OBSERVABILITY, 30}, {IDC_STAT_MAGNITUDE, IDD_MAGNITUDES, 12},
+        {IDC_STAT_TIME, IDD_TIME_UTC, 25},   {IDC_STAT_PHASE, IDD_MOON_PHASE, 11},
+        {IDC_STAT_ALTITUDE, IDD_STAR_ALTITUDE, 10}, {IDC_STAT_APERTURE, IDD_APERTURE, 8},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(&statistics, c.button, c.dialog, c.n), std::vector<std::string>(c.n, "0")) << c.dialog;
+}
+
+// Observations: no aperture table; the distribution counts the numbered
+// observations themselves, a blink under R, a graze under G, so the grand
+// total is the numbered count.
+TEST_F(StatisticsDlgTest, ObservationModeCountsTheNumberedObservations)
+{
+    const ObserverSetup s = AddSetup(doc);
+    const struct {
+        const char* phenomenon;
+        const char* limb;
+        bool graze;
+        const char* grazeEvent;
+    } observations[] = {
+        {"Disappearence", "Dark limb", false, ""},  {"Reappearence", "Dark limb", false, ""},
+        {"Blink", "Bright limb", false, ""},        {"Disappearence", "Bright limb", false, ""},
+        {"Disappearence", "Dark limb", true, ""},   {"Disappearence", "Dark limb", true, "Started"},
+        {"Reappearence", "Bright limb", true, "Ended"},
+    };
+    int day = 1;
+    for (const auto& o : observations) {
+        ObservationSpec spec;
+        spec.day = day++;
+        spec.phenomenon = o.phenomenon;
+        spec.limb = o.limb;
+        spec.graze = o.graze;
+        spec.grazeEvent = o.grazeEvent;
+        AddObservation(doc, s, spec);
+    }
+    ASSERT_EQ(doc.m_observations.m_nNumbered, 5);
+    CStatistics& statistics = doc.m_observations.m_statistics;
+    ui.ExpectDialog(IDD_STATISTICS, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_STAT_APERTURE));
+        EXPECT_TRUE(d.Enabled(IDC_STAT_MAGNITUDE));
+        d.Click(IDOK);
+    });
+    CStatisticsDlg dlg;
+    dlg.m_bObservations = 1;
+    dlg.m_pDocument = &doc;
+    dlg.m_pStatistics = &statistics;
+    dlg.DoModal();
+    // Rows dark, bright, total of D, R, G, =.
+    EXPECT_EQ(Read(&statistics, IDC_STAT_DISTRIBUTION, IDD_PHENOMENON, 12, 1),
+              Texts({1, 1, 1, 3, /**/ 1, 1, 0, 2, /**/ 2, 2, 1, 5}));
+    EXPECT_EQ(Read(&statistics, IDC_STAT_TIME, IDD_TIME_UTC, 25, 1).back(), "5");
+}
+
+}  // namespace
