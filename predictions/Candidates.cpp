@@ -336,7 +336,17 @@ BOOL CPredictions::NextPlanet(int nFirstPlanet, BOOL bFirst)
 
 double CPredictions::GetDeclinationDistance() const
 {
-    return std::fabs(m_object.GetDeclination() - m_adBlock[kMoonDec][5]);
+    // From the Moon's declinations over positions 3 to 6, not position 5
+    // alone: a topocentric event can come two hours before the window
+    // opens or after it closes, and the Moon's declination can move over a
+    // degree meanwhile; a low Moon's parallax then takes the margin's rest.
+    const double* moonDec = m_adBlock[kMoonDec];
+    const double lowest = std::min({moonDec[3], moonDec[4], moonDec[5], moonDec[6]});
+    const double highest = std::max({moonDec[3], moonDec[4], moonDec[5], moonDec[6]});
+    const double declination = m_object.GetDeclination();
+    if (declination < lowest)
+        return lowest - declination;
+    return declination > highest ? declination - highest : 0.0;
 }
 
 double CPredictions::GetLunarPathDistance() const

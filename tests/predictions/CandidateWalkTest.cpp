@@ -59,3 +59,43 @@ TEST(CandidateWalk, SpeedAndCompletenessFindTheSameEvents)
         EXPECT_NEAR((p->m_dJD - q->m_dJD) * 86400.0, 0.0, 0.05) << p->m_nXZNumber;
     }
 }
+
+TEST(CandidateWalk, LowMoonEventsHoursBeforeTheWindowPassTheDeclinationTest)
+{
+    // A low Moon a day or two after new Moon, its declination rising fast:
+    // each star's window ends over three hours after its event, when the
+    // Moon's declination has moved some 0.7 degree off the star. Times
+    // (mean limb, UT) are those of the libswe/ERFA straight search.
+    struct Case {
+        const char* from;
+        const char* to;
+        int xz;
+        const char* phenomenon;
+        double referenceJD;
+    };
+    const Case cases[] = {
+        {"2024-02-11T06:00", "2024-02-11T12:00", 57031, "R", 2460351.85875929},
+        {"2024-03-11T06:00", "2024-03-11T12:00", 590, "D", 2460380.84040529},
+        {"2024-03-11T06:00", "2024-03-11T12:00", 590, "R", 2460380.85875620},
+    };
+    const double toleranceSeconds = 2.0;
+    for (const char* favour : {"speed", "completeness"})
+        for (const Case& c : cases) {
+            auto run = MakeRun(52.0, 5.0, c.from, c.to,
+                               {"--filter", "none", "--grazes", "off", "--limb", "off", "--no-planets", "--delta-t",
+                                "69.2", "--favour", favour});
+            run->Run();
+            const CPrediction* found = nullptr;
+            for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
+                const CPrediction* p = run->m_set.m_list.GetNext(pos);
+                if (p->m_nXZNumber == c.xz && p->m_strPhenomenon.Left(1) == c.phenomenon)
+                    found = p;
+            }
+            ASSERT_NE(found, nullptr) << "XZ " << c.xz << " " << c.phenomenon << " (" << favour << ") not found";
+            const CPredictions::CEventDetail* detail = run->m_set.GetEventDetail(found);
+            ASSERT_NE(detail, nullptr);
+            EXPECT_NEAR((detail->m_dMeanLimbJD - c.referenceJD) * 86400.0, 0.0, toleranceSeconds)
+                << "XZ " << c.xz << " " << c.phenomenon << " (" << favour << "): expected JD " << std::fixed
+                << c.referenceJD << ", actual " << detail->m_dMeanLimbJD;
+        }
+}
