@@ -203,7 +203,7 @@ public:
     void FindNextLunarEclipse(double& dJulianDate);
     // The number k of the first full Moon that search looks at (x.5).
     static double FullMoonNumber(double dJulianDate);
-    // Part 4.126's match of a prediction with an observation's Julian date
+    // The match of a new prediction with an observation's Julian date
     // (UT), XZ number, limb text and object name.
     static BOOL IsObservationMatch(const CPrediction& prediction, double dObservationJD, int nObservationXZNumber,
                                    const CString& strObservationLimb, const CString& strObservationName);

@@ -359,8 +359,8 @@ void CReactionTimeTestDlg::CheckTestEnd()
         }
         return;
     }
-    // One second before the Part's R < a, so that an event in the
-    // countdown's last second (s = -a) is still shown.
+    // Already at R = a, a second early, so that an event in the countdown's
+    // last second (s = -a) is still shown.
     if (m_nRemaining <= m_nAccuracy && m_bEventTimerAllowed) {
         SetTimer(kEventTimer, kEventPeriod);
         m_bEventTimerAllowed = FALSE;
