@@ -11,6 +11,7 @@
 #include "app/Animations.h"
 #include "app/QelFiles.h"
 #include "observations/Observations.h"
+#include "output/ReportDocument.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/GuiTypes.h"
 #include "predictions/Predictions.h"
@@ -21,7 +22,7 @@ class CArchive;
 class CFile;
 class CCmdUI;
 
-class CQelDoc : public CDocument, public CRegistryDocument {
+class CQelDoc : public CDocument, public CRegistryDocument, public CReportDocument {
 public:
     CQelDoc();
     ~CQelDoc() override;
@@ -56,6 +57,12 @@ public:
     CTelescope*& MoonTelescope() override { return m_animations.m_moon.m_pTelescope; }
     CEyepiece*& MoonEyepiece() override { return m_animations.m_moon.m_pEyepiece; }
     void MarkRegistryModified() override { SetModifiedFlag(); }
+
+    // CReportDocument.
+    CPredictions& ReportPredictions() override { return m_predictions; }
+    CObservations& ReportObservations() override { return m_observations; }
+    CReports& ReportSettings() override { return m_files.m_reports; }
+    CMoon& MoonSettings() override { return m_animations.m_moon; }
 
     // The enable conditions of the document's commands.
     BOOL HasObservers() const { return !m_settings.m_observers.IsEmpty(); }

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "app/QelDoc.h"
+#include "observations/Observations.h"
 #include "output/FormEntry.h"
+#include "output/ReportDocument.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
 #include "registry/Telescope.h"
@@ -12,12 +13,12 @@ IMPLEMENT_SERIAL(CForms, CObject, VERSIONABLE_SCHEMA | 12)
 
 namespace {
 
-std::vector<CObservation*> Observations(const CQelDoc* pDoc)
+std::vector<CObservation*> Observations(CReportDocument* pDoc)
 {
     std::vector<CObservation*> all;
     if (pDoc == nullptr)
         return all;
-    const auto& list = pDoc->m_observations.m_list;
+    const auto& list = pDoc->ReportObservations().m_list;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
         if (CObservation* o = list.GetNext(pos))
             all.push_back(o);
@@ -50,7 +51,7 @@ CFormEntry* CForms::GetEntry(int index) const
 
 // Grouped, counted and given set-ups by the observer object, so that two
 // observers of the same name keep their own forms.
-void CForms::BuildPrintForms(CQelDoc* pDoc)
+void CForms::BuildPrintForms(CReportDocument* pDoc)
 {
     DeleteEntries();
     m_pDoc = pDoc;
@@ -91,7 +92,7 @@ BOOL CForms::IsInExportGroup(const CObservation& o, const CFormEntry& group)
            StationLocation(o.m_pStation) == StationLocation(group.m_pStations[0]);
 }
 
-void CForms::BuildExportGroups(CQelDoc* pDoc)
+void CForms::BuildExportGroups(CReportDocument* pDoc)
 {
     DeleteEntries();
     m_pDoc = pDoc;

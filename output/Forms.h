@@ -11,7 +11,7 @@
 class CArchive;
 class CFormEntry;
 class CObservation;
-class CQelDoc;
+class CReportDocument;
 
 class CForms : public CObject {
     DECLARE_SERIAL(CForms)
@@ -30,11 +30,11 @@ public:
     // One group per observer object in order of first appearance, with its
     // observations counted and up to three distinct (telescope, station)
     // set-ups; a group takes 2 pages (front and back) per 20 observations.
-    void BuildPrintForms(CQelDoc* pDoc);
+    void BuildPrintForms(CReportDocument* pDoc);
     // One group per observer name, telescope description and station
     // location text in order of first appearance; a group takes one file
     // per 99 observations.
-    void BuildExportGroups(CQelDoc* pDoc);
+    void BuildExportGroups(CReportDocument* pDoc);
     // The index of the group that holds form page nPage (1-based over all
     // groups), whose m_nPage becomes the page inside it. A page beyond all
     // groups gives the last group the remainder and returns the group count.
@@ -48,7 +48,7 @@ public:
     // name, telescope description and station location.
     static BOOL IsInExportGroup(const CObservation& observation, const CFormEntry& group);
 
-    CQelDoc* m_pDoc;       // set by each build
+    CReportDocument* m_pDoc;  // set by each build
     CObList m_list;        // of CFormEntry, owned
     int m_nPagesTotal;     // form pages of the print groups
     int m_nFilesTotal;     // files of the file groups

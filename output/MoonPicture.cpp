@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/QelDoc.h"
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
 #include "observations/Observation.h"
 #include "output/Moon.h"
+#include "output/ReportDocument.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/GdiObjects.h"
 #include "predictions/Prediction.h"
 
-CQelDoc* g_pMoonViewDoc = nullptr;
+CReportDocument* g_pMoonViewDoc = nullptr;
 CPrediction* g_pMoonViewPrediction = nullptr;
 CObservation* g_pMoonViewObservation = nullptr;
 double g_dWattsAngle = 0.0;
@@ -37,7 +37,7 @@ constexpr int kShadedRadius = 185;
 constexpr int kFirstRow = 15;
 constexpr int kLastRow = 385;
 
-const CMoon* Settings() { return g_pMoonViewDoc ? &g_pMoonViewDoc->m_animations.m_moon : nullptr; }
+const CMoon* Settings() { return g_pMoonViewDoc ? &g_pMoonViewDoc->MoonSettings() : nullptr; }
 
 int Orientation()
 {

@@ -17,7 +17,7 @@ class CBitmap;
 class CDC;
 class CObservation;
 class CPrediction;
-class CQelDoc;
+class CReportDocument;
 
 // Bitmap resources: the Moon in its three orientations, 400 x 400 pixels.
 constexpr UINT IDB_MOON_NORMAL = 346;
@@ -46,7 +46,7 @@ constexpr int g_nStarPictureSize = 3;
 
 // The shared drawing state. It borrows the document, prediction and
 // observation and owns nothing.
-extern CQelDoc* g_pMoonViewDoc;               // whose Moon settings apply
+extern CReportDocument* g_pMoonViewDoc;               // whose Moon settings apply
 extern CPrediction* g_pMoonViewPrediction;    // the event drawn; null: none
 extern CObservation* g_pMoonViewObservation;  // the observation the Moon view shows
 extern double g_dWattsAngle;                  // radians

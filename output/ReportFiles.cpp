@@ -1,11 +1,14 @@
 #include "output/ReportFiles.h"
 
-#include "app/QelDoc.h"
 #include "common/Common.h"
+#include "observations/Observations.h"
 #include "output/FormEntry.h"
 #include "output/Forms.h"
 #include "output/ILOCRecord.h"
 #include "output/PredictionLine.h"
+#include "output/ReportDocument.h"
+#include "output/Reports.h"
+#include "predictions/Predictions.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
 #include "registry/Telescope.h"
@@ -65,15 +68,15 @@ std::string ILOCFileLine(const CString& text)
     return line + '\n';
 }
 
-std::string PredictionsTableBytes(CQelDoc& doc)
+std::string PredictionsTableBytes(CReportDocument& doc)
 {
-    const CFields& fields = doc.m_files.m_reports.m_fields;
+    const CFields& fields = doc.ReportSettings().m_fields;
     CString line;
     FormatPredictionHeader(line, fields);
     std::string bytes = line.Bytes() + '\n';
     FormatPredictionUnits(line, fields);
     bytes += line.Bytes() + '\n';
-    const auto& list = doc.m_predictions.m_list;
+    const auto& list = doc.ReportPredictions().m_list;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
         if (const CPrediction* p = list.GetNext(pos)) {
             FormatPredictionLine(line, *p, fields);
@@ -124,12 +127,12 @@ std::string ILOCHeaderBytes(CFormEntry& group)
     return bytes;
 }
 
-std::vector<CReportFile> ILOCReportFiles(CQelDoc& doc, const CString& baseName)
+std::vector<CReportFile> ILOCReportFiles(CReportDocument& doc, const CString& baseName)
 {
     std::vector<CReportFile> files;
-    CForms& forms = doc.m_files.m_reports.m_forms;
+    CForms& forms = doc.ReportSettings().m_forms;
     forms.BuildExportGroups(&doc);
-    const auto& list = doc.m_observations.m_list;
+    const auto& list = doc.ReportObservations().m_list;
     for (int g = 0; g < forms.GetCount(); ++g) {
         CFormEntry& group = *forms.GetEntry(g);
         const std::string header = ILOCHeaderBytes(group);

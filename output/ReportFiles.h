@@ -14,7 +14,7 @@
 #include "platform/core/CString.h"
 
 class CFormEntry;
-class CQelDoc;
+class CReportDocument;
 
 struct CReportFile {
     CString name;       // file name without folder
@@ -26,7 +26,7 @@ struct CReportFile {
 // line feed.
 std::string ILOCFileLine(const CString& text);
 
-std::string PredictionsTableBytes(CQelDoc& doc);
+std::string PredictionsTableBytes(CReportDocument& doc);
 
 // The header lines of a file group, each followed by its blank line.
 std::string ILOCHeaderBytes(CFormEntry& group);
@@ -34,4 +34,4 @@ std::string ILOCHeaderBytes(CFormEntry& group);
 // Builds the file groups of the document's observations and the files for
 // them, named base name, running number from 1 and ".txt". Rebuilds the
 // generated remarks of every observation written.
-std::vector<CReportFile> ILOCReportFiles(CQelDoc& doc, const CString& baseName);
+std::vector<CReportFile> ILOCReportFiles(CReportDocument& doc, const CString& baseName);

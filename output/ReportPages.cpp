@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
-#include "app/QelDoc.h"
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
+#include "observations/Observations.h"
 #include "output/FormEntry.h"
 #include "output/Forms.h"
 #include "output/GrazePointLine.h"
 #include "output/ILOCRecord.h"
 #include "output/PredictionLine.h"
+#include "output/ReportDocument.h"
+#include "output/Reports.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/GdiObjects.h"
+#include "predictions/Predictions.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
 #include "registry/Telescope.h"
@@ -103,11 +106,11 @@ int CReportPages::LineHeight(CDC& dc) const
     return tm.tmHeight + tm.tmExternalLeading;
 }
 
-int CReportPages::Prepare(CQelDoc& doc)
+int CReportPages::Prepare(CReportDocument& doc)
 {
     m_pDoc = &doc;
-    const CReports& reports = doc.m_files.m_reports;
-    const CPredictions& set = doc.m_predictions;
+    const CReports& reports = doc.ReportSettings();
+    const CPredictions& set = doc.ReportPredictions();
 
     m_nPredictionPages = reports.m_bPredictions ? (set.m_list.GetCount() - 1) / nPredictionsPerPage + 1 : 0;
 
@@ -136,7 +139,7 @@ int CReportPages::Prepare(CQelDoc& doc)
 
     m_nFormPages = 0;
     if (reports.m_bForms) {
-        CForms& forms = doc.m_files.m_reports.m_forms;
+        CForms& forms = doc.ReportSettings().m_forms;
         forms.BuildPrintForms(&doc);
         m_nFormPages = forms.m_nPagesTotal;
     }
@@ -166,7 +169,7 @@ void CReportPages::DrawFooter(CDC& dc, int page, int pages)
 
 int CReportPages::DrawHeader(CDC& dc, const CString& first, const CString& firstRight, const CString& fourthRight)
 {
-    const CPredictions& set = m_pDoc->m_predictions;
+    const CPredictions& set = m_pDoc->ReportPredictions();
     const int h = LineHeight(dc);
     CString observer, telescope, station;
     observer.Format("Observer   : %s (age %d, experience %d)", set.m_strObserver, set.m_nObserverAge,
@@ -190,10 +193,10 @@ int CReportPages::DrawColumnTitles(CDC& dc, int y)
 {
     const int h = LineHeight(dc);
     CString line;
-    FormatPredictionHeader(line, m_pDoc->m_files.m_reports.m_fields);
+    FormatPredictionHeader(line, m_pDoc->ReportSettings().m_fields);
     dc.TextOut(0, y, line);
     y -= h + 100;
-    FormatPredictionUnits(line, m_pDoc->m_files.m_reports.m_fields);
+    FormatPredictionUnits(line, m_pDoc->ReportSettings().m_fields);
     dc.TextOut(0, y, line);
     return y - 2 * h;
 }
@@ -201,7 +204,7 @@ int CReportPages::DrawColumnTitles(CDC& dc, int y)
 void CReportPages::DrawPredictionPage(CDC& dc, int page)
 {
     Fonts fonts(dc);
-    const CPredictions& set = m_pDoc->m_predictions;
+    const CPredictions& set = m_pDoc->ReportPredictions();
     static const char* const filtering[] = {" Default", " Custom", " Maximum Aperture", " No filtering"};
     CString first, period, filter = "Filtering  :";
     first.Format("Predictions: %d", set.m_statistics.m_nTotal);
@@ -219,7 +222,7 @@ void CReportPages::DrawPredictionPage(CDC& dc, int page)
     int row = -10 * LineHeight(dc);
     const int firstIndex = (page - 1) * nPredictionsPerPage;
     const int last = std::min(page * nPredictionsPerPage, set.m_list.GetCount());
-    const CFields& fields = m_pDoc->m_files.m_reports.m_fields;
+    const CFields& fields = m_pDoc->ReportSettings().m_fields;
     CString line;
     for (int i = firstIndex; i < last; ++i) {
         if (i > firstIndex && (i - firstIndex) % 5 == 0)
@@ -246,7 +249,7 @@ void CReportPages::DrawGrazePage(CDC& dc, int grazePage)
     }
     if (graze == nullptr)
         return;
-    CPredictions& set = m_pDoc->m_predictions;
+    CPredictions& set = m_pDoc->ReportPredictions();
     CPrediction& p = *graze->prediction;
     set.m_pGrazePrediction = &p;
 
@@ -265,7 +268,7 @@ void CReportPages::DrawGrazePage(CDC& dc, int grazePage)
     fonts.Small();
     const int h = LineHeight(dc);
     CString line;
-    FormatPredictionHeader(line, m_pDoc->m_files.m_reports.m_fields);
+    FormatPredictionHeader(line, m_pDoc->ReportSettings().m_fields);
     if (line.GetLength() < 175)
         y = DrawColumnTitles(dc, y);
 
@@ -283,7 +286,7 @@ void CReportPages::DrawGrazePage(CDC& dc, int grazePage)
     for (const CPrediction* q : lines) {
         if (q == nullptr)
             continue;
-        FormatPredictionLine(line, *q, m_pDoc->m_files.m_reports.m_fields);
+        FormatPredictionLine(line, *q, m_pDoc->ReportSettings().m_fields);
         dc.TextOut(0, y, line);
         y -= kLineStep;
     }
@@ -316,7 +319,7 @@ void CReportPages::DrawGrazePage(CDC& dc, int grazePage)
 
 void CReportPages::DrawFormPage(CDC& dc, int formPage)
 {
-    CForms& forms = m_pDoc->m_files.m_reports.m_forms;
+    CForms& forms = m_pDoc->ReportSettings().m_forms;
     const int index = forms.FindEntryForPage(formPage);
     CFormEntry* form = forms.GetEntry(index);
     if (form == nullptr)
@@ -326,7 +329,7 @@ void CReportPages::DrawFormPage(CDC& dc, int formPage)
     const int start = (form->m_nPage - 1) / 2 * CForms::nObservationsPerSheet;
     std::vector<CObservation*> rows;
     int n = 0;
-    const auto& list = m_pDoc->m_observations.m_list;
+    const auto& list = m_pDoc->ReportObservations().m_list;
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
         CObservation* o = list.GetNext(pos);
         if (o == nullptr || o->m_pObserver != form->m_pObserver)

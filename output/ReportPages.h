@@ -21,7 +21,7 @@ class CFont;
 class CFormEntry;
 class CObservation;
 class CPrediction;
-class CQelDoc;
+class CReportDocument;
 
 class CReportPages {
 public:
@@ -31,7 +31,7 @@ public:
 
     // Counts the pages of the sections that the report switches choose and
     // rebuilds the print groups; the total (0 when every switch is off).
-    int Prepare(CQelDoc& doc);
+    int Prepare(CReportDocument& doc);
     // Draws page 1..total; nothing for another number.
     void DrawPage(CDC& dc, int page);
 
@@ -63,6 +63,6 @@ private:
     int DrawColumnTitles(CDC& dc, int y);
     int LineHeight(CDC& dc) const;
 
-    CQelDoc* m_pDoc = nullptr;
+    CReportDocument* m_pDoc = nullptr;
     std::vector<Graze> m_grazes;
 };
