@@ -7,6 +7,7 @@
 
 #include "common/Common.h"
 #include "predictions/Predictions.h"
+#include "predictions/TopocentricEnlargement.h"
 
 namespace {
 
@@ -96,15 +97,8 @@ void CPredictions::GetLunarEclipseState()
             distance *= 60.0;
             // The umbra's radius seen from the station: larger by the ratio
             // of the shadow's distances from the Earth's centre and from the
-            // station (the ecliptic form of this ratio is 0/0 near ecliptic
-            // longitude 90 and 270 degrees).
-            const double rho2 = m_dRhoCosPhi * m_dRhoCosPhi + m_dRhoSinPhi * m_dRhoSinPhi;
-            const double ratio =
-                1.0 / std::sqrt(1.0 -
-                                2.0 * sinParallax *
-                                    (m_dRhoCosPhi * std::cos(shadowDec) * std::cos(H) +
-                                     m_dRhoSinPhi * std::sin(shadowDec)) +
-                                rho2 * sinParallax * sinParallax);
+            // station.
+            const double ratio = TopocentricEnlargement(sinParallax, m_dRhoCosPhi, m_dRhoSinPhi, shadowDec, H);
             double umbraTopo = std::asin(Clamp1(std::sin(umbraRad) * ratio));
             ConvertRadiansToDegrees(&umbraTopo);
             umbraTopo *= 60.0;

@@ -5,6 +5,7 @@
 
 #include "common/Common.h"
 #include "predictions/Predictions.h"
+#include "predictions/TopocentricEnlargement.h"
 
 namespace {
 
@@ -77,17 +78,10 @@ void CPredictions::ComputeTerminatorDistance()
     if (m_dCuspAngle >= 0.0) {
         // The topocentric semi-diameter: the geocentric one enlarged by the
         // ratio of the Moon's distances from the Earth's centre and from the
-        // station (the ecliptic form of this ratio is 0/0 near ecliptic
-        // longitude 90 and 270 degrees).
+        // station.
         const double s = std::asin(std::fmin(1.0, m_dK * m_dSinParallax));
         const double H = m_dSiderealTime - m_dMoonRA - m_dLongitudeW - 0.000072921 * m_dDeltaT;
-        const double rho2 = m_dRhoCosPhi * m_dRhoCosPhi + m_dRhoSinPhi * m_dRhoSinPhi;
-        const double ratio =
-            1.0 / std::sqrt(1.0 -
-                            2.0 * m_dSinParallax *
-                                (m_dRhoCosPhi * std::cos(m_dMoonDec) * std::cos(H) +
-                                 m_dRhoSinPhi * std::sin(m_dMoonDec)) +
-                            rho2 * m_dSinParallax * m_dSinParallax);
+        const double ratio = TopocentricEnlargement(m_dSinParallax, m_dRhoCosPhi, m_dRhoSinPhi, m_dMoonDec, H);
         const double sTopo = std::asin(std::fmin(1.0, std::sin(s) * ratio));
         double distance = 0.0;
         GetTerminatorDistance(m_dIlluminatedFraction, m_dCuspAngle * g_dDegToRad, &distance);
