@@ -7,10 +7,12 @@
 
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
+#include "app/QelPredictionHost.h"
 #include "common/Common.h"
 #include "observations/dialogs/ObservationChoices.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "platform/core/Clock.h"
+#include "predictions/DeltaT.h"
 #include "registry/CurrentTime.h"
 #include "registry/Station.h"
 #include "registry/TimingMethod.h"
@@ -262,22 +264,11 @@ void CEditTimingDlg::OnKillFocusPersonalEquation()
 
 double CEditTimingDlg::EventDeltaT() const
 {
-    // Linear in the table between its entries; nothing outside it.
-    const CDeltaTimes& table = theFiles.m_deltaTimes;
-    if (!theFiles.m_directories.m_bDeltaTimeLoaded)
-        return 0.0;
-    const CDeltaTime* before = nullptr;
-    for (POSITION pos = table.m_list.GetHeadPosition(); pos != nullptr;) {
-        const CDeltaTime* entry = table.m_list.GetNext(pos);
-        if (entry->m_dJulianDate > m_dJulianDate) {
-            if (before == nullptr)
-                return entry->m_fDeltaT;
-            const double f = (m_dJulianDate - before->m_dJulianDate) / (entry->m_dJulianDate - before->m_dJulianDate);
-            return before->m_fDeltaT + f * (entry->m_fDeltaT - before->m_fDeltaT);
-        }
-        before = entry;
-    }
-    return before != nullptr ? before->m_fDeltaT : 0.0;
+    // As the search takes it, from the table the program hands the search.
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(m_dJulianDate, &era, &year, &month, &day, &hour, &minute, &seconds);
+    return DeltaTFromTable(ProgramDeltaTTable(), m_dJulianDate, era == 0 ? year : -year);
 }
 
 int CEditTimingDlg::ComputeMoonPosition()
