@@ -9,6 +9,7 @@
 #include "app/QelFiles.h"
 #include "app/QelPredictionHost.h"
 #include "common/Common.h"
+#include "observations/NewObservationTime.h"
 #include "observations/dialogs/ObservationChoices.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "platform/core/Clock.h"
@@ -264,11 +265,9 @@ void CEditTimingDlg::OnKillFocusPersonalEquation()
 
 double CEditTimingDlg::EventDeltaT() const
 {
-    // As the search takes it, from the table the program hands the search.
-    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    double seconds = 0.0;
-    ConvertJulianDateToDate(m_dJulianDate, &era, &year, &month, &day, &hour, &minute, &seconds);
-    return DeltaTFromTable(ProgramDeltaTTable(), m_dJulianDate, era == 0 ? year : -year);
+    // As the search takes it, from the table the program hands the search
+    // (the years allowed here are all AD).
+    return DeltaTFromTable(ProgramDeltaTTable(), m_dJulianDate, CalendarYearOf(m_dJulianDate));
 }
 
 int CEditTimingDlg::ComputeMoonPosition()
@@ -377,8 +376,7 @@ void CEditTimingDlg::OnOK()
         return;
     CObservation* o = Observation();
     CObservations& list = m_pDoc->m_observations;
-    double now = 0.0;
-    CurrentUtcJulianDate(&now);
+    const double now = CurrentUtcJulianDate();
 
     // A time as it was opened keeps its Julian date, so that no bin moves.
     const int entered[6] = {m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_nTimeZone};
@@ -388,9 +386,7 @@ void CEditTimingDlg::OnOK()
         double local = 0.0;
         ConvertDateToJulianDate(0, m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute, m_dSecond, &local);
         // The list's zone holds the summer-time window of one year only.
-        CTimeZone zone = list.m_timeZone;
-        zone.m_nZone = m_nTimeZone;
-        zone.SetWindow(m_nYear);
+        const CTimeZone zone = NewObservationClockZone(list, m_nTimeZone, m_nYear);
         m_dJulianDate = zone.LocalToUtc(local);
     } else {
         m_dJulianDate = o->m_dJulianDate;
