@@ -12,11 +12,6 @@
 IMPLEMENT_SERIAL(CDeltaTime, CObject, 1)
 IMPLEMENT_SERIAL(CDeltaTimes, CObject, 1)
 
-const char* const g_szDeltaTimeDamagedMessage =
-    "The Delta Time file (DeltaTime.dat) can not be read. Delta Time is assumed to be zero.";
-const char* const g_szDeltaTimeNotSavedMessage =
-    "The Delta Time file (DeltaTime.dat) can not be saved. The previous file has been kept.";
-
 namespace {
 
 constexpr UINT s_nArchiveBuffer = 4096;
@@ -159,7 +154,7 @@ CString CDeltaTimes::Load(CDirectories& directories)
         m_nCount = 0;
         FillZero();
         directories.m_bDeltaTimeLoaded = FALSE;
-        return g_szDeltaTimeDamagedMessage;
+        return g_strMsgDeltaTimeFileDamaged;
     }
     directories.m_bDeltaTimeLoaded = TRUE;
     return CString();
@@ -170,14 +165,14 @@ CString CDeltaTimes::Save(const CDirectories& directories)
     // The only copy is replaced only by a file that was written whole.
     CSafeFile file;
     if (!file.Open(directories.m_strDeltaTimeFile, CFile::modeCreate | CFile::modeWrite))
-        return g_szDeltaTimeNotSavedMessage;
+        return g_strMsgDeltaTimeNotSaved;
     try {
         CArchive ar(&file, CArchive::store, s_nArchiveBuffer);
         Serialize(ar);
         ar.Close();
         file.Close();
     } catch (const CException&) {
-        return g_szDeltaTimeNotSavedMessage;
+        return g_strMsgDeltaTimeNotSaved;
     }
     return CString();
 }

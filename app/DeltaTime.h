@@ -15,11 +15,6 @@ class CDirectories;
 // Entries of a table that could not be read from its file.
 constexpr int g_nZeroDeltaTimeEntries = 45;
 
-// Beside the shared messages: a file that is there but not a sound table, and
-// a table that could not be saved.
-extern const char* const g_szDeltaTimeDamagedMessage;
-extern const char* const g_szDeltaTimeNotSavedMessage;
-
 class CDeltaTime : public CObject {
     DECLARE_SERIAL(CDeltaTime)
 public:

@@ -95,6 +95,12 @@ inline constexpr const char* g_strMsgEphemerisNotFound = "Ephemeris DLL not foun
 inline constexpr const char* g_strMsgAstrolexNotFound = "Astrolex DLL not found.";
 inline constexpr const char* g_strMsgDeltaTimeFileMissing =
     "The Delta Time file (DeltaTime.dat) can not be found. Delta Time is assumed to be zero.";
+// Our own texts: a Delta T file that is there but not a sound table, and a
+// table that could not be saved.
+inline constexpr const char* g_strMsgDeltaTimeFileDamaged =
+    "The Delta Time file (DeltaTime.dat) can not be read. Delta Time is assumed to be zero.";
+inline constexpr const char* g_strMsgDeltaTimeNotSaved =
+    "The Delta Time file (DeltaTime.dat) can not be saved. The previous file has been kept.";
 inline constexpr const char* g_strMsgSettingsNotSaved =
     "The settings file (Qel.INI) can not be written. The previous file has been kept.";
 inline constexpr const char* g_strMsgDeltaTimeNotPositive = "The delta time value should be larger than zero.";

@@ -13,6 +13,7 @@
 #include "common/Common.h"
 #include "platform/core/Clock.h"
 #include "platform/core/SafeFile.h"
+#include "shared/SharedConstants.h"
 #include "AppTestFolder.h"
 
 namespace {
@@ -119,8 +120,7 @@ TEST_F(DeltaTimeTable, MissingFileGivesFortyFiveZeroEntries)
 {
     CDeltaTimes table;
     for (int load = 0; load < 2; ++load) {
-        EXPECT_STREQ("The Delta Time file (DeltaTime.dat) can not be found. Delta Time is assumed to be zero.",
-                     table.Load(m_directories).c_str());
+        EXPECT_STREQ(g_strMsgDeltaTimeFileMissing, table.Load(m_directories).c_str());
         EXPECT_EQ(45, table.GetCount()) << "load " << load;
         EXPECT_FALSE(m_directories.m_bDeltaTimeLoaded);
         for (int i = 0; i < table.GetCount(); ++i) {
@@ -169,7 +169,7 @@ TEST_F(DeltaTimeTable, BrokenFilesGiveTheZeroTableAndStayUntouched)
         WriteFileBytes(m_file, c.bytes);
         CDeltaTimes table;
         m_directories.m_bDeltaTimeLoaded = TRUE;
-        EXPECT_STREQ(g_szDeltaTimeDamagedMessage, table.Load(m_directories).c_str()) << c.what;
+        EXPECT_STREQ(g_strMsgDeltaTimeFileDamaged, table.Load(m_directories).c_str()) << c.what;
         EXPECT_EQ(45, table.GetCount()) << c.what;
         EXPECT_FALSE(m_directories.m_bDeltaTimeLoaded) << c.what;
         EXPECT_EQ(c.bytes, ReadFileBytes(m_file)) << c.what;
@@ -182,7 +182,7 @@ TEST_F(DeltaTimeTable, SaveFailureKeepsTheOldFile)
     table.AddEntry(new CDeltaTime);
     table.m_nCount = 1;
     m_directories.SetDeltaTimeFolder((m_folder.Path() + "missing/").c_str());
-    EXPECT_STREQ(g_szDeltaTimeNotSavedMessage, table.Save(m_directories).c_str());
+    EXPECT_STREQ(g_strMsgDeltaTimeNotSaved, table.Save(m_directories).c_str());
 
     // The disk fills up half way through the new file: the message, and the
     // old file keeps its bytes.
@@ -191,7 +191,7 @@ TEST_F(DeltaTimeTable, SaveFailureKeepsTheOldFile)
     WriteFileBytes(m_file, old);
     {
         const platform::ScopedSafeFileFault fullDisk(15);  // of the 31 bytes of the new table
-        EXPECT_STREQ(g_szDeltaTimeNotSavedMessage, table.Save(m_directories).c_str());
+        EXPECT_STREQ(g_strMsgDeltaTimeNotSaved, table.Save(m_directories).c_str());
     }
     EXPECT_EQ(old, ReadFileBytes(m_file));
 
@@ -199,7 +199,7 @@ TEST_F(DeltaTimeTable, SaveFailureKeepsTheOldFile)
     // message, and the old one is kept.
     std::filesystem::remove(m_file);
     std::filesystem::create_directories(m_file + "/inner");
-    EXPECT_STREQ(g_szDeltaTimeNotSavedMessage, table.Save(m_directories).c_str());
+    EXPECT_STREQ(g_strMsgDeltaTimeNotSaved, table.Save(m_directories).c_str());
     EXPECT_TRUE(std::filesystem::is_directory(m_file + "/inner"));
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}));  // nothing left behind
 }
@@ -298,7 +298,7 @@ TEST(DeltaTimeEditor, AddUpdateAndCommit)
 
     // Update refuses a value not above zero and changes nothing.
     EXPECT_FALSE(editor.Update(0.0f, &message));
-    EXPECT_STREQ("The delta time value should be larger than zero.", message.c_str());
+    EXPECT_STREQ(g_strMsgDeltaTimeNotPositive, message.c_str());
     EXPECT_STREQ("1-1-2001  \t64.37", editor.GetEntry(1).m_strLine.c_str());
     ASSERT_TRUE(editor.Update(64.5f, &message));
     EXPECT_STREQ("1-1-2001  \t64.50", editor.GetEntry(1).m_strLine.c_str());

@@ -135,7 +135,7 @@ TEST(FullFileSystem, SettingsDeltaTimeAndDocumentKeepTheirOldBytes)
         std::string failures;
         if (directories.WriteSettings() != g_strMsgSettingsNotSaved)
             failures += "the settings write did not say it failed; ";
-        if (deltaTimes.Save(directories) != g_szDeltaTimeNotSavedMessage)
+        if (deltaTimes.Save(directories) != g_strMsgDeltaTimeNotSaved)
             failures += "the Delta T save did not say it failed; ";
         if (doc.SerializeFile(document.c_str(), TRUE))
             failures += "the document save reported success; ";

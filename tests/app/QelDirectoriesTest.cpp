@@ -7,6 +7,7 @@
 #include "app/FilesDirectories.h"
 #include "app/Resource.h"
 #include "app/dialogs/DirectoriesDlg.h"
+#include "shared/SharedConstants.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ TEST_F(QelAppTest, DirectoriesProbesTheNewLimbFolder)
         d.Type(IDC_DIR_LIMB_PROFILES, folderText);
         d.Click(IDOK);
     });
-    ui.ExpectMessage("The lunar limb data file " + folderText +
-                     "WATTS.DAT is not used: it has 300 bytes instead of 26535600.");
+    CString unusable;
+    unusable.Format(g_strMsgLimbFileUnusable, (folderText + "WATTS.DAT").c_str(), 300UL, 26535600UL);
+    ui.ExpectMessage(unusable);
     EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_DIRECTORIES));
     EXPECT_EQ(theFiles.m_directories.m_strLimbProfilesDir, folderText);
     const CLimbProfileFiles& limb = theFiles.m_limbProfileFiles;
@@ -59,8 +61,9 @@ TEST_F(QelAppTest, StartUpNamesAnUnusableLimbFileOnce)
 {
     std::filesystem::create_directories(m_folder.Path() + "Qel");
     WriteBytes(m_folder.Path() + "Qel/MOONLIMB.DAT", 1000);
-    ui.ExpectMessage(CString("The lunar limb data file ") + (m_folder.Path() + "Qel/").c_str() +
-                     "MOONLIMB.DAT is not used: it has 1000 bytes instead of 848700.");
+    CString unusable;
+    unusable.Format(g_strMsgLimbFileUnusable, (m_folder.Path() + "Qel/MOONLIMB.DAT").c_str(), 1000UL, 848700UL);
+    ui.ExpectMessage(unusable);
     Start();
     EXPECT_TRUE(theFiles.m_limbProfileFiles.m_bNoData);
     EXPECT_FALSE(theFiles.m_limbProfileFiles.m_bOpen);

@@ -67,7 +67,7 @@ TEST_F(QelAppTest, ADamagedDeltaTimeFileGivesItsMessageAndStartUpGoesOnWithZeros
     // A null where the one entry should be.
     std::filesystem::create_directories(m_folder.Path() + "Qel/");
     WriteFileBytes(m_folder.Path() + "Qel/DeltaTime.dat", std::string("\x01\x00\x01\x00\x00\x00", 6));
-    ui.ExpectMessage(g_szDeltaTimeDamagedMessage);
+    ui.ExpectMessage(g_strMsgDeltaTimeFileDamaged);
     ui.ExpectDialog(IDD_ABOUTBOX, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
     m_started = app.InitInstance();
     ASSERT_TRUE(m_started);
@@ -90,7 +90,7 @@ TEST_F(QelAppTest, ASettingsFileThatCannotBeWrittenIsToldOnceAtStart)
 TEST_F(QelAppTest, CommonMissingEndsStartUpWithItsMessageAndNoWindow)
 {
     platform::SetLibraryLoadFailure("Common.dll", true);
-    ui.ExpectMessage("Common DLL not found.");
+    ui.ExpectMessage(g_strMsgCommonNotFound);
     const BOOL started = app.InitInstance();
     platform::SetLibraryLoadFailure("Common.dll", false);
     EXPECT_FALSE(started);
@@ -201,9 +201,9 @@ TEST_F(QelAppTest, LibraryLoadersHoldOnceAndReleaseOnlyWhatWasLoaded)
     EXPECT_FALSE(g_bEphemerisLoaded);
 
     platform::SetLibraryLoadFailure("Astrolex.dll", true);
-    ui.ExpectMessage("Astrolex DLL not found.");
+    ui.ExpectMessage(g_strMsgAstrolexNotFound);
     g_bAstrolexLoaded = LoadAstrolexLibrary();
-    ui.ExpectMessage("Ephemeris DLL not found.");
+    ui.ExpectMessage(g_strMsgEphemerisNotFound);
     platform::SetLibraryLoadFailure("Ephemeris.dll", true);
     g_bEphemerisLoaded = LoadEphemerisLibrary();
     platform::SetLibraryLoadFailure("Astrolex.dll", false);

@@ -182,7 +182,7 @@ TEST_F(DeltaTimeDialog, FailedSaveShowsItsMessageAndKeepsTheOldFile)
         d.Click(IDC_DT_ADD);
         d.Click(IDOK);
     });
-    ui.ExpectMessage(g_szDeltaTimeNotSavedMessage);
+    ui.ExpectMessage(g_strMsgDeltaTimeNotSaved);
     EXPECT_EQ(IDOK, RunDeltaTimeCommand(m_directories, m_table));
     EXPECT_EQ(m_bytes, ReadFileBytes(m_file));
     EXPECT_EQ(5, m_table.GetCount());  // the table in memory keeps the edit

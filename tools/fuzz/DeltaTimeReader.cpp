@@ -35,7 +35,7 @@ void ReadDeltaTimes(const std::uint8_t* data, std::size_t size)
     FuzzWriteFile(folder + g_strDeltaTimeFile, data, size);
     Table read(folder);
     if (!read.directories.m_bDeltaTimeLoaded) {
-        if (read.message != g_szDeltaTimeDamagedMessage || read.table.GetCount() != g_nZeroDeltaTimeEntries)
+        if (read.message != g_strMsgDeltaTimeFileDamaged || read.table.GetCount() != g_nZeroDeltaTimeEntries)
             FuzzFailure("delta T", "a refused table is not the zero table with its message");
         return;
     }
