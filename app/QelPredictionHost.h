@@ -7,6 +7,11 @@
 
 class CQelDoc;
 
+// The application's Delta T table as a search takes it: the entries read
+// from the Delta T file, empty when none could be read (the zero stand-in
+// says nothing of Delta T).
+std::vector<CDeltaTEntry> ProgramDeltaTTable();
+
 // A prediction search inside the program: the application's month table,
 // Delta T table and limb data files, and the document's observation list
 // and current combination. The Identify Star search links nothing.

@@ -15,6 +15,14 @@ int NewObservationZone(const CPredictions& predictions)
     return zone.m_nZone;
 }
 
+int CalendarYearOf(double dJulianDate)
+{
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(dJulianDate, &era, &year, &month, &day, &hour, &minute, &seconds);
+    return year;
+}
+
 CTimeZone NewObservationClockZone(const CObservations& observations, int nZone, int nYear)
 {
     CTimeZone zone = observations.m_timeZone;

@@ -15,6 +15,9 @@ class CPredictions;
 // local time, else 21 (UTC).
 int NewObservationZone(const CPredictions& predictions);
 
+// The calendar year (AD) of a Julian date (days).
+int CalendarYearOf(double dJulianDate);
+
 // The observation list's zone with that index and the summer-time window of
 // that year: the zone the fields of a clock reading are shown in.
 CTimeZone NewObservationClockZone(const CObservations& observations, int nZone, int nYear);

@@ -1,10 +1,11 @@
-// Delta T (TT - UT) of the search's step, from the Delta T table, with
-// formulas before it and a smooth continuation after it.
+// Delta T (TT - UT) from the Delta T table, with formulas before it and a
+// smooth continuation after it: for the search's step and for any date.
+
+#include "predictions/DeltaT.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "predictions/PredictionHost.h"
 #include "predictions/Predictions.h"
 
 namespace {
@@ -42,6 +43,33 @@ double AfterTable(double year, double lastYear, double lastValue)
 
 }  // namespace
 
+double DeltaTFromTable(const std::vector<CDeltaTEntry>& table, double dJulianDate, int nYear)
+{
+    // No table read (or only its zero stand-in): Delta T is taken as zero.
+    if (table.empty() || table.back().m_dJulianDate <= 0.0)
+        return 0.0;
+    if (table.front().m_dJulianDate > dJulianDate) {
+        if (nYear < 948) {
+            const double t = (nYear - 948) / 100.0;
+            return 1830.0 - 405.0 * t + 46.5 * t * t;
+        }
+        const double t = (nYear - 1850) / 100.0;
+        return 22.5 * t * t;
+    }
+    if (table.back().m_dJulianDate < dJulianDate)
+        return AfterTable(YearOf(dJulianDate), YearOf(table.back().m_dJulianDate), table.back().m_dDeltaT);
+    // The first pair of neighbours that encloses the date: earlier entry
+    // not after it, later entry after it.
+    const auto later = std::upper_bound(table.begin(), table.end(), dJulianDate,
+                                        [](double jd, const CDeltaTEntry& entry) { return jd < entry.m_dJulianDate; });
+    if (later == table.end())
+        return table.back().m_dDeltaT;
+    const CDeltaTEntry& e2 = *later;
+    const CDeltaTEntry& e1 = *(later - 1);
+    return e1.m_dDeltaT +
+           (e2.m_dDeltaT - e1.m_dDeltaT) / (e2.m_dJulianDate - e1.m_dJulianDate) * (dJulianDate - e1.m_dJulianDate);
+}
+
 void CPredictions::GetDeltaT()
 {
     if (m_nDeltaTCounter < 31) {
@@ -54,37 +82,5 @@ void CPredictions::GetDeltaT()
         return;
     }
     static const std::vector<CDeltaTEntry> noTable;
-    const std::vector<CDeltaTEntry>& table = m_pHost ? m_pHost->DeltaTTable() : noTable;
-    // No table read (or only its zero stand-in): Delta T is taken as zero.
-    if (table.empty() || table.back().m_dJulianDate <= 0.0) {
-        m_dDeltaT = 0.0;
-        return;
-    }
-    const double y = m_nEra == 0 ? m_nYear : -m_nYear;
-    if (table.front().m_dJulianDate > m_dJD) {
-        if (y < 948) {
-            const double t = (y - 948) / 100.0;
-            m_dDeltaT = 1830.0 - 405.0 * t + 46.5 * t * t;
-        } else {
-            const double t = (y - 1850) / 100.0;
-            m_dDeltaT = 22.5 * t * t;
-        }
-        return;
-    }
-    if (table.back().m_dJulianDate < m_dJD) {
-        m_dDeltaT = AfterTable(YearOf(m_dJD), YearOf(table.back().m_dJulianDate), table.back().m_dDeltaT);
-        return;
-    }
-    // The first pair of neighbours that encloses the date: earlier entry
-    // not after it, later entry after it.
-    const auto later = std::upper_bound(table.begin(), table.end(), m_dJD,
-                                        [](double jd, const CDeltaTEntry& entry) { return jd < entry.m_dJulianDate; });
-    if (later == table.end()) {
-        m_dDeltaT = table.back().m_dDeltaT;
-        return;
-    }
-    const CDeltaTEntry& e2 = *later;
-    const CDeltaTEntry& e1 = *(later - 1);
-    m_dDeltaT = e1.m_dDeltaT + (e2.m_dDeltaT - e1.m_dDeltaT) / (e2.m_dJulianDate - e1.m_dJulianDate) *
-                                   (m_dJD - e1.m_dJulianDate);
+    m_dDeltaT = DeltaTFromTable(m_pHost ? m_pHost->DeltaTTable() : noTable, m_dJD, m_nEra == 0 ? m_nYear : -m_nYear);
 }

@@ -45,17 +45,6 @@ CPrediction* CPredictions::GetAt(int nIndex) const
     return pos ? static_cast<CPrediction*>(m_list.GetAt(pos)) : nullptr;
 }
 
-namespace {
-
-double NowUtc()
-{
-    double now = 0.0;
-    CurrentUtcJulianDate(&now);
-    return now;
-}
-
-}  // namespace
-
 int CPredictions::IsSelected(const CPrediction* pPrediction) const
 {
     if (pPrediction == nullptr)
@@ -91,7 +80,7 @@ int CPredictions::SelectPrediction(int nIndex)
 
 int CPredictions::SelectFirstFuture(int bSelect)
 {
-    const double now = NowUtc();
+    const double now = CurrentUtcJulianDate();
     int found = -1;
     int index = 0;
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr && found < 0; ++index) {
@@ -107,7 +96,7 @@ int CPredictions::SelectFirstFuture(int bSelect)
 
 int CPredictions::SelectCurrent()
 {
-    const double now = NowUtc();
+    const double now = CurrentUtcJulianDate();
     int latest = -1;
     int index = 0;
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr && m_list.GetNext(pos)->m_dJD <= now; ++index)

@@ -38,3 +38,10 @@ void CurrentUtcJulianDate(double* pJulianDate)
     ConvertDateToJulianDate(0, reading.year, reading.month, reading.day, reading.hour - g_timeb.dstflag,
                             reading.minute + g_timeb.timezone, seconds, pJulianDate);
 }
+
+double CurrentUtcJulianDate()
+{
+    double now = 0.0;
+    CurrentUtcJulianDate(&now);
+    return now;
+}

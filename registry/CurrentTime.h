@@ -20,3 +20,5 @@ void RefreshCurrentTime();
 // local minute plus the minutes west of standard time. Refreshes
 // theCurrentTime and g_timeb from the same reading.
 void CurrentUtcJulianDate(double* pJulianDate);
+// The same, as a value.
+double CurrentUtcJulianDate();

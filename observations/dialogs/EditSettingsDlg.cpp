@@ -5,7 +5,6 @@
 #include "app/QelDoc.h"
 #include "observations/dialogs/EquipmentLists.h"
 #include "observations/dialogs/ObservationDialogIds.h"
-#include "registry/Observer.h"
 #include "registry/Telescope.h"
 #include "shared/SharedConstants.h"
 
@@ -65,18 +64,8 @@ CObservation* CEditSettingsDlg::Observation() const
 
 BOOL CEditSettingsDlg::OnInitDialog()
 {
-    if (const CObservation* o = Observation()) {
-        if (o->m_pObserver != nullptr) {
-            m_strObserver = o->m_pObserver->m_strName;
-            m_strRecorder = o->m_pObserver->m_strRecorder;
-        }
-        m_strObserverNumber = o->m_strObserverNumber;
-        m_strRecorderNumber = o->m_strRecorderNumber;
-        if (o->m_pTelescope != nullptr) {
-            m_strTelescope = o->m_pTelescope->m_strDescription;
-            m_strTelescopeNumber = o->m_strTelescopeNumber;
-        }
-    }
+    if (const CObservation* o = Observation())
+        m_texts.Take(*o);
     const BOOL result = CDialog::OnInitDialog();
     if (const CObservation* o = Observation())
         FillEquipmentLists(*this, *o);
@@ -86,12 +75,7 @@ BOOL CEditSettingsDlg::OnInitDialog()
 
 void CEditSettingsDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_ES_OBSERVER, m_strObserver);
-    DDX_Text(pDX, IDC_ES_OBSERVER_NUMBER, m_strObserverNumber);
-    DDX_Text(pDX, IDC_ES_RECORDER, m_strRecorder);
-    DDX_Text(pDX, IDC_ES_RECORDER_NUMBER, m_strRecorderNumber);
-    DDX_Text(pDX, IDC_ES_TELESCOPE, m_strTelescope);
-    DDX_Text(pDX, IDC_ES_TELESCOPE_NUMBER, m_strTelescopeNumber);
+    m_texts.Exchange(pDX);
     DDX_Text(pDX, IDC_ES_MAGNIFICATION, m_strMagnification);
 }
 
@@ -126,9 +110,9 @@ void CEditSettingsDlg::OnOK()
         EndDialog(IDOK);
         return;
     }
-    o->m_strObserverNumber = m_strObserverNumber;
-    o->m_strRecorderNumber = m_strRecorderNumber;
-    o->m_strTelescopeNumber = m_strTelescopeNumber;
+    o->m_strObserverNumber = m_texts.m_strObserverNumber;
+    o->m_strRecorderNumber = m_texts.m_strRecorderNumber;
+    o->m_strTelescopeNumber = m_texts.m_strTelescopeNumber;
     o->m_nMagnification = m_nMagnification;
     // Without a telescope the lists are empty: no eyepiece, filter,
     // accessory or mounting is stored.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "observations/dialogs/EquipmentLists.h"
 #include "platform/gui/Afx.h"
 
 class CObservation;
@@ -25,12 +26,7 @@ public:
 
     CQelDoc* m_pDoc = nullptr;
 
-    CString m_strObserver;
-    CString m_strObserverNumber;
-    CString m_strRecorder;
-    CString m_strRecorderNumber;
-    CString m_strTelescope;
-    CString m_strTelescopeNumber;
+    CEquipmentTexts m_texts;
     CString m_strMagnification;  // the result the caller shows
     int m_nMagnification = 0;
 

@@ -7,10 +7,13 @@
 
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
+#include "app/QelPredictionHost.h"
 #include "common/Common.h"
+#include "observations/NewObservationTime.h"
 #include "observations/dialogs/ObservationChoices.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "platform/core/Clock.h"
+#include "predictions/DeltaT.h"
 #include "registry/CurrentTime.h"
 #include "registry/Station.h"
 #include "registry/TimingMethod.h"
@@ -262,22 +265,9 @@ void CEditTimingDlg::OnKillFocusPersonalEquation()
 
 double CEditTimingDlg::EventDeltaT() const
 {
-    // Linear in the table between its entries; nothing outside it.
-    const CDeltaTimes& table = theFiles.m_deltaTimes;
-    if (!theFiles.m_directories.m_bDeltaTimeLoaded)
-        return 0.0;
-    const CDeltaTime* before = nullptr;
-    for (POSITION pos = table.m_list.GetHeadPosition(); pos != nullptr;) {
-        const CDeltaTime* entry = table.m_list.GetNext(pos);
-        if (entry->m_dJulianDate > m_dJulianDate) {
-            if (before == nullptr)
-                return entry->m_fDeltaT;
-            const double f = (m_dJulianDate - before->m_dJulianDate) / (entry->m_dJulianDate - before->m_dJulianDate);
-            return before->m_fDeltaT + f * (entry->m_fDeltaT - before->m_fDeltaT);
-        }
-        before = entry;
-    }
-    return before != nullptr ? before->m_fDeltaT : 0.0;
+    // As the search takes it, from the table the program hands the search
+    // (the years allowed here are all AD).
+    return DeltaTFromTable(ProgramDeltaTTable(), m_dJulianDate, CalendarYearOf(m_dJulianDate));
 }
 
 int CEditTimingDlg::ComputeMoonPosition()
@@ -386,8 +376,7 @@ void CEditTimingDlg::OnOK()
         return;
     CObservation* o = Observation();
     CObservations& list = m_pDoc->m_observations;
-    double now = 0.0;
-    CurrentUtcJulianDate(&now);
+    const double now = CurrentUtcJulianDate();
 
     // A time as it was opened keeps its Julian date, so that no bin moves.
     const int entered[6] = {m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_nTimeZone};
@@ -397,9 +386,7 @@ void CEditTimingDlg::OnOK()
         double local = 0.0;
         ConvertDateToJulianDate(0, m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute, m_dSecond, &local);
         // The list's zone holds the summer-time window of one year only.
-        CTimeZone zone = list.m_timeZone;
-        zone.m_nZone = m_nTimeZone;
-        zone.SetWindow(m_nYear);
+        const CTimeZone zone = NewObservationClockZone(list, m_nTimeZone, m_nYear);
         m_dJulianDate = zone.LocalToUtc(local);
     } else {
         m_dJulianDate = o->m_dJulianDate;

@@ -89,7 +89,7 @@ private:
     void OnSelchangeGrazeEvent();
     void OnKillFocusPersonalEquation();
     void FocusControl(UINT nID);
-    // Delta T (s) at the event, from the Delta T table.
+    // Delta T (s) at the event, as the prediction search takes it.
     double EventDeltaT() const;
 
     std::vector<CTimingMethod*> m_methods;  // behind the rows of the method list

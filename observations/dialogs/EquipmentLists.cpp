@@ -2,6 +2,7 @@
 
 #include "observations/Observation.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "registry/Observer.h"
 #include "registry/Telescope.h"
 
 namespace {
@@ -34,6 +35,30 @@ bool AmongFirst(const Part* part, Part* const (&chosen)[N], int nInUse)
 }
 
 }  // namespace
+
+void CEquipmentTexts::Take(const CObservation& o)
+{
+    if (o.m_pObserver != nullptr) {
+        m_strObserver = o.m_pObserver->m_strName;
+        m_strRecorder = o.m_pObserver->m_strRecorder;
+    }
+    m_strObserverNumber = o.m_strObserverNumber;
+    m_strRecorderNumber = o.m_strRecorderNumber;
+    if (o.m_pTelescope != nullptr) {
+        m_strTelescope = o.m_pTelescope->m_strDescription;
+        m_strTelescopeNumber = o.m_strTelescopeNumber;
+    }
+}
+
+void CEquipmentTexts::Exchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_ES_OBSERVER, m_strObserver);
+    DDX_Text(pDX, IDC_ES_OBSERVER_NUMBER, m_strObserverNumber);
+    DDX_Text(pDX, IDC_ES_RECORDER, m_strRecorder);
+    DDX_Text(pDX, IDC_ES_RECORDER_NUMBER, m_strRecorderNumber);
+    DDX_Text(pDX, IDC_ES_TELESCOPE, m_strTelescope);
+    DDX_Text(pDX, IDC_ES_TELESCOPE_NUMBER, m_strTelescopeNumber);
+}
 
 void AddEquipmentControls(CDialogTemplate& t, bool bEditNumbers)
 {

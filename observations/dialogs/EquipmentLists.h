@@ -5,9 +5,27 @@
 // row per part in the telescope's order, the observation's parts selected.
 
 #include "platform/core/CObList.h"
+#include "platform/core/CString.h"
 #include "platform/gui/Afx.h"
 
 class CObservation;
+
+// The texts both dialogs show above the lists: observer, recorder and
+// telescope with their numbers.
+struct CEquipmentTexts {
+    CString m_strObserver;
+    CString m_strObserverNumber;
+    CString m_strRecorder;
+    CString m_strRecorderNumber;
+    CString m_strTelescope;
+    CString m_strTelescopeNumber;
+
+    // From the observation: its observer's name and recorder, its numbers,
+    // and its telescope's description and number when it has a telescope.
+    void Take(const CObservation& observation);
+    // With the controls IDC_ES_OBSERVER .. IDC_ES_TELESCOPE_NUMBER.
+    void Exchange(CDataExchange* pDX);
+};
 
 // The part at a row of its list, or none.
 template <class Part>

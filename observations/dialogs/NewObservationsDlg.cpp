@@ -38,21 +38,6 @@ constexpr int kObservationTabs[] = {88, 116, 157, 180, 215, 281};
 
 constexpr const char* kNoNumber = "     ";
 
-double NowUtc()
-{
-    double now = 0.0;
-    CurrentUtcJulianDate(&now);
-    return now;
-}
-
-int YearOf(double dJulianDate)
-{
-    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    double seconds = 0.0;
-    ConvertJulianDateToDate(dJulianDate, &era, &year, &month, &day, &hour, &minute, &seconds);
-    return year;
-}
-
 int IndexOf(const CTypedObList<CObservation>& list, const CObservation* o)
 {
     int index = 0;
@@ -238,7 +223,7 @@ void CNewObservationsDlg::SetLastButton() { Enable(IDC_NO_LAST, m_pDoc->m_predic
 void CNewObservationsDlg::SetSelectButton()
 {
     const BOOL past = m_pPrediction != nullptr && !m_pDoc->m_predictions.m_list.IsEmpty() &&
-                      NowUtc() >= m_pPrediction->m_dJD;
+                      CurrentUtcJulianDate() >= m_pPrediction->m_dJD;
     Enable(IDC_NO_SELECT, past);
 }
 
@@ -351,7 +336,7 @@ void CNewObservationsDlg::OnSelect()
     CPrediction* p = m_pDoc->m_predictions.GetAt(m_nPredictionIndex);
     if (p == nullptr)
         return;
-    if (NowUtc() < p->m_dJD) {
+    if (CurrentUtcJulianDate() < p->m_dJD) {
         Box(g_strMsgOccultationStillToOccur);
         return;
     }
@@ -529,9 +514,9 @@ void CNewObservationsDlg::OnNew()
     o->m_strDoubleStar = "No";
 
     // This hour of the clock in the observation's zone.
-    const double now = NowUtc();
+    const double now = CurrentUtcJulianDate();
     const int zone = NewObservationZone(set);
-    const CTimeZone clock = NewObservationClockZone(list, zone, YearOf(now));
+    const CTimeZone clock = NewObservationClockZone(list, zone, CalendarYearOf(now));
     CObservationFields fields = UtcToZoneFields(now, clock);
     fields.m_nMinute = 0;
     fields.m_dSecond = 0.0;
@@ -756,7 +741,7 @@ void CNewObservationsDlg::OnTimer(UINT_PTR nIDEvent)
     }
     const CWarning& warning = m_pDoc->m_observations.m_warning;
     CListBox& predictions = PredictionList();
-    m_dMinutesToEvent = (m_pWarnedPrediction->m_dJD - NowUtc()) * 1440.0;
+    m_dMinutesToEvent = (m_pWarnedPrediction->m_dJD - CurrentUtcJulianDate()) * 1440.0;
     if (m_dMinutesToEvent > warning.m_fMinutes) {
         // Not yet.
     } else if (m_dMinutesToEvent > 0.0) {

@@ -14,21 +14,6 @@
 
 namespace {
 
-double NowUtc()
-{
-    double now = 0.0;
-    CurrentUtcJulianDate(&now);
-    return now;
-}
-
-int YearOf(double dJulianDate)
-{
-    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    double seconds = 0.0;
-    ConvertJulianDateToDate(dJulianDate, &era, &year, &month, &day, &hour, &minute, &seconds);
-    return year;
-}
-
 const char* TimeScale(const CPredictions& set) { return set.m_timeZone.m_nPredictionsIn == 1 ? "Local" : "UTC"; }
 
 }  // namespace
@@ -103,7 +88,7 @@ void COccultationTimingDlg::OnSelect()
     if (p == nullptr)
         return;
     // Both UTC.
-    if (p->m_dJD < NowUtc()) {
+    if (p->m_dJD < CurrentUtcJulianDate()) {
         AfxMessageBox(g_strMsgOccultationAlreadyOccured);
         m_nPredictionIndex = -1;
         m_strXZNumber.Empty();
@@ -140,7 +125,7 @@ void COccultationTimingDlg::OnTime()
     // to the tenth; the Julian date is that of the fields.
     const CPredictions& set = m_pDoc->m_predictions;
     m_nTimeZone = NewObservationZone(set);
-    const CTimeZone clock = NewObservationClockZone(m_pDoc->m_observations, m_nTimeZone, YearOf(now));
+    const CTimeZone clock = NewObservationClockZone(m_pDoc->m_observations, m_nTimeZone, CalendarYearOf(now));
     const CObservationFields fields = UtcToZoneFields(now, clock);
     m_nDay = fields.m_nDay;
     m_nMonth = fields.m_nMonth;

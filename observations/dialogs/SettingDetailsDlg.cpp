@@ -3,8 +3,6 @@
 #include "app/QelDoc.h"
 #include "observations/dialogs/EquipmentLists.h"
 #include "observations/dialogs/ObservationDialogIds.h"
-#include "registry/Observer.h"
-#include "registry/Telescope.h"
 
 CSettingDetailsDlg::CSettingDetailsDlg(CWnd* pParent) : CDialog(IDD_SETTING_DETAILS, pParent) {}
 
@@ -19,16 +17,7 @@ BOOL CSettingDetailsDlg::OnInitDialog()
 {
     const CObservation* o = m_pDoc != nullptr ? m_pDoc->m_observations.m_pCurrent : nullptr;
     if (o != nullptr) {
-        if (o->m_pObserver != nullptr) {
-            m_strObserver = o->m_pObserver->m_strName;
-            m_strRecorder = o->m_pObserver->m_strRecorder;
-        }
-        m_strObserverNumber = o->m_strObserverNumber;
-        m_strRecorderNumber = o->m_strRecorderNumber;
-        if (o->m_pTelescope != nullptr) {
-            m_strTelescope = o->m_pTelescope->m_strDescription;
-            m_strTelescopeNumber = o->m_strTelescopeNumber;
-        }
+        m_texts.Take(*o);
         if (o->m_nMagnification != 0)
             m_strMagnification.Format("%d X", o->m_nMagnification);
     }
@@ -43,11 +32,6 @@ BOOL CSettingDetailsDlg::OnInitDialog()
 
 void CSettingDetailsDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_ES_OBSERVER, m_strObserver);
-    DDX_Text(pDX, IDC_ES_OBSERVER_NUMBER, m_strObserverNumber);
-    DDX_Text(pDX, IDC_ES_RECORDER, m_strRecorder);
-    DDX_Text(pDX, IDC_ES_RECORDER_NUMBER, m_strRecorderNumber);
-    DDX_Text(pDX, IDC_ES_TELESCOPE, m_strTelescope);
-    DDX_Text(pDX, IDC_ES_TELESCOPE_NUMBER, m_strTelescopeNumber);
+    m_texts.Exchange(pDX);
     DDX_Text(pDX, IDC_ES_MAGNIFICATION, m_strMagnification);
 }

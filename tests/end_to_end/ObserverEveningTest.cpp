@@ -3,6 +3,9 @@
 // (the texts of boxes and dialogs, the lines of lists, the files written).
 // The steps run in their order on one running program.
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -24,6 +27,12 @@
 #include "output/dialogs/OutputDialogIds.h"
 #include "predictions/dialogs/NewPredictionsDlg.h"
 #include "predictions/dialogs/ViewPredictionsDlg.h"
+#include "predictions/dialogs/BrowsingDialogIds.h"
+#include "predictions/dialogs/EphemerisDialogIds.h"
+#include "predictions/dialogs/NewPredictionsDialogIds.h"
+#include "predictions/dialogs/PredictionDetailsDlg.h"
+#include "output/dialogs/ViewMoonDlg.h"
+#include "tests/support/PredictionPeriodEntry.h"
 #include "shared/Messages.h"
 #include "tests/support/DocumentFixture.h"
 #include "shared/SharedConstants.h"
@@ -189,18 +198,148 @@ TEST_F(ObserverEvening, Step2_TheTourEntersTheObserversSettings)
               std::string::npos) << summary;
 }
 
-// 3. New Predictions for January 2026 at the station.
+// 3. New Predictions for January 2026 at the station, all stars and
+// planets, the Default filter, on the evening before the month: the month
+// file is offered and made, the run shows its progress, and View
+// Predictions opens on the list with its first event, still to come,
+// current.
 TEST_F(ObserverEvening, Step3_NewPredictionsForJanuary)
 {
     NeedStarted();
-    GTEST_SKIP() << "step not written yet (the month's run is tested by the New Predictions command's tests)";
+    SetClock(*s, 2025, 12, 31, 20, 0, 0);
+    CQelDoc* doc = s->Document();
+    platform::gui::ScriptedUiDriver& ui = s->ui;
+    int steps = 0, rows = 0;
+    CString period;
+    // What follows the request's OK, in its order.
+    auto expectTheRun = [&]() {
+        ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
+        ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, [](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_CE_PERIOD), "1-2026");
+            d.Click(IDOK);
+        });
+        ui.ExpectMessage(g_strMsgEphemerisFilesReady, IDOK);
+        ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [&](DialogDriver& d) {
+            period = d.Text(IDC_CP_PERIOD);
+            ui.WhileRunning([&steps](DialogDriver&) { ++steps; });
+            d.Click(IDOK);
+            ui.WhileRunning({});
+        });
+        ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [&](DialogDriver& d) {
+            rows = d.Count(IDC_VP_LIST);
+            Screenshot(d.Dialog(), "view-predictions");
+            d.Escape();
+        });
+    };
+    ui.ExpectDialog(IDD_NEW_PREDICTIONS, [&](DialogDriver& d) {
+        ASSERT_EQ(d.Count(IDC_NP_COMBINATIONS), 1);
+        d.Select(IDC_NP_COMBINATIONS, 0);
+        EXPECT_EQ(d.Check(IDC_NP_STARS), BST_CHECKED);
+        EXPECT_EQ(d.Check(IDC_NP_PLANETS), BST_CHECKED);
+        new_predictions_test::TypePeriod(d, {1, 1, 2026, 0, 0}, {31, 1, 2026, 23, 59});
+        ui.ExpectDialog(IDD_PREDICTION_FILTER, [](DialogDriver& f) {
+            EXPECT_EQ(f.Check(IDC_PF_ALGORITHM), BST_CHECKED);  // Default
+            f.Click(IDOK);
+        });
+        d.Click(IDC_NP_FILTERING);
+        Screenshot(d.Dialog(), "new-predictions");
+        expectTheRun();
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(s->frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_TRUE(std::filesystem::exists(s->Home() + "Qel/Ephemeris/012026AD.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(s->Home() + "Qel/Ephemeris/022026AD.DAT"));
+    EXPECT_NE(std::string(period.c_str()).find("01-01-2026"), std::string::npos) << period.c_str();
+    EXPECT_GT(steps, 0);
+
+    const CPredictions& set = doc->m_predictions;
+    ASSERT_GT(set.m_nCount, 0);
+    EXPECT_EQ(rows, set.m_nCount);
+    EXPECT_EQ(set.m_nCurrent, 0);
+    EXPECT_GT(set.GetAt(0)->m_dJD, ClockJulianDate());
+    int stars = 0, planets = 0, grazes = 0;
+    for (int i = 0; i < set.m_nCount; ++i) {
+        const CPrediction* p = set.GetAt(i);
+        EXPECT_EQ(p->m_nMonth, 1) << i;
+        EXPECT_FALSE(p->m_strLine.IsEmpty()) << i;
+        (p->m_nXZNumber > 0 ? stars : planets)++;
+        grazes += p->m_bGraze ? 1 : 0;
+    }
+    std::printf("January 2026 at Utrecht: %d predictions, %d of stars, %d of planets, %d grazes\n", set.m_nCount,
+                stars, planets, grazes);
+    EXPECT_GT(stars, 10);
+    EXPECT_TRUE(doc->IsModified());
 }
 
-// 4. Prediction Details, the Moon view and the graze points.
+// 4. Prediction Details of the current prediction, its Moon view with the
+// star where the details' Watts angle puts it, and the points of a graze
+// line.
 TEST_F(ObserverEvening, Step4_DetailsMoonViewAndGrazePoints)
 {
     NeedStarted();
-    GTEST_SKIP() << "step not written yet (Prediction Details is tested by the browsing dialogs' tests)";
+    CQelDoc* doc = s->Document();
+    if (doc->m_predictions.m_nCount == 0)
+        GTEST_SKIP() << "step 3 made no predictions";
+    platform::gui::ScriptedUiDriver& ui = s->ui;
+    const CPrediction* first = doc->m_predictions.GetAt(0);
+    int graze = -1;
+    for (int i = 0; i < doc->m_predictions.m_nCount && graze < 0; ++i)
+        if (doc->m_predictions.GetAt(i)->m_bGraze && !doc->m_predictions.GetAt(i)->m_grazePoints.IsEmpty())
+            graze = i;
+
+    CString date, time, watts;
+    int starX = -1, starY = -1;
+    int grazeRows = -1;
+    ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [&](DialogDriver& d) {
+        d.Select(IDC_VP_LIST, 0);
+        ui.ExpectDialog(IDD_PREDICTION_DETAILS, [&](DialogDriver& details) {
+            date = details.Text(IDC_PD_FIRST_FIELD + CPredictionDetailsDlg::Date);
+            time = details.Text(IDC_PD_FIRST_FIELD + CPredictionDetailsDlg::Time);
+            watts = details.Text(IDC_PD_FIRST_FIELD + CPredictionDetailsDlg::WattsAngle);
+            Screenshot(details.Dialog(), "prediction-details");
+            ui.ExpectDialog(IDD_VIEW_MOON, [&](DialogDriver& moon) {
+                const auto& view = static_cast<CViewMoonDlg&>(moon.Dialog());
+                starX = view.m_nStarX;
+                starY = view.m_nStarY;
+                Screenshot(moon.Dialog(), "moon-view");
+                moon.Click(IDOK);
+            });
+            details.Click(IDC_PD_VIEW);
+            details.Click(IDOK);
+        });
+        d.Click(IDC_VP_DETAILS);
+        if (graze >= 0) {
+            d.Select(IDC_VP_LIST, graze);
+            ui.ExpectDialog(IDD_PREDICTION_DETAILS, [&](DialogDriver& details) {
+                EXPECT_TRUE(details.Enabled(IDC_PD_GRAZE_DETAILS));
+                ui.ExpectDialog(IDD_GRAZE_DETAILS, [&](DialogDriver& points) {
+                    grazeRows = points.Count(IDC_GD_LIST);
+                    Screenshot(points.Dialog(), "graze-points");
+                    points.Click(IDOK);
+                });
+                details.Click(IDC_PD_GRAZE_DETAILS);
+                details.Click(IDOK);
+            });
+            d.Click(IDC_VP_DETAILS);
+        }
+        d.Escape();
+    });
+    EXPECT_TRUE(s->frame->ExecuteCommand(ID_PREDICTIONS_VIEW));
+
+    // The details are those of the prediction chosen in the list.
+    EXPECT_EQ(date, first->m_strDate);
+    EXPECT_EQ(time.Left(8), first->m_strTime.Left(8));
+    // The star on the rim of the Moon's picture (radius 186 about (200,
+    // 200), Watts angle 0 at the top, counted counterclockwise).
+    ASSERT_FALSE(watts.IsEmpty());
+    const double angle = std::atof(watts.c_str()) * 3.14159265358979 / 180.0;
+    EXPECT_NEAR(starX, 200.0 - 186.0 * std::sin(angle), 1.0) << watts.c_str();
+    EXPECT_NEAR(starY, 200.0 - 186.0 * std::cos(angle), 1.0) << watts.c_str();
+    if (graze < 0) {
+        std::printf("no graze line in the month's list\n");
+    } else {
+        EXPECT_EQ(grazeRows, doc->m_predictions.GetAt(graze)->m_grazePoints.GetCount());
+    }
 }
 
 // 5. New Observations: ten minutes before the next event the warning

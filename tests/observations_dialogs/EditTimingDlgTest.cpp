@@ -3,6 +3,7 @@
 // Moon's place from a month file the test writes.
 
 #include <cmath>
+#include <vector>
 
 #include "AppTestFolder.h"
 #include "ObservationDialogTestSupport.h"
@@ -427,6 +428,56 @@ TEST_F(EditTimingDlgTest, TheLocalHorizonOfTheAzimuthsSectorIsUsed)
             EXPECT_EQ(edit.m_nAltitudeBin, 1);
         }
     }
+}
+
+// Delta T turns the Moon's hour angle by 15 degrees an hour. The check takes
+// it as the search does: a table that begins after the event gives the
+// long-term formula (about 68 s in 2024), not the table's first entry.
+TEST_F(EditTimingDlgTest, TheLocalHorizonTakesDeltaTAsTheSearchDoes)
+{
+    const BOOL savedLoaded = theFiles.m_directories.m_bDeltaTimeLoaded;
+    std::vector<CDeltaTime> savedTable;
+    for (POSITION pos = theFiles.m_deltaTimes.m_list.GetHeadPosition(); pos != nullptr;)
+        savedTable.push_back(*theFiles.m_deltaTimes.m_list.GetNext(pos));
+    auto useTable = [](int year) {
+        theFiles.m_deltaTimes.RemoveAll();
+        for (int month : {1, 2, 3, 4}) {
+            auto* entry = new CDeltaTime;
+            ConvertDateToJulianDate(0, year, month, 1, 0, 0, 0.0, &entry->m_dJulianDate);
+            entry->m_nMonth = month;
+            entry->m_nYear = year;
+            entry->m_fDeltaT = 3600.0f;
+            theFiles.m_deltaTimes.AddEntry(entry);
+        }
+        theFiles.m_directories.m_bDeltaTimeLoaded = TRUE;
+    };
+    const struct {
+        int tableYear;
+        bool asks;  // the Moon still in the raised sector of 120..130 degrees
+    } cases[] = {{2024, false}, {2025, true}};
+    WriteMoonAt(125.0, 12.0);
+    CLocalHorizon& horizon = setup.station->m_horizon;
+    horizon.Reset();
+    horizon.m_adAltitude[12] = 20.0;
+    for (const auto& c : cases) {
+        useTable(c.tableYear);
+        CEditTimingDlg edit;
+        Expect(
+            IDD_EDIT_TIMING,
+            [&c](DialogDriver& d) {
+                d.Click(IDOK);
+                EXPECT_EQ(d.Ended(), !c.asks) << c.tableYear;
+                if (!d.Ended())
+                    d.Click(IDCANCEL);
+            },
+            c.asks ? Boxes{{g_strMsgBelowLocalHorizon, IDNO}} : Boxes{});
+        edit.m_pDoc = &doc;
+        edit.DoModal();
+    }
+    theFiles.m_deltaTimes.RemoveAll();
+    for (const CDeltaTime& entry : savedTable)
+        theFiles.m_deltaTimes.AddEntry(new CDeltaTime(entry));
+    theFiles.m_directories.m_bDeltaTimeLoaded = savedLoaded;
 }
 
 TEST_F(EditTimingDlgTest, WithoutTheMonthFileNoCheckAndTheClassesStay)

@@ -10,4 +10,8 @@ mkdir -p docs
 export TZ=UTC QT_QPA_PLATFORM=offscreen QEL_SCREENSHOTS=$PWD/docs
 export ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 "$test_binary"
+# The run pictures every step; the guide keeps the ones it shows.
+for picture in docs/*.png; do
+  grep -q "($picture)" README.md || rm -f "$picture"
+done
 ls -l docs/*.png
