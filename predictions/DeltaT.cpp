@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Common.h"
 #include "predictions/Predictions.h"
 
 namespace {
 
 // Julian years of a Julian date (UT), continuous: 2000.0 at JD 2451545.0.
-double YearOf(double jd) { return 2000.0 + (jd - 2451545.0) / 365.25; }
+double YearOf(double jd) { return 2000.0 + GetJulianDateYear(jd); }
 
 // The long-term parabola -20 + 32 u^2, u = (y - 1820) / 100, and its slope
 // (seconds per year).
