@@ -8,6 +8,7 @@
 
 #include "common/Common.h"
 #include "predictions/Predictions.h"
+#include "predictions/SearchTerms.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void CPredictions::ApparentPlace(int nSlot)
         const double c =
             std::sin(m_dTheta) * m_dCosDec * std::cos(alpha + m_dZeta) + std::cos(m_dTheta) * m_dSinDec;
         m_dPrecessedRA = std::atan2(a, b) + m_dZ;
-        m_dPrecessedDec = std::asin(std::fmax(-1.0, std::fmin(1.0, c)));
+        m_dPrecessedDec = std::asin(Clamp1(c));
         m_dSinRA = std::sin(m_dPrecessedRA);
         m_dCosRA = std::cos(m_dPrecessedRA);
         m_dSinDec = std::sin(m_dPrecessedDec);

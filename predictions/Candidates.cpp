@@ -11,6 +11,7 @@
 #include "predictions/MonthlyEphemeris.h"
 #include "predictions/PredictionHost.h"
 #include "predictions/Predictions.h"
+#include "predictions/SearchTerms.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ namespace {
 int NextSlot(int slot) { return slot % g_nXZStarCount + 1; }
 int PreviousSlot(int slot) { return slot <= 1 ? g_nXZStarCount : slot - 1; }
 
-constexpr double kLunarPathMargin = 0.0282743;  // radians
 constexpr double kLunarInclination = 0.0897972;  // radians
 
 }  // namespace
@@ -355,8 +355,8 @@ double CPredictions::GetLunarPathDistance() const
     const double eps = m_adBlock[kObliquity][5];
     double lambda = std::atan2(std::sin(alpha) * std::cos(eps) + std::tan(delta) * std::sin(eps), std::cos(alpha));
     Reduce_0_2PI(&lambda);
-    double sine = std::sin(delta) * std::cos(eps) - std::cos(delta) * std::sin(eps) * std::sin(alpha);
-    const double beta = std::asin(std::fmax(-1.0, std::fmin(1.0, sine)));
+    const double beta =
+        std::asin(Clamp1(std::sin(delta) * std::cos(eps) - std::cos(delta) * std::sin(eps) * std::sin(alpha)));
     return std::fabs(kLunarInclination * std::sin(lambda - m_dMoonNode) - beta);
 }
 

@@ -10,13 +10,11 @@
 #include "predictions/LimbProfileFiles.h"
 #include "predictions/PredictionHost.h"
 #include "predictions/Predictions.h"
+#include "predictions/SearchTerms.h"
 
 namespace {
 
-constexpr double kEarthRotationPerSecond = 0.000072921;
 constexpr double kArcsecondsPerRadian = 206264.81;
-
-double Clamp1(double value) { return std::fmax(-1.0, std::fmin(1.0, value)); }
 
 // Radians to degrees in [0, 360).
 double Degrees360(double radians)
@@ -25,9 +23,6 @@ double Degrees360(double radians)
     Reduce_0_360(&radians);
     return radians;
 }
-
-// A double into an int without overflow: whole part toward zero.
-int Whole(double value) { return static_cast<int>(std::fmax(-2.0e9, std::fmin(2.0e9, value))); }
 
 }  // namespace
 

@@ -9,14 +9,12 @@
 #include "ephemeris/Ephemeris.h"
 #include "predictions/PredictionHost.h"
 #include "predictions/Predictions.h"
+#include "predictions/SearchTerms.h"
 #include "registry/Station.h"
 
 namespace {
 
-constexpr double kEarthRotationPerSecond = 0.000072921;  // radians of hour angle per second of Delta T
 constexpr int kMaximumPasses = 20;
-
-double Clamp1(double value) { return std::fmax(-1.0, std::fmin(1.0, value)); }
 
 }  // namespace
 

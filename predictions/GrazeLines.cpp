@@ -5,6 +5,7 @@
 
 #include "common/Common.h"
 #include "predictions/Predictions.h"
+#include "predictions/SearchTerms.h"
 #include "registry/DutchGrid.h"
 #include "registry/Station.h"
 #include "registry/StationCountries.h"
@@ -19,8 +20,6 @@ constexpr int kMaximumPoints = 2000;
 constexpr double kArcsecond = 1.0 / 206264.81;  // radians
 constexpr double kMaximumDeltaLatitude = 3.5;   // radians: beyond it and growing, the solution diverges
 constexpr double kGrazeCuspAngle = 0.035;       // radians: where a graze is seen, near a cusp
-
-double Clamp1(double value) { return std::fmax(-1.0, std::fmin(1.0, value)); }
 
 double KmToRadians(double km) { return km * g_dTwoPi / g_dEarthCircumference; }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "predictions/Predictions.h"
+#include "predictions/SearchTerms.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ double CPredictions::ComputeLimitingMagnitude(double D, double M, double h, doub
     double Fm = M * M * Fb * Ft * Fp * Fa * Fsc;
 
     // The Moon's phase angle, its brightness and its earthshine.
-    const double q = std::fmax(-1.0, std::fmin(1.0, F / 50.0 - 1.0));
+    const double q = Clamp1(F / 50.0 - 1.0);
     double phi = g_dPi / 2.0;
     if (q != 0.0) {
         phi = std::atan(std::sqrt(1.0 - q * q) / q);

@@ -7,16 +7,8 @@
 
 #include "common/Common.h"
 #include "predictions/Predictions.h"
+#include "predictions/SearchTerms.h"
 #include "predictions/TopocentricEnlargement.h"
-
-namespace {
-
-constexpr double kEarthRotationPerSecond = 0.000072921;
-
-double Clamp1(double value) { return std::fmax(-1.0, std::fmin(1.0, value)); }
-int Whole(double value) { return static_cast<int>(std::fmax(-2.0e9, std::fmin(2.0e9, value))); }
-
-}  // namespace
 
 void CPredictions::GetLunarEclipseState()
 {

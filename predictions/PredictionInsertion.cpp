@@ -5,12 +5,7 @@
 
 #include "common/Common.h"
 #include "predictions/Predictions.h"
-
-namespace {
-
-int Whole(double value) { return static_cast<int>(std::fmax(-2.0e9, std::fmin(2.0e9, value))); }
-
-}  // namespace
+#include "predictions/SearchTerms.h"
 
 void CPredictions::CreatePrediction()
 {

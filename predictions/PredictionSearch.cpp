@@ -8,20 +8,16 @@
 #include "predictions/MonthlyEphemeris.h"
 #include "predictions/PredictionHost.h"
 #include "predictions/Predictions.h"
+#include "predictions/SearchTerms.h"
 
 namespace {
-
-// Seconds of time per radian of the Earth's rotation, as the hour angles
-// take Delta T off.
-constexpr double kEarthRotationPerSecond = 0.000072921;
 
 // Geocentric altitude (degrees) of a place at hour angle H seen from latitude phi.
 double AltitudeDegrees(double latitude, double declination, double hourAngle)
 {
-    double sine = std::sin(latitude) * std::sin(declination) +
-                  std::cos(latitude) * std::cos(declination) * std::cos(hourAngle);
-    sine = std::fmax(-1.0, std::fmin(1.0, sine));
-    return std::asin(sine) / g_dDegToRad;
+    const double sine = std::sin(latitude) * std::sin(declination) +
+                        std::cos(latitude) * std::cos(declination) * std::cos(hourAngle);
+    return std::asin(Clamp1(sine)) / g_dDegToRad;
 }
 
 double JulianDate(int era, int year, int month, int day, int hour, int minute)
@@ -326,7 +322,7 @@ void CPredictions::WalkCandidates()
                 continue;
             ++m_counters.m_nDeclinationSurvivors;
             ApparentPlace(5);
-            if (GetLunarPathDistance() >= 0.0282743)
+            if (GetLunarPathDistance() >= kLunarPathMargin)
                 continue;
             ++m_counters.m_nPathSurvivors;
             FillObjectSlots();

@@ -5,6 +5,7 @@
 
 #include "common/Common.h"
 #include "predictions/Predictions.h"
+#include "predictions/SearchTerms.h"
 #include "predictions/TopocentricEnlargement.h"
 
 namespace {
@@ -80,7 +81,7 @@ void CPredictions::ComputeTerminatorDistance()
         // ratio of the Moon's distances from the Earth's centre and from the
         // station.
         const double s = std::asin(std::fmin(1.0, m_dK * m_dSinParallax));
-        const double H = m_dSiderealTime - m_dMoonRA - m_dLongitudeW - 0.000072921 * m_dDeltaT;
+        const double H = m_dSiderealTime - m_dMoonRA - m_dLongitudeW - kEarthRotationPerSecond * m_dDeltaT;
         const double ratio = TopocentricEnlargement(m_dSinParallax, m_dRhoCosPhi, m_dRhoSinPhi, m_dMoonDec, H);
         const double sTopo = std::asin(std::fmin(1.0, std::sin(s) * ratio));
         double distance = 0.0;
