@@ -37,6 +37,8 @@ void CPredictions::ComputePrecessionAngles()
     m_dZeta = (2306.2181 * m_dT + 0.30188 * m_dT2 + 0.017998 * m_dT3) * kArcsecondsToRadians;
     m_dZ = (2306.2181 * m_dT + 1.09468 * m_dT2 + 0.018203 * m_dT3) * kArcsecondsToRadians;
     m_dTheta = (2004.3109 * m_dT - 0.42665 * m_dT2 - 0.041833 * m_dT3) * kArcsecondsToRadians;
+    m_dSinTheta = std::sin(m_dTheta);
+    m_dCosTheta = std::cos(m_dTheta);
 }
 
 void CPredictions::ComputeEarthOrbit()
@@ -81,10 +83,9 @@ void CPredictions::ApparentPlace(int nSlot)
         m_dSinDec = std::sin(delta);
         m_dCosDec = std::cos(delta);
         const double a = m_dCosDec * std::sin(alpha + m_dZeta);
-        const double b =
-            std::cos(m_dTheta) * m_dCosDec * std::cos(alpha + m_dZeta) - std::sin(m_dTheta) * m_dSinDec;
-        const double c =
-            std::sin(m_dTheta) * m_dCosDec * std::cos(alpha + m_dZeta) + std::cos(m_dTheta) * m_dSinDec;
+        const double cosA = std::cos(alpha + m_dZeta);
+        const double b = m_dCosTheta * m_dCosDec * cosA - m_dSinTheta * m_dSinDec;
+        const double c = m_dSinTheta * m_dCosDec * cosA + m_dCosTheta * m_dSinDec;
         m_dPrecessedRA = std::atan2(a, b) + m_dZ;
         m_dPrecessedDec = std::asin(Clamp1(c));
         m_dSinRA = std::sin(m_dPrecessedRA);

@@ -403,6 +403,7 @@ public:
     // -- apparent place --
     double m_dYears = 0.0, m_dT = 0.0, m_dT2 = 0.0, m_dT3 = 0.0;
     double m_dZeta = 0.0, m_dZ = 0.0, m_dTheta = 0.0;
+    double m_dSinTheta = 0.0, m_dCosTheta = 1.0;  // of m_dTheta, for every star of the step
     double m_dEccentricity = 0.0, m_dPerihelion = 0.0;
     double m_dSinRA = 0.0, m_dCosRA = 0.0, m_dSinDec = 0.0, m_dCosDec = 0.0;
     double m_dPlanetDistance = 0.0;         // AU; 0 for stars
