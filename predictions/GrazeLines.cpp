@@ -182,8 +182,7 @@ void CPredictions::SolveGrazePoint(CGrazePoint* pPoint)
         m_dGrazeDeltaLatitude = m_dGrazeDeltaTime = HUGE_VAL;
         m_dLongitudeW = pPoint->m_dLongitude;
         m_dLatitudeW = pPoint->m_dLatitude;
-        m_dHeightW = 0.0;
-        ComputeGeocentricObserver();
+        m_dHeightW = 0.0;  // GrazeNewtonStep computes the observer's place from these
         pPoint->m_bFound = 0;
         auto converged = [this] {
             return std::fabs(m_dGrazeDeltaLatitude) < 1e-6 && std::fabs(m_dGrazeDeltaTime) < 1e-4 &&
