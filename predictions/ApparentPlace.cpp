@@ -62,6 +62,9 @@ void CPredictions::ComputeSlotTerms()
         m_adSinSun[slot] = std::sin(m_adBlock[kSunTheta][slot]);
         m_adCosSun[slot] = std::cos(m_adBlock[kSunTheta][slot]);
     }
+    // The mean obliquity of the lunar-path test, at the window's end.
+    m_dSinPathObliquity = std::sin(m_adBlock[kObliquity][5]);
+    m_dCosPathObliquity = std::cos(m_adBlock[kObliquity][5]);
     m_bPrecessedValid = FALSE;
 }
 

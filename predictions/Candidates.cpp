@@ -352,11 +352,11 @@ double CPredictions::GetDeclinationDistance() const
 double CPredictions::GetLunarPathDistance() const
 {
     const double alpha = m_adObjectRA[5], delta = m_adObjectDec[5];
-    const double eps = m_adBlock[kObliquity][5];
-    double lambda = std::atan2(std::sin(alpha) * std::cos(eps) + std::tan(delta) * std::sin(eps), std::cos(alpha));
+    const double sinEps = m_dSinPathObliquity, cosEps = m_dCosPathObliquity;
+    const double sinAlpha = std::sin(alpha);
+    double lambda = std::atan2(sinAlpha * cosEps + std::tan(delta) * sinEps, std::cos(alpha));
     Reduce_0_2PI(&lambda);
-    const double beta =
-        std::asin(Clamp1(std::sin(delta) * std::cos(eps) - std::cos(delta) * std::sin(eps) * std::sin(alpha)));
+    const double beta = std::asin(Clamp1(std::sin(delta) * cosEps - std::cos(delta) * sinEps * sinAlpha));
     return std::fabs(kLunarInclination * std::sin(lambda - m_dMoonNode) - beta);
 }
 

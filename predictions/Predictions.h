@@ -409,6 +409,7 @@ public:
     double m_dPlanetDistance = 0.0;         // AU; 0 for stars
     double m_dSinPerihelion = 0.0, m_dCosPerihelion = 0.0;
     double m_adSinEps[10]{}, m_adCosEps[10]{}, m_adSinSun[10]{}, m_adCosSun[10]{};  // true obliquity, Sun's longitude
+    double m_dSinPathObliquity = 0.0, m_dCosPathObliquity = 1.0;  // mean obliquity at position 5
     // the current star's precessed place, kept for its other slots of the step
     BOOL m_bPrecessedValid = FALSE;
     int m_nPrecessedIndex = 0;
