@@ -9,6 +9,7 @@
 #include "registry/ObsTelSta.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
+#include "registry/StationCountries.h"
 #include "registry/Telescope.h"
 #include "shared/Messages.h"
 #include "shared/SharedConstants.h"
@@ -542,7 +543,7 @@ void CPredictionFilterDlg::MakeGrazeTexts()
         else
             m_strIntervalText.Format("%.2f '", interval * 60.0);
         dutchGrid = m_pCombination != nullptr && m_pCombination->m_pStation != nullptr &&
-                    m_pCombination->m_pStation->m_strCountry == "The Netherlands";
+                    IsDutchGridCountry(m_pCombination->m_pStation->m_strCountry);
     } else {
         const double kmPerUnit = m_nDistanceUnit == 2 ? 1.0 / degreesPerKm : 1.0 / (60.0 * degreesPerKm);
         m_strDistanceText.Format("%.0f km", m_fGrazeDistance * kmPerUnit);
