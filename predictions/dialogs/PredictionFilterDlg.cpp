@@ -467,44 +467,38 @@ void CPredictionFilterDlg::OnLeaveAperture()
     UpdateData(FALSE);
 }
 
-void CPredictionFilterDlg::OnLeaveDistance()
+// The graze distance and interval share one unit: the one of the field the
+// user last entered or chose.
+void CPredictionFilterDlg::FollowGrazeUnit(int nUnit)
 {
-    if (!TakeOverOnLeave())
-        return;
     SwitchToCustom();
-    m_nIntervalUnit = m_nDistanceUnit;
+    m_nDistanceUnit = m_nIntervalUnit = nUnit;
     MakeGrazeTexts();
     UpdateData(FALSE);
+}
+
+void CPredictionFilterDlg::OnLeaveDistance()
+{
+    if (TakeOverOnLeave())
+        FollowGrazeUnit(m_nDistanceUnit);
 }
 
 void CPredictionFilterDlg::OnLeaveInterval()
 {
-    if (!TakeOverOnLeave())
-        return;
-    SwitchToCustom();
-    m_nDistanceUnit = m_nIntervalUnit;
-    MakeGrazeTexts();
-    UpdateData(FALSE);
+    if (TakeOverOnLeave())
+        FollowGrazeUnit(m_nIntervalUnit);
 }
 
 void CPredictionFilterDlg::OnDistanceUnit()
 {
-    if (!TakeOver())
-        return;
-    SwitchToCustom();
-    m_nIntervalUnit = m_nDistanceUnit;
-    MakeGrazeTexts();
-    UpdateData(FALSE);
+    if (TakeOver())
+        FollowGrazeUnit(m_nDistanceUnit);
 }
 
 void CPredictionFilterDlg::OnIntervalUnit()
 {
-    if (!TakeOver())
-        return;
-    SwitchToCustom();
-    m_nDistanceUnit = m_nIntervalUnit;
-    MakeGrazeTexts();
-    UpdateData(FALSE);
+    if (TakeOver())
+        FollowGrazeUnit(m_nIntervalUnit);
 }
 
 void CPredictionFilterDlg::OnLimbYes()
