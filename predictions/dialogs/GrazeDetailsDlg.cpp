@@ -5,8 +5,8 @@
 #include "predictions/dialogs/BrowsingDialogIds.h"
 #include "registry/ObsTelSta.h"
 #include "registry/Station.h"
+#include "registry/StationCountries.h"
 #include "registry/dialogs/stations/GridDlgCoordinateSystem.h"
-#include "shared/Countries.h"
 #include "shared/Messages.h"
 #include "shared/SharedConstants.h"
 
@@ -39,7 +39,7 @@ BOOL CGrazeDetailsDlg::OnInitDialog()
     }
     CPredictions& set = m_pDoc->m_predictions;
     const CStation* station = set.m_pStation;
-    GetDlgItem(IDC_GD_COORDINATES)->EnableWindow(station != nullptr && station->m_strCountry == g_strCountryTheNetherlands);
+    GetDlgItem(IDC_GD_COORDINATES)->EnableWindow(station != nullptr && IsDutchGridCountry(station->m_strCountry));
     // The graze looked at last is the one the graze report lists.
     set.m_pGrazePrediction = set.m_pCurrent;
     FillTexts();

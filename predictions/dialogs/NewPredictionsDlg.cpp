@@ -13,6 +13,7 @@
 #include "predictions/dialogs/PredictionFilterDlg.h"
 #include "predictions/dialogs/StarsDlg.h"
 #include "predictions/dialogs/StatusPane.h"
+#include "registry/MaximumPeriod.h"
 #include "registry/ObsTelSta.h"
 #include "registry/Observer.h"
 #include "registry/Settings.h"
@@ -396,12 +397,7 @@ BOOL CNewPredictionsDlg::IsPeriodTooLong() const
         value = maximum.m_nCatalogue;
         unit = maximum.m_nCatalogueUnit;
     }
-    double days = value;
-    if (unit == 0)
-        days = value / 24.0;
-    else if (unit == 2)
-        days = value * 365.25 + 1.0;
-    return m_dToJD - m_dFromJD > days;
+    return m_dToJD - m_dFromJD > CMaximumPeriod::ToDays(value, unit);
 }
 
 void CNewPredictionsDlg::Refuse(const char* message, UINT nFocus)

@@ -2,6 +2,7 @@
 
 #include "app/QelDoc.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
+#include "shared/SharedConstants.h"
 
 CPhenomenonDlg::CPhenomenonDlg(CWnd* pParentWnd) : CCountsDlg(IDD_PHENOMENON, pParentWnd) {}
 
@@ -35,8 +36,8 @@ std::vector<int> CPhenomenonDlg::Count() const
             const CObservation* o = observations.m_list.GetNext(pos);
             if (!o->m_strGrazeEvent.IsEmpty())
                 continue;
-            const int column = o->m_bGraze ? 2 : o->m_strPhenomenon == "Disappearence" ? 0 : 1;
-            const int row = o->m_strLimb == "Dark limb" ? 0 : 1;
+            const int column = o->m_bGraze ? 2 : o->m_strPhenomenon == g_strDisappearence ? 0 : 1;
+            const int row = o->m_strLimb == g_strDarkLimb ? 0 : 1;
             ++cells[row][column];
         }
     }

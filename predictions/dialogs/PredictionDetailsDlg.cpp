@@ -147,7 +147,7 @@ void CPredictionDetailsDlg::FillFields()
     const CPredictions& set = Set();
     const CPrediction& p = *set.m_pCurrent;
     CString* f = m_strFields;
-    const bool conjunction = p.m_strPhenomenon == "Conjunction";
+    const bool conjunction = p.m_strPhenomenon == g_strConjunction;
 
     f[Date] = p.m_strDate;
     f[Time] = p.m_strTime + (set.m_timeZone.m_nPredictionsIn == 1 ? " Local" : " UTC");

@@ -9,6 +9,7 @@
 #include "registry/ObsTelSta.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
+#include "registry/StationCountries.h"
 #include "registry/Telescope.h"
 #include "shared/Messages.h"
 #include "shared/SharedConstants.h"
@@ -466,44 +467,38 @@ void CPredictionFilterDlg::OnLeaveAperture()
     UpdateData(FALSE);
 }
 
-void CPredictionFilterDlg::OnLeaveDistance()
+// The graze distance and interval share one unit: the one of the field the
+// user last entered or chose.
+void CPredictionFilterDlg::FollowGrazeUnit(int nUnit)
 {
-    if (!TakeOverOnLeave())
-        return;
     SwitchToCustom();
-    m_nIntervalUnit = m_nDistanceUnit;
+    m_nDistanceUnit = m_nIntervalUnit = nUnit;
     MakeGrazeTexts();
     UpdateData(FALSE);
+}
+
+void CPredictionFilterDlg::OnLeaveDistance()
+{
+    if (TakeOverOnLeave())
+        FollowGrazeUnit(m_nDistanceUnit);
 }
 
 void CPredictionFilterDlg::OnLeaveInterval()
 {
-    if (!TakeOverOnLeave())
-        return;
-    SwitchToCustom();
-    m_nDistanceUnit = m_nIntervalUnit;
-    MakeGrazeTexts();
-    UpdateData(FALSE);
+    if (TakeOverOnLeave())
+        FollowGrazeUnit(m_nIntervalUnit);
 }
 
 void CPredictionFilterDlg::OnDistanceUnit()
 {
-    if (!TakeOver())
-        return;
-    SwitchToCustom();
-    m_nIntervalUnit = m_nDistanceUnit;
-    MakeGrazeTexts();
-    UpdateData(FALSE);
+    if (TakeOver())
+        FollowGrazeUnit(m_nDistanceUnit);
 }
 
 void CPredictionFilterDlg::OnIntervalUnit()
 {
-    if (!TakeOver())
-        return;
-    SwitchToCustom();
-    m_nDistanceUnit = m_nIntervalUnit;
-    MakeGrazeTexts();
-    UpdateData(FALSE);
+    if (TakeOver())
+        FollowGrazeUnit(m_nIntervalUnit);
 }
 
 void CPredictionFilterDlg::OnLimbYes()
@@ -542,7 +537,7 @@ void CPredictionFilterDlg::MakeGrazeTexts()
         else
             m_strIntervalText.Format("%.2f '", interval * 60.0);
         dutchGrid = m_pCombination != nullptr && m_pCombination->m_pStation != nullptr &&
-                    m_pCombination->m_pStation->m_strCountry == "The Netherlands";
+                    IsDutchGridCountry(m_pCombination->m_pStation->m_strCountry);
     } else {
         const double kmPerUnit = m_nDistanceUnit == 2 ? 1.0 / degreesPerKm : 1.0 / (60.0 * degreesPerKm);
         m_strDistanceText.Format("%.0f km", m_fGrazeDistance * kmPerUnit);

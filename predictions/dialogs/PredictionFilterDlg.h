@@ -96,6 +96,8 @@ private:
     // The distance and interval texts in the other kind of unit; in edit
     // mode also the set's Dutch-grid choice.
     void MakeGrazeTexts();
+    // Custom, both graze units set to the one given, texts and fields shown.
+    void FollowGrazeUnit(int nUnit);
     void ShowChoices();
     // Sources without a usable file cannot be chosen; without any, no
     // limb data are used.

@@ -74,19 +74,8 @@ BOOL CViewPredictionsDlg::OnInitDialog()
         return FALSE;
     }
     SetPredictionListTabStops(*List());
-    m_nListed = CountSelected();
     FillList();
     return TRUE;
-}
-
-int CViewPredictionsDlg::CountSelected() const
-{
-    int count = 0;
-    const CPredictions& set = Set();
-    for (POSITION pos = set.m_list.GetHeadPosition(); pos != nullptr;)
-        if (set.IsSelected(set.m_list.GetNext(pos)))
-            ++count;
-    return count;
 }
 
 void CViewPredictionsDlg::FillList()
@@ -108,7 +97,6 @@ void CViewPredictionsDlg::OnSelchangeList()
     const int row = List()->GetCurSel();
     if (row < 0)
         return;
-    m_nSelectedRow = row;
     CPredictions& set = Set();
     set.m_nCurrent = static_cast<int>(List()->GetItemData(row));
     set.SelectPrediction(set.m_nCurrent);
@@ -127,7 +115,6 @@ void CViewPredictionsDlg::ShowCurrentRow()
 {
     const int row = FindCurrentRow();
     if (row >= 0) {
-        m_nSelectedRow = row;
         List()->SetCurSel(row);
         List()->SetTopIndex(row);
     }
@@ -163,7 +150,6 @@ void CViewPredictionsDlg::OnSelection()
     dlg.m_pSelection = &selection;
     if (dlg.DoModal() != IDOK)
         return;
-    m_nListed = CountSelected();
     if (!SameSelection(selection, before))
         FillList();
 }

@@ -35,8 +35,6 @@ public:
     void FillList();
 
     CQelDoc* m_pDoc = nullptr;
-    int m_nSelectedRow = -2;  // the row the dialog selected last
-    int m_nListed = 0;        // predictions passing the selection
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;
@@ -44,7 +42,6 @@ protected:
 private:
     CPredictions& Set() const;
     CListBox* List() const;
-    int CountSelected() const;
     // The row of the current prediction, or -1.
     int FindCurrentRow() const;
     // Selects the current prediction's row and scrolls it to the top;
