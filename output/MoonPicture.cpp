@@ -185,14 +185,11 @@ void ShadeMoonBitmap(CBitmap* picture)
     picture->SetBitmapBits(static_cast<DWORD>(work.size()), work.data());
 }
 
-void ComputeStarPosition()
-{
-    g_dWattsAngle = DegreesToRadians(g_pMoonViewPrediction->m_fWattsAngle);
-    ComputeStarPositionAtAngle();
-}
+void ComputeStarPosition() { ComputeStarPositionAt(g_pMoonViewPrediction->m_fWattsAngle); }
 
-void ComputeStarPositionAtAngle()
+void ComputeStarPositionAt(double dWattsAngle)
 {
+    g_dWattsAngle = DegreesToRadians(dWattsAngle);
     g_nStarX = Whole(std::cos(kPi / 2 - g_dWattsAngle) * (g_dOrientationX * 186) + kCentre);
     g_nStarY = Whole(std::sin(kPi / 2 - g_dWattsAngle) * (g_dOrientationY * 186) + kCentre);
 }

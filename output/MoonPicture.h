@@ -80,8 +80,8 @@ void MirrorSpan(int* pLeft, int* pRight);
 // the prediction's Watts angle (g_dWattsAngle is set from it). Needs a
 // prediction.
 void ComputeStarPosition();
-// The same at the Watts angle g_dWattsAngle as it stands.
-void ComputeStarPositionAtAngle();
+// The same at a Watts angle given in degrees (g_dWattsAngle is set from it).
+void ComputeStarPositionAt(double dWattsAngle);
 // The star picture for the first letter of the star's spectral type; 'A'
 // without a prediction.
 void GetStarBitmapId(int* pId);

@@ -264,12 +264,8 @@ void CEditObservationDlg::OnOK()
         // index follows the observation shown.
         CObservations& list = m_pDoc->m_observations;
         list.SortByDate();
-        int index = 0;
-        for (POSITION pos = list.m_list.GetHeadPosition(); pos != nullptr; ++index)
-            if (list.m_list.GetNext(pos) == list.m_pCurrent) {
-                list.m_nCurrent = index;
-                break;
-            }
+        if (const int index = list.m_list.IndexOf(list.m_pCurrent); index >= 0)
+            list.m_nCurrent = index;
     }
     EndDialog(IDOK);
 }

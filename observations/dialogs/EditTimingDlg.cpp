@@ -202,12 +202,7 @@ int CEditTimingDlg::FindTimingMethod() const
     if (row < 0 || row >= static_cast<int>(m_methods.size()))
         return -1;
     // By object: two observers' methods may have the same line.
-    int index = 0;
-    const CTypedObList<CTimingMethod>& methods = m_pDoc->m_settings.m_timingMethods;
-    for (POSITION pos = methods.GetHeadPosition(); pos != nullptr; ++index)
-        if (methods.GetNext(pos) == m_methods[static_cast<std::size_t>(row)])
-            return index;
-    return -1;
+    return m_pDoc->m_settings.m_timingMethods.IndexOf(m_methods[static_cast<std::size_t>(row)]);
 }
 
 void CEditTimingDlg::UpdateSignalToNoise(bool bRead)

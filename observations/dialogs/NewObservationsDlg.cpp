@@ -38,15 +38,6 @@ constexpr int kObservationTabs[] = {88, 116, 157, 180, 215, 281};
 
 constexpr const char* kNoNumber = "     ";
 
-int IndexOf(const CTypedObList<CObservation>& list, const CObservation* o)
-{
-    int index = 0;
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr; ++index)
-        if (list.GetNext(pos) == o)
-            return index;
-    return -1;
-}
-
 }  // namespace
 
 CNewObservationsDlg::CNewObservationsDlg(CWnd* pParentWnd)
@@ -419,7 +410,7 @@ void CNewObservationsDlg::ObservationFromPrediction(int nOffset)
         list.m_pCurrent = nullptr;
         delete o;
         CObservation* recorded = m_recordedObservations[static_cast<std::size_t>(row)];
-        list.m_nCurrent = IndexOf(list.m_list, recorded);
+        list.m_nCurrent = list.m_list.IndexOf(recorded);
         list.SelectObservation(list.m_nCurrent);
         m_nObservationIndex = list.m_nCurrent;
         return;
@@ -447,7 +438,7 @@ void CNewObservationsDlg::SelectGraze()
         MakeGrazeLimitEvent(*last, "Ended");
     }
     // The first event's row, wherever the "Started" event moved it.
-    m_nObservationIndex = IndexOf(list.m_list, first);
+    m_nObservationIndex = list.m_list.IndexOf(first);
     list.m_nCurrent = m_nObservationIndex;
     list.SelectObservation(m_nObservationIndex);
 }

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/QelDoc.h"
-#include "common/Common.h"
 #include "observations/dialogs/ReactionTimeEstimateDlg.h"
 #include "observations/dialogs/ReactionTimeTestOptionsDlg.h"
 #include "observations/dialogs/TestResultsDlg.h"
@@ -35,12 +34,6 @@ long long Seconds(int year, int month, int day, int hour, int minute, int second
 long long Seconds(const platform::ClockReading& r) { return Seconds(r.year, r.month, r.day, r.hour, r.minute, r.second); }
 
 long long Milliseconds(const platform::ClockReading& r) { return Seconds(r) * 1000 + r.millisecond; }
-
-double DegreesToRadians(double degrees)
-{
-    ConvertDegreesToRadians(&degrees);
-    return degrees;
-}
 
 }  // namespace
 
@@ -226,10 +219,8 @@ void CReactionTimeTestDlg::LoadMoonPicture()
 {
     g_pMoonViewDoc = m_pDoc;
     g_pMoonViewPrediction = m_pPrediction;
-    if (m_pPrediction) {
-        g_dWattsAngle = DegreesToRadians(m_pPrediction->m_fWattsAngle);
+    if (m_pPrediction)
         SetElongation();
-    }
 }
 
 // Without a prediction the star stands at Watts angle 45 degrees, as the
@@ -240,12 +231,7 @@ void CReactionTimeTestDlg::PlaceStar()
     g_dOrientationX = -1.0;
     g_dOrientationY = -1.0;
     SetOrientationFactors();
-    if (m_pPrediction) {
-        ComputeStarPosition();
-    } else {
-        g_dWattsAngle = DegreesToRadians(45.0);
-        ComputeStarPositionAtAngle();
-    }
+    ComputeStarPositionAt(m_pPrediction ? m_pPrediction->m_fWattsAngle : 45.0);
     m_nStarX = g_nStarX;
     m_nStarY = g_nStarY;
 }

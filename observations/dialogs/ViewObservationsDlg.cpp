@@ -88,16 +88,13 @@ void CViewObservationsDlg::OnPrediction()
     if (List()->GetCurSel() < 0 || o == nullptr || o->m_pPrediction == nullptr)
         return;
     CPredictions& predictions = m_pDoc->m_predictions;
-    int index = 0;
-    for (POSITION pos = predictions.m_list.GetHeadPosition(); pos != nullptr; ++index) {
-        if (predictions.m_list.GetNext(pos) == o->m_pPrediction) {
-            predictions.m_nCurrent = index;
-            CPredictionDetailsDlg details(this);
-            details.m_pDoc = m_pDoc;
-            details.DoModal();
-            return;
-        }
-    }
+    const int index = predictions.m_list.IndexOf(o->m_pPrediction);
+    if (index < 0)
+        return;
+    predictions.m_nCurrent = index;
+    CPredictionDetailsDlg details(this);
+    details.m_pDoc = m_pDoc;
+    details.DoModal();
 }
 
 void CViewObservationsDlg::OnStatistics()

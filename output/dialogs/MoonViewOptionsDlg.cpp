@@ -112,21 +112,6 @@ void CMoonViewOptionsDlg::ShowOrientation()
     ReleaseDC(pDC);
 }
 
-namespace {
-
-// The index of an element in a list, or -1.
-template <class T>
-int IndexOf(const CTypedObList<T>& list, const void* element)
-{
-    int index = 0;
-    for (POSITION pos = list.GetHeadPosition(); element && pos != nullptr; ++index)
-        if (list.GetNext(pos) == element)
-            return index;
-    return -1;
-}
-
-}  // namespace
-
 // The other list's current element becomes the partner of this one's; with
 // no partner in the list it stays as it was.
 void CMoonViewOptionsDlg::RelinkSource()
@@ -135,13 +120,13 @@ void CMoonViewOptionsDlg::RelinkSource()
     CPredictions& predictions = m_pDoc->m_predictions;
     CObservations& observations = m_pDoc->m_observations;
     if (stored == 1 && m_nSource == 0 && observations.m_pCurrent) {
-        const int index = IndexOf(predictions.m_list, observations.m_pCurrent->m_pPrediction);
+        const int index = predictions.m_list.IndexOf(observations.m_pCurrent->m_pPrediction);
         if (index >= 0) {
             predictions.m_nCurrent = index;
             predictions.SelectPrediction(index);
         }
     } else if (stored != 1 && m_nSource == 1 && predictions.m_pCurrent) {
-        const int index = IndexOf(observations.m_list, predictions.m_pCurrent->m_pObservation);
+        const int index = observations.m_list.IndexOf(predictions.m_pCurrent->m_pObservation);
         if (index >= 0) {
             observations.m_nCurrent = index;
             observations.SelectObservation(index);

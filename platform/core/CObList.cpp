@@ -127,6 +127,15 @@ POSITION CObList::FindIndex(int nIndex) const
     return node;
 }
 
+int CObList::IndexOf(const CObject* searchValue) const
+{
+    int index = 0;
+    for (ListNode* node = m_pHead; node; node = node->next, ++index)
+        if (node->data == searchValue)
+            return index;
+    return -1;
+}
+
 void CObList::Serialize(CArchive& ar) { SerializeElements(ar, nullptr, false); }
 
 void CObList::SerializeOwned(CArchive& ar) { SerializeElements(ar, nullptr, true); }

@@ -71,6 +71,8 @@ public:
     POSITION Find(CObject* searchValue, POSITION startAfter = nullptr) const;
     // The position of the zero-based index, or null.
     POSITION FindIndex(int nIndex) const;
+    // The zero-based index of the first element holding the pointer, or -1.
+    int IndexOf(const CObject* searchValue) const;
 
     void Serialize(CArchive& ar) override;
     void SerializeOwned(CArchive& ar);

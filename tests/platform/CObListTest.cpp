@@ -43,6 +43,10 @@ TEST(CObList, PositionsAndEdits)
     EXPECT_EQ(list.Find(&a, list.GetTailPosition()), nullptr);
     EXPECT_EQ(list.FindIndex(6), nullptr);
     EXPECT_EQ(list.FindIndex(-1), nullptr);
+    EXPECT_EQ(list.IndexOf(&a), 1);  // the first of two
+    EXPECT_EQ(list.IndexOf(&d), 0);
+    EXPECT_EQ(list.IndexOf(&c), 3);
+    EXPECT_EQ(list.IndexOf(nullptr), -1);
 
     list.SetAt(list.FindIndex(0), &c);
     EXPECT_EQ(list.RemoveHead(), &c);
