@@ -1,5 +1,7 @@
 #include "predictions/dialogs/ViewPredictionsDlg.h"
 
+#include <algorithm>
+
 #include "app/LibraryLoaders.h"
 #include "app/QelDoc.h"
 #include "observations/dialogs/ObservationDetailsDlg.h"
@@ -167,15 +169,7 @@ void CViewPredictionsDlg::OnObservation()
 {
     const CPrediction* current = Set().m_pCurrent;
     CObservations& observations = m_pDoc->m_observations;
-    int index = 0;
-    if (current != nullptr) {
-        int i = 0;
-        for (POSITION pos = observations.m_list.GetHeadPosition(); pos != nullptr; ++i)
-            if (observations.m_list.GetNext(pos) == current->m_pObservation) {
-                index = i;
-                break;
-            }
-    }
+    const int index = current != nullptr ? std::max(0, observations.m_list.IndexOf(current->m_pObservation)) : 0;
     CObservationDetailsDlg dlg(this);
     dlg.m_pDoc = m_pDoc;
     dlg.m_nIndex = index;
