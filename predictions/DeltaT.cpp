@@ -8,6 +8,7 @@
 
 #include "common/Common.h"
 #include "predictions/Predictions.h"
+#include "predictions/ShippedDeltaT.h"
 
 namespace {
 
@@ -44,11 +45,23 @@ double AfterTable(double year, double lastYear, double lastValue)
 
 }  // namespace
 
+const std::vector<CDeltaTEntry>& ShippedDeltaTTable()
+{
+    static const std::vector<CDeltaTEntry> table = [] {
+        std::vector<CDeltaTEntry> entries;
+        for (const auto& entry : g_adShippedDeltaT)
+            entries.push_back({entry[0], entry[1]});
+        return entries;
+    }();
+    return table;
+}
+
 double DeltaTFromTable(const std::vector<CDeltaTEntry>& table, double dJulianDate, int nYear)
 {
-    // No table read (or only its zero stand-in): Delta T is taken as zero.
+    // No table read (or only its zero stand-in): the shipped table's values,
+    // so that a missing file costs nothing where they reach.
     if (table.empty() || table.back().m_dJulianDate <= 0.0)
-        return 0.0;
+        return DeltaTFromTable(ShippedDeltaTTable(), dJulianDate, nYear);
     if (table.front().m_dJulianDate > dJulianDate) {
         if (nYear < 948) {
             const double t = (nYear - 948) / 100.0;

@@ -10,5 +10,8 @@
 // formulas of the year nYear (the date's calendar year, negative before
 // Christ); after its last entry the value held to 2028 and then carried
 // smoothly into the long-term parabola by 2100. An empty table, or one of
-// zero stand-in entries only, gives 0.
+// zero stand-in entries only, is replaced by the shipped table compiled in.
 double DeltaTFromTable(const std::vector<CDeltaTEntry>& table, double dJulianDate, int nYear);
+// The Delta T table shipped with the program (DeltaTime.dat), compiled in
+// from the same public series at build time; never empty.
+const std::vector<CDeltaTEntry>& ShippedDeltaTTable();

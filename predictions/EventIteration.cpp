@@ -71,16 +71,20 @@ void CPredictions::InterpolateGeometry(int nSlot, double dHours)
     project(moonRA10, moonDec10, parallax10, objectRA10, sinDec10, cosDec10, &X10, &Y10);
     const double XRate = 6.0 * (X10 - X), YRate = 6.0 * (Y10 - Y);
 
-    // The station.
+    // The station. A planet has a parallax of its own: seen from the
+    // station it moves with the Moon by sin pi_P / sin pi_M of the Moon's
+    // shift, which the station's place in the plane gives up (1 for stars).
     const double H = m_dSiderealTime - objectRA - m_dLongitudeW - kEarthRotationPerSecond * m_dDeltaT;
     const double sinH = std::sin(H), cosH = std::cos(H);
+    const double relative =
+        m_dPlanetDistance > 0.0 ? 1.0 - kSinSolarParallax / m_dPlanetDistance / std::sin(m_dMoonParallax) : 1.0;
     m_dHourAngle = H;
-    m_dXi = m_dRhoCosPhi * sinH;
-    m_dEta = m_dRhoSinPhi * cosDec - m_dRhoCosPhi * cosH * sinDec;
+    m_dXi = relative * m_dRhoCosPhi * sinH;
+    m_dEta = relative * (m_dRhoSinPhi * cosDec - m_dRhoCosPhi * cosH * sinDec);
     const double mu = 6.0 * (sidereal10 - m_dSiderealTime);
     m_dX = X - m_dXi;
     m_dY = Y - m_dEta;
-    m_dXRate = XRate - mu * m_dRhoCosPhi * cosH;
+    m_dXRate = XRate - mu * relative * m_dRhoCosPhi * cosH;
     m_dYRate = YRate - mu * m_dXi * sinDec;
     m_dN = std::sqrt(m_dXRate * m_dXRate + m_dYRate * m_dYRate);
     m_dSinPsi = m_dN > 0.0 ? (m_dX * m_dYRate - m_dY * m_dXRate) / (m_dN * m_dK) : 0.0;
@@ -234,11 +238,13 @@ void CPredictions::ComputeSecondEvent()
     if (!m_bSecondEvent)
         return;
     m_dSinPsi = 0.0;
+    m_bFirstEventGraze = m_bGraze;
     const CString first = m_strPhenomenon;
     m_strPhenomenon = first == g_strDisappearence ? g_strReappearence : g_strDisappearence;
     ComputeEvent();
     m_strPhenomenon = first;
     m_bSecondEvent = 0;
+    m_bFirstEventGraze = 0;
 }
 
 BOOL CPredictions::IsAboveLocalHorizon()

@@ -260,13 +260,15 @@ int CPredictions::FindGrazeLimit()
             point.m_nIterations = 0;
             SolveGrazePoint(&point);
         }
-        if (IsGrazeLimitFound())
+        // A side whose line lies beyond the graze distance is no graze:
+        // the event stays an ordinary one (the other side may still be near).
+        if (IsGrazeLimitFound() && IsGrazeLineNear())
             return 1;
     }
     return 0;
 }
 
-void CPredictions::ComputeGrazeDistance(CPrediction* pPrediction)
+BOOL CPredictions::MeasureGrazeLine(double* pKm, double* pSlope, double* pOffset) const
 {
     // A local plane around the station, east and north positive, radians.
     const double cosLatitude = std::cos(m_dLatitude);
@@ -275,14 +277,46 @@ void CPredictions::ComputeGrazeDistance(CPrediction* pPrediction)
         X[i] = -m_grazeScratch[i].m_dLongitude * cosLatitude;
         Y[i] = m_grazeScratch[i].m_dLatitude;
     }
-    const double slope1 = (Y[1] - Y[0]) / (X[1] - X[0]);
-    const double slope2 = (Y[2] - Y[1]) / (X[2] - X[1]);
-    const double offset = Y[1] - m_dLatitude;
-    const double distance1 = GetLineDistance(slope1, offset);
-    const double distance2 = GetLineDistance(slope2, offset);
-    const double slope = distance1 <= distance2 ? slope1 : slope2;
-    const double km = std::fmin(distance1, distance2) * g_dEarthCircumference / g_dTwoPi;
-    m_bGrazeLineFound = std::isfinite(km) && km < m_dMaxGrazeDistance;
+    // The line runs through the start and centre points and through the
+    // centre and end points; without the centre, through start and end.
+    // A point not found has no place on it. The offset is taken at the
+    // centre point's longitude.
+    const double centreX = m_grazeScratch[1].m_bFound ? X[1] : -m_dGrazeCentreLongitude * cosLatitude;
+    BOOL measured = FALSE;
+    double best = 0.0;
+    auto part = [&](int a, int b) {
+        if (!m_grazeScratch[a].m_bFound || !m_grazeScratch[b].m_bFound)
+            return;
+        const double slope = (Y[b] - Y[a]) / (X[b] - X[a]);
+        const double offset = a == 1 || b == 1 ? Y[1] - m_dLatitude : Y[a] + slope * (centreX - X[a]) - m_dLatitude;
+        const double distance = GetLineDistance(slope, offset);
+        if (!std::isfinite(distance) || (measured && !(distance < best)))
+            return;
+        measured = TRUE;
+        best = distance;
+        *pSlope = slope;
+        *pOffset = offset;
+    };
+    part(0, 1);
+    part(1, 2);
+    if (!m_grazeScratch[1].m_bFound)
+        part(0, 2);
+    if (!measured)
+        return FALSE;
+    *pKm = best * g_dEarthCircumference / g_dTwoPi;
+    return TRUE;
+}
+
+BOOL CPredictions::IsGrazeLineNear() const
+{
+    double km = 0.0, slope = 0.0, offset = 0.0;
+    return MeasureGrazeLine(&km, &slope, &offset) && km < m_dMaxGrazeDistance;
+}
+
+void CPredictions::ComputeGrazeDistance(CPrediction* pPrediction)
+{
+    double km = 0.0, slope = 0.0, offset = 0.0;
+    m_bGrazeLineFound = MeasureGrazeLine(&km, &slope, &offset) && km < m_dMaxGrazeDistance;
     if (!m_bGrazeLineFound)
         return;
     CString direction;
@@ -474,7 +508,9 @@ void CPredictions::ComputeGrazeLine(CPrediction* pPrediction)
 {
     if (!m_bGrazeLineFound || !m_bGrazeGridValid || !m_bGrazeSearch)
         return;
-    if (m_bSecondEvent) {
+    // The second event of a graze shares the first event's line; one that
+    // became a graze by itself had its own limit search, and gets its line.
+    if (m_bSecondEvent && m_bFirstEventGraze) {
         CopyEarlierGrazeLine(pPrediction);
         return;
     }
@@ -513,8 +549,9 @@ void CPredictions::TestGraze()
     if (!candidate)
         return;
     m_bGrazeLineFound = 1;
-    // The second event of a graze reuses the first event's line.
-    if (m_bSecondEvent && m_bGraze)
+    // The second event of a graze reuses the first event's line; a second
+    // event that is a graze by itself (too slow to time) is searched.
+    if (m_bSecondEvent && m_bFirstEventGraze)
         return;
     const int found = FindGrazeLimit();
     m_bGrazeLineFound = m_bGraze = m_bGrazeResult = found;

@@ -60,7 +60,7 @@ public:
     // month, builds the file name and loads right before it reads.
     virtual CMonthlyEphemeris& MonthTable() = 0;
     // The Delta T table in ascending dates; empty when no table could be
-    // read (Delta T is then 0 s).
+    // read (Delta T then comes from the shipped table compiled in).
     virtual const std::vector<CDeltaTEntry>& DeltaTTable() = 0;
     // The limb data files; the search opens the set's limb data source.
     virtual CLimbProfileFiles& LimbFiles() = 0;

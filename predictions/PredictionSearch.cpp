@@ -331,6 +331,7 @@ void CPredictions::WalkCandidates()
             ApparentPlaces();
             // Flags of the candidate's first event, read by its second.
             m_bKeep = 0;
+            m_bGraze = 0;
             m_bGrazeLineFound = 0;
             m_bGrazeResult = 0;
             m_strEclipse = g_strEclipseNo;

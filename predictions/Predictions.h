@@ -476,6 +476,7 @@ public:
     // -- graze flags read by the iteration --
     int m_bGrazeLineFound = 0;
     int m_bGrazeResult = 0;
+    int m_bFirstEventGraze = 0;             // the candidate's first event was a graze (read by its second)
     CString m_strEclipse;
     double m_dMaxGrazeDistance = 0.0;       // km
     BOOL m_bGrazeSearch = TRUE;             // FALSE: no conjunctions, graze tests or lines (the driver's --grazes off)
@@ -496,6 +497,13 @@ public:
     // TRUE when the point was moved onto a whole RD km (to be solved again).
     BOOL SnapGrazePointToGrid(CGrazePoint* pPoint);
     BOOL IsGrazeLimitFound() const;
+    // The line of the last limit search's found scratch points: its
+    // distance from the station (km) and, for the direction text, the slope
+    // and offset of the nearer part in the local plane of GetLineDistance.
+    // FALSE when fewer than two points were found: no line to measure.
+    BOOL MeasureGrazeLine(double* pKm, double* pSlope, double* pOffset) const;
+    // Whether that line lies within the maximum graze distance.
+    BOOL IsGrazeLineNear() const;
     // Distance (km) and direction text of the line of the last limit search
     // from the station; sets or clears m_bGrazeLineFound.
     void ComputeGrazeDistance(CPrediction* pPrediction);

@@ -7,6 +7,9 @@
 // Radians of hour angle per second of time: what Delta T (seconds) takes
 // off the hour angles of the search.
 inline constexpr double kEarthRotationPerSecond = 0.000072921;
+// sin of the solar parallax, 8.794148 arc seconds: a body's horizontal
+// parallax at 1 AU.
+inline constexpr double kSinSolarParallax = 4.2635233e-5;
 
 // How far from the Moon's mean path (radians of ecliptic latitude) an
 // object can still be occulted: the margin of the path and declination tests.

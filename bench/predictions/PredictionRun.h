@@ -73,7 +73,7 @@ public:
     // message when one cannot be written.
     bool MakeMonthFiles(std::string* error);
     // Delta T table from a DeltaTime.dat file; without one the table is
-    // empty (Delta T 0 s unless forced).
+    // empty (Delta T then from the shipped table compiled in, unless forced).
     void ReadDeltaTTable(const std::string& path);
     // InitComputation and ComputePredictions; the CPU seconds they took.
     double Run();

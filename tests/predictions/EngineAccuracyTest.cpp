@@ -4,10 +4,12 @@
 // three stations, both hemispheres and one high.
 
 #include <gtest/gtest.h>
+#include <swephexp.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,7 @@ struct Comparison {
     int worstXZ = 0;
     std::vector<std::string> differences;
     int unexplained = 0;
+    std::vector<EngineSide> compared;  // the engine's events of dt
 };
 
 // Matches the engine's star events with the reference's; compares those at
@@ -110,6 +113,7 @@ Comparison Compare(std::vector<EngineSide> engine, const std::vector<ReferenceEv
             continue;
         const double difference = std::fabs(match->jd - r.m_dJulianDate) * 86400.0;
         dt.push_back(difference);
+        result.compared.push_back(*match);
         signedDt.push_back((match->jd - r.m_dJulianDate) * 86400.0);
         if (difference > worstDt) {
             worstDt = difference;
@@ -199,6 +203,39 @@ TEST(EngineAccuracy, StarEventsOfAStationYearAgreeWithTheReference)
         // listed above as unexplained; more than one in 5000 is a fault.
         EXPECT_LE(c.unexplained * 5000, static_cast<int>(c.dt.size())) << s.name;
 
+        // As a user runs it, grazes on at the default distance: every
+        // compared event is still there, or a graze of the same star whose
+        // line lies within the graze distance takes the pair's place.
+        auto user = engine_test::MakeRun(s.latitude, s.longitude, "2024-01-01", "2025-01-01",
+                                         {"--filter", "none", "--sun-max", "90", "--elongation-min", "0", "--limb",
+                                          "off", "--no-planets", "--delta-t", "69.2", "--height",
+                                          std::to_string(s.height).c_str()});
+        user->Run();
+        const double grazeKm = CPredictions::GrazeDistanceToKm(user->m_set.m_dGrazeDistance,
+                                                               user->m_set.m_nGrazeIntervalUnit);
+        int replaced = 0, lost = 0;
+        for (const EngineSide& e : c.compared) {
+            bool same = false, graze = false;
+            for (POSITION pos = user->m_set.m_list.GetHeadPosition(); pos && !same;) {
+                const CPrediction* p = user->m_set.m_list.GetNext(pos);
+                if (p->m_nObjectKind != 0 || p->m_nXZNumber != e.xz)
+                    continue;
+                const CPredictions::CEventDetail* detail = user->m_set.GetEventDetail(p);
+                const double jd = detail ? detail->m_dMeanLimbJD : p->m_dJD;
+                same = !p->m_bGraze && p->m_strPhenomenon[0] == e.phenomenon && std::fabs(jd - e.jd) * 86400.0 < 1.0;
+                graze = graze || (p->m_bGraze && std::fabs(jd - e.jd) < 0.25 && !p->m_strGrazeDistance.IsEmpty() &&
+                                  std::atoi(p->m_strGrazeDistance) <= grazeKm + 0.5);
+            }
+            replaced += !same && graze;
+            if (!same && !graze) {
+                ++lost;
+                ADD_FAILURE() << s.name << ": lost with grazes on: XZ " << e.xz << " " << e.phenomenon << " JD "
+                              << std::fixed << e.jd;
+            }
+        }
+        std::printf("%s, grazes on: %zu compared events, %d in a graze's place, %d lost\n", s.name,
+                    c.compared.size(), replaced, lost);
+
         // The same search with our Ephemeris' Moon: what is left is the
         // engine's own error.
         CEphemerisMoonSource ourMoon;
@@ -212,4 +249,42 @@ TEST(EngineAccuracy, StarEventsOfAStationYearAgreeWithTheReference)
         EXPECT_LE(own.median, 0.2) << s.name << ": engine against the same Moon, median |dt| expected <= 0.2 s, "
                                    << "actual " << own.median << " s";
     }
+}
+
+// The occultation of Mars of 8 December 2022 seen from 52 N 5 E, against
+// libswe's contacts of the planet's disc: the centre crosses the limb
+// midway between the outer and the inner contact.
+TEST(EngineAccuracy, MarsOccultationOf8December2022AgreesWithTheReference)
+{
+    auto run = engine_test::MakeRun(52.0, 5.0, "2022-12-07", "2022-12-09",
+                                    {"--filter", "none", "--sun-max", "90", "--no-stars", "--limb", "off"});
+    run->Run();
+
+    char ephemerisPath[] = "/usr/share/libswe/ephe";
+    swe_set_ephe_path(ephemerisPath);
+    double place[3] = {5.0, 52.0, 0.0};  // east longitude, latitude (degrees), height (m)
+    double contacts[10] = {}, attributes[20] = {};
+    char error[256] = {};
+    const int found = swe_lun_occult_when_loc(engine_test::JulianDate(2022, 12, 7), SE_MARS, nullptr, SEFLG_SWIEPH,
+                                              place, contacts, attributes, 0, error);
+    ASSERT_GT(found, 0) << error;
+    const double reference[2] = {(contacts[1] + contacts[2]) / 2.0, (contacts[3] + contacts[4]) / 2.0};
+    ASSERT_LT(reference[0], engine_test::JulianDate(2022, 12, 9));
+
+    int events = 0;
+    for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
+        const CPrediction* p = run->m_set.m_list.GetNext(pos);
+        if (p->m_nObjectKind != 1 || p->m_strName != "Mars")
+            continue;
+        const CPredictions::CEventDetail* detail = run->m_set.GetEventDetail(p);
+        ASSERT_NE(detail, nullptr);
+        const bool disappearance = p->m_strPhenomenon == g_strDisappearence;
+        EXPECT_FALSE(p->m_bGraze);
+        const double dt = (detail->m_dMeanLimbJD - reference[disappearance ? 0 : 1]) * 86400.0;
+        std::printf("Mars %s: engine - reference %+.2f s\n", disappearance ? "disappearance" : "reappearance", dt);
+        EXPECT_NEAR(dt, 0.0, 2.0) << (disappearance ? "disappearance" : "reappearance")
+                                  << ": seconds from the reference's centre contact";
+        ++events;
+    }
+    EXPECT_EQ(events, 2);
 }

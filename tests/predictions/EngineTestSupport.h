@@ -5,7 +5,9 @@
 // that the test processes write each month once.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/predictions/PredictionRun.h"
 #include "common/Common.h"
@@ -16,14 +18,10 @@ inline std::string EphemerisDir() { return QEL_TEST_EPHEMERIS_DIR; }
 
 inline std::string DeltaTFile() { return std::string(QEL_BIN_DIR) + "/DeltaTime.dat"; }
 
-// A run at a station (degrees, east positive) over a UTC period, month files
-// made; the caller adjusts the set and calls Run.
-inline std::unique_ptr<CPredictionRun> MakeRun(double latitude, double longitude, const char* from, const char* to,
-                                               std::initializer_list<const char*> extra = {})
+// A run from the driver's command line, month files made and the shipped
+// Delta T table read; the caller adjusts the set and calls Run.
+inline std::unique_ptr<CPredictionRun> MakeRunFromArgs(const std::vector<std::string>& args)
 {
-    std::vector<std::string> args = {"--lat", std::to_string(latitude), "--lon", std::to_string(longitude),
-                                     "--from", from, "--to", to, "--ephemeris-dir", EphemerisDir()};
-    args.insert(args.end(), extra.begin(), extra.end());
     PredictionRunOptions options;
     std::string error;
     if (!ParsePredictionRunOptions(args, &options, &error))
@@ -34,6 +32,16 @@ inline std::unique_ptr<CPredictionRun> MakeRun(double latitude, double longitude
         throw std::runtime_error(error);
     run->ReadDeltaTTable(DeltaTFile());
     return run;
+}
+
+// A run at a station (degrees, east positive) over a UTC period.
+inline std::unique_ptr<CPredictionRun> MakeRun(double latitude, double longitude, const char* from, const char* to,
+                                               std::initializer_list<const char*> extra = {})
+{
+    std::vector<std::string> args = {"--lat", std::to_string(latitude), "--lon", std::to_string(longitude),
+                                     "--from", from, "--to", to, "--ephemeris-dir", EphemerisDir()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return MakeRunFromArgs(args);
 }
 
 inline double JulianDate(int year, int month, int day, int hour = 0, int minute = 0, int era = 0)

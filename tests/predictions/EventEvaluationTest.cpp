@@ -75,6 +75,15 @@ CPrediction* MakePrediction(double jd, const char* line, const char* accuracy = 
     return p;
 }
 
+// The visibility tests' telescope and observer: 80 % efficiency, 30 years
+// of age, experience 6.
+void SetObserver(CPredictions& set)
+{
+    set.m_dOpticalEfficiency = 80.0;
+    set.m_nObserverAge = 30;
+    set.m_nExperience = 6;
+}
+
 }  // namespace
 
 TEST(EventEvaluation, AccuracyTextAndGrazeFlag)
@@ -183,9 +192,7 @@ TEST(EventEvaluation, MinimumAperture)
 {
     Bench bench;
     CPredictions& set = bench.set;
-    set.m_dOpticalEfficiency = 80.0;
-    set.m_nObserverAge = 30;
-    set.m_nExperience = 6;
+    SetObserver(set);
     const double limit100 = set.ComputeLimitingMagnitude(100.0, 300.0, 10.0, 40.0, 40.0, -20.0, 60.0);
     // A star just within a 100 cm telescope's reach needs between 4 and 100
     // cm, a fainter one cannot be seen, a bright one needs 4 cm, never less.
@@ -217,6 +224,42 @@ TEST(EventEvaluation, MinimumAperture)
     EXPECT_EQ(CPredictions::DefaultDarkLimbMagnitudeLimit(24.1), 15.5);
     EXPECT_EQ(CPredictions::DefaultBrightLimbMagnitudeLimit(4.0), 2.0);
     EXPECT_EQ(CPredictions::DefaultFullMoonMagnitudeLimit(55.1), 15.5);
+}
+
+// The model's values, worked out apart from the program from its written
+// formulas (efficiency 80 %, age 30, experience 6): a wrong constant
+// anywhere in the chain moves them.
+TEST(EventEvaluation, VisibilityModelGivesTheWorkedOutValues)
+{
+    Bench bench;
+    CPredictions& set = bench.set;
+    SetObserver(set);
+    struct Limit {
+        double D, M, h, F, a, aSun, C, expected;
+    };
+    const Limit limits[] = {
+        {20, 156, 10, 40, 40, -20, 60, 9.6038},    // dark limb at night
+        {20, 156, 10, 40, 40, -20, -60, 4.9217},   // bright limb
+        {100, 300, 10, 40, 40, -20, 60, 11.8954},  // the bisection's start
+        {10, 108, 30, 90, 25, -12, 5, 6.6287},     // near full Moon, twilight
+        {30, 204, 10, 1.5, 60, -30, 0, 9.5846},    // thin crescent, at a cusp
+        {5, 84, 40, 70, 15, 3, 20, 2.1461},        // the Sun up
+    };
+    for (const Limit& l : limits)
+        EXPECT_NEAR(set.ComputeLimitingMagnitude(l.D, l.M, l.h, l.F, l.a, l.aSun, l.C), l.expected, 0.0005)
+            << "limiting magnitude (mag) for D " << l.D << " cm, F " << l.F << " %, C " << l.C << " deg";
+    struct Aperture {
+        double magnitude, F, a, aSun, C;
+        int expected;  // cm
+    };
+    const Aperture apertures[] = {
+        {8.0, 40, 40, -20, 60, 9},   {6.0, 40, 40, -20, 60, 4},   {10.0, 40, 40, -20, 60, 25},
+        {4.0, 90, 30, -15, -30, 25}, {9.0, 10, 50, -18, 2, 14},   {12.0, 40, 40, -20, 60, -1},
+        {7.5, 60, 20, 5, 45, -1},
+    };
+    for (const Aperture& a : apertures)
+        EXPECT_EQ(set.FindMinimumAperture(a.magnitude, a.F, a.a, a.aSun, a.C), a.expected)
+            << "minimum aperture (cm) of magnitude " << a.magnitude << " at F " << a.F << " %, C " << a.C << " deg";
 }
 
 TEST(EventEvaluation, InsertionKeepsTimeOrderAndDropsDuplicates)

@@ -66,7 +66,7 @@ struct GrazeFixture {
     {
         return star->SinPsiAt(longitude, latitude, jd);
     }
-    void PlaceGrazingStar() { star->PlaceGrazingStar(); }
+    void PlaceGrazingStar(double target = 1.0) { star->PlaceGrazingStar(target); }
     double MoonRA() const { return star->m_dMoonRA; }
     double MoonDec() const { return star->m_dMoonDec; }
 };
@@ -283,12 +283,17 @@ TEST(GrazeLines, DistanceAndDirectionOfTheLine)
         const char* name;
         int distanceUnit;
         double km;          // north of the station
+        const char* solved; // which of the three scratch points were found
         int found;
         const char* text;
     } cases[] = {
-        {"80 km", 0, 80.2, 1, "80 km North"},
-        {"south in miles", 1, -80.0, 1, "50 miles South"},
-        {"150 km against 100", 0, 150.0, 0, ""},
+        {"80 km", 0, 80.2, "111", 1, "80 km North"},
+        {"south in miles", 1, -80.0, "111", 1, "50 miles South"},
+        {"150 km against 100", 0, 150.0, "111", 0, ""},
+        // A point not found has no place: here it lies on the station.
+        {"centre not found", 0, 80.2, "101", 1, "80 km North"},
+        {"end not found", 0, 80.2, "110", 1, "80 km North"},
+        {"one point found", 0, 80.2, "010", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,8 +309,10 @@ TEST(GrazeLines, DistanceAndDirectionOfTheLine)
         set.SetupGrazeGrid();
         EXPECT_EQ(set.m_dMaxGrazeDistance, 100.0);
         for (int i = 0; i < 3; ++i) {
-            set.m_grazeScratch[i].m_dLongitude = set.m_dLongitude + (1 - i) * 0.01;
-            set.m_grazeScratch[i].m_dLatitude = set.m_dLatitude + c.km / kKmPerRadian;
+            CGrazePoint& point = set.m_grazeScratch[i];
+            point.m_bFound = c.solved[i] == '1';
+            point.m_dLongitude = set.m_dLongitude + (1 - i) * 0.01;
+            point.m_dLatitude = set.m_dLatitude + (point.m_bFound ? c.km / kKmPerRadian : 0.0);
         }
         CPrediction prediction;
         set.ComputeGrazeDistance(&prediction);
@@ -379,18 +386,19 @@ TEST(GrazeLines, GrazeTestOfAnEvent)
     struct Case {
         const char* name;
         bool grazingStar;
-        int conjunction, grazeBefore, secondEvent, filter;
+        int conjunction, grazeBefore, secondEvent, firstEventGraze, filter;
         double watts;         // degrees
         bool searched;
         int found;            // graze-line-found flag afterwards
         int graze, result;    // graze flag and graze result flag afterwards
     } cases[] = {
-        {"conjunction", true, 1, 1, 0, 3, 90.0, false, 1, 1, 0},
-        {"slow event", true, 0, 1, 0, 0, 90.0, true, 1, 1, 1},
-        {"near a pole of the limb", true, 0, 0, 0, 3, 2.0, true, 1, 1, 1},
-        {"limit beyond reach", true, 0, 0, 0, 3, 90.0, false, 0, 0, 0},
-        {"second event of a graze", true, 0, 1, 1, 0, 90.0, false, 1, 1, 0},
-        {"no limit found", false, 0, 1, 0, 0, 90.0, true, 0, 0, 0},
+        {"conjunction", true, 1, 1, 0, 0, 3, 90.0, false, 1, 1, 0},
+        {"slow event", true, 0, 1, 0, 0, 0, 90.0, true, 1, 1, 1},
+        {"near a pole of the limb", true, 0, 0, 0, 0, 3, 2.0, true, 1, 1, 1},
+        {"limit beyond reach", true, 0, 0, 0, 0, 3, 90.0, false, 0, 0, 0},
+        {"second event of a graze", true, 0, 1, 1, 1, 0, 90.0, false, 1, 1, 0},
+        {"slow second event of an ordinary first", true, 0, 1, 1, 0, 0, 90.0, true, 1, 1, 1},
+        {"no limit found", false, 0, 1, 0, 0, 0, 90.0, true, 0, 0, 0},
     };
     GrazeFixture f;
     CPredictions& set = f.set;
@@ -405,6 +413,7 @@ TEST(GrazeLines, GrazeTestOfAnEvent)
         set.m_bConjunction = c.conjunction;
         set.m_bGraze = c.grazeBefore;
         set.m_bSecondEvent = c.secondEvent;
+        set.m_bFirstEventGraze = c.firstEventGraze;
         set.m_nFilterAlgorithm = c.filter;
         set.m_dWattsAngle = c.watts;
         set.m_dObjectAltitude = 0.5;
@@ -459,6 +468,42 @@ TEST(GrazeLines, NoLimitWithinReach)
     EXPECT_FALSE(point.m_bFound);
 }
 
+// The limit search answers "found" only for a line that the distance step
+// keeps: a line beyond the graze distance leaves the event an ordinary one.
+TEST(GrazeLines, ALimitBeyondTheGrazeDistanceIsNotFound)
+{
+    GrazeFixture f;
+    CPredictions& set = f.set;
+    f.PlaceGrazingStar(1.05);  // the northern limit some tens of km from the station
+    set.m_dMaxGrazeDistance = 1000.0;
+    ASSERT_EQ(set.FindGrazeLimit(), 1);
+    double km = 0.0, slope = 0.0, offset = 0.0;
+    ASSERT_TRUE(set.MeasureGrazeLine(&km, &slope, &offset));
+    ASSERT_GT(km, 5.0);
+    ASSERT_LT(km, 150.0);
+    const double longitude = set.m_dLongitudeW, latitude = set.m_dLatitudeW, height = set.m_dHeightW;
+    set.m_dMaxGrazeDistance = km - 1.0;
+    EXPECT_EQ(set.FindGrazeLimit(), 0) << "line " << km << " km away, graze distance " << set.m_dMaxGrazeDistance;
+    ExpectStateRestored(set, longitude, latitude, height);
+    set.m_dMaxGrazeDistance = km + 1.0;
+    EXPECT_EQ(set.FindGrazeLimit(), 1) << "line " << km << " km away, graze distance " << set.m_dMaxGrazeDistance;
+
+    // As the graze test sees it: beyond the distance the event stays
+    // ordinary, and its partner is computed.
+    set.m_dMaxGrazeDistance = km - 1.0;
+    set.m_bConverged = 1;
+    set.m_bConjunction = 0;
+    set.m_bGraze = 0;
+    set.m_bSecondEvent = 0;
+    set.m_nFilterAlgorithm = 3;
+    set.m_dWattsAngle = 2.0;
+    set.m_dObjectAltitude = 0.5;
+    set.TestGraze();
+    EXPECT_EQ(set.m_bGraze, 0);
+    EXPECT_EQ(set.m_bGrazeLineFound, 0);
+    EXPECT_EQ(set.m_bGrazeResult, 0);
+}
+
 TEST(GrazeLines, SecondEventCopiesTheLineOfTheSameObject)
 {
     PredictionRunOptions options;
@@ -469,6 +514,7 @@ TEST(GrazeLines, SecondEventCopiesTheLineOfTheSameObject)
     set.m_nGrazeIntervalUnit = 3;
     set.SetupGrazeGrid();
     set.m_bSecondEvent = 1;
+    set.m_bFirstEventGraze = 1;
     set.m_bGrazeLineFound = 1;
     set.m_dWattsAngleRate = 0.25;
     set.m_dLimbCurvature = 0.01;

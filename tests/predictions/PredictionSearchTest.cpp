@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "catalogue/Astrolex.h"
+#include "predictions/DeltaT.h"
 #include "observations/ObservationLinks.h"
 #include "observations/Observations.h"
 #include "tests/predictions/EngineTestSupport.h"
@@ -202,15 +203,24 @@ TEST(PredictionSearch, DeltaTInterpolatesAndKeepsItsValueForThirtyTwoCalls)
     set.GetDeltaT();
     EXPECT_DOUBLE_EQ(set.m_dDeltaT, 63.0);
 
-    // A table that could not be read gives 0 s, as the start-up message says.
-    bench.run.m_deltaT.clear();
-    set.m_nDeltaTCounter = 31;
-    set.GetDeltaT();
-    EXPECT_EQ(set.m_dDeltaT, 0.0);
-    bench.run.m_deltaT.assign(45, CDeltaTEntry{0.0, 0.0});
-    set.m_nDeltaTCounter = 31;
-    set.GetDeltaT();
-    EXPECT_EQ(set.m_dDeltaT, 0.0);
+    // A table that could not be read (none, or the zero stand-in) costs
+    // nothing: the shipped table's values, 69.19 s on 1 January 2023, and
+    // after its end (September 2023, 69.09 s) the same continuation.
+    const std::vector<CDeltaTEntry> noTable, standIn(45, CDeltaTEntry{0.0, 0.0});
+    for (const auto* table : {&noTable, &standIn}) {
+        bench.run.m_deltaT = *table;
+        set.m_nDeltaTCounter = 31;
+        set.m_dJD = JulianDate(2023, 1, 1);
+        set.m_nYear = 2023;
+        set.GetDeltaT();
+        EXPECT_NEAR(set.m_dDeltaT, 69.19, 0.005) << "seconds, table of " << table->size() << " entries";
+        set.m_nDeltaTCounter = 31;
+        set.m_dJD = JulianDate(2026, 6, 1);
+        set.m_nYear = 2026;
+        set.GetDeltaT();
+        EXPECT_NEAR(set.m_dDeltaT, 69.09, 0.005) << "seconds, table of " << table->size() << " entries";
+    }
+    EXPECT_GE(ShippedDeltaTTable().size(), 520u);
 }
 
 TEST(PredictionSearch, SearchMarginByYear)
