@@ -109,6 +109,10 @@ TEST_F(QelAppTest, NamedPipesForItsFilesAreRefusedAndQelStarts)
     EXPECT_STREQ((m_folder.Path() + "Qel/Data/").c_str(), theFiles.m_directories.m_strDataDir.c_str());
     EXPECT_TRUE(std::filesystem::is_fifo(m_folder.Path() + "Qel.INI"));
     EXPECT_TRUE(std::filesystem::is_fifo(m_folder.Path() + "Qel/DeltaTime.dat"));
+    // Nothing was waited on.
+    EXPECT_FALSE(settings.FreedAWaiter());
+    EXPECT_FALSE(deltaTime.FreedAWaiter());
+    EXPECT_FALSE(limb.FreedAWaiter());
 }
 
 TEST_F(QelAppTest, AWindowsFolderLineIsToldAtStartAndTheDefaultTaken)

@@ -93,6 +93,7 @@ TEST_F(FileTest, OnlyRegularFilesOpenAndNothingWaits)
     CFileException error;
     EXPECT_FALSE(file.Open(pipe.c_str(), CFile::modeRead, &error));
     EXPECT_EQ(CFileException::accessDenied, error.m_cause);
+    EXPECT_FALSE(named.FreedAWaiter());
 }
 
 TEST_F(FileTest, MemoryFile)
