@@ -99,20 +99,17 @@ void CDeltaTimes::Serialize(CArchive& ar)
     m_list.SerializeOwned(ar);
 }
 
-namespace {
-
-// What the prediction engine and the Delta Time dialog rely on: at least
-// one entry, the stored count equal to the list, months 1..12, each date the
-// first of its entry's month (the dialog adds after the last entry's month),
-// dates ascending.
-BOOL IsSoundTable(const CDeltaTimes& table)
+BOOL CDeltaTimes::IsSound() const
 {
-    if (table.GetCount() == 0 || table.m_nCount != table.GetCount())
+    if (GetCount() == 0 || m_nCount != GetCount())
         return FALSE;
     double previous = 0.0;
-    for (int i = 0; i < table.GetCount(); ++i) {
-        const CDeltaTime* pEntry = table.GetEntry(i);
+    for (int i = 0; i < GetCount(); ++i) {
+        const CDeltaTime* pEntry = GetEntry(i);
         if (pEntry->m_nMonth < 1 || pEntry->m_nMonth > 12)
+            return FALSE;
+        // Written so that a NaN is refused too.
+        if (!(pEntry->m_fDeltaT >= g_fMinDeltaT && pEntry->m_fDeltaT <= g_fMaxDeltaT))
             return FALSE;
         double first = 0.0;
         ConvertDateToJulianDate(0, pEntry->m_nYear, pEntry->m_nMonth, 1, 0, 0, 0.0, &first);
@@ -125,18 +122,21 @@ BOOL IsSoundTable(const CDeltaTimes& table)
     return TRUE;
 }
 
-} // namespace
-
 CString CDeltaTimes::Load(CDirectories& directories)
 {
     RemoveAll();
     m_nCount = 0;
 
     CFile& file = directories.m_fileDeltaTime;
-    if (!file.Open(directories.m_strDeltaTimeFile, CFile::modeRead)) {
+    CFileException error;
+    if (!file.Open(directories.m_strDeltaTimeFile, CFile::modeRead, &error)) {
         FillZero();
         directories.m_bDeltaTimeLoaded = FALSE;
-        return g_strMsgDeltaTimeFileMissing;
+        // Something that is there but cannot be read as a file (a pipe, a
+        // device, a folder, no permission) is not missing.
+        if (error.m_cause == CFileException::fileNotFound || error.m_cause == CFileException::badPath)
+            return g_strMsgDeltaTimeFileMissing;
+        return g_strMsgDeltaTimeFileDamaged;
     }
 
     BOOL read = TRUE;
@@ -149,7 +149,7 @@ CString CDeltaTimes::Load(CDirectories& directories)
     }
     file.Close();
 
-    if (!read || !IsSoundTable(*this)) {
+    if (!read || !IsSound()) {
         RemoveAll();
         m_nCount = 0;
         FillZero();

@@ -15,6 +15,12 @@ class CDirectories;
 // Entries of a table that could not be read from its file.
 constexpr int g_nZeroDeltaTimeEntries = 45;
 
+// Delta T values a real table keeps (seconds): the table holds years AD
+// only, where even the long-term parabola stays below the top. A value
+// outside, or not a number, marks the table as damaged.
+constexpr float g_fMinDeltaT = -200.0f;
+constexpr float g_fMaxDeltaT = 20000.0f;
+
 class CDeltaTime : public CObject {
     DECLARE_SERIAL(CDeltaTime)
 public:
@@ -50,12 +56,16 @@ public:
 
     // (Re)loads the table from the Delta T file of the folder settings and
     // sets their loaded flag. A missing file, or one that does not hold a
-    // sound table (truncated, foreign, a null entry, no entries, a count that
-    // differs from the list, dates not ascending, a month outside 1..12, a
-    // date that is not the first of its entry's month), gives 45 zero
-    // entries and a clear flag; the file is left as it is. Returns the
-    // message to show, empty when the table was read.
+    // sound table (truncated, foreign, a null entry, not a regular file),
+    // gives 45 zero entries and a clear flag; the file is left as it is.
+    // Returns the message to show, empty when the table was read.
     CString Load(CDirectories& directories);
+
+    // What the prediction engine and the Delta Time dialog rely on: at least
+    // one entry, the stored count equal to the list, months 1..12, each date
+    // the first of its entry's month, dates ascending, every Delta T between
+    // g_fMinDeltaT and g_fMaxDeltaT.
+    BOOL IsSound() const;
 
     // Writes the table to the Delta T file through a safe file (whole or not
     // at all, mode and links kept). Returns the message to show on failure

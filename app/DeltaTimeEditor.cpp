@@ -85,6 +85,12 @@ BOOL CDeltaTimeEditor::Update(float fDeltaT, CString* pMessage)
             *pMessage = g_strMsgDeltaTimeNotPositive;
         return FALSE;
     }
+    // The table loader would refuse the whole table for it.
+    if (fDeltaT > g_fMaxDeltaT) {
+        if (pMessage)
+            *pMessage = g_strMsgDeltaTimeTooLarge;
+        return FALSE;
+    }
     m_fDeltaT = fDeltaT;
     m_strLine = CDeltaTime::FormatLine(entry.m_nMonth, entry.m_nYear, fDeltaT);
     entry.m_fDeltaT = fDeltaT;

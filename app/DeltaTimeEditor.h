@@ -45,8 +45,8 @@ public:
     BOOL Add(CString* pMessage);
 
     // The Delta T field into the selected entry with its new line; a value
-    // not above zero gives the message and changes nothing. Nothing without
-    // a selection.
+    // not above zero or above g_fMaxDeltaT gives its message and changes
+    // nothing. Nothing without a selection.
     BOOL Update(float fDeltaT, CString* pMessage);
 
     // OK of the command: the table gets as many entries as the copy, each

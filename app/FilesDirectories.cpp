@@ -57,6 +57,16 @@ BOOL ReadWholeFile(CFile& file, std::string& bytes)
     }
 }
 
+// A line written for Windows ("C:\Qel\Data\"): Linux would take it as one
+// odd name in the current folder.
+BOOL IsWindowsFolder(const CString& folder)
+{
+    const int length = folder.GetLength();
+    if (length >= 2 && folder[1] == ':' && ((folder[0] >= 'A' && folder[0] <= 'Z') || (folder[0] >= 'a' && folder[0] <= 'z')))
+        return TRUE;
+    return folder.Find('\\') >= 0;
+}
+
 } // namespace
 
 CString GetDefaultQelRoot()
@@ -103,6 +113,7 @@ void CDirectories::SetDeltaTimeFolder(const CString& strFolder)
 
 CString CDirectories::ReadSettings()
 {
+    m_strRefusedLines.Empty();
     // Reading needs no write access: a read-only settings file still gives
     // its folders.
     if (!m_fileSettings.Open(m_strSettingsFile, CFile::modeRead))
@@ -135,7 +146,6 @@ CString CDirectories::ReadSettings()
         *folder = FolderText(bytes, position, lf);
         position = lf + 1;
     }
-    SetDeltaTimeFolder(m_strDeltaTimeDir);
 
     // The limb folder is the fifth line; whatever a hand edit put after it
     // is not part of the folder.
@@ -143,7 +153,36 @@ CString CDirectories::ReadSettings()
     if (end == std::string::npos)
         end = bytes.size();
     m_strLimbProfilesDir = FolderText(bytes, position, end);
+    TakeFolderLines();
     return CString();
+}
+
+void CDirectories::TakeFolderLines()
+{
+    // File names are appended to the folders directly, so each must end in
+    // "/"; a hand edit may have left it out.
+    const CDirectories defaults;
+    struct Line {
+        CString* folder;
+        const CString* fallback;
+    };
+    const Line lines[] = {
+        {&m_strDataDir, &defaults.m_strDataDir},
+        {&m_strExportDir, &defaults.m_strExportDir},
+        {&m_strEphemerisDir, &defaults.m_strEphemerisDir},
+        {&m_strDeltaTimeDir, &defaults.m_strDeltaTimeDir},
+        {&m_strLimbProfilesDir, &defaults.m_strLimbProfilesDir},
+    };
+    for (const Line& line : lines) {
+        if (IsWindowsFolder(*line.folder)) {
+            if (m_strRefusedLines.IsEmpty())
+                m_strRefusedLines = g_strMsgSettingsFoldersRefused;
+            m_strRefusedLines += "\n" + *line.folder;
+            *line.folder = *line.fallback;
+        }
+        AddBackslash(line.folder);
+    }
+    SetDeltaTimeFolder(m_strDeltaTimeDir);
 }
 
 CString CDirectories::WriteSettings()
@@ -217,9 +256,14 @@ BOOL CDirectoriesFields::Accept(CString* pMessage, int* pFocusControl)
         {&m_strLimbProfiles, IDC_DIR_LIMB_PROFILES},
     };
     for (const Field& field : fields) {
-        if (field.text->GetLength() > g_nMaxFolderLength) {
+        const char* refused = nullptr;
+        if (field.text->GetLength() > g_nMaxFolderLength)
+            refused = g_strMsgFolderTooLong;
+        else if (IsWindowsFolder(*field.text))
+            refused = g_strMsgFolderNotLinux; // the next start would refuse it
+        if (refused) {
             if (pMessage)
-                *pMessage = g_strMsgFolderTooLong;
+                *pMessage = refused;
             if (pFocusControl)
                 *pFocusControl = field.control;
             return FALSE;

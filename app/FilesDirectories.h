@@ -28,6 +28,9 @@ public:
     // Reads the section into the five folders and derives the Delta T file
     // path; a missing file or section writes the current values instead.
     // Returns the message of that write, empty when none failed.
+    // A folder line lacking its final "/" gets it; a Windows line (a drive
+    // letter or a backslash) gives the default folder and is named in
+    // m_strRefusedLines.
     CString ReadSettings();
 
     // Writes the section (after the kept text, or appended after two empty
@@ -55,9 +58,14 @@ public:
     CFile m_fileDeltaTime;
     BOOL m_bDeltaTimeLoaded;     // the Delta T table was read from its file
     CString m_strSettingsFile;   // "Qel.INI", in the current folder
+    // The message naming the folder lines the last read refused, one a
+    // line; empty when none was.
+    CString m_strRefusedLines;
 
 private:
     void ReadFolders(const CString& text, int position);
+    // The folder lines as read made folders (see ReadSettings).
+    void TakeFolderLines();
 };
 
 // ---- Rules of the Directories dialog ------------------------------------------
@@ -82,8 +90,9 @@ struct CDirectoriesFields {
     void LoadFrom(const CDirectories& directories);
 
     // OK: a text longer than 99 characters is refused (message, its field to
-    // focus) rather than cut; then "/" is appended to each text that lacks
-    // one. Letter case is kept: the file system tells cases apart.
+    // focus) rather than cut, and so is a Windows folder (a drive letter or a
+    // backslash); then "/" is appended to each text that lacks one. Letter
+    // case is kept: the file system tells cases apart.
     BOOL Accept(CString* pMessage, int* pFocusControl);
 };
 

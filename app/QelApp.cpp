@@ -77,6 +77,8 @@ BOOL CQelApp::InitInstance()
 
     // A settings file that cannot be written is told once, not per write.
     CString settingsMessage = theFiles.m_directories.ReadSettings();
+    if (!theFiles.m_directories.m_strRefusedLines.IsEmpty())
+        AfxMessageBox(theFiles.m_directories.m_strRefusedLines, MB_OK | MB_ICONEXCLAMATION);
     const CString written = theFiles.m_directories.WriteSettings();
     if (settingsMessage.IsEmpty())
         settingsMessage = written;

@@ -104,6 +104,17 @@ inline constexpr const char* g_strMsgDeltaTimeNotSaved =
 inline constexpr const char* g_strMsgSettingsNotSaved =
     "The settings file (Qel.INI) can not be written. The previous file has been kept.";
 inline constexpr const char* g_strMsgDeltaTimeNotPositive = "The delta time value should be larger than zero.";
+// Our own texts: a Delta T value no real table holds, a damaged Delta T file
+// about to be replaced by a table entered in the dialog, folder lines of the
+// settings file that are not Linux folders (followed by the lines, one a
+// line), and such a folder typed in the Directories dialog.
+inline constexpr const char* g_strMsgDeltaTimeTooLarge = "The delta time value should be at most 20000 seconds.";
+inline constexpr const char* g_strMsgDeltaTimeReplaceDamaged =
+    "The Delta Time file (DeltaTime.dat) can not be read. Do you wish to replace it by the table you entered?";
+inline constexpr const char* g_strMsgSettingsFoldersRefused =
+    "These folders of the settings file (Qel.INI) are not Linux folders, so the default folders are used instead:";
+inline constexpr const char* g_strMsgFolderNotLinux =
+    "Please write the folder as a Linux folder, such as /home/ann/Qel/ (no drive letter, no backslash).";
 inline constexpr const char* g_strMsgEphemerisFilesMissing =
     "One or more ephemeris files do not exist yet. Do you wish to create them now?";
 inline constexpr const char* g_strMsgEphemerisFilesReady =

@@ -1,6 +1,20 @@
 #include "app/dialogs/DeltaTimeDlg.h"
 
+#include <sys/stat.h>
+
 #include "app/FilesDirectories.h"
+#include "shared/Messages.h"
+
+namespace {
+
+// Anything at the path, also what no file can be read from.
+BOOL FileIsThere(const CString& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+} // namespace
 
 CDeltaTimeDlg::CDeltaTimeDlg(const CDeltaTimes& table) : CDialog(IDD_DELTA_TIME), m_editor(table)
 {
@@ -76,7 +90,9 @@ void CDeltaTimeDlg::OnSelchangeList()
 
 void CDeltaTimeDlg::OnAdd()
 {
-    // An empty table starts from the field.
+    // An empty table starts from the field, as typed.
+    if (m_editor.GetCount() == 0 && !UpdateData(TRUE))
+        return;
     m_editor.m_fDeltaT = m_fDeltaT;
     CString message;
     const BOOL updated = m_editor.Add(&message);
@@ -112,15 +128,41 @@ void CDeltaTimeDlg::OnUpdate()
     GotoDlgCtrl(&list);
 }
 
-int RunDeltaTimeCommand(const CDirectories& directories, CDeltaTimes& table)
+int RunDeltaTimeCommand(CDirectories& directories, CDeltaTimes& table)
 {
-    CDeltaTimeDlg dlg(table);
+    // A table that was not read from its file holds stand-in entries only:
+    // the dialog starts empty then, and only what the user enters is saved.
+    const BOOL readFromFile = directories.m_bDeltaTimeLoaded;
+    const CDeltaTimes none;
+    CDeltaTimeDlg dlg(readFromFile ? table : none);
     const int result = dlg.DoModal();
     if (result != IDOK)
         return result;
+    if (!readFromFile && dlg.m_editor.GetCount() == 0)
+        return result;
+
+    // Never write a table the loader would refuse at the next start.
+    CDeltaTimes edited;
+    dlg.m_editor.CommitTo(edited);
+    if (!edited.IsSound()) {
+        AfxMessageBox(g_strMsgDeltaTimeNotSaved, MB_OK | MB_ICONEXCLAMATION);
+        return result;
+    }
+    // A file that is there but was refused may still be mended by hand:
+    // it is replaced only when the user says so.
+    if (!readFromFile && FileIsThere(directories.m_strDeltaTimeFile) &&
+        AfxMessageBox(g_strMsgDeltaTimeReplaceDamaged, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return result;
+
+    if (!readFromFile)
+        table.RemoveAll();
     dlg.m_editor.CommitTo(table);
     const CString message = table.Save(directories);
-    if (!message.IsEmpty())
+    if (!message.IsEmpty()) {
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return result;
+    }
+    // The file now holds the table in memory.
+    directories.m_bDeltaTimeLoaded = TRUE;
     return result;
 }

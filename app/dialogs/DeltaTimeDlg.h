@@ -42,4 +42,8 @@ private:
 // The Delta Time command: runs the dialog on a copy of the table; after OK
 // the table takes the copy and is saved at once (a failed save shows its
 // message and keeps the old file). Cancel leaves table and file alone.
-int RunDeltaTimeCommand(const CDirectories& directories, CDeltaTimes& table);
+// A table not read from its file (the loaded flag clear) is not shown: the
+// dialog starts empty, nothing is saved unless entries were added, and a
+// file that is there but was refused is replaced only after the user agrees.
+// A table the loader would refuse is never saved.
+int RunDeltaTimeCommand(CDirectories& directories, CDeltaTimes& table);

@@ -56,22 +56,28 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
             *error = CFileException(CFileException::badPath, ENOENT, m_strFilePath);
         return FALSE;
     }
+    // Without O_NONBLOCK, opening a named pipe waits for its other end for
+    // ever; with it, the open returns at once and the check below refuses it.
     do {
-        m_fd = ::open(fileName, flags, 0666);
+        m_fd = ::open(fileName, flags | O_NONBLOCK, 0666);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0) {
         if (error)
             *error = CFileException(CFileException::OsErrorToException(errno), errno, m_strFilePath);
         return FALSE;
     }
-    struct stat info;
-    if (::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    // Regular files only: a folder, a pipe, a socket or a device is no file
+    // the program reads or writes.
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int cause = S_ISDIR(info.st_mode) ? EISDIR : EACCES;
         ::close(m_fd);
         m_fd = -1;
         if (error)
-            *error = CFileException(CFileException::accessDenied, EISDIR, m_strFilePath);
+            *error = CFileException(CFileException::accessDenied, cause, m_strFilePath);
         return FALSE;
     }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     return TRUE;
 }
 

@@ -3,6 +3,8 @@
 // CFile: a binary file over a POSIX descriptor with the class library's open
 // modes, and CMemFile: the same interface over bytes in memory (for archives
 // built or checked in memory). Open reports failure by its return value;
+// it opens regular files only and never waits (a folder, a named pipe or a
+// device is refused at once, as access denied);
 // Read, Write and Seek on an open file throw CFileException on I/O errors.
 // The share flags are accepted and ignored: Linux has no mandatory sharing.
 

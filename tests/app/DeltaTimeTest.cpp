@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -160,6 +161,13 @@ TEST_F(DeltaTimeTable, BrokenFilesGiveTheZeroTableAndStayUntouched)
         {"huge element count", std::string("\x01\x00\xFF\xFF\xFF\xFF\xFF\x7F", 8)},
         {"a null entry", std::string("\x01\x00\x01\x00\x00\x00", 6)},
         {"a null entry after a sound one", TableBytes(2, {{7, 2000, 64.09f}}).replace(2, 1, "\x02") + std::string(2, '\0')},
+        // Values no real table holds: every date after them would get them.
+        {"last value not a number", TableBytes(2, {{7, 2000, 64.09f}, {10, 2000, std::nanf("")}})},
+        {"infinite value", TableBytes(2, {{7, 2000, 64.09f}, {10, 2000, HUGE_VALF}})},
+        {"minus infinite value", TableBytes(1, {{7, 2000, -HUGE_VALF}})},
+        {"absurd value", TableBytes(2, {{7, 2000, 1e9f}, {10, 2000, 64.23f}})},
+        {"just above the range", TableBytes(1, {{7, 2000, 20000.5f}})},
+        {"just below the range", TableBytes(1, {{7, 2000, -200.5f}})},
     };
     // Every truncation of a sound file.
     for (size_t length = 1; length < good.size(); ++length)
@@ -174,6 +182,16 @@ TEST_F(DeltaTimeTable, BrokenFilesGiveTheZeroTableAndStayUntouched)
         EXPECT_FALSE(m_directories.m_bDeltaTimeLoaded) << c.what;
         EXPECT_EQ(c.bytes, ReadFileBytes(m_file)) << c.what;
     }
+}
+
+TEST_F(DeltaTimeTable, ValuesAtTheEndsOfTheRangeLoad)
+{
+    WriteFileBytes(m_file, TableBytes(3, {{1, 1900, -200.0f}, {1, 1901, -2.7f}, {1, 1902, 20000.0f}}));
+    CDeltaTimes table;
+    EXPECT_STREQ("", table.Load(m_directories).c_str());
+    ASSERT_EQ(3, table.GetCount());
+    EXPECT_EQ(20000.0f, table.GetEntry(2)->m_fDeltaT);
+    EXPECT_TRUE(m_directories.m_bDeltaTimeLoaded);
 }
 
 TEST_F(DeltaTimeTable, SaveFailureKeepsTheOldFile)
@@ -296,10 +314,20 @@ TEST(DeltaTimeEditor, AddUpdateAndCommit)
         EXPECT_EQ(2001, lateEditor.GetEntry(1).m_nYear);
     }
 
-    // Update refuses a value not above zero and changes nothing.
-    EXPECT_FALSE(editor.Update(0.0f, &message));
-    EXPECT_STREQ(g_strMsgDeltaTimeNotPositive, message.c_str());
-    EXPECT_STREQ("1-1-2001  \t64.37", editor.GetEntry(1).m_strLine.c_str());
+    // Update refuses a value not above zero, or above what the loader
+    // takes, and changes nothing.
+    const struct {
+        float value;
+        const char* message;
+    } refused[] = {{0.0f, g_strMsgDeltaTimeNotPositive},
+                   {std::nanf(""), g_strMsgDeltaTimeNotPositive},
+                   {20000.5f, g_strMsgDeltaTimeTooLarge},
+                   {HUGE_VALF, g_strMsgDeltaTimeTooLarge}};
+    for (const auto& r : refused) {
+        EXPECT_FALSE(editor.Update(r.value, &message)) << r.value;
+        EXPECT_STREQ(r.message, message.c_str()) << r.value;
+        EXPECT_STREQ("1-1-2001  \t64.37", editor.GetEntry(1).m_strLine.c_str()) << r.value;
+    }
     ASSERT_TRUE(editor.Update(64.5f, &message));
     EXPECT_STREQ("1-1-2001  \t64.50", editor.GetEntry(1).m_strLine.c_str());
 

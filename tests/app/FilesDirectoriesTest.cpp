@@ -120,8 +120,8 @@ TEST_F(FolderSettings, Fixtures)
         {"two lines only", "[Directories]\n/a/\n/b/", {"/a/", "", "", "", "/b/"},
          "[Directories]\n/a/\n\n\n\n/b/\n"},
         {"NUL bytes before the section and in a folder",
-         nul + std::string(kNulSection, sizeof kNulSection - 1), {"/a/", "/b", "/c/", "/d/", "/e/"},
-         nul + "[Directories]\n/a/\n/b\n/c/\n/d/\n/e/\n"},
+         nul + std::string(kNulSection, sizeof kNulSection - 1), {"/a/", "/b/", "/c/", "/d/", "/e/"},
+         nul + "[Directories]\n/a/\n/b/\n/c/\n/d/\n/e/\n"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(m_ini, c.file);
@@ -149,6 +149,61 @@ TEST_F(FolderSettings, Fixtures)
         EXPECT_EQ(expected, ReadFileBytes(m_ini)) << c.what << ", second start";
         EXPECT_STREQ(directories.m_strLimbProfilesDir.c_str(), again.m_strLimbProfilesDir.c_str()) << c.what;
     }
+}
+
+TEST_F(FolderSettings, FolderLinesAreReadAsFolders)
+{
+    // A hand edit without the final "/" would put file names beside the
+    // folder; a Windows line would name one odd folder in the current one.
+    const std::string defaults[] = {m_root + "Data/", m_root + "Export/", m_root + "Ephemeris/", m_root, m_root};
+    struct Case {
+        const char* line;
+        const char* folder; // nullptr: refused, the default
+    };
+    const Case cases[] = {
+        {"/srv/qel", "/srv/qel/"},
+        {"/srv/qel/", "/srv/qel/"},
+        {"qel/data", "qel/data/"},
+        {"", ""},
+        {"C:\\Qel\\Data\\", nullptr},
+        {"d:/qel/", nullptr},
+        {"/srv/qel\\data/", nullptr},
+    };
+    for (int slot = 0; slot < 5; ++slot) {
+        for (const Case& c : cases) {
+            std::string lines[] = {"/a/", "/b/", "/c/", "/d/", "/e/"};
+            lines[slot] = c.line;
+            WriteFileBytes(m_ini, "[Directories]\n" + lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + lines[3] +
+                                      "\n" + lines[4] + "\n");
+            CDirectories directories;
+            UseTestFile(directories);
+            EXPECT_STREQ("", directories.ReadSettings().c_str());
+            const CString& message = directories.m_strRefusedLines;
+            const CString* read[] = {&directories.m_strDataDir, &directories.m_strExportDir,
+                                     &directories.m_strEphemerisDir, &directories.m_strDeltaTimeDir,
+                                     &directories.m_strLimbProfilesDir};
+            const std::string expected = c.folder ? c.folder : defaults[slot];
+            EXPECT_STREQ(expected.c_str(), read[slot]->c_str()) << c.line << ", folder " << slot;
+            EXPECT_STREQ((std::string(directories.m_strDeltaTimeDir.c_str()) + "DeltaTime.dat").c_str(),
+                         directories.m_strDeltaTimeFile.c_str());
+            if (c.folder)
+                EXPECT_STREQ("", message.c_str()) << c.line;
+            else
+                EXPECT_STREQ((std::string(g_strMsgSettingsFoldersRefused) + "\n" + c.line).c_str(), message.c_str());
+        }
+    }
+
+    // The start writes the folders back as they were taken, and makes no
+    // folder of the Windows line's name in the current folder.
+    const std::filesystem::path oldCurrent = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder.Path());
+    WriteFileBytes(m_ini, "[Directories]\n/a\nC:\\Qel\\Export\\\n/c/\n/d\n/e\n");
+    CDirectories directories;
+    UseTestFile(directories);
+    Start(directories);
+    std::filesystem::current_path(oldCurrent);
+    EXPECT_EQ("[Directories]\n/a/\n" + m_root + "Export/\n/c/\n/d/\n/e/\n", ReadFileBytes(m_ini));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "C:\\Qel\\Export\\"));
 }
 
 TEST_F(FolderSettings, FoldersAreCreatedOneLevelEach)
@@ -264,6 +319,21 @@ TEST(DirectoriesDialog, LongFolderIsRefusedNotCut)
     EXPECT_EQ(IDC_DIR_EPHEMERIS, focus);
     EXPECT_EQ(100, fields.m_strEphemeris.GetLength());
     EXPECT_STREQ("/d/", fields.m_strData.c_str()) << "nothing changed";
+}
+
+TEST(DirectoriesDialog, WindowsFolderIsRefused)
+{
+    for (const char* windows : {"C:\\Qel\\", "c:/qel/", "/srv/qel\\limb/"}) {
+        CDirectoriesFields fields;
+        fields.m_strData = "/d";
+        fields.m_strLimbProfiles = windows;
+        CString message;
+        int focus = 0;
+        EXPECT_FALSE(fields.Accept(&message, &focus)) << windows;
+        EXPECT_STREQ(g_strMsgFolderNotLinux, message.c_str());
+        EXPECT_EQ(IDC_DIR_LIMB_PROFILES, focus);
+        EXPECT_STREQ("/d", fields.m_strData.c_str()) << "nothing changed";
+    }
 }
 
 TEST(DirectoriesDialog, OnlyAChangedDeltaTimeFolderAsksForAReload)

@@ -16,6 +16,7 @@
 #include "registry/dialogs/stations/StationDlg.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "shared/SharedConstants.h"
+#include "tests/support/NamedPipe.h"
 
 namespace {
 
@@ -85,6 +86,42 @@ TEST_F(QelAppTest, ASettingsFileThatCannotBeWrittenIsToldOnceAtStart)
     Start();
     EXPECT_TRUE(std::filesystem::is_directory(m_folder.Path() + "Qel.INI"));
     EXPECT_EQ(frame->GetChildCount(), 1);
+}
+
+TEST_F(QelAppTest, NamedPipesForItsFilesAreRefusedAndQelStarts)
+{
+    // Qel.INI, the Delta T table and a limb file, each a named pipe nobody
+    // writes to: opening one waits for ever unless it is refused.
+    std::filesystem::create_directories(m_folder.Path() + "Qel/");
+    const NamedPipe settings(m_folder.Path() + "Qel.INI");
+    const NamedPipe deltaTime(m_folder.Path() + "Qel/DeltaTime.dat");
+    const NamedPipe limb(m_folder.Path() + "Qel/MOONLIMB.DAT");
+    ui.ExpectMessage(g_strMsgSettingsNotSaved);
+    ui.ExpectMessage(g_strMsgDeltaTimeFileDamaged);
+    ui.ExpectDialog(IDD_ABOUTBOX, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
+    m_started = app.InitInstance();
+    ASSERT_TRUE(m_started);
+    frame = static_cast<CMainFrame*>(app.m_pMainWnd);
+    EXPECT_EQ(frame->GetChildCount(), 1);
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_PREDICTIONS_DELTATIME));
+    EXPECT_TRUE(theFiles.m_limbProfileFiles.m_bNoData);
+    // The defaults are taken, and the pipes are left as they were.
+    EXPECT_STREQ((m_folder.Path() + "Qel/Data/").c_str(), theFiles.m_directories.m_strDataDir.c_str());
+    EXPECT_TRUE(std::filesystem::is_fifo(m_folder.Path() + "Qel.INI"));
+    EXPECT_TRUE(std::filesystem::is_fifo(m_folder.Path() + "Qel/DeltaTime.dat"));
+    // Nothing was waited on.
+    EXPECT_FALSE(settings.FreedAWaiter());
+    EXPECT_FALSE(deltaTime.FreedAWaiter());
+    EXPECT_FALSE(limb.FreedAWaiter());
+}
+
+TEST_F(QelAppTest, AWindowsFolderLineIsToldAtStartAndTheDefaultTaken)
+{
+    WriteFileBytes(m_folder.Path() + "Qel.INI", "[Directories]\nC:\\Qel\\Data\\\n/x/\n/x/\n/x/\n/x/\n");
+    ui.ExpectMessage(CString(std::string(g_strMsgSettingsFoldersRefused) + "\nC:\\Qel\\Data\\"));
+    Start();
+    EXPECT_STREQ((m_folder.Path() + "Qel/Data/").c_str(), theFiles.m_directories.m_strDataDir.c_str());
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "C:\\Qel\\Data\\"));
 }
 
 TEST_F(QelAppTest, CommonMissingEndsStartUpWithItsMessageAndNoWindow)

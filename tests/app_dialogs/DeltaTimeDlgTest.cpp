@@ -1,5 +1,6 @@
 // The Delta Time dialog and command, scripted headless.
 
+#include <filesystem>
 #include <string>
 
 #include "AppTestFolder.h"
@@ -7,6 +8,7 @@
 #include "app/DeltaTime.h"
 #include "app/FilesDirectories.h"
 #include "app/dialogs/DeltaTimeDlg.h"
+#include "platform/core/CTime.h"
 #include "platform/core/SafeFile.h"
 #include "shared/Messages.h"
 
@@ -40,6 +42,14 @@ protected:
         m_table.m_nCount = m_table.GetCount();
         ASSERT_STREQ("", m_table.Save(m_directories).c_str());
         m_bytes = ReadFileBytes(m_file);
+        // As after reading it: the command is offered only then.
+        m_directories.m_bDeltaTimeLoaded = TRUE;
+    }
+
+    // The table as a start finds the file now: read, or 45 stand-ins.
+    void LoadAgain()
+    {
+        m_table.Load(m_directories);
     }
 
     AppTestFolder m_folder;
@@ -186,4 +196,61 @@ TEST_F(DeltaTimeDialog, FailedSaveShowsItsMessageAndKeepsTheOldFile)
     EXPECT_EQ(IDOK, RunDeltaTimeCommand(m_directories, m_table));
     EXPECT_EQ(m_bytes, ReadFileBytes(m_file));
     EXPECT_EQ(5, m_table.GetCount());  // the table in memory keeps the edit
+}
+
+TEST_F(DeltaTimeDialog, OkOnATableThatWasNotReadNeverOverwritesTheFile)
+{
+    // Six bytes short: refused, so the table holds the stand-in entries.
+    const std::string damaged = m_bytes.substr(0, m_bytes.size() - 6);
+    WriteFileBytes(m_file, damaged);
+    LoadAgain();
+    ASSERT_FALSE(m_directories.m_bDeltaTimeLoaded);
+    ui.ExpectDialog(IDD_DELTA_TIME, [](DialogDriver& d) {
+        EXPECT_EQ(0, d.Count(IDC_DT_LIST));  // the stand-ins are not shown
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, RunDeltaTimeCommand(m_directories, m_table));
+    EXPECT_EQ(damaged, ReadFileBytes(m_file));
+    EXPECT_FALSE(m_directories.m_bDeltaTimeLoaded);
+}
+
+TEST_F(DeltaTimeDialog, ANewTableIsSavedSoundAndReplacesARefusedFileOnlyAfterYes)
+{
+    const CTime now = CTime::GetCurrentTime();
+    const CString line = CDeltaTime::FormatLine(now.GetMonth(), now.GetYear(), 69.2f);
+    auto enterOneEntry = [](DialogDriver& d) {
+        d.Type(IDC_DT_VALUE, "69.2");
+        d.Click(IDC_DT_ADD);
+        ASSERT_EQ(1, d.Count(IDC_DT_LIST));
+        d.Click(IDOK);
+    };
+
+    // A file that is there but refused: No keeps it, Yes replaces it.
+    const std::string damaged = m_bytes.substr(0, m_bytes.size() - 6);
+    WriteFileBytes(m_file, damaged);
+    LoadAgain();
+    ui.ExpectDialog(IDD_DELTA_TIME, enterOneEntry);
+    ui.ExpectMessage(g_strMsgDeltaTimeReplaceDamaged, IDNO);
+    EXPECT_EQ(IDOK, RunDeltaTimeCommand(m_directories, m_table));
+    EXPECT_EQ(damaged, ReadFileBytes(m_file));
+    EXPECT_EQ(45, m_table.GetCount());
+
+    ui.ExpectDialog(IDD_DELTA_TIME, enterOneEntry);
+    ui.ExpectMessage(g_strMsgDeltaTimeReplaceDamaged, IDYES);
+    EXPECT_EQ(IDOK, RunDeltaTimeCommand(m_directories, m_table));
+    EXPECT_TRUE(m_directories.m_bDeltaTimeLoaded);
+    ASSERT_EQ(1, m_table.GetCount());
+    LoadAgain();
+    ASSERT_TRUE(m_directories.m_bDeltaTimeLoaded);  // the next start reads it
+    ASSERT_EQ(1, m_table.GetCount());
+    EXPECT_STREQ(line.c_str(), m_table.GetEntry(0)->m_strLine.c_str());
+
+    // No file at all: nothing is lost, so nothing is asked.
+    std::filesystem::remove(m_file);
+    LoadAgain();
+    ui.ExpectDialog(IDD_DELTA_TIME, enterOneEntry);
+    EXPECT_EQ(IDOK, RunDeltaTimeCommand(m_directories, m_table));
+    LoadAgain();
+    EXPECT_TRUE(m_directories.m_bDeltaTimeLoaded);
+    EXPECT_EQ(1, m_table.GetCount());
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/CFile.h"
+#include "tests/support/NamedPipe.h"
 
 namespace {
 
@@ -64,6 +65,35 @@ TEST_F(FileTest, OpenModes)
     EXPECT_FALSE(file.Open(m_folder.c_str(), CFile::modeRead));  // a folder is no file
     EXPECT_FALSE(file.Open("", CFile::modeRead));
     EXPECT_THROW(CFile(Path("missing").c_str(), CFile::modeRead), CFileException);
+}
+
+TEST_F(FileTest, OnlyRegularFilesOpenAndNothingWaits)
+{
+    const std::string pipe = Path("DeltaTime.dat");
+    const NamedPipe named(pipe);
+    struct Case {
+        std::string path;
+        UINT flags;
+    };
+    const Case cases[] = {
+        {pipe, CFile::modeRead},
+        {pipe, CFile::modeWrite},
+        {pipe, CFile::modeReadWrite},
+        {pipe, CFile::modeCreate | CFile::modeWrite},
+        {"/dev/null", CFile::modeRead},
+        {"/dev/zero", CFile::modeCreate | CFile::modeReadWrite},
+        {m_folder, CFile::modeRead},
+    };
+    for (const Case& c : cases) {
+        CFile file;
+        EXPECT_FALSE(file.Open(c.path.c_str(), c.flags)) << c.path << ", flags " << c.flags;
+        EXPECT_FALSE(file.IsOpen()) << c.path;
+    }
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(pipe.c_str(), CFile::modeRead, &error));
+    EXPECT_EQ(CFileException::accessDenied, error.m_cause);
+    EXPECT_FALSE(named.FreedAWaiter());
 }
 
 TEST_F(FileTest, MemoryFile)
