@@ -21,6 +21,7 @@ int RunForScreenshot(int argc, char** argv, const CString& path)
     platform::gui::EnsureApplication();
     bool saved = false;
     int ticks = 0;
+    QWidget* aboutSeen = nullptr;
     QTimer watcher;
     watcher.setInterval(700);
     QObject::connect(&watcher, &QTimer::timeout, [&]() {
@@ -34,6 +35,12 @@ int RunForScreenshot(int argc, char** argv, const CString& path)
             return;
         if (modal->windowTitle() != QStringLiteral("About Selvarin")) {
             modal->close();
+            return;
+        }
+        // The screen holds the box only once the X server has shown and
+        // painted it: grab on the tick after it first came up.
+        if (modal != aboutSeen) {
+            aboutSeen = modal;
             return;
         }
         QScreen* screen = QGuiApplication::primaryScreen();

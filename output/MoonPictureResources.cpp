@@ -3,104 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
+#include "output/MoonPhotograph.h"
 #include "output/MoonPicture.h"
 #include "platform/gui/GdiObjects.h"
 
 namespace {
 
 constexpr int kSize = g_nMoonPictureSize;
-constexpr double kCentre = 200.0;
-constexpr double kRadius = 183.0;
-
-// A dark region, an ellipse in disc units (radius 1, x right, y down).
-struct Mare {
-    double x, y, rx, ry;
-    double depth;  // 1: as dark as the darkest mare
-};
-
-// The large maria as the naked eye sees them with north up: Imbrium and
-// Procellarum on the left, Serenitatis, Tranquillitatis, Crisium,
-// Fecunditatis and Nectaris on the right, Nubium and Humorum low on the left.
-const Mare kMaria[] = {
-    {-0.36, -0.44, 0.29, 0.22, 1.0},    // Imbrium
-    {-0.62, -0.04, 0.24, 0.44, 0.9},    // Procellarum
-    {0.17, -0.42, 0.16, 0.15, 1.0},     // Serenitatis
-    {0.33, -0.12, 0.21, 0.17, 1.0},     // Tranquillitatis
-    {0.72, -0.30, 0.12, 0.10, 1.0},     // Crisium
-    {0.62, 0.12, 0.11, 0.18, 0.8},      // Fecunditatis
-    {0.38, 0.30, 0.09, 0.09, 0.8},      // Nectaris
-    {-0.16, 0.38, 0.17, 0.13, 0.7},     // Nubium
-    {-0.52, 0.38, 0.09, 0.09, 0.8},     // Humorum
-    {0.02, -0.74, 0.36, 0.06, 0.5},     // Frigoris
-    {0.05, -0.25, 0.08, 0.06, 0.7},     // Vaporum
-    {-0.24, -0.08, 0.12, 0.08, 0.5},    // Insularum
-    {-0.10, -0.80, 0.035, 0.03, 1.0},   // the crater Plato
-    {-0.93, -0.10, 0.035, 0.06, 1.0},   // the crater Grimaldi
-};
-
-// Bright young craters; Tycho carries rays.
-struct Crater {
-    double x, y, r, gain;
-};
-const Crater kCraters[] = {
-    {-0.12, 0.72, 0.030, 0.30},   // Tycho
-    {-0.30, -0.16, 0.028, 0.22},  // Copernicus
-    {-0.57, -0.13, 0.016, 0.20},  // Kepler
-    {-0.68, -0.38, 0.014, 0.35},  // Aristarchus
-    {0.55, -0.02, 0.012, 0.18},   // Langrenus' neighbourhood
-};
-
-double Hash(int x, int y)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0;
-}
-
-// Smooth value noise in 0..1.
-double Noise(double x, double y)
-{
-    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-    const double fx = x - ix, fy = y - iy;
-    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const double top = Hash(ix, iy) + (Hash(ix + 1, iy) - Hash(ix, iy)) * sx;
-    const double bottom = Hash(ix, iy + 1) + (Hash(ix + 1, iy + 1) - Hash(ix, iy + 1)) * sx;
-    return top + (bottom - top) * sy;
-}
-
-double SmoothStep(double edge0, double edge1, double x)
-{
-    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
-// Brightness of the surface at a point of the disc, about 0.35 .. 1.
-double Albedo(double u, double v)
-{
-    // The maria's edges are warped by noise, so no mare is a plain ellipse.
-    const double warpU = 0.12 * (Noise(u * 4 + 11, v * 4 + 3) - 0.5) + 0.05 * (Noise(u * 13 + 2, v * 13 + 9) - 0.5);
-    const double warpV = 0.12 * (Noise(u * 4 + 31, v * 4 + 17) - 0.5) + 0.05 * (Noise(u * 13 + 5, v * 13 + 23) - 0.5);
-    double mare = 0.0;
-    for (const Mare& m : kMaria) {
-        const double du = (u + warpU - m.x) / m.rx, dv = (v + warpV - m.y) / m.ry;
-        const double d = std::sqrt(du * du + dv * dv);
-        mare = std::max(mare, m.depth * SmoothStep(1.1, 0.6, d));
-    }
-    double a = 0.80 * (1 - mare) + 0.48 * mare;
-    a += 0.10 * (Noise(u * 16, v * 16) - 0.5) + 0.05 * (Noise(u * 45 + 7, v * 45 + 1) - 0.5);
-    for (const Crater& c : kCraters) {
-        const double du = u - c.x, dv = v - c.y;
-        const double d = std::sqrt(du * du + dv * dv);
-        a += c.gain * SmoothStep(c.r * 1.6, c.r * 0.6, d);
-    }
-    // Tycho's rays: faint streaks fading with distance.
-    const double du = u - kCraters[0].x, dv = v - kCraters[0].y;
-    const double d = std::sqrt(du * du + dv * dv);
-    const double rays = std::pow(std::max(0.0, std::cos(9 * std::atan2(dv, du) + 0.7)), 30.0);
-    a += 0.12 * rays * std::exp(-d / 0.35) * SmoothStep(0.03, 0.08, d);
-    return std::clamp(a, 0.0, 1.0);
-}
 
 DWORD Pixel(double red, double green, double blue)
 {
@@ -110,22 +21,10 @@ DWORD Pixel(double red, double green, double blue)
 
 }  // namespace
 
-std::vector<DWORD> DrawNormalMoon()
+std::vector<DWORD> NormalMoonPhotograph()
 {
-    std::vector<DWORD> pixels(static_cast<std::size_t>(kSize) * kSize, 0);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const double px = x + 0.5 - kCentre, py = y + 0.5 - kCentre;
-            const double distance = std::sqrt(px * px + py * py);
-            const double cover = std::clamp(kRadius - distance + 0.5, 0.0, 1.0);
-            if (cover <= 0)
-                continue;
-            const double u = px / kRadius, v = py / kRadius;
-            const double mu = std::sqrt(std::max(0.0, 1 - u * u - v * v));
-            const double light = Albedo(u, v) * (0.88 + 0.12 * mu) * cover;
-            pixels[static_cast<std::size_t>(y) * kSize + x] = Pixel(light * 246, light * 241, light * 228);
-        }
-    return pixels;
+    static_assert(g_nMoonPhotographSize == kSize);
+    return std::vector<DWORD>(std::begin(g_moonPhotograph), std::end(g_moonPhotograph));
 }
 
 std::vector<DWORD> RotateHalfTurn(const std::vector<DWORD>& pixels, int size)
@@ -171,7 +70,7 @@ std::vector<DWORD> StarPixels(DWORD colour, unsigned arms)
 void RegisterMoonPictures()
 {
     using platform::gui::RegisterBitmap;
-    const std::vector<DWORD> normal = DrawNormalMoon();
+    const std::vector<DWORD> normal = NormalMoonPhotograph();
     const std::vector<DWORD> rotated = RotateHalfTurn(normal, kSize);
     const std::vector<DWORD> mirrored = MirrorLeftRight(normal, kSize);
     RegisterBitmap(IDB_MOON_NORMAL, kSize, kSize, normal.data());

@@ -4,14 +4,14 @@
 
 #include "platform/core/WinTypes.h"
 
-// The pictures of the Moon picture, built in code at start-up: the full Moon
-// is a drawing of our own (a grey disc with darker maria roughly where the
-// naked eye sees them and a few craters), not a photograph. Pixels are
-// 0x00RRGGBB, rows from the top.
+// The pictures of the Moon picture, registered at start-up. The full Moon is
+// a photograph rendered at build time from a global albedo map (the
+// generator in tools/moon_picture). Pixels are 0x00RRGGBB, rows from the top.
 
-// The Normal picture: 400 x 400, north up and celestial east to the left,
-// the disc of radius 183 centred on (200, 200) on black.
-std::vector<DWORD> DrawNormalMoon();
+// The Normal picture: 400 x 400, north up and celestial east to the left
+// (Mare Crisium on the right), the disc of radius 183 centred on (200, 200)
+// on black.
+std::vector<DWORD> NormalMoonPhotograph();
 // The same turned through 180 degrees, and flipped left to right.
 std::vector<DWORD> RotateHalfTurn(const std::vector<DWORD>& pixels, int size);
 std::vector<DWORD> MirrorLeftRight(const std::vector<DWORD>& pixels, int size);
