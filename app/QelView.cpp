@@ -1,8 +1,11 @@
 #include "app/QelView.h"
 
+#include <algorithm>
+
 #include "app/QelDoc.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/PrintInfo.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
@@ -74,6 +77,43 @@ CString CQelView::StationLine(const CStation& station)
     part.Format(" %s)", station.m_strEastWest.c_str());
     line += part;
     return line;
+}
+
+void CQelView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    FitWidthToLines();
+}
+
+void CQelView::OnUpdate(CView* pSender, LPARAM lHint, void* pHint)
+{
+    CView::OnUpdate(pSender, lHint, pHint);
+    FitWidthToLines();
+}
+
+void CQelView::FitWidthToLines()
+{
+    auto* frame = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
+    const CQelDoc* doc = GetDocument();
+    if (frame == nullptr || doc == nullptr)
+        return;
+    CClientDC dc(this);
+    OnPrepareDC(&dc);
+    // The names and lines drawn from x 210 on; the periods are shorter.
+    int right = 0;
+    auto widen = [&](const CString& text) { right = std::max(right, 210 + dc.GetTextExtent(text).cx); };
+    for (POSITION pos = doc->m_settings.m_observers.GetHeadPosition(); pos != nullptr;)
+        if (const CObserver* observer = doc->m_settings.m_observers.GetNext(pos))
+            widen(observer->m_strName);
+    for (POSITION pos = doc->m_settings.m_telescopes.GetHeadPosition(); pos != nullptr;)
+        if (const CTelescope* telescope = doc->m_settings.m_telescopes.GetNext(pos))
+            widen(telescope->m_strDescription);
+    for (POSITION pos = doc->m_settings.m_stations.GetHeadPosition(); pos != nullptr;)
+        if (const CStation* station = doc->m_settings.m_stations.GetNext(pos))
+            widen(StationLine(*station));
+    CPoint edge(right + 20, 0);
+    dc.LPtoDP(&edge);
+    frame->EnsureClientWidth(edge.x);
 }
 
 void CQelView::OnDraw(CDC* pDC)

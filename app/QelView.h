@@ -19,6 +19,8 @@ public:
 
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, void* pHint) override;
 
     // Counts the report pages (1 to the total), then the print dialog.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
@@ -34,4 +36,9 @@ public:
 
     CQelDoc* m_pDoc;  // cached by OnDraw and OnUpdateFilePrint
     CReportPages m_reportPages;  // the page counts of the last print preparation
+
+private:
+    // Widens the window, never narrows it, so that the longest line drawn
+    // (a station's, as a rule) is seen whole.
+    void FitWidthToLines();
 };

@@ -1,6 +1,7 @@
 #include "output/ReportFiles.h"
 
 #include "common/Common.h"
+#include "output/AddressText.h"
 #include "observations/Observations.h"
 #include "output/FormEntry.h"
 #include "output/Forms.h"
@@ -97,15 +98,16 @@ std::string ILOCHeaderBytes(CFormEntry& group)
     const COrganisation& organisation = observer.m_organisation;
     const bool direct = organisation.m_strName.IsEmpty() && organisation.m_strContact.IsEmpty();
 
+    // Blank parts are left out, so a placeholder line adds no ", ".
     CString address;
     if (direct) {
-        address = observer.m_strStreet + ", " + observer.m_strPostalCode + "  " + observer.m_strCity + ", " +
-                  observer.m_strCountry;
+        CString town = observer.m_strPostalCode;
+        town.TrimRight();
+        town += (town.IsEmpty() ? "" : "  ") + observer.m_strCity;
+        address = JoinAddress({observer.m_strStreet, town}, observer.m_strCountry);
     } else {
-        address = organisation.m_strAddress1;
-        for (const CString* part : {&organisation.m_strAddress2, &organisation.m_strAddress3, &organisation.m_strCountry})
-            if (!part->IsEmpty())
-                address += ", " + *part;
+        address = JoinAddress({organisation.m_strAddress1, organisation.m_strAddress2, organisation.m_strAddress3},
+                              organisation.m_strCountry);
     }
     std::vector<CString> lines = {
         g_strCaptionPlaceName + station.m_strCity + ", " + station.m_strCountry,

@@ -4,6 +4,7 @@
 
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
+#include "output/AddressText.h"
 #include "observations/Observations.h"
 #include "output/FormEntry.h"
 #include "output/Forms.h"
@@ -361,13 +362,11 @@ void CReportPages::DrawFormFront(CDC& dc, Fonts& fonts, CFormEntry& form, const 
         place += firstStation->m_strCity + ", " + firstStation->m_strCountry;
     }
     dc.TextOut(kLeft, -600, place);
-    CString address = CString(g_strFormAddress) + "  ";
     const COrganisation& organisation = observer.m_organisation;
-    for (const CString* part : {&organisation.m_strName, &organisation.m_strAddress1, &organisation.m_strAddress2,
-                                &organisation.m_strAddress3})
-        if (!part->IsEmpty())
-            address += *part + ", ";
-    address += organisation.m_strCountry;
+    const CString address = CString(g_strFormAddress) + "  " +
+                            JoinAddress({organisation.m_strName, organisation.m_strAddress1,
+                                         organisation.m_strAddress2, organisation.m_strAddress3},
+                                        organisation.m_strCountry);
     dc.TextOut(kLeft, -1000, address);
     dc.TextOut(kLeft, -1400, g_strFormTelescopeTitles);
 

@@ -31,10 +31,30 @@ void COrganisation::Serialize(CArchive& ar)
     }
 }
 
+namespace {
+bool IsBlank(const CString& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] != ' ' && text[i] != '\t')
+            return false;
+    return true;
+}
+}  // namespace
+
 BOOL COrganisation::IsComplete() const
 {
-    return !m_strContact.IsEmpty() && !m_strAddress1.IsEmpty() && !m_strAddress2.IsEmpty() &&
-           !m_strCountry.IsEmpty();
+    return !IsBlank(m_strContact) && !IsBlank(m_strAddress1) && !IsBlank(m_strAddress2) && !IsBlank(m_strCountry);
+}
+
+BOOL COrganisation::HasPlaceholderEmail() const
+{
+    CString address = m_strEmail;
+    address.TrimLeft();
+    address.TrimRight();
+    address.MakeLower();
+    const int at = address.ReverseFind('@');
+    const CString domain = address.Mid(at + 1);
+    return domain == "invalid" || domain.Right(8) == ".invalid";
 }
 
 void SetDefaultOrganisation(COrganisation& organisation, CString strCountry)

@@ -15,8 +15,12 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    // Contact person, address lines 1 and 2 and country all given.
+    // Contact person, address lines 1 and 2 and country all given; a field
+    // of blanks is not.
     BOOL IsComplete() const;
+    // An e-mail address in the reserved ".invalid" domain: a placeholder
+    // that reaches no one.
+    BOOL HasPlaceholderEmail() const;
 
     CString m_strName;
     CString m_strContact;

@@ -38,6 +38,10 @@ inline constexpr const char* g_strMsgObserverUnsaved =
     "You have entered observer information. If you wish to save it, press yes. (Hint: to save observer information next time, press the Add button before you press the OK button.)";
 inline constexpr const char* g_strMsgOrganisationIncomplete =
     "The fields Contact Person, Address1, Address2 and Country must be filled in.";
+// The report address table's e-mail addresses lie in the reserved ".invalid"
+// domain until the user gives the real one.
+inline constexpr const char* g_strMsgOrganisationEmailPlaceholder =
+    "The Email Address must be the organisation's own: an address ending in \".invalid\" reaches no one.";
 inline constexpr const char* g_strMsgTimingMethodInUse =
     "This timing method can not be deleted. It was used during one or more observations.";
 inline constexpr const char* g_strMsgTimingMethodsIdentical =

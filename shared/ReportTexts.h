@@ -7,9 +7,10 @@
 // regional organisation and one for the international centre (entry 8,
 // index 7), chosen by the organisation's home country. Choosing an entry
 // copies its six texts into the organisation's six fields. The entries keep
-// this order; their postal and e-mail addresses are starting values that the
-// user corrects in the Organisation dialog (the ".invalid" domains make sure
-// nothing is sent to a guessed address).
+// this order; their postal and e-mail addresses are placeholders (blank
+// lines, the reserved ".invalid" domain) that the Organisation dialog does
+// not take as filled in, so the user gives the real ones before a report
+// goes out and nothing is sent to a guessed address.
 
 struct ReportAddress {
     const char* organisation;

@@ -278,8 +278,9 @@ void CReactionTimeTestDlg::OnTimer(UINT_PTR nIDEvent)
     if (m_strStart == g_strReactionPause) {
         OnSecondTick();
         CheckTestEnd();
+        // The console warning's tone: heard where the desktop bell is silent.
         if (m_nElapsed >= 1 && Settings().m_bTimeSignal)
-            MessageBeep(MB_OK);
+            MessageBeep(0xFFFFFFFFu);
     }
     if (Settings().m_bSeeing && !m_bEventShown) {
         static const int kEvery[] = {4, 3};  // strength 0, 1; stronger: every tick

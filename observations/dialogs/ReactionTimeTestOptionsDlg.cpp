@@ -80,7 +80,8 @@ void CReactionTimeTestOptionsDlg::OnPredictions()
     dlg.DoModal();
 }
 
-void CReactionTimeTestOptionsDlg::OnBeeps() { MessageBeep(MB_OK); }
+// The tone of the time signal, as the test will give it.
+void CReactionTimeTestOptionsDlg::OnBeeps() { MessageBeep(0xFFFFFFFFu); }
 
 void CReactionTimeTestOptionsDlg::OnOK()
 {

@@ -94,7 +94,8 @@ void CExportDlg::OnOK()
 {
     if (!Exchange(TRUE))
         return;
-    const bool writePredictions = m_bPredictions && HasPredictions();
+    // The table is written also without predictions: its title lines alone.
+    const bool writePredictions = m_bPredictions != FALSE;
     const bool writeIloc = m_bIloc && HasObservations();
     const std::pair<bool, std::pair<const CString*, UINT>> names[] = {
         {writePredictions, {&m_strPredictionsName, IDC_EXPORT_PREDICTIONS_FILE}},

@@ -671,6 +671,20 @@ void CMDIChildWnd::SetClientSize(int cx, int cy)
     sub->setGeometry(placed);
 }
 
+void CMDIChildWnd::EnsureClientWidth(int cx)
+{
+    auto* peer = m_pState ? dynamic_cast<ChildPeer*>(m_pState->peer.get()) : nullptr;
+    if (!peer)
+        return;
+    // The window's own size is set at once, also while it is not shown yet.
+    auto* sub = static_cast<QMdiSubWindow*>(peer->Widget());
+    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    if (sub->width() - 2 * border >= cx)
+        return;
+    SetClientSize(cx, sub->height() - title - border);
+}
+
 void CMDIChildWnd::OnClose()
 {
     CDocument* doc = m_pDocument;

@@ -115,6 +115,9 @@ public:
     // Sizes the window so that its view gets cx x cy pixels, as far as the
     // frame's window area allows.
     void SetClientSize(int cx, int cy);
+    // Widens the window, never narrows it, so that its view gets at least
+    // cx pixels across; the height stays.
+    void EnsureClientWidth(int cx);
 
     // For templates: creates the window with its view on the document.
     BOOL CreateChild(CMDIFrameWnd* pFrame, UINT nIDResource, CView* pView, CDocument* pDoc);

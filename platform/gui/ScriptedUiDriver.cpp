@@ -111,6 +111,25 @@ void DialogDriver::Focus(UINT id)
         detail::UserFocus(static_cast<WndState*>(Ctl(id, "Focus")));
 }
 
+void DialogDriver::Tab()
+{
+    WndState* dlg = m_dialog.GetState();
+    if (!dlg || dlg->children.empty())
+        return;
+    const std::size_t count = dlg->children.size();
+    std::size_t from = count - 1;
+    for (std::size_t i = 0; i < count; ++i)
+        if (dlg->children[i].get() == dlg->focus)
+            from = i;
+    for (std::size_t step = 1; step <= count; ++step) {
+        WndState* c = dlg->children[(from + step) % count].get();
+        if ((c->style & WS_TABSTOP) && detail::CanTakeFocus(c)) {
+            detail::UserFocus(c);
+            return;
+        }
+    }
+}
+
 void DialogDriver::Enter()
 {
     if (m_dialog.GetState())

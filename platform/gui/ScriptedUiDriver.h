@@ -30,6 +30,9 @@ public:
     void SelectText(UINT id, const CString& text);  // the row with exactly this text
     void DoubleClick(UINT id, int index);
     void Focus(UINT id);
+    // The Tab key: the focus goes to the next control of the table that is a
+    // tab stop and can take it; after the last, back to the first.
+    void Tab();
     void Enter();
     void Escape();
     void Close();

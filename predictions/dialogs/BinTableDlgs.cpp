@@ -1,5 +1,6 @@
 #include "predictions/dialogs/BinTableDlgs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "predictions/Statistics.h"
@@ -15,10 +16,12 @@ std::vector<CBinTableDlg::Line> WithTotal(std::vector<CBinTableDlg::Line> lines)
 
 std::vector<CBinTableDlg::Line> MagnitudeLines()
 {
+    // Bin m holds magnitudes m to m + 1.
     std::vector<CBinTableDlg::Line> lines = {{" <  1:", 0}};
-    for (CBinTableDlg::Line& line : CBinTableDlg::Steps(1, 9, 1, "%d - %d:")) {
-        line.bin = static_cast<int>(lines.size());
-        lines.push_back(line);
+    for (int magnitude = 1; magnitude <= 9; ++magnitude) {
+        CString label;
+        label.Format("%d - %d:", magnitude, magnitude + 1);
+        lines.push_back({label, magnitude});
     }
     lines.push_back({"> 10:", 10});
     return WithTotal(lines);
@@ -64,12 +67,13 @@ void CBinTableDlg::OnBuildTemplate(CDialogTemplate& t)
         }
         const int x = 10 + column * columnWidth;
         const int y = 10 + row * 12;
-        t.RText(line.label, IDC_STATIC, x, y, 50, 8);
+        t.RText(line.label, IDC_COUNT_LABEL_FIRST + static_cast<UINT>(n), x, y, 50, 8);
         CountText(t, static_cast<int>(n), x + 54, y, 30);
         bottom = y + 12;
         ++row;
     }
-    const int width = 10 + columns * columnWidth;
+    // Wide enough for the caption in a title bar.
+    const int width = std::max(10 + columns * columnWidth, 150);
     t.Caption(m_caption).Size(width, bottom + 30);
     t.DefPushButton("&OK", IDOK, width / 2 - 25, bottom + 10, 50, 14);
 }

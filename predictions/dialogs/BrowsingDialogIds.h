@@ -82,3 +82,5 @@ constexpr UINT IDC_STAT_APERTURE = 1235;
 
 // The count texts of a distribution dialog, in the order the dialog fills them.
 constexpr UINT IDC_COUNT_FIRST = 1300;
+// The labels of a one-count-a-line table, line by line.
+constexpr UINT IDC_COUNT_LABEL_FIRST = 1340;

@@ -32,10 +32,10 @@ inline constexpr int g_nFindStarCatalogueXZ = 18;
 inline constexpr const char* g_aszFindStarNames[] = {
     "Alpherg",      "Torcular",      "Celaeno",      "Electra",        "Taygeta",         "Maia",
     "Asterope",     "Merope",        "Alcyone",      "Atlas",          "Pleione",         "Prima Hyadum",
-    "Secunda Hyadu", "Ain",          "Aldebaran",    "Elnath",         "Tejat",           "Mebsuta",
-    "Mekbuda",      "Wasat",         "Tegmine",      "Asellus Boreali", "Asellus Austral", "Acubens",
+    "Secunda Hyadum","Ain",          "Aldebaran",    "Elnath",         "Tejat",           "Mebsuta",
+    "Mekbuda",      "Wasat",         "Tegmine",      "Asellus Borealis","Asellus Australis","Acubens",
     "Regulus",      "Tsze Tseang",   "Zavijava",     "Zaniah",         "Porrima",         "Spica",
-    "Zubenelgenubi", "Dschubba",     "Acrab",        "Jabbah",         "Alniyat",         "Antares",
+    "Zubenelgenubi II", "Dschubba",  "Acrab",        "Jabbah",         "Alniyat",         "Antares",
     "Kaus Media",   "Kaus Borealis", "Ainalrami",    "Nunki",          "Albaldah",        "Alshat",
     "Dabih Minor",  "Dabih",         "Nashira",      "Deneb Algedi",   "Ancha",           "Situla",
 };

@@ -16,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "predictions/MonthFileWriter.h"
 #include "predictions/Predictions.h"
+#include "predictions/dialogs/BrowsingDialogIds.h"
 #include "predictions/dialogs/ComputingPredictionsDlg.h"
 #include "predictions/dialogs/EphemerisDialogIds.h"
 #include "predictions/dialogs/NewPredictionsDlg.h"
@@ -25,6 +26,7 @@
 #include "registry/dialogs/stations/StationDlg.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "tests/registry/RegistryTestSupport.h"
+#include "tests/support/DocumentFixture.h"
 #include "tests/support/PredictionPeriodEntry.h"
 
 namespace {
@@ -241,6 +243,45 @@ TEST_F(QelDocNewPredictionsTest, RunWithPredictionsMakesTheFirstCurrentAndOpensT
     EXPECT_EQ(probe.m_nUpdates, 2);  // after computing, and by View Predictions
     EXPECT_EQ(doc->m_predictions.m_nCount, 3);
     EXPECT_EQ(ui.m_beeps, std::vector<UINT>{0xFFFFFFFFu});
+}
+
+// The list opens on the first prediction of the run, also when its time has
+// passed; Next goes on to the first one still to come.
+TEST_F(QelDocNewPredictionsTest, TheListOpensOnTheFirstPredictionAndNextFindsTheFirstToCome)
+{
+    platform::ClockReading now;
+    now.year = 2024;
+    now.month = 3;
+    now.day = 14;
+    now.hour = 12;
+    platform::FakeClock clock(now);
+    platform::SetClock(&clock);
+    WriteMonth(1, 2031);
+    ExpectRequest(IDOK);
+    ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [](DialogDriver& d) {
+        static_cast<CComputingPredictionsDlg&>(d.Dialog()).m_search = [](CPredictions& set, CPredictionHost&) {
+            for (int day : {13, 14, 15}) {
+                doc_fixture::PredictionSpec spec;
+                spec.day = day;
+                CPrediction* p = doc_fixture::MakePrediction(spec);
+                p->m_strLine = p->m_strDate + "  " + p->m_strTime;
+                doc_fixture::InsertPrediction(*set.m_pDoc, p);
+            }
+            return CComputingPredictionsDlg::CRunOutcome();
+        };
+        d.Click(IDOK);
+    });
+    ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [this](DialogDriver& d) {
+        EXPECT_EQ(d.CurSel(IDC_VP_LIST), 0);
+        EXPECT_EQ(doc->m_predictions.m_nCurrent, 0);
+        ASSERT_TRUE(d.Enabled(IDC_VP_NEXT));
+        d.Click(IDC_VP_NEXT);
+        EXPECT_EQ(d.CurSel(IDC_VP_LIST), 1);  // the 14th at 21:30
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    platform::SetClock(nullptr);
+    EXPECT_EQ(doc->m_predictions.m_nCurrent, 1);
 }
 
 TEST_F(QelDocNewPredictionsTest, CancelledComputationStillMarksTheDocumentModified)

@@ -12,6 +12,7 @@
 #include "registry/dialogs/stations/StationDlg.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "tests/registry/RegistryTestSupport.h"
+#include "tests/support/OrganisationEntry.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(QelDocCommandsTest, ObserverAndTimingMethodsCommandsOpenTheirDialogs)
         d.Type(IDC_OBS_STREET, "Main 1");
         d.Type(IDC_OBS_CITY, "Utrecht");
         d.SelectText(IDC_OBS_COUNTRY, "The Netherlands");
-        ui.ExpectDialog(IDD_ORGANISATION, [](DialogDriver& o) { o.Click(IDOK); });
+        ui.ExpectDialog(IDD_ORGANISATION, organisation_entry::CompleteAndOk);
         d.Click(IDC_REGISTRY_ADD);
         EXPECT_EQ(d.Count(IDC_OBS_LIST), 1);
         d.Click(IDOK);

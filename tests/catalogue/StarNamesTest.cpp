@@ -22,14 +22,26 @@ TEST(StarNames, EntriesHoldTheDesignationsInOrder)
     EXPECT_EQ(GetStarNameFromXZNumber(0), "");
 }
 
-TEST(StarNames, LongEntriesAreCutAt32Characters)
+// An entry longer than 32 characters drops whole designations (the
+// Flamsteed one before the Greek one) and keeps its proper name whole.
+TEST(StarNames, LongEntriesDropDesignationsAndKeepTheProperName)
 {
-    // gamma Cnc: "43 Cnc;gamma Cnc;Asellus Borealis" is 33 characters.
-    const int gammaCnc = GetStarNameIndex("gamma Cnc", "", "");
-    EXPECT_EQ(GetStarNameFromIndex(gammaCnc), "43 Cnc;gamma Cnc;Asellus Boreali");
-    // The whole proper name is not in the entry.
-    EXPECT_EQ(GetStarNameIndex("Asellus Borealis", "", ""), 0);
-    EXPECT_EQ(GetStarNameIndex("Asellus Boreali", "", ""), gammaCnc);
+    const struct {
+        int hip;
+        const char* entry;
+        const char* properName;
+    } cases[] = {
+        {42806, "gamma Cnc;Asellus Borealis", "Asellus Borealis"},    // 43 Cnc dropped
+        {42911, "delta Cnc;Asellus Australis", "Asellus Australis"},  // 47 Cnc and DL Cnc dropped
+        {20455, "delta 1 Tau;Secunda Hyadum", "Secunda Hyadum"},      // 61 Tau dropped
+    };
+    for (const auto& c : cases) {
+        const int index = GetXZIndexFromHIPNumber(c.hip);
+        EXPECT_EQ(GetStarNameFromIndex(index), c.entry) << c.hip;
+        EXPECT_EQ(GetStarNameIndex(c.properName, "", ""), index) << c.properName;
+    }
+    // Entries of exactly 32 characters stay whole.
+    EXPECT_EQ(GetStarNameFromIndex(GetXZIndexFromHIPNumber(20635)), "65 Tau;kappa 1 Tau;Alkalbain III");
 }
 
 TEST(StarNames, NameSearchIgnoresLetterCase)

@@ -103,7 +103,7 @@ TEST_F(ObserverEvening, Step2_TheTourEntersTheObserversSettings)
         d.Type(IDC_ORG_ADDRESS1, "Postbus 1");
         d.Type(IDC_ORG_ADDRESS2, "1000 AA Amsterdam");
         d.Type(IDC_ORG_ADDRESS3, "");
-        d.Type(IDC_ORG_EMAIL, "section@example.invalid");
+        d.Type(IDC_ORG_EMAIL, "section@example.org");
         d.Click(IDOK);
     });
     ui.ExpectMessage(g_strWizard4, IDOK);
@@ -492,7 +492,7 @@ TEST_F(ObserverEvening, Step7_ExportAndPrint)
         EXPECT_EQ(lines[i].size(), 76u) << i << ": " << lines[i];
     EXPECT_EQ(lines[0].substr(0, 39), "PLACE NAME     UTRECHT, THE NETHERLANDS");
     EXPECT_EQ(lines[2].substr(0, 61), "ADDRESS        POSTBUS 1, 1000 AA AMSTERDAM, THE NETHERLANDS ");
-    EXPECT_EQ(lines[4].substr(0, 38), "E-MAIL ADDRESS SECTION@EXAMPLE.INVALID");
+    EXPECT_EQ(lines[4].substr(0, 34), "E-MAIL ADDRESS SECTION@EXAMPLE.ORG");
     EXPECT_EQ(lines[6].substr(0, 25), "REPRESENTATIVE JAN JANSEN");
     EXPECT_EQ(lines[8].substr(0, 34), "REPORTED TO    OCCULTATION SECTION");
     // Newton, equatorial, driven; aperture, focal length; the station.

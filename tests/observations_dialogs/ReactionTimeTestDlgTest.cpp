@@ -93,7 +93,8 @@ TEST_F(ReactionTimeTestDlgTest, TheTimeSignalBeepsOncePerElapsedSecondOnlyWhenOn
                 Tick(dlg, 1000);
                 Tick(dlg, 100);  // no second elapsed: no beep
             }
-            EXPECT_EQ(ui.m_beeps.size(), signal ? 4u : 0u);
+            // The console warning's tone, not the desktop bell.
+            EXPECT_EQ(ui.m_beeps, std::vector<UINT>(signal ? 4 : 0, 0xFFFFFFFFu));
         });
     }
 }
@@ -309,20 +310,24 @@ TEST_F(ReactionTimeTestDlgTest, SeeingRedrawsTheStarByStrengthAndLosesArmsOnlyAb
     }
 }
 
-// Each test's event is clicked 250 ms after it shows and estimated at 0.4 s.
+// Each test's event is clicked some time after it shows and estimated, with
+// values of their own, so that an average that took the first, the last or
+// their middle would show.
 TEST_F(ReactionTimeTestDlgTest, AtTheEndTheResultsShowTheRunAndAfterwardsZeros)
 {
     AddTestPrediction(1);
     moon_test::MakeCurrent(doc, 0);
-    test().m_nOccultations = 2;
+    test().m_nOccultations = 3;
     test().m_nRemainingSeconds = 5;
-    auto expectRows = [](const char* measured, const char* estimated, const char* averageMeasured,
-                         const char* averageEstimated) {
+    const int delays[] = {200, 300, 700};
+    const char* const estimates[] = {"0.3", "0.5", "1.0"};
+    auto expectRows = [](std::vector<const char*> measured, std::vector<const char*> estimated,
+                         const char* averageMeasured, const char* averageEstimated) {
         return [=](DialogDriver& r) {
             EXPECT_EQ(r.Dialog().GetWindowText(), "Test Results");
             for (int i = 0; i < 10; ++i) {
-                EXPECT_EQ(r.Text(IDC_TR_MEASURED_FIRST + i), i < 2 ? measured : " ") << i;
-                EXPECT_EQ(r.Text(IDC_TR_ESTIMATED_FIRST + i), i < 2 ? estimated : " ") << i;
+                EXPECT_EQ(r.Text(IDC_TR_MEASURED_FIRST + i), i < 3 ? measured[i] : " ") << i;
+                EXPECT_EQ(r.Text(IDC_TR_ESTIMATED_FIRST + i), i < 3 ? estimated[i] : " ") << i;
             }
             EXPECT_EQ(r.Text(IDC_TR_AVERAGE_MEASURED), averageMeasured);
             EXPECT_EQ(r.Text(IDC_TR_AVERAGE_ESTIMATED), averageEstimated);
@@ -331,18 +336,20 @@ TEST_F(ReactionTimeTestDlgTest, AtTheEndTheResultsShowTheRunAndAfterwardsZeros)
     };
     Run([&](CReactionTimeTestDlg& dlg, DialogDriver& d) {
         d.Click(IDC_RTT_START);
-        for (int i = 0; i < 2000 && d.Text(IDC_RTT_START) != "&Start"; ++i) {
+        for (int i = 0; i < 3000 && d.Text(IDC_RTT_START) != "&Start"; ++i) {
             Tick(dlg);
             if (dlg.m_bEventShown && !dlg.m_bClicked) {
-                clock.Advance(250);
-                ui.ExpectDialog(IDD_REACTION_TIME_ESTIMATE, [](DialogDriver& e) {
-                    e.Type(IDC_RTE_ESTIMATE, "0.4");
+                const int test = dlg.m_nTest - 1;
+                clock.Advance(delays[test]);
+                ui.ExpectDialog(IDD_REACTION_TIME_ESTIMATE, [&](DialogDriver& e) {
+                    e.Type(IDC_RTE_ESTIMATE, estimates[test]);
                     e.Click(IDOK);
                 });
                 d.ClickAt(200, 200);
-                if (dlg.m_nTest == 2)  // the last: the results follow the run
+                if (dlg.m_nTest == 3)  // the last: the results follow the run
                     ui.ExpectDialog(IDD_TEST_RESULTS,
-                                    expectRows("0.25 s", "0.4 s", "Measured: 0.25 s", "Estimated: 0.40 s"));
+                                    expectRows({"0.20 s", "0.30 s", "0.70 s"}, {"0.3 s", "0.5 s", "1.0 s"},
+                                               "Measured: 0.40 s", "Estimated: 0.60 s"));
             }
         }
         EXPECT_EQ(d.Text(IDC_RTT_START), "&Start");
@@ -350,7 +357,8 @@ TEST_F(ReactionTimeTestDlgTest, AtTheEndTheResultsShowTheRunAndAfterwardsZeros)
         EXPECT_FALSE(HasTimer(dlg, 2));
         for (UINT id : {IDC_RTT_RESULTS, IDC_RTT_ORIENTATION, IDC_RTT_OPTIONS})
             EXPECT_TRUE(d.Enabled(id));
-        ui.ExpectDialog(IDD_TEST_RESULTS, expectRows("0.00 s", "0.0 s", "Measured: 0.00 s", "Estimated: 0.00 s"));
+        ui.ExpectDialog(IDD_TEST_RESULTS, expectRows({"0.00 s", "0.00 s", "0.00 s"}, {"0.0 s", "0.0 s", "0.0 s"},
+                                                     "Measured: 0.00 s", "Estimated: 0.00 s"));
         d.Click(IDC_RTT_RESULTS);
     });
 }

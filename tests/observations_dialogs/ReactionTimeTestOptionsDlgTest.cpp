@@ -94,7 +94,7 @@ TEST_F(ReactionTimeTestOptionsDlgTest, ThePredictionChoicesNeedPredictionsAndThe
         EXPECT_FALSE(d.Enabled(IDC_RTO_PREDICTIONS));
         ui.m_beeps.clear();
         d.Click(IDC_RTO_BEEPS);
-        EXPECT_EQ(ui.m_beeps.size(), 1u);
+        EXPECT_EQ(ui.m_beeps, std::vector<UINT>{0xFFFFFFFFu});
         d.Click(IDCANCEL);
     });
     empty.DoModal();

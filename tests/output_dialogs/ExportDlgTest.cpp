@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -168,6 +169,39 @@ TEST_F(ExportDlgTest, FilesAreNumberedOverTheWholeRun)
     EXPECT_EQ(third[16].substr(73), "AAB");
 }
 
+// The address line leaves out parts of blanks and names the country once,
+// also for the report address table's entries as they stand.
+TEST_F(ExportDlgTest, AddressLineLeavesOutBlankPartsAndNamesTheCountryOnce)
+{
+    AddObservation(doc, setup);
+    doc.m_files.m_exportOptions.m_bPredictions = 0;
+    COrganisation& organisation = setup.observer->m_organisation;
+    const COrganisation direct = organisation;
+    const struct {
+        const char* country;  // the table entry's, or none for a direct report
+        const char* street;
+        const char* address;
+    } cases[] = {
+        {"The Netherlands", "", "THE NETHERLANDS"},
+        {"Chad", "", "TOKYO, JAPAN"},  // the international entry
+        {nullptr, "", "3511 AB  UTRECHT, THE NETHERLANDS"},
+        {nullptr, " ", "3511 AB  UTRECHT, THE NETHERLANDS"},
+    };
+    for (const auto& c : cases) {
+        organisation = direct;
+        if (c.country != nullptr) {
+            organisation.m_strCountry = c.country;
+            SetDefaultOrganisation(organisation, c.country);
+        }
+        setup.observer->m_strStreet = c.street;
+        ASSERT_EQ(RunOk(), IDOK);
+        const std::vector<std::string> lines = Lines(Read(Export("ILOC1.txt")));
+        ASSERT_GT(lines.size(), 2u);
+        EXPECT_EQ(lines[2], ("ADDRESS        " + std::string(c.address)).append(76 - 15 - strlen(c.address), ' '))
+            << (c.country ? c.country : "direct");
+    }
+}
+
 TEST_F(ExportDlgTest, UnplainOrEmptyNamesAreRefusedAndNothingIsWritten)
 {
     AddPrediction(doc);
@@ -205,9 +239,49 @@ TEST_F(ExportDlgTest, UnplainOrEmptyNamesAreRefusedAndNothingIsWritten)
     EXPECT_EQ(doc.m_files.m_directories.m_strPredictionsName, "PREDICTIONS");
 }
 
-// A disabled kind writes nothing and keeps its choice; both cleared: nothing
-// written, the closing message all the same.
-TEST_F(ExportDlgTest, DisabledOrClearedKindsWriteNothing)
+// ".." without a slash names the folder above the export folder: refused on
+// its own, not only as part of a path; a single dot is plain.
+TEST_F(ExportDlgTest, DoubleDotIsRefusedWithoutASlash)
+{
+    AddPrediction(doc);
+    AddObservation(doc, setup);
+    const struct {
+        UINT field;
+        const char* name;
+    } cases[] = {
+        {IDC_EXPORT_PREDICTIONS_FILE, ".."},
+        {IDC_EXPORT_ILOC_FILE, ".."},
+    };
+    for (const auto& c : cases) {
+        ui.ExpectDialog(IDD_EXPORT, [&](DialogDriver& d) {
+            d.Type(c.field, c.name);
+            ui.ExpectMessage(g_strMsgFileNameNotPlain);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended()) << c.name;
+            EXPECT_EQ(d.FocusId(), c.field);
+            d.Click(IDCANCEL);
+        });
+        CExportDlg dlg;
+        dlg.m_pDoc = &doc;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // only export/
+    ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) {
+        d.Type(IDC_EXPORT_PREDICTIONS_FILE, "january.txt");
+        d.Click(IDOK);
+    });
+    ui.ExpectMessage(g_strMsgExported);
+    CExportDlg plain;
+    plain.m_pDoc = &doc;
+    EXPECT_EQ(plain.DoModal(), IDOK);
+    EXPECT_TRUE(fs::exists(Export("january.txt")));
+}
+
+// Without predictions the ticked table is written all the same, its two
+// title lines alone; without numbered observations no ILOC file; both
+// cleared: nothing written, the closing message all the same.
+TEST_F(ExportDlgTest, EmptyOrClearedKinds)
 {
     ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) {
         EXPECT_FALSE(d.Enabled(IDC_EXPORT_PREDICTIONS));
@@ -219,8 +293,13 @@ TEST_F(ExportDlgTest, DisabledOrClearedKindsWriteNothing)
     CExportDlg empty;
     empty.m_pDoc = &doc;
     EXPECT_EQ(empty.DoModal(), IDOK);
-    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(Files(), std::vector<std::string>{"PREDICTIONS"});
+    const std::vector<std::string> titles = Lines(Read(Export("PREDICTIONS")));
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0].substr(0, 11), "    Date   ");
+    EXPECT_NE(titles[1].find('\xB0'), std::string::npos);
     EXPECT_EQ(doc.m_files.m_exportOptions.m_bPredictions, 1);
+    fs::remove(Export("PREDICTIONS"));
 
     // Only a graze limit event: not numbered, so no ILOC files.
     ObservationSpec limit;

@@ -157,7 +157,7 @@ TEST_F(FindStarDlgTest, IdentifiersFindAWholeDesignationOnly)
         d.SelectText(IDC_FS_CONSTELLATION, "Ceti");
         d.Click(IDOK);
     });
-    EXPECT_EQ(GetStarNameFromIndex(xi1Cet), "65 Cet;xi 1 Cet;Al Kaff al Jidhm");
+    EXPECT_EQ(GetStarNameFromIndex(xi1Cet), "xi 1 Cet;Al Kaff al Jidhmah I");
 
     // No psi Tau ("psi" lies inside "epsilon"); "MU Vir" is a variable star.
     for (const auto& [letter, constellation] : {std::pair{"Psi", "Tauri"}, {"Mu", "Leonis"}, {"Mu", "Virginis"}}) {

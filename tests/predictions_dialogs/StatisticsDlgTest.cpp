@@ -10,13 +10,22 @@ using platform::gui::DialogDriver;
 
 namespace {
 
-// The count texts a dialog shows, in control order.
-std::vector<std::string> Counts(DialogDriver& d, int n)
+// The n texts a dialog shows from the control first on, in control order.
+std::vector<std::string> Texts(DialogDriver& d, UINT first, int n)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < n; ++i)
-        texts.push_back(d.Text(IDC_COUNT_FIRST + static_cast<UINT>(i)).c_str());
+        texts.push_back(d.Text(first + static_cast<UINT>(i)).c_str());
     return texts;
+}
+
+// The labels "<a> - <b><unit>:" of count steps of width step from first.
+std::vector<std::string> StepLabels(int first, int count, int step, const std::string& unit)
+{
+    std::vector<std::string> labels;
+    for (int a = first; a < first + count * step; a += step)
+        labels.push_back(std::to_string(a) + unit + " - " + std::to_string(a + step) + unit + ":");
+    return labels;
 }
 
 std::vector<std::string> Texts(std::initializer_list<int> values)
@@ -31,12 +40,16 @@ class StatisticsDlgTest : public BrowsingTest {
 protected:
     // Opens the Statistics dialog, clicks the button and reads the n counts
     // of the dialog it opens.
-    std::vector<std::string> Read(CStatistics* statistics, UINT button, UINT dialog, int n, int observations = 0)
+    // With labels, the labels of a one-count-a-line table go to m_labels.
+    std::vector<std::string> Read(CStatistics* statistics, UINT button, UINT dialog, int n, int observations = 0,
+                                  bool labels = false)
     {
         std::vector<std::string> shown;
         ui.ExpectDialog(IDD_STATISTICS, [&](DialogDriver& d) {
             ui.ExpectDialog(dialog, [&](DialogDriver& table) {
-                shown = Counts(table, n);
+                shown = Texts(table, IDC_COUNT_FIRST, n);
+                if (labels)
+                    m_labels = Texts(table, IDC_COUNT_LABEL_FIRST, n);
                 table.Click(IDOK);
             });
             d.Click(button);
@@ -49,6 +62,8 @@ protected:
         EXPECT_EQ(dlg.DoModal(), IDOK);
         return shown;
     }
+
+    std::vector<std::string> m_labels;
 };
 
 // Three observable dark-limb disappearances and a graze at the bright limb
@@ -75,8 +90,9 @@ TEST_F(StatisticsDlgTest, DistributionOfThePartsExample)
     EXPECT_EQ(all, Texts({3, 0, 0, 1, 3, 1}));
 }
 
-// Each line shows its own bin: every bin holds a number of its own.
-TEST_F(StatisticsDlgTest, EachLineShowsItsBin)
+// Each line shows its own bin under its own label: every bin holds a
+// number of its own.
+TEST_F(StatisticsDlgTest, EachLineShowsItsBinUnderItsLabel)
 {
     CStatistics statistics;
     for (int i = 0; i < CStatistics::nBins; ++i)
@@ -90,19 +106,34 @@ TEST_F(StatisticsDlgTest, EachLineShowsItsBin)
             texts.push_back("7");
         return texts;
     };
+    auto withTotal = [](std::vector<std::string> labels) {
+        labels.push_back("Total:");
+        return labels;
+    };
+    const std::vector<std::string> magnitudes = {" <  1:", "1 - 2:", "2 - 3:", "3 - 4:", "4 - 5:", "5 - 6:",
+                                                 "6 - 7:", "7 - 8:", "8 - 9:", "9 - 10:", "> 10:", "Total:"};
+    std::vector<std::string> hours;
+    for (const std::string& label : StepLabels(0, 24, 1, ""))
+        hours.push_back(label.substr(0, label.size() - 1) + " h:");
+    std::vector<std::string> phases;
+    for (const std::string& label : StepLabels(0, 10, 10, ""))
+        phases.push_back(label.substr(0, label.size() - 1) + " %:");
     const struct {
         UINT button, dialog;
-        std::vector<std::string> expected;
+        std::vector<std::string> expected, labels;
     } cases[] = {
-        {IDC_STAT_MAGNITUDE, IDD_MAGNITUDES, bins(0, 11, true)},
-        {IDC_STAT_ALTITUDE, IDD_STAR_ALTITUDE, bins(20, 9, true)},
-        {IDC_STAT_TIME, IDD_TIME_UTC, bins(29, 24, true)},
-        {IDC_STAT_APERTURE, IDD_APERTURE, bins(53, 8, false)},
-        {IDC_STAT_PHASE, IDD_MOON_PHASE, bins(61, 10, true)},
+        {IDC_STAT_MAGNITUDE, IDD_MAGNITUDES, bins(0, 11, true), magnitudes},
+        {IDC_STAT_ALTITUDE, IDD_STAR_ALTITUDE, bins(20, 9, true), withTotal(StepLabels(0, 9, 10, "\xB0"))},
+        {IDC_STAT_TIME, IDD_TIME_UTC, bins(29, 24, true), withTotal(hours)},
+        {IDC_STAT_APERTURE, IDD_APERTURE, bins(53, 8, false),
+         {" 5 cm:", "10 cm:", "15 cm:", "20 cm:", "25 cm:", "30 cm:", "40 cm:", "> 100 cm:"}},
+        {IDC_STAT_PHASE, IDD_MOON_PHASE, bins(61, 10, true), withTotal(phases)},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Read(&statistics, c.button, c.dialog, static_cast<int>(c.expected.size())), c.expected)
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(&statistics, c.button, c.dialog, static_cast<int>(c.expected.size()), 0, true), c.expected)
             << c.dialog;
+        EXPECT_EQ(m_labels, c.labels) << c.dialog;
+    }
 
     // The distribution sums bins 71 to 82 itself; 83 to 88 are not used.
     const int d75 = 1075, r76 = 1076, d77 = 1077, r78 = 1078, d79 = 1079, r80 = 1080, d81 = 1081, r82 = 1082;

@@ -305,14 +305,31 @@ TEST(Organisation, DefaultsByCountry)
         SetDefaultOrganisation(organisation, c.country);
         EXPECT_EQ(organisation.m_strName, c.organisation) << c.country;
         EXPECT_EQ(organisation.m_strCountry, c.resultCountry) << c.country;
-        EXPECT_TRUE(organisation.IsComplete()) << c.country;
+        // The table's shape: contact, two address lines and e-mail given;
+        // but its blank lines and ".invalid" address are placeholders.
+        for (const CString* field : {&organisation.m_strContact, &organisation.m_strAddress1,
+                                     &organisation.m_strAddress2, &organisation.m_strEmail})
+            EXPECT_FALSE(field->IsEmpty()) << c.country;
+        EXPECT_FALSE(organisation.IsComplete()) << c.country;
+        EXPECT_TRUE(organisation.HasPlaceholderEmail()) << c.country;
     }
     COrganisation japan;
     japan.m_strCountry = "Japan";
     SetDefaultOrganisation(japan, "Japan");
     EXPECT_STRNE(japan.m_strName, "ILOC");
-    japan.m_strContact = "";
+    japan.m_strAddress1 = "Mitaka";
+    japan.m_strAddress2 = "Tokyo";
+    EXPECT_TRUE(japan.IsComplete());
+    japan.m_strContact = " ";
     EXPECT_FALSE(japan.IsComplete());
+    for (const char* real : {"iloc@example.org", "invalid@example.org", "x@invalid.example.org", ""}) {
+        japan.m_strEmail = real;
+        EXPECT_FALSE(japan.HasPlaceholderEmail()) << real;
+    }
+    for (const char* placeholder : {"a@b.invalid", "A@B.INVALID", " a@b.invalid ", "a@invalid"}) {
+        japan.m_strEmail = placeholder;
+        EXPECT_TRUE(japan.HasPlaceholderEmail()) << placeholder;
+    }
 }
 
 TEST(PeriodEntry, CalendarBoxesAndMaximumPeriodQuestions)

@@ -100,15 +100,29 @@ StarNameBuilder::Parts StarNameBuilder::Split(const std::string& designations, c
 std::string StarNameBuilder::Build(const std::string& designations, const std::string& properNames,
                                    const std::string& gcvsName) const
 {
-    const Parts parts = Split(designations, properNames, gcvsName);
-    std::string entry;
-    int count = 0;
-    for (const std::string* part : {&parts.flamsteed, &parts.greek, &parts.variable, &parts.proper, &parts.latin}) {
-        if (part->empty() || count == kMaxDesignations)
-            continue;
-        if (count++ > 0)
-            entry += ';';
-        entry += *part;
+    Parts parts = Split(designations, properNames, gcvsName);
+    const auto join = [&parts] {
+        std::string entry;
+        int count = 0;
+        for (const std::string* part : {&parts.flamsteed, &parts.greek, &parts.variable, &parts.proper, &parts.latin}) {
+            if (part->empty() || count == kMaxDesignations)
+                continue;
+            if (count++ > 0)
+                entry += ';';
+            entry += *part;
+        }
+        return entry;
+    };
+    // Too long: whole designations go, the least used for finding a star
+    // first, so that no name is cut inside a word and the proper name stays.
+    std::string entry = join();
+    for (std::string* dropped : {&parts.latin, &parts.variable, &parts.flamsteed, &parts.greek}) {
+        if (entry.size() <= kMaxLength)
+            break;
+        if (!dropped->empty() && entry != *dropped) {
+            dropped->clear();
+            entry = join();
+        }
     }
     if (entry.size() > kMaxLength)
         entry.resize(kMaxLength);

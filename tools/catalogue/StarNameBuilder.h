@@ -7,7 +7,9 @@ namespace xzgen {
 // Builds a star-name entry: one to four designations separated by ";",
 // Flamsteed ("87 Tau"), Greek letter written out ("alpha Tau", "zeta 2 Cnc"),
 // variable-star name ("V752 Sgr"), proper name ("Aldebaran"), Latin-letter
-// Bayer designation ("q Tau"), cut at 32 characters.
+// Bayer designation ("q Tau"), at most 32 characters: a longer entry drops
+// whole designations (Latin letter, variable, Flamsteed, then Greek) and
+// keeps the proper name whole; only a single name longer than that is cut.
 class StarNameBuilder {
 public:
     static constexpr std::size_t kMaxLength = 32;

@@ -67,8 +67,9 @@ BOOL COrganisationDlg::OnInitDialog()
     for (const CString& name : GetOrganisationCountryList()) country->AddString(name);
     SetDlgItemText(IDC_ORG_HOME_COUNTRY, m_strHomeCountry);
     UpdateData(FALSE);
-    // Incomplete entries must be completed: only OK leaves the dialog.
-    GetDlgItem(IDCANCEL)->EnableWindow(m_entries.IsComplete());
+    // Incomplete entries or a placeholder e-mail address must be completed:
+    // only OK leaves the dialog.
+    GetDlgItem(IDCANCEL)->EnableWindow(m_entries.IsComplete() && !m_entries.HasPlaceholderEmail());
     return TRUE;
 }
 
@@ -96,6 +97,11 @@ void COrganisationDlg::OnOK()
     if (!UpdateData(TRUE)) return;
     if (!m_entries.IsComplete()) {
         AfxMessageBox(g_strMsgOrganisationIncomplete);
+        return;
+    }
+    if (m_entries.HasPlaceholderEmail()) {
+        AfxMessageBox(g_strMsgOrganisationEmailPlaceholder);
+        GotoDlgCtrl(GetDlgItem(IDC_ORG_EMAIL));
         return;
     }
     m_organisation = m_entries;

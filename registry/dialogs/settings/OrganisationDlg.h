@@ -7,7 +7,7 @@
 
 // The organisation an observer reports to. OK writes the fields into the
 // organisation handed over; Cancel (enabled only while the entries are
-// complete on opening) leaves it as it was.
+// complete, with a real e-mail address, on opening) leaves it as it was.
 class COrganisationDlg : public CDialog {
 public:
     COrganisationDlg(COrganisation& organisation, const CString& strHomeCountry, CWnd* pParent = nullptr);

@@ -46,8 +46,6 @@ void CStationDlg::OnBuildTemplate(CDialogTemplate& t)
     t.ComboBox(IDC_STATION_TELESCOPE, 70, 7, 150, 100);
     t.LText("Observatory:", IDC_STATIC, 7, 25, 60, 8);
     t.EditText(IDC_STATION_OBSERVATORY, 70, 23, 150, 12);
-    t.LText("Station ID:", IDC_STATIC, 230, 25, 45, 8);
-    t.EditText(IDC_STATION_ID, 278, 23, 50, 12);
     t.LText("City:", IDC_STATIC, 7, 41, 60, 8);
     t.EditText(IDC_STATION_CITY, 70, 39, 150, 12);
     t.LText("Country:", IDC_STATIC, 7, 57, 60, 8);
@@ -67,6 +65,9 @@ void CStationDlg::OnBuildTemplate(CDialogTemplate& t)
     t.LText("m", IDC_STATIC, 114, 105, 10, 8);
     t.LText("Geodetic Datum:", IDC_STATIC, 7, 121, 60, 8);
     t.ComboBox(IDC_STATION_DATUM, 70, 119, 100, 80, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);
+    // Tab runs down the left column, then down the right one.
+    t.LText("Station ID:", IDC_STATIC, 230, 25, 45, 8);
+    t.EditText(IDC_STATION_ID, 278, 23, 50, 12);
     t.GroupBox("Station Type:", IDC_STATIC, 230, 40, 160, 36);
     t.RadioButton("Permanent", IDC_STATION_PERMANENT, 236, 50, 100, 10, WS_GROUP | WS_TABSTOP);
     t.RadioButton("Temporary/Graze Site", IDC_STATION_TEMPORARY, 236, 62, 100, 10);

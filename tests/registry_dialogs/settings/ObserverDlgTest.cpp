@@ -3,6 +3,7 @@
 #include "registry/dialogs/settings/OrganisationDlg.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
 #include "shared/Messages.h"
+#include "tests/support/OrganisationEntry.h"
 
 using namespace settings_dialog_test;
 using platform::gui::DialogDriver;
@@ -72,7 +73,8 @@ TEST_F(ObserverDlgTest, AddOpensOrganisationPrefilledByCountry)
             EXPECT_EQ(d.Text(IDC_ORG_HOME_COUNTRY), c.country);
             EXPECT_EQ(d.Text(IDC_ORG_NAME), c.organisation);
             EXPECT_EQ(d.Text(IDC_ORG_COUNTRY), c.organisationCountry);
-            d.Click(IDOK);
+            EXPECT_FALSE(d.Enabled(IDCANCEL));  // the table's placeholders are to be replaced
+            organisation_entry::CompleteAndOk(d);
         });
         EditObserversWithDialog(reg.doc);
         ASSERT_EQ(reg.s.m_observers.GetCount(), 3);
@@ -92,6 +94,7 @@ TEST_F(ObserverDlgTest, OrganisationCountryChoiceAndCompleteness)
 {
     COrganisation organisation;
     SetDefaultOrganisation(organisation, "Chad");
+    organisation_entry::Complete(organisation);
     ui.ExpectDialog(IDD_ORGANISATION, [](DialogDriver& d) {
         EXPECT_TRUE(d.Enabled(IDCANCEL));
         d.Type(IDC_ORG_NAME, "typed");
@@ -108,7 +111,7 @@ TEST_F(ObserverDlgTest, OrganisationCountryChoiceAndCompleteness)
         d.Click(IDOK);  // refused
         EXPECT_FALSE(d.Ended());
         d.Type(IDC_ORG_CONTACT, "Jane");
-        d.Click(IDOK);
+        organisation_entry::CompleteAndOk(d);
     });
     ui.ExpectMessage(g_strMsgOrganisationIncomplete);
     COrganisationDlg dlg(organisation, "Chad");
@@ -130,14 +133,69 @@ TEST_F(ObserverDlgTest, OrganisationCountryChoiceAndCompleteness)
         d.Type(IDC_ORG_ADDRESS2, "a2");
         d.SelectText(IDC_ORG_COUNTRY, "Belgium");  // the default replaces the typed fields
         d.Type(IDC_ORG_CONTACT, "Jan");
-        d.Click(IDOK);
+        organisation_entry::CompleteAndOk(d);
     });
     ui.ExpectMessage(g_strMsgOrganisationIncomplete);
     COrganisationDlg incomplete(empty, "");
     ASSERT_EQ(incomplete.DoModal(), IDOK);
     EXPECT_EQ(empty.m_strContact, "Jan");
     EXPECT_EQ(empty.m_strCountry, "Belgium");
-    EXPECT_FALSE(empty.m_strAddress1.IsEmpty());
+    EXPECT_EQ(empty.m_strAddress1, "Postbus 1");
+}
+
+// The table's placeholders are not taken as filled in: a field of blanks
+// counts as empty, an e-mail address in the reserved ".invalid" domain is
+// asked for again (the focus on it); Cancel stays off until both are mended.
+TEST_F(ObserverDlgTest, OrganisationPlaceholdersAreNotFilledIn)
+{
+    COrganisation organisation;
+    organisation.m_strCountry = "The Netherlands";
+    SetDefaultOrganisation(organisation, "The Netherlands");
+    const COrganisation table = organisation;
+    ui.ExpectDialog(IDD_ORGANISATION, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDCANCEL));
+        EXPECT_EQ(d.Text(IDC_ORG_ADDRESS1), " ");
+        d.Click(IDOK);  // blank address lines
+        EXPECT_FALSE(d.Ended());
+        d.Type(IDC_ORG_ADDRESS1, "Postbus 1");
+        d.Type(IDC_ORG_ADDRESS2, "  \t ");
+        d.Click(IDOK);  // still blank
+        d.Type(IDC_ORG_ADDRESS2, "1000 AA Amsterdam");
+        d.Focus(IDC_ORG_NAME);
+        d.Click(IDOK);  // the table's e-mail address
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), IDC_ORG_EMAIL);
+        d.Type(IDC_ORG_EMAIL, "Section@Nederland.INVALID ");
+        d.Click(IDOK);  // in any letter case
+        EXPECT_FALSE(d.Ended());
+        d.Type(IDC_ORG_EMAIL, "section@invalid.example.org");
+        d.Click(IDOK);
+    });
+    ui.ExpectMessage(g_strMsgOrganisationIncomplete);
+    ui.ExpectMessage(g_strMsgOrganisationIncomplete);
+    ui.ExpectMessage(g_strMsgOrganisationEmailPlaceholder);
+    ui.ExpectMessage(g_strMsgOrganisationEmailPlaceholder);
+    COrganisationDlg dlg(organisation, "The Netherlands");
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(organisation.m_strEmail, "section@invalid.example.org");
+
+    // Mended, Cancel is on; with the table's e-mail address back it is off,
+    // while no e-mail address at all is no placeholder.
+    ui.ExpectDialog(IDD_ORGANISATION, [](DialogDriver& d) {
+        EXPECT_TRUE(d.Enabled(IDCANCEL));
+        d.Click(IDCANCEL);
+    });
+    COrganisationDlg again(organisation, "The Netherlands");
+    EXPECT_EQ(again.DoModal(), IDCANCEL);
+    COrganisation placeholderOnly = organisation;
+    placeholderOnly.m_strEmail = table.m_strEmail;
+    ui.ExpectDialog(IDD_ORGANISATION, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDCANCEL));
+        d.Type(IDC_ORG_EMAIL, "");
+        d.Click(IDOK);
+    });
+    COrganisationDlg withoutEmail(placeholderOnly, "The Netherlands");
+    EXPECT_EQ(withoutEmail.DoModal(), IDOK);
 }
 
 // The entry check names the first empty field; a range error is refused by
@@ -176,7 +234,7 @@ TEST_F(ObserverDlgTest, EntryCheckRangesAndDuplicates)
     ui.ExpectMessage(g_strMsgObserverIncomplete);
     ui.ExpectMessage("Please enter an integer between 1900 and 2000.");
     ui.ExpectMessage("Please enter an integer between 1900 and 2000.");
-    ui.ExpectDialog(IDD_ORGANISATION, [](DialogDriver& d) { d.Click(IDOK); });
+    ui.ExpectDialog(IDD_ORGANISATION, organisation_entry::CompleteAndOk);
     EditObserversWithDialog(r.doc);
     ASSERT_EQ(r.s.m_observers.GetCount(), 3);
     EXPECT_EQ(Items<CObserver>(r.s.m_observers)[2]->m_nBirthYear, 2000);
@@ -215,7 +273,7 @@ TEST_F(ObserverDlgTest, CancelAfterAddUpdateDeleteChangesNothing)
         EXPECT_EQ(d.Text(IDC_OBS_NAME), "Carl");
         d.Click(IDCANCEL);
     });
-    ui.ExpectDialog(IDD_ORGANISATION, [](DialogDriver& d) { d.Click(IDOK); });
+    ui.ExpectDialog(IDD_ORGANISATION, organisation_entry::CompleteAndOk);
     EditObserversWithDialog(r.doc);
     EXPECT_TRUE(r.Capture() == before);
     EXPECT_EQ(r.annScope->m_strObserver, "Ann");
@@ -251,7 +309,7 @@ TEST_F(ObserverDlgTest, OkRepointsAndRebuilds)
         EXPECT_FALSE(d.Enabled(IDCANCEL));  // the fixture's organisation is empty
         d.SelectText(IDC_ORG_COUNTRY, "Belgium");
         d.Type(IDC_ORG_NAME, "Mine");
-        d.Click(IDOK);
+        organisation_entry::CompleteAndOk(d);
     });
     EditObserversWithDialog(r.doc);
     const std::vector<CObserver*> observers = Items<CObserver>(r.s.m_observers);
@@ -294,7 +352,7 @@ TEST_F(ObserverDlgTest, OkWithEmptyListAsksWhenWorthSaving)
     ui.ExpectMessage(g_strMsgObserverUnsaved, IDYES);
     ui.ExpectMessage(g_strMsgObserverIncomplete);
     ui.ExpectMessage(g_strMsgObserverUnsaved, IDYES);
-    ui.ExpectDialog(IDD_ORGANISATION, [](DialogDriver& d) { d.Click(IDOK); });
+    ui.ExpectDialog(IDD_ORGANISATION, organisation_entry::CompleteAndOk);
     EditObserversWithDialog(empty);
     ASSERT_EQ(empty.m_settings.m_observers.GetCount(), 1);
     EXPECT_EQ(Items<CObserver>(empty.m_settings.m_observers)[0]->m_organisation.m_strName, "IOTA-ES");

@@ -162,6 +162,32 @@ TEST_F(StationDialog, CountryChoiceOffersTheGridButtonForTheNetherlandsOnly)
     dlg.DoModal();
 }
 
+// Tab runs down the left column of fields, then down the right one (the
+// station ID, the type and the unit), then to the list and the buttons.
+TEST_F(StationDialog, TabFollowsTheFieldsAsLaidOut)
+{
+    CObList stations;
+    CStationDlg dlg(stations, m_doc, &m_grid);
+    std::vector<UINT> order;
+    ui.ExpectDialog(IDD_STATION, [&order](DialogDriver& d) {
+        d.Focus(IDC_STATION_TELESCOPE);
+        for (int i = 0; i < 19; ++i) {
+            order.push_back(d.FocusId());
+            d.Tab();
+        }
+        d.Dialog().EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    const std::vector<UINT> expected = {
+        IDC_STATION_TELESCOPE,    IDC_STATION_OBSERVATORY,   IDC_STATION_CITY,        IDC_STATION_COUNTRY,
+        IDC_STATION_LON_DEGREES,  IDC_STATION_LON_MINUTES,   IDC_STATION_LON_SECONDS, IDC_STATION_EAST_WEST,
+        IDC_STATION_LAT_DEGREES,  IDC_STATION_LAT_MINUTES,   IDC_STATION_LAT_SECONDS, IDC_STATION_NORTH_SOUTH,
+        IDC_STATION_HEIGHT,       IDC_STATION_DATUM,         IDC_STATION_ID,          IDC_STATION_PERMANENT,
+        IDC_STATION_KM,           IDC_STATION_LIST,          IDC_STATION_ADD,
+    };
+    EXPECT_EQ(order, expected);
+}
+
 // OK with an empty list asks about what was entered: No closes without a
 // station, Yes adds it, and Yes with refused fields keeps the dialog open.
 TEST_F(StationDialog, OkWithUnaddedEntriesAsks)
