@@ -7,16 +7,17 @@
 //   13     WATTS.DAT of its length, zero but for the rest of the input at an
 //          offset its first four bytes give (rare: each read is 26.5 MB);
 //   14     MOONLIMB.DAT and 15 WATTS.DAT of the input's own length (refused).
-// The bytes after the file's first 64 also give the points asked for: Watts
+// The input from its 65th byte on also gives the points asked for: Watts
 // angles, librations and distances of any value, NaN and infinities
 // included. Promises checked: the probe's flags follow the file; a refused
 // file is named in the message and never opens; heights stay within 3.2"
 // and corrections at the Moon's distances within the cubic's reach.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 
 #include "FuzzReaders.h"
 #include "predictions/LimbProfileFiles.h"
