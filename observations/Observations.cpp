@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Common.h"
+#include "common/WholePart.h"
 #include "observations/Observation.h"
 #include "platform/core/CArchive.h"
 #include "predictions/Prediction.h"
@@ -339,11 +340,11 @@ void CObservations::AddToStatistics()
     CObservation* o = m_pCurrent;
     if (o == nullptr)
         return;
-    int magnitude = static_cast<int>(o->m_fMagnitude);
+    int magnitude = WholePart(o->m_fMagnitude);
     int altitude = 0;
     int phase = 0;
     if (const CPrediction* p = o->m_pPrediction) {
-        magnitude = static_cast<int>(p->m_fMagnitude);
+        magnitude = WholePart(p->m_fMagnitude);
         altitude = p->m_nAltitude / 10;
         phase = p->m_nIllumination / 10;
     }

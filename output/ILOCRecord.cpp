@@ -1,10 +1,12 @@
 #include "output/ILOCRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
+#include "common/WholePart.h"
 #include "observations/Observation.h"
 #include "registry/Station.h"
 #include "registry/TimingMethod.h"
@@ -38,10 +40,8 @@ bool IsGrazeLimitEvent(const CObservation& o)
 // never reach 1000, so the field keeps its 5 columns and below 60 s.
 CString Seconds(double seconds, float accuracy)
 {
-    const int w = static_cast<int>(seconds + 0.0001);
-    int t = static_cast<int>((seconds - w) * 1000.0 + 1e-6) + 1;
-    if (t >= 1000)
-        t = 999;
+    const int w = WholePart(seconds + 0.0001);
+    int t = std::min(WholePart((seconds - w) * 1000.0 + 1e-6), 998) + 1;
     if (t < 0)
         t = 0;
     CString text;
@@ -104,7 +104,9 @@ CString ReactionTime(CObservation& o)
 {
     if (o.m_strPersonalEquation != "Subtracted" && o.m_strPersonalEquation != "Not subtracted")
         return "  ";
-    const int h = static_cast<int>(o.m_fReactionTime * 1000.0 + 1.0) / 10;
+    // Not a number is no reaction time: blank, as one below 0.
+    const double scaled = o.m_fReactionTime * 1000.0 + 1.0;
+    const int h = std::isnan(scaled) ? -1 : WholePart(scaled) / 10;
     CString text;
     if (h < 0) {
         text = "  ";
@@ -124,10 +126,10 @@ CString Accuracy(CObservation& o)
     if (IsGrazeLimitEvent(o))
         return "   ";
     const double accuracy = o.m_fAccuracy;
-    const int a = static_cast<int>(accuracy);
-    const int h = static_cast<int>((accuracy - a) * 1000.0 + 1.0) / 10;
+    const int a = WholePart(accuracy);
+    const int h = WholePart((accuracy - a) * 1000.0 + 1.0) / 10;
     CString text;
-    if (a >= 10 || a < 0 || h < 0) {
+    if (std::isnan(accuracy) || a >= 10 || a < 0 || h < 0) {
         text = "   ";
         o.m_strGeneratedRemarks.AppendFormat("Accuracy = %1.1f s. ", accuracy);
     } else if (a == 0 && h < 10) {
@@ -144,11 +146,11 @@ CString Accuracy(CObservation& o)
 // below 1 dB stay blank.
 CString SignalToNoise(float ratio)
 {
-    const long rounded = std::lround(ratio);
+    const int rounded = WholePart(std::round(ratio));
     if (ratio == 0.0f || rounded < 1)
         return "  ";
     CString text;
-    text.Format("%2d", static_cast<int>(rounded > 99 ? 99 : rounded));
+    text.Format("%2d", rounded > 99 ? 99 : rounded);
     return text;
 }
 

@@ -7,7 +7,7 @@
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
 #include "common/Common.h"
-#include "output/WholePart.h"
+#include "common/WholePart.h"
 #include "platform/core/CArchive.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/GdiObjects.h"

@@ -7,6 +7,7 @@
 
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
+#include "common/WholePart.h"
 #include "observations/Observation.h"
 #include "output/Moon.h"
 #include "output/ReportDocument.h"
@@ -45,9 +46,6 @@ int Orientation()
     return moon ? moon->m_nOrientation : 0;
 }
 
-// Whole part: truncation toward zero, also for negative values.
-int Whole(double value) { return static_cast<int>(value); }
-
 double DegreesToRadians(double degrees)
 {
     ConvertDegreesToRadians(&degrees);
@@ -65,7 +63,7 @@ struct Span {
 
 Span RowSpan(const CPrediction& prediction, int y)
 {
-    const int w = std::abs(Whole(kShadedRadius * std::cos(std::asin((kCentre - y) / double(kShadedRadius))) + 0.5));
+    const int w = std::abs(WholePart(kShadedRadius * std::cos(std::asin((kCentre - y) / double(kShadedRadius))) + 0.5));
     if (prediction.m_strEclipse == "Umbra")
         return {kCentre - w, kCentre + w, Treatment::Tint};
     if (prediction.m_strEclipse == "Partial") {
@@ -74,8 +72,8 @@ Span RowSpan(const CPrediction& prediction, int y)
         const int sy = prediction.m_nShadowY;
         if (y < sy - r || y > sy + r)
             return {1, 0, Treatment::Tint};
-        const int f = Whole(std::sqrt(34225.0 - double(kCentre - y) * (kCentre - y)));
-        const int l = Whole(std::sqrt(double(r) * r - double(sy - y) * (sy - y)));
+        const int f = WholePart(std::sqrt(34225.0 - double(kCentre - y) * (kCentre - y)));
+        const int l = WholePart(std::sqrt(double(r) * r - double(sy - y) * (sy - y)));
         Span span{std::max(kCentre - f, sx - l), std::min(kCentre + f, sx + l), Treatment::Tint};
         if (span.left == span.right)
             --span.right;
@@ -83,8 +81,8 @@ Span RowSpan(const CPrediction& prediction, int y)
     }
     const double c = std::cos(g_dElongation);
     if (g_bWaxing)
-        return {kCentre - w, Whole(kCentre + w * c), Treatment::Darken};
-    return {Whole(kCentre - w * c), kCentre + w, Treatment::Darken};
+        return {kCentre - w, WholePart(kCentre + w * c), Treatment::Darken};
+    return {WholePart(kCentre - w * c), kCentre + w, Treatment::Darken};
 }
 
 void TreatPixel(BYTE* pixel, int bytesPerPixel, Treatment treatment, BOOL darkSide)
@@ -190,8 +188,8 @@ void ComputeStarPosition() { ComputeStarPositionAt(g_pMoonViewPrediction->m_fWat
 void ComputeStarPositionAt(double dWattsAngle)
 {
     g_dWattsAngle = DegreesToRadians(dWattsAngle);
-    g_nStarX = Whole(std::cos(kPi / 2 - g_dWattsAngle) * (g_dOrientationX * 186) + kCentre);
-    g_nStarY = Whole(std::sin(kPi / 2 - g_dWattsAngle) * (g_dOrientationY * 186) + kCentre);
+    g_nStarX = WholePart(std::cos(kPi / 2 - g_dWattsAngle) * (g_dOrientationX * 186) + kCentre);
+    g_nStarY = WholePart(std::sin(kPi / 2 - g_dWattsAngle) * (g_dOrientationY * 186) + kCentre);
 }
 
 UINT StarBitmapIdOfLetter(char letter)
@@ -230,8 +228,8 @@ void DrawWattsAngleRing(CDC* target)
     const double toRadians = kPi / 180.0;
     for (int degrees = 0; degrees < 360; degrees += 10) {
         const double a = degrees * toRadians;
-        target->MoveTo(Whole(kCentre - 189 * std::sin(a)), Whole(kCentre - 189 * std::cos(a)));
-        target->LineTo(Whole(kCentre - 194 * std::sin(a)), Whole(kCentre - 194 * std::cos(a)));
+        target->MoveTo(WholePart(kCentre - 189 * std::sin(a)), WholePart(kCentre - 189 * std::cos(a)));
+        target->LineTo(WholePart(kCentre - 194 * std::sin(a)), WholePart(kCentre - 194 * std::cos(a)));
     }
     const COLORREF oldColor = target->SetTextColor(RGB(255, 255, 255));
     const int oldMode = target->SetBkMode(TRANSPARENT);
@@ -239,8 +237,8 @@ void DrawWattsAngleRing(CDC* target)
         const double a = degrees * toRadians;
         CString label;
         label.Format("%3d\xB0", degrees);
-        target->TextOut(Whole(169 * g_dOrientationX * std::sin(a) + kCentre - 15),
-                        Whole(169 * g_dOrientationY * std::cos(a) + kCentre - 8), label);
+        target->TextOut(WholePart(169 * g_dOrientationX * std::sin(a) + kCentre - 15),
+                        WholePart(169 * g_dOrientationY * std::cos(a) + kCentre - 8), label);
     }
     target->SetBkMode(oldMode);
     target->SetTextColor(oldColor);

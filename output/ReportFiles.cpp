@@ -1,8 +1,9 @@
 #include "output/ReportFiles.h"
 
 #include "common/Common.h"
-#include "output/AddressText.h"
+#include "common/WholePart.h"
 #include "observations/Observations.h"
+#include "output/AddressText.h"
 #include "output/FormEntry.h"
 #include "output/Forms.h"
 #include "output/ILOCRecord.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-bool IsWhole(double value) { return 10.0 * value == 10.0 * static_cast<long>(value); }
+// Whole and within the int range; not a number is not whole.
+bool IsWhole(double value) { return 10.0 * value == 10.0 * WholePart(value); }
 
 // Fixed columns: T, letter, three codes, aperture (6), focal length (6),
 // longitude and latitude (14 each after two blanks), height (6), datum (12)
@@ -36,17 +38,17 @@ CString TelescopeLine(CFormEntry& group)
     const double aperture = telescope ? telescope->m_fAperture : 0.0;
     const double focalLength = telescope ? telescope->m_fFocalLength : 0.0;
     if (IsWhole(aperture))
-        line.AppendFormat("%3d   ", static_cast<int>(aperture));
+        line.AppendFormat("%3d   ", WholePart(aperture));
     else
         line.AppendFormat("%5.1f ", aperture);
     if (IsWhole(focalLength))
-        line.AppendFormat(" %3d  ", static_cast<int>(focalLength));
+        line.AppendFormat(" %3d  ", WholePart(focalLength));
     else
         line.AppendFormat(" %5.1f", focalLength);
     line += "  " + ILOCColumn(group.FormatLongitudeExport(0), 14) + "  " + ILOCColumn(group.FormatLatitudeExport(0), 14);
     const double height = station ? station->m_fHeight : 0.0;
     if (IsWhole(height))
-        line.AppendFormat("%4d  ", static_cast<int>(height));
+        line.AppendFormat("%4d  ", WholePart(height));
     else
         line.AppendFormat("%6.1f", height);
     line += ILOCColumn(station ? station->m_strDatum : CString(), 12);

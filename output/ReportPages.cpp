@@ -4,8 +4,9 @@
 
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
-#include "output/AddressText.h"
+#include "common/WholePart.h"
 #include "observations/Observations.h"
+#include "output/AddressText.h"
 #include "output/FormEntry.h"
 #include "output/Forms.h"
 #include "output/GrazePointLine.h"
@@ -63,7 +64,8 @@ CString LatitudeText(const CStation* s)
              : CString();
 }
 
-bool IsWhole(double value) { return 10.0 * value == 10.0 * static_cast<long>(value); }
+// Whole and within the int range; not a number is not whole.
+bool IsWhole(double value) { return 10.0 * value == 10.0 * WholePart(value); }
 
 // Two predictions of one object: the same XZ number, and for number 0
 // (planets) the same name.
@@ -175,8 +177,8 @@ int CReportPages::DrawHeader(CDC& dc, const CString& first, const CString& first
     CString observer, telescope, station;
     observer.Format("Observer   : %s (age %d, experience %d)", set.m_strObserver, set.m_nObserverAge,
                     set.m_nExperience);
-    telescope.Format("Telescope  : %d cm (%d%% optical efficiency)", static_cast<int>(set.m_dAperture),
-                     static_cast<int>(set.m_dOpticalEfficiency));
+    telescope.Format("Telescope  : %d cm (%d%% optical efficiency)", WholePart(set.m_dAperture),
+                     WholePart(set.m_dOpticalEfficiency));
     station.Format("Station    : %s (local horizon%s", set.m_strStation, set.m_nLocalHorizon == 0 ? " on)" : " off)");
     const CString rows[4][2] = {{first, firstRight},
                                 {observer, LongitudeText(set.m_pStation)},

@@ -3,11 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "common/Common.h"
+#include "platform/core/CException.h"
 #include "shared/Messages.h"
 
 namespace {
@@ -37,31 +34,28 @@ CLimbProfileFiles::CLimbProfileFiles()
       m_bOpen(FALSE),
       m_nLength(0),
       m_pLimbProfilesFolder(nullptr),
-      m_pMap(nullptr),
-      m_nMapLength(0)
+      m_nDataLength(0)
 {
 }
 
 CLimbProfileFiles::~CLimbProfileFiles() { Close(); }
 
-void CLimbProfileFiles::Unmap()
+void CLimbProfileFiles::Release()
 {
-    if (m_pMap)
-        ::munmap(const_cast<unsigned char*>(m_pMap), m_nMapLength);
-    m_pMap = nullptr;
-    m_nMapLength = 0;
+    m_pData.reset();
+    m_nDataLength = 0;
 }
 
 void CLimbProfileFiles::Close()
 {
-    Unmap();
+    Release();
     m_file.Close();
     m_bOpen = FALSE;
 }
 
 BOOL CLimbProfileFiles::OpenFile()
 {
-    Unmap();
+    Release();
     m_file.Close();
     if (m_file.Open(m_strPath, CFile::modeRead | CFile::shareDenyWrite)) {
         m_nLength = m_file.GetLength();
@@ -71,19 +65,25 @@ BOOL CLimbProfileFiles::OpenFile()
     return FALSE;
 }
 
-BOOL CLimbProfileFiles::MapOpenFile()
+BOOL CLimbProfileFiles::ReadOpenFile()
 {
     if (m_nLength != nWattsFullLength && m_nLength != nMoonLimbLength)
         return FALSE;
-    const int fd = ::open(m_strPath, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    auto data = std::make_unique_for_overwrite<unsigned char[]>(m_nLength);
+    DWORD done = 0;
+    try {
+        m_file.SeekToBegin();
+        while (done < m_nLength) {
+            const UINT read = m_file.Read(data.get() + done, m_nLength - done);
+            if (read == 0)
+                return FALSE;  // cut short since its length was taken
+            done += read;
+        }
+    } catch (const CException&) {
         return FALSE;
-    void* map = ::mmap(nullptr, m_nLength, PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (map == MAP_FAILED)
-        return FALSE;
-    m_pMap = static_cast<const unsigned char*>(map);
-    m_nMapLength = m_nLength;
+    }
+    m_pData = std::move(data);
+    m_nDataLength = m_nLength;
     return TRUE;
 }
 
@@ -100,7 +100,7 @@ BOOL CLimbProfileFiles::OpenSource(int source)
     if (!OpenFile())
         return FALSE;
     const DWORD expected = source == nWatts ? nWattsFullLength : nMoonLimbLength;
-    if (m_nLength != expected || !MapOpenFile()) {
+    if (m_nLength != expected || !ReadOpenFile()) {
         m_file.Close();
         return FALSE;
     }
@@ -146,20 +146,20 @@ void CLimbProfileFiles::ReadLimbHeight(int W, int L, int B, double* height)
     if (!m_bOpen)
         return;
     *height = 0.0;
-    if (!m_pMap || W < 0 || W > 3599 || L < -90 || L > 90 || B < -80 || B > 80)
+    if (!m_pData || W < 0 || W > 3599 || L < -90 || L > 90 || B < -80 || B > 80)
         return;
-    if (m_nMapLength == nWattsFullLength) {
+    if (m_nDataLength == nWattsFullLength) {
         const std::size_t offset =
             static_cast<std::size_t>(W) + static_cast<std::size_t>(90 - L) * 145800 + static_cast<std::size_t>(80 - B) * 1800;
-        if (offset + 2 > m_nMapLength)
+        if (offset + 2 > m_nDataLength)
             return;
-        const auto h = static_cast<std::int16_t>((m_pMap[offset] << 8) | m_pMap[offset + 1]);
+        const auto h = static_cast<std::int16_t>((m_pData[offset] << 8) | m_pData[offset + 1]);
         *height = Clamped((h / 64) / 100.0);
     } else {
         const std::size_t offset = static_cast<std::size_t>(((90 - L) * 9225) / 2 + ((80 - B) * 225) / 2 + W / 8);
-        if (offset + 1 > m_nMapLength)
+        if (offset + 1 > m_nDataLength)
             return;
-        const unsigned char byte = m_pMap[offset];
+        const unsigned char byte = m_pData[offset];
         const double magnitude = (byte & 0x7F) / 25.0;
         *height = Clamped(byte & 0x80 ? -magnitude : magnitude);
     }

@@ -17,6 +17,7 @@
 // bits 0..6 the magnitude M; height = M/25.
 
 #include <cstddef>
+#include <memory>
 
 #include "platform/core/CFile.h"
 #include "platform/core/CObject.h"
@@ -87,10 +88,13 @@ public:
     const CString* m_pLimbProfilesFolder;
 
 private:
-    // Maps the open file when it has one of the two lengths.
-    BOOL MapOpenFile();
-    void Unmap();
+    // Reads the whole open file into m_pData when it has one of the two
+    // lengths. The grids are read from this private copy, so that a file
+    // replaced or cut short while in use cannot fault a read (as a mapping
+    // of it would).
+    BOOL ReadOpenFile();
+    void Release();
 
-    const unsigned char* m_pMap;  // the open file, read-only, while it is usable
-    std::size_t m_nMapLength;
+    std::unique_ptr<unsigned char[]> m_pData;  // the open file's bytes, while it is usable
+    std::size_t m_nDataLength;
 };

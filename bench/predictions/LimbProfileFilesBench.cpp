@@ -51,4 +51,20 @@ void BM_GetLimbCorrection(benchmark::State& state)
 }
 BENCHMARK(BM_GetLimbCorrection);
 
+// Opening WATTS.DAT, as the limb-profile view does for each drawing: the
+// whole file read into memory.
+void BM_OpenWattsFile(benchmark::State& state)
+{
+    WattsGrid grid;
+    CLimbProfileFiles limb;
+    limb.m_pLimbProfilesFolder = &grid.m_folder;
+    for (auto _ : state) {
+        if (!limb.OpenSource(CLimbProfileFiles::nWatts)) {
+            state.SkipWithError("no WATTS.DAT");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenWattsFile)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -3,8 +3,8 @@
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
 #include "common/Common.h"
+#include "common/WholePart.h"
 #include "output/LunarLimbProfiles.h"
-#include "output/WholePart.h"
 #include "output/dialogs/LimbProfileDialogIds.h"
 
 CLimbProfileDataDlg::CLimbProfileDataDlg(CWnd* pParentWnd)

@@ -2,8 +2,8 @@
 
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
+#include "common/WholePart.h"
 #include "output/LunarLimbProfiles.h"
-#include "output/WholePart.h"
 #include "output/dialogs/LimbProfileDialogIds.h"
 #include "shared/Messages.h"
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include <vector>
 
 #include "RecordsTestSupport.h"
@@ -312,6 +315,18 @@ TEST_F(ObservationListTest, StatisticsBinsStayInTheirGroups)
     EXPECT_EQ(unlinked->m_nMagnitudeBin, 0);
     EXPECT_EQ(unlinked->m_nAltitudeBin, 0);
     EXPECT_EQ(m_list.m_statistics.m_nTotal, 2);
+
+    // Magnitudes beyond any int from a damaged file: the group's ends, none
+    // counted as a number; not a number gives class 0.
+    for (const auto& [magnitude, bin] : {std::pair{1.0e10f, 19}, std::pair{-1.0e10f, 0},
+                                         std::pair{std::numeric_limits<float>::quiet_NaN(), 0}}) {
+        CObservation* odd = MakeObservation(2460002.5, 5);
+        odd->m_fMagnitude = magnitude;
+        m_list.m_pCurrent = odd;
+        m_list.AddToStatistics();
+        m_list.InsertSorted();
+        EXPECT_EQ(odd->m_nMagnitudeBin, bin) << magnitude;
+    }
 }
 
 // Deleting clears every pointer to the observation, links that are not

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "catalogue/Astrolex.h"
 #include "output/ILOCRecord.h"
+#include "output/ReportFiles.h"
 #include "tests/support/DocumentFixture.h"
 
 namespace {
@@ -107,6 +110,12 @@ TEST_F(ILOCRecordTest, NumericFieldsAndTheirRemarks)
         {[](CObservation& o) { o.m_fTemperature = -12.0f; }, 54, 55, "  ", "Temperature = -12 C. "},
         {[](CObservation& o) { o.m_fTemperature = -9.6f; }, 54, 55, "  ", "Temperature = -10 C. "},
         {[](CObservation& o) { o.m_fTemperature = 100.0f; }, 54, 55, "  ", "Temperature = 100 C. "},
+        // Not a number, as a damaged file may hold: no field is shifted.
+        {[](CObservation& o) { o.m_dSecond = std::nan(""); }, 13, 17, "000  ", ""},
+        {[](CObservation& o) { o.m_fReactionTime = std::nanf(""); }, 42, 43, "  ", ""},
+        {[](CObservation& o) { o.m_fAccuracy = std::nanf(""); }, 44, 46, "   ", "Accuracy = 1.#QNAN s. "},
+        {[](CObservation& o) { o.m_fSignalToNoise = std::nanf(""); }, 48, 49, "  ", ""},
+        {[](CObservation& o) { o.m_fReactionTime = 3.5e13f; }, 42, 43, "  ", "Reaction Time = 35000000970752.0 s. "},
     };
     for (const Case& c : cases) {
         auto o = Example();
@@ -116,6 +125,20 @@ TEST_F(ILOCRecordTest, NumericFieldsAndTheirRemarks)
         EXPECT_EQ(Columns(record, c.first, c.last), c.columns) << c.first;
         EXPECT_EQ(o->m_strGeneratedRemarks, c.remarks) << c.columns;
     }
+}
+
+// Telescope sizes no int holds, as a damaged file may give them: written as
+// the numbers they are (cut at the line's end), never as a wrapped integer.
+TEST_F(ILOCRecordTest, TelescopeSizesBeyondAnIntAreWrittenAsTheyAre)
+{
+    setup.telescope->m_fAperture = 1.0e10f;
+    setup.telescope->m_fFocalLength = std::nanf("");
+    AddObservation(doc, setup);
+    const std::vector<CReportFile> files = ILOCReportFiles(doc, "ILOC");
+    ASSERT_EQ(files.size(), 1u);
+    const std::size_t line = files[0].bytes.find("\nTA");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(files[0].bytes.substr(line + 6, 23), "10000000000.0  1.#QNAN ");
 }
 
 // The codes read from texts.

@@ -151,6 +151,35 @@ TEST_F(LimbProfileFilesTest, FilesAreUsedOnlyAtTheirFullLength)
                                         "WATTS.DAT is not used: it has 1000 bytes instead of 26535600.");
 }
 
+// Replacing a file in use, as cp does it (cut to nothing, then written
+// anew), neither faults a read nor changes the heights until the next open.
+TEST_F(LimbProfileFilesTest, AFileReplacedWhileOpenIsReadAsItWasOpened)
+{
+    for (const int source : {CLimbProfileFiles::nMoonLimb, CLimbProfileFiles::nWatts}) {
+        SCOPED_TRACE(source);
+        const auto write = [&](double height) {
+            if (source == CLimbProfileFiles::nWatts) {
+                WattsFile watts(Watts());
+                watts.Put(8, -2, 4, height);
+                watts.Put(3592, -90, -80, height);
+            } else {
+                MoonLimbFile moonLimb(MoonLimb());
+                moonLimb.Put(8, -2, 4, height);
+                moonLimb.Put(3592, -90, -80, height);
+            }
+        };
+        write(1.0);
+        ASSERT_TRUE(m_limb.OpenSource(source));
+        const std::filesystem::path path = source == CLimbProfileFiles::nWatts ? Watts() : MoonLimb();
+        std::filesystem::resize_file(path, 0);
+        EXPECT_DOUBLE_EQ(Height(8, -2, 4), 1.0);
+        write(2.0);
+        EXPECT_DOUBLE_EQ(Height(3592, -90, -80), 1.0);
+        ASSERT_TRUE(m_limb.OpenSource(source));
+        EXPECT_DOUBLE_EQ(Height(8, -2, 4), 2.0);
+    }
+}
+
 // Four sample Watts angles across 360/0; p = 0.5 gives the cubic's midpoint.
 TEST_F(LimbProfileFilesTest, AWattsAngleOf359Point9SamplesAcrossZeroAtTheMidpoint)
 {

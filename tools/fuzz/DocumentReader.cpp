@@ -4,9 +4,13 @@
 // user does next:
 //   - saved, it reads again, and saved again it gives the same bytes;
 //   - each registry editor opened and cancelled leaves the same bytes;
+//   - the report lines, ILOC records, statistics, export files and printed
+//     pages are made from it (DocumentOutputs.cpp), and it still saves and
+//     reads again;
 //   - each registry editor opened and closed with OK (the commit, relinking
 //     and rebuilt combinations) leaves a document that saves and reads again.
 
+#include <limits>
 #include <memory>
 
 #include "FuzzReaders.h"
@@ -63,6 +67,10 @@ void ReadDocument(const std::uint8_t* data, std::size_t size)
         if (Store(*doc) != saved)
             FuzzFailure("document", std::string("Cancel of the ") + s_editorNames[i] + " editor changed the document");
     }
+    RunDocumentOutputs(*doc);
+    if (!Load(Store(*doc)))
+        FuzzFailure("document", "after the reports and the export the saved document is refused");
+
     for (std::size_t i = 0; i < std::size(s_editors); ++i) {
         (doc->m_settings.*s_editors[i])(*doc, [](CObList&) { return IDOK; });
         if (!Load(Store(*doc)))
@@ -71,7 +79,8 @@ void ReadDocument(const std::uint8_t* data, std::size_t size)
     }
 }
 
-// A new document, and one with something in every list the file holds.
+// A new document, one with something in every list the file holds, and
+// that one with numbers out of every range.
 std::vector<std::string> DocumentSeeds()
 {
     // A seed the program refuses would fuzz nothing but the refusal.
@@ -144,6 +153,19 @@ std::vector<std::string> DocumentSeeds()
 
     doc.m_animations.m_moon.m_pTelescope = telescope;
     doc.m_animations.m_moon.m_pEyepiece = eyepiece;
+    seeds.push_back(bytes(doc));
+
+    // The same with values no dialog lets through but a file may hold.
+    telescope->m_fAperture = 3.5e13f;
+    telescope->m_fFocalLength = std::numeric_limits<float>::infinity();
+    station->m_fHeight = -1.0e20f;
+    observation->m_strPersonalEquation = "Subtracted";
+    observation->m_fReactionTime = std::numeric_limits<float>::quiet_NaN();
+    observation->m_fAccuracy = 1.0e30f;
+    observation->m_dSecond = std::numeric_limits<double>::quiet_NaN();
+    observation->m_fMagnitude = -1.0e30f;
+    observation->m_fSignalToNoise = std::numeric_limits<float>::quiet_NaN();
+    first->m_fMagnitude = std::numeric_limits<float>::quiet_NaN();
     seeds.push_back(bytes(doc));
     return seeds;
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class CQelDoc;
+
 struct FuzzReader {
     const char* name;
     void (*read)(const std::uint8_t* data, std::size_t size);
@@ -43,10 +45,15 @@ std::vector<std::string> FuzzSeedFiles(const char* subfolder);
 void ReadArchive(const std::uint8_t* data, std::size_t size);
 std::vector<std::string> ArchiveSeeds();
 
-// A document through CQelDoc::LoadFrom; then re-save, and the registry
-// editors' snapshot with Cancel and OK.
+// A document through CQelDoc::LoadFrom; then re-save, the registry editors'
+// snapshot with Cancel, the outputs below, and the editors with OK.
 void ReadDocument(const std::uint8_t* data, std::size_t size);
 std::vector<std::string> DocumentSeeds();
+
+// The outputs of a document that loaded: report lines, ILOC records,
+// statistics, the export files (into a folder of the work folder) and the
+// printed pages.
+void RunDocumentOutputs(CQelDoc& doc);
 
 // "DeltaTime.dat" through CDeltaTimes::Load; then the Delta Time editor and
 // the save.
@@ -62,3 +69,14 @@ std::vector<std::string> SettingsSeeds();
 // order; then re-save, navigation, statistics and deleting every record.
 void ReadRecords(const std::uint8_t* data, std::size_t size);
 std::vector<std::string> RecordsSeeds();
+
+// A monthly ephemeris file through CMonthlyEphemeris: the quick, whole and
+// range tests, and the load with its list lines.
+void ReadMonthFile(const std::uint8_t* data, std::size_t size);
+std::vector<std::string> MonthSeeds();
+
+// "MOONLIMB.DAT" or "WATTS.DAT" through CLimbProfileFiles: the probe, the
+// open and the heights and corrections of the grid (LimbFileReader.cpp says
+// how an input becomes a file).
+void ReadLimbFile(const std::uint8_t* data, std::size_t size);
+std::vector<std::string> LimbSeeds();

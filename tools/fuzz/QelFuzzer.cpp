@@ -15,6 +15,7 @@
 #include "FuzzReaders.h"
 #include "platform/core/CFile.h"
 #include "platform/gui/UiDriver.h"
+#include "platform/gui/WinApp.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ const FuzzReader s_readers[] = {
     {"deltat", ReadDeltaTimes, DeltaTimeSeeds},
     {"settings", ReadSettingsFile, SettingsSeeds},
     {"records", ReadRecords, RecordsSeeds},
+    {"month", ReadMonthFile, MonthSeeds},
+    {"limb", ReadLimbFile, LimbSeeds},
 };
 
 // No reader may reach the person in front of the program: a message box or
@@ -68,6 +71,10 @@ void WriteSeeds(const std::string& folder)
 }
 
 }  // namespace
+
+// The printed pages load fonts: the leaks of the system libraries that
+// tools/lsan.supp names for the tests are theirs, not Qel's, in every run.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus\n"; }
 
 void FuzzFailure(const char* reader, const std::string& what)
 {
@@ -114,6 +121,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     ::setenv("HOME", s_workFolder.c_str(), 1);
     platform::SetFolderCreation(false);
     platform::gui::SetUiDriver(&s_driver);
+    // The printed pages measure their fonts: an application without a screen.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::gui::EnsureApplication();
 
     if (const char* seeds = std::getenv("QEL_FUZZ_WRITE_SEEDS")) {
         WriteSeeds(seeds);

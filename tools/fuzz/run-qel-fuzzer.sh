@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes Qel's file readers (documents, the records, the Delta T table,
-# Qel.INI and the archive) from seeds the program writes itself, the
+# Fuzzes Qel's file readers (documents with what users do after a load, the
+# records, the Delta T table, Qel.INI, month files, limb files and the
+# archive) from seeds the program writes itself, the
 # committed seed folders beside this script and, when QEL_FUZZ_DELTA_TABLE
 # names it, the shipped Delta T table.
 #
@@ -28,7 +29,7 @@ mkdir -p "$corpus" "$work/seeds"
 if ! QEL_FUZZ_SEED_FOLDER=$here QEL_FUZZ_WRITE_SEEDS=$work/seeds "$fuzzer" >"$work/seeds.log" 2>&1; then
   echo "the fuzzer could not write its seeds:"; tail -n 40 "$work/seeds.log"; exit 1
 fi
-"$fuzzer" -max_total_time="$seconds" -max_len=20480 -rss_limit_mb=2048 -timeout=10 \
+"$fuzzer" -max_total_time="$seconds" -max_len=40960 -rss_limit_mb=2048 -timeout=10 \
   -print_final_stats=1 -print_coverage=1 -artifact_prefix="$work/" "$corpus" "$work/seeds" >"$work/log" 2>&1
 status=$?
 
