@@ -257,16 +257,18 @@ TEST_F(ObserverEvening, Step3_NewPredictionsForJanuary)
     EXPECT_EQ(rows, set.m_nCount);
     EXPECT_EQ(set.m_nCurrent, 0);
     EXPECT_GT(set.GetAt(0)->m_dJD, ClockJulianDate());
-    int stars = 0, planets = 0, grazes = 0;
+    int stars = 0, planets = 0, grazes = 0, conjunctions = 0;
     for (int i = 0; i < set.m_nCount; ++i) {
         const CPrediction* p = set.GetAt(i);
         EXPECT_EQ(p->m_nMonth, 1) << i;
         EXPECT_FALSE(p->m_strLine.IsEmpty()) << i;
         (p->m_nXZNumber > 0 ? stars : planets)++;
         grazes += p->m_bGraze ? 1 : 0;
+        conjunctions += p->m_strPhenomenon == g_strConjunction ? 1 : 0;
     }
-    std::printf("January 2026 at Utrecht: %d predictions, %d of stars, %d of planets, %d grazes\n", set.m_nCount,
-                stars, planets, grazes);
+    std::printf("January 2026 at Utrecht: %d predictions, %d of stars, %d of planets, %d grazes (%d of them "
+                "conjunctions)\n",
+                set.m_nCount, stars, planets, grazes, conjunctions);
     EXPECT_GT(stars, 10);
     EXPECT_TRUE(doc->IsModified());
 }
