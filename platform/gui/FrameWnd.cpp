@@ -644,6 +644,13 @@ void CMDIChildWnd::MDIActivate()
         m_pMDIFrame->SetActiveChild(this);
 }
 
+// The pixels an MDI window's frame adds: its border, and its title bar.
+static void FrameWidths(QMdiSubWindow* sub, int* border, int* title)
+{
+    *border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    *title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+}
+
 void CMDIChildWnd::SetClientSize(int cx, int cy)
 {
     if (m_pState)
@@ -652,8 +659,8 @@ void CMDIChildWnd::SetClientSize(int cx, int cy)
     if (!peer)
         return;
     auto* sub = static_cast<QMdiSubWindow*>(peer->Widget());
-    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    int border = 0, title = 0;
+    FrameWidths(sub, &border, &title);
     QSize size(cx + 2 * border, cy + title + border);
     QMdiArea* area = sub->mdiArea();
     if (!area) {
@@ -678,8 +685,8 @@ void CMDIChildWnd::EnsureClientWidth(int cx)
         return;
     // The window's own size is set at once, also while it is not shown yet.
     auto* sub = static_cast<QMdiSubWindow*>(peer->Widget());
-    const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    int border = 0, title = 0;
+    FrameWidths(sub, &border, &title);
     if (sub->width() - 2 * border >= cx)
         return;
     SetClientSize(cx, sub->height() - title - border);

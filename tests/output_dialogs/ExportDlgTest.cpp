@@ -67,6 +67,22 @@ protected:
         dlg.m_pDoc = &doc;
         return dlg.DoModal();
     }
+    // The name typed into the field is refused with the message: the dialog
+    // stays open with the focus on the field, and Cancel ends it.
+    void ExpectNameRefused(UINT field, const std::string& name, const char* message)
+    {
+        ui.ExpectDialog(IDD_EXPORT, [&](DialogDriver& d) {
+            d.Type(field, name.c_str());
+            ui.ExpectMessage(message);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended()) << name;
+            EXPECT_EQ(d.FocusId(), field);
+            d.Click(IDCANCEL);
+        });
+        CExportDlg dlg;
+        dlg.m_pDoc = &doc;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
     std::vector<std::string> Files() const
     {
         std::vector<std::string> names;
@@ -220,20 +236,8 @@ TEST_F(ExportDlgTest, UnplainOrEmptyNamesAreRefusedAndNothingIsWritten)
         {IDC_EXPORT_PREDICTIONS_FILE, "new\nline", g_strMsgFileNameNotPlain},
         {IDC_EXPORT_PREDICTIONS_FILE, tooLong.c_str(), g_strMsgFileNameNotPlain},
     };
-    for (const Case& c : cases) {
-        const std::string name = c.name;
-        ui.ExpectDialog(IDD_EXPORT, [&](DialogDriver& d) {
-            d.Type(c.field, name.c_str());
-            ui.ExpectMessage(c.message);
-            d.Click(IDOK);
-            EXPECT_FALSE(d.Ended());
-            EXPECT_EQ(d.FocusId(), c.field);
-            d.Click(IDCANCEL);
-        });
-        CExportDlg dlg;
-        dlg.m_pDoc = &doc;
-        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    }
+    for (const Case& c : cases)
+        ExpectNameRefused(c.field, c.name, c.message);
     EXPECT_TRUE(Files().empty());
     EXPECT_FALSE(fs::exists(folder / "x"));
     EXPECT_EQ(doc.m_files.m_directories.m_strPredictionsName, "PREDICTIONS");
@@ -245,26 +249,8 @@ TEST_F(ExportDlgTest, DoubleDotIsRefusedWithoutASlash)
 {
     AddPrediction(doc);
     AddObservation(doc, setup);
-    const struct {
-        UINT field;
-        const char* name;
-    } cases[] = {
-        {IDC_EXPORT_PREDICTIONS_FILE, ".."},
-        {IDC_EXPORT_ILOC_FILE, ".."},
-    };
-    for (const auto& c : cases) {
-        ui.ExpectDialog(IDD_EXPORT, [&](DialogDriver& d) {
-            d.Type(c.field, c.name);
-            ui.ExpectMessage(g_strMsgFileNameNotPlain);
-            d.Click(IDOK);
-            EXPECT_FALSE(d.Ended()) << c.name;
-            EXPECT_EQ(d.FocusId(), c.field);
-            d.Click(IDCANCEL);
-        });
-        CExportDlg dlg;
-        dlg.m_pDoc = &doc;
-        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    }
+    for (UINT field : {IDC_EXPORT_PREDICTIONS_FILE, IDC_EXPORT_ILOC_FILE})
+        ExpectNameRefused(field, "..", g_strMsgFileNameNotPlain);
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // only export/
     ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) {
