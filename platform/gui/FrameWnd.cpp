@@ -644,24 +644,34 @@ void CMDIChildWnd::MDIActivate()
         m_pMDIFrame->SetActiveChild(this);
 }
 
-// The pixels an MDI window's frame adds: its border, and its title bar.
-static void FrameWidths(QMdiSubWindow* sub, int* border, int* title)
+// A child's MDI window (null before it has one) and the pixels its frame
+// adds: the border on each side, and the title bar.
+struct ChildFrame {
+    QMdiSubWindow* sub = nullptr;
+    int border = 0, title = 0;
+};
+
+static ChildFrame FrameOf(platform::gui::detail::WndState* state)
 {
-    *border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-    *title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    ChildFrame frame;
+    auto* peer = state ? dynamic_cast<ChildPeer*>(state->peer.get()) : nullptr;
+    if (!peer)
+        return frame;
+    frame.sub = static_cast<QMdiSubWindow*>(peer->Widget());
+    frame.border = frame.sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame.sub);
+    frame.title = frame.sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame.sub);
+    return frame;
 }
 
 void CMDIChildWnd::SetClientSize(int cx, int cy)
 {
     if (m_pState)
         m_pState->rect = CRect(0, 0, cx, cy);
-    auto* peer = m_pState ? dynamic_cast<ChildPeer*>(m_pState->peer.get()) : nullptr;
-    if (!peer)
+    const ChildFrame frame = FrameOf(m_pState);
+    QMdiSubWindow* sub = frame.sub;
+    if (!sub)
         return;
-    auto* sub = static_cast<QMdiSubWindow*>(peer->Widget());
-    int border = 0, title = 0;
-    FrameWidths(sub, &border, &title);
-    QSize size(cx + 2 * border, cy + title + border);
+    QSize size(cx + 2 * frame.border, cy + frame.title + frame.border);
     QMdiArea* area = sub->mdiArea();
     if (!area) {
         sub->resize(size);
@@ -680,16 +690,11 @@ void CMDIChildWnd::SetClientSize(int cx, int cy)
 
 void CMDIChildWnd::EnsureClientWidth(int cx)
 {
-    auto* peer = m_pState ? dynamic_cast<ChildPeer*>(m_pState->peer.get()) : nullptr;
-    if (!peer)
-        return;
     // The window's own size is set at once, also while it is not shown yet.
-    auto* sub = static_cast<QMdiSubWindow*>(peer->Widget());
-    int border = 0, title = 0;
-    FrameWidths(sub, &border, &title);
-    if (sub->width() - 2 * border >= cx)
+    const ChildFrame frame = FrameOf(m_pState);
+    if (!frame.sub || frame.sub->width() - 2 * frame.border >= cx)
         return;
-    SetClientSize(cx, sub->height() - title - border);
+    SetClientSize(cx, frame.sub->height() - frame.title - frame.border);
 }
 
 void CMDIChildWnd::OnClose()

@@ -43,7 +43,7 @@ TEST(PredictionRun, WritesTheSameCsvAndCountersTwice)
     EXPECT_EQ(csv[0], csv[1]);
     EXPECT_EQ(csv[0].rfind("star,hip,sao,planet,phenomenon,ut,jd_ut_mean_limb,limb_correction_s,"
                            "libration_correction_s,delta_t_s,pa_deg,cusp_deg,altitude_deg,sun_altitude_deg,"
-                           "magnitude,rate,graze_line\n",
+                           "magnitude,rate\n",
                            0),
               0u);
     EXPECT_GT(std::count(csv[0].begin(), csv[0].end(), '\n'), 2);
