@@ -74,11 +74,8 @@ BOOL CDeltaTimeEditor::Add(CString* pMessage)
     return Update(m_fDeltaT, pMessage);
 }
 
-BOOL CDeltaTimeEditor::Update(float fDeltaT, CString* pMessage)
+BOOL CDeltaTimeEditor::IsAcceptedValue(float fDeltaT, CString* pMessage)
 {
-    if (m_nSelected < 0 || m_nSelected >= GetCount())
-        return TRUE;
-    CDeltaTime& entry = m_entries[m_nSelected];
     // Written so that a NaN is refused too.
     if (!(fDeltaT > 0.0f)) {
         if (pMessage)
@@ -91,6 +88,16 @@ BOOL CDeltaTimeEditor::Update(float fDeltaT, CString* pMessage)
             *pMessage = g_strMsgDeltaTimeTooLarge;
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CDeltaTimeEditor::Update(float fDeltaT, CString* pMessage)
+{
+    if (m_nSelected < 0 || m_nSelected >= GetCount())
+        return TRUE;
+    CDeltaTime& entry = m_entries[m_nSelected];
+    if (!IsAcceptedValue(fDeltaT, pMessage))
+        return FALSE;
     m_fDeltaT = fDeltaT;
     m_strLine = CDeltaTime::FormatLine(entry.m_nMonth, entry.m_nYear, fDeltaT);
     entry.m_fDeltaT = fDeltaT;

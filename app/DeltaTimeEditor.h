@@ -48,6 +48,9 @@ public:
     // not above zero or above g_fMaxDeltaT gives its message and changes
     // nothing. Nothing without a selection.
     BOOL Update(float fDeltaT, CString* pMessage);
+    // Whether the field takes this value: above zero and at most
+    // g_fMaxDeltaT; else FALSE with the message (when asked for).
+    static BOOL IsAcceptedValue(float fDeltaT, CString* pMessage);
 
     // OK of the command: the table gets as many entries as the copy, each
     // entry the copy's values, and the count. The caller then saves it

@@ -71,21 +71,29 @@ void CPredictions::InterpolateGeometry(int nSlot, double dHours)
     project(moonRA10, moonDec10, parallax10, objectRA10, sinDec10, cosDec10, &X10, &Y10);
     const double XRate = 6.0 * (X10 - X), YRate = 6.0 * (Y10 - Y);
 
-    // The station. A planet has a parallax of its own: seen from the
-    // station it moves with the Moon by sin pi_P / sin pi_M of the Moon's
-    // shift, which the station's place in the plane gives up (1 for stars).
+    // The station. A planet at D Earth radii has a parallax of its own: the
+    // lines from it through the Moon's limb form a cone, not a cylinder.
+    // The station (zeta along the planet's direction) sees the limb where
+    // the line from the planet through it meets the Moon's distance r_M,
+    // at g = (1 - r_M / D) / (1 - zeta / D) of its place in the plane; its
+    // place and rate are scaled by g (exactly 1 for stars). Watts angle,
+    // librations and the factors take the station's own coordinates.
     const double H = m_dSiderealTime - objectRA - m_dLongitudeW - kEarthRotationPerSecond * m_dDeltaT;
     const double sinH = std::sin(H), cosH = std::cos(H);
-    const double relative =
-        m_dPlanetDistance > 0.0 ? 1.0 - kSinSolarParallax / m_dPlanetDistance / std::sin(m_dMoonParallax) : 1.0;
     m_dHourAngle = H;
-    m_dXi = relative * m_dRhoCosPhi * sinH;
-    m_dEta = relative * (m_dRhoSinPhi * cosDec - m_dRhoCosPhi * cosH * sinDec);
+    m_dXi = m_dRhoCosPhi * sinH;
+    m_dEta = m_dRhoSinPhi * cosDec - m_dRhoCosPhi * cosH * sinDec;
+    double g = 1.0;
+    if (m_dPlanetDistance > 0.0) {
+        const double inverseD = kSinSolarParallax / m_dPlanetDistance;  // sin pi_P
+        const double zeta = m_dRhoSinPhi * sinDec + m_dRhoCosPhi * cosDec * cosH;
+        g = (1.0 - inverseD / std::sin(m_dMoonParallax)) / (1.0 - zeta * inverseD);
+    }
     const double mu = 6.0 * (sidereal10 - m_dSiderealTime);
-    m_dX = X - m_dXi;
-    m_dY = Y - m_dEta;
-    m_dXRate = XRate - mu * relative * m_dRhoCosPhi * cosH;
-    m_dYRate = YRate - mu * m_dXi * sinDec;
+    m_dX = X - g * m_dXi;
+    m_dY = Y - g * m_dEta;
+    m_dXRate = XRate - mu * g * m_dRhoCosPhi * cosH;
+    m_dYRate = YRate - mu * g * m_dXi * sinDec;
     m_dN = std::sqrt(m_dXRate * m_dXRate + m_dYRate * m_dYRate);
     m_dSinPsi = m_dN > 0.0 ? (m_dX * m_dYRate - m_dY * m_dXRate) / (m_dN * m_dK) : 0.0;
 }

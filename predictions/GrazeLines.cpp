@@ -253,6 +253,7 @@ int CPredictions::FindGrazeLimit()
     const double longitudes[3] = {m_dGrazeLongitudeWest, m_dGrazeCentreLongitude, m_dGrazeLongitudeEast};
     for (int sign : {1, -1}) {
         m_nGrazeSign = sign;
+        m_grazeExtra.m_bFound = 0;
         for (int i = 0; i < 3; ++i) {
             CGrazePoint& point = m_grazeScratch[i];
             point.m_dLongitude = longitudes[i];
@@ -260,18 +261,94 @@ int CPredictions::FindGrazeLimit()
             point.m_nIterations = 0;
             SolveGrazePoint(&point);
         }
+        if (!IsGrazeLimitFound())
+            continue;
+        SolveSecondGrazePoint();
         // A side whose line lies beyond the graze distance is no graze:
         // the event stays an ordinary one (the other side may still be near).
-        if (IsGrazeLimitFound() && IsGrazeLineNear())
+        if (IsGrazeLineNear())
             return 1;
     }
     return 0;
+}
+
+void CPredictions::SolveSecondGrazePoint()
+{
+    int lone = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (!m_grazeScratch[i].m_bFound)
+            continue;
+        if (lone >= 0)
+            return;  // two found: they make the line
+        lone = i;
+    }
+    if (lone < 0)
+        return;
+    // Where the line runs steeply across the parallels (high latitudes) it
+    // is met only near the lone point: halve the step towards the band's
+    // centre and beyond the point until a second point is found.
+    const CGrazePoint& found = m_grazeScratch[lone];
+    const double half = m_dGrazeLongitudeWest - m_dGrazeCentreLongitude;
+    const double inward = lone == 0 ? -1.0 : 1.0;  // longitudes are positive west
+    for (double step = half / 2.0; step >= half / 32.0; step /= 2.0) {
+        for (double direction : {inward, -inward}) {
+            m_grazeExtra.m_dLongitude = found.m_dLongitude + direction * step;
+            m_grazeExtra.m_dLatitude = m_dLatitude;
+            m_grazeExtra.m_nIterations = 0;
+            SolveGrazePoint(&m_grazeExtra);
+            if (m_grazeExtra.m_bFound)
+                return;
+        }
+    }
 }
 
 BOOL CPredictions::MeasureGrazeLine(double* pKm, double* pSlope, double* pOffset) const
 {
     // A local plane around the station, east and north positive, radians.
     const double cosLatitude = std::cos(m_dLatitude);
+    const int found = (m_grazeScratch[0].m_bFound ? 1 : 0) + (m_grazeScratch[1].m_bFound ? 1 : 0) +
+                      (m_grazeScratch[2].m_bFound ? 1 : 0);
+    if (found == 1) {
+        // From the station itself.
+        auto place = [&](const CGrazePoint& point, double* x, double* y) {
+            *x = -(point.m_dLongitude - m_dLongitude) * cosLatitude;
+            *y = point.m_dLatitude - m_dLatitude;
+        };
+        const CGrazePoint& lone = m_grazeScratch[0].m_bFound   ? m_grazeScratch[0]
+                                  : m_grazeScratch[1].m_bFound ? m_grazeScratch[1]
+                                                               : m_grazeScratch[2];
+        double x = 0.0, y = 0.0;
+        place(lone, &x, &y);
+        if (m_grazeExtra.m_bFound) {
+            double x2 = 0.0, y2 = 0.0;
+            place(m_grazeExtra, &x2, &y2);
+            const double slope = (y2 - y) / (x2 - x);
+            const double offset = y - slope * x;
+            const double distance = GetLineDistance(slope, offset);
+            if (std::isfinite(slope) && std::isfinite(distance)) {
+                *pKm = distance * g_dEarthCircumference / g_dTwoPi;
+                *pSlope = slope;
+                *pOffset = offset;
+                return TRUE;
+            }
+        }
+        // The point alone: the line lies no farther than it. The line
+        // through it square to the station's sight of it has its foot
+        // there, which gives the point's distance and direction.
+        const double distance = std::hypot(x, y);
+        if (!std::isfinite(distance))
+            return FALSE;
+        if (distance == 0.0) {
+            *pKm = *pSlope = *pOffset = 0.0;
+            return TRUE;
+        }
+        if (y == 0.0)
+            y = distance * 1e-12;  // due east or west: all but upright
+        *pKm = distance * g_dEarthCircumference / g_dTwoPi;
+        *pSlope = -x / y;
+        *pOffset = distance * distance / y;
+        return TRUE;
+    }
     double X[3], Y[3];
     for (int i = 0; i < 3; ++i) {
         X[i] = -m_grazeScratch[i].m_dLongitude * cosLatitude;

@@ -497,10 +497,15 @@ public:
     // TRUE when the point was moved onto a whole RD km (to be solved again).
     BOOL SnapGrazePointToGrid(CGrazePoint* pPoint);
     BOOL IsGrazeLimitFound() const;
+    // When only one scratch point was found: further points near it in
+    // longitude, until one is found (m_grazeExtra).
+    void SolveSecondGrazePoint();
     // The line of the last limit search's found scratch points: its
     // distance from the station (km) and, for the direction text, the slope
     // and offset of the nearer part in the local plane of GetLineDistance.
-    // FALSE when fewer than two points were found: no line to measure.
+    // With one scratch point found, the line through it and the second
+    // point, or without one the point's own distance (the line lies no
+    // farther) and direction. FALSE when no point was found.
     BOOL MeasureGrazeLine(double* pKm, double* pSlope, double* pOffset) const;
     // Whether that line lies within the maximum graze distance.
     BOOL IsGrazeLineNear() const;
@@ -537,6 +542,7 @@ public:
     double m_dGrazeLatitudeSouth = 0.0, m_dGrazeLatitudeNorth = 0.0;
     double m_dGrazeLongitudeEast = 0.0, m_dGrazeLongitudeWest = 0.0;
     CGrazePoint m_grazeScratch[3];          // start, centre and end of the last search
+    CGrazePoint m_grazeExtra;               // the second point found near a lone scratch point
     int m_nGrazeSign = 1;                   // +1 or -1: which limit line
     BOOL m_bGrazeMode = FALSE;
     int m_nGrazeSlot = 2;

@@ -98,11 +98,11 @@ inline constexpr const char* g_strMsgCommonNotFound = "Common DLL not found.";
 inline constexpr const char* g_strMsgEphemerisNotFound = "Ephemeris DLL not found.";
 inline constexpr const char* g_strMsgAstrolexNotFound = "Astrolex DLL not found.";
 inline constexpr const char* g_strMsgDeltaTimeFileMissing =
-    "The Delta Time file (DeltaTime.dat) can not be found. Delta Time is assumed to be zero.";
+    "The Delta Time file (DeltaTime.dat) can not be found. Delta Time is taken from the table built into Qel.";
 // Our own texts: a Delta T file that is there but not a sound table, and a
 // table that could not be saved.
 inline constexpr const char* g_strMsgDeltaTimeFileDamaged =
-    "The Delta Time file (DeltaTime.dat) can not be read. Delta Time is assumed to be zero.";
+    "The Delta Time file (DeltaTime.dat) can not be read. Delta Time is taken from the table built into Qel.";
 inline constexpr const char* g_strMsgDeltaTimeNotSaved =
     "The Delta Time file (DeltaTime.dat) can not be saved. The previous file has been kept.";
 inline constexpr const char* g_strMsgSettingsNotSaved =

@@ -1,6 +1,7 @@
 #include "bench/predictions/PredictionRun.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "app/DeltaTime.h"
+#include "app/DeltaTimeEditor.h"
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
 #include "ephemeris/Ephemeris.h"
@@ -34,6 +36,9 @@ const char* const kUsage =
     "Longitude east positive. --graze-distance and --graze-interval are in the\n"
     "graze unit, arc minutes unless --graze-unit names another (a new document's\n"
     "graze distance is 100 arc minutes, 185.5 km).\n"
+    "--delta-t takes what the Delta Time dialog takes: above 0, at most 20000 s;\n"
+    "without it Delta T comes from the DeltaTime.dat beside the program, or\n"
+    "from the table built in when that file is missing or refused.\n"
     "Month files missing from DIR are written there;\n"
     "limb data files are looked for in DIR too.\n";
 
@@ -160,8 +165,16 @@ bool ParsePredictionRunOptions(const std::vector<std::string>& args, PredictionR
             o.m_bNoStars = true;
         else if (name == "--no-planets")
             o.m_bNoPlanets = true;
-        else if (name == "--delta-t")
-            ok = value(&text) && ParseNumber(text, &o.m_dDeltaT);
+        else if (name == "--delta-t") {
+            // What the Delta Time dialog takes, and nothing else.
+            CString message;
+            ok = value(&text) && ParseNumber(text, &o.m_dDeltaT) && std::fabs(o.m_dDeltaT) <= FLT_MAX &&
+                 CDeltaTimeEditor::IsAcceptedValue(static_cast<float>(o.m_dDeltaT), &message);
+            if (!ok && !message.IsEmpty()) {
+                *error = "bad value for --delta-t: " + std::string(static_cast<const char*>(message));
+                return false;
+            }
+        }
         else if (name == "--limb")
             ok = value(&text) && Choice(text, {"off", "watts", "moonlimb"}, &o.m_nLimb);
         else {

@@ -288,3 +288,78 @@ TEST(EngineAccuracy, MarsOccultationOf8December2022AgreesWithTheReference)
     }
     EXPECT_EQ(events, 2);
 }
+
+namespace {
+
+constexpr double kKmPerAU = 149597870.7;
+constexpr double kMoonRadiusKm = 0.2725076 * 6378.14;  // the mean limb of the engine
+
+// The UT at which a planet's centre reaches the Moon's mean limb, seen from
+// a station (degrees, east positive; metres), from libswe's topocentric
+// apparent places of both, within a quarter of an hour of the guess.
+// (libswe's own contacts take a Moon of 1737.4 km, about a second from
+// those of the mean limb.)
+double TopocentricLimbContact(int planet, double latitude, double longitude, double height, double guessUT)
+{
+    char ephemerisPath[] = "/usr/share/libswe/ephe";
+    swe_set_ephe_path(ephemerisPath);
+    swe_set_topo(longitude, latitude, height);
+    auto gap = [planet](double ut) {
+        const int flags = SEFLG_SWIEPH | SEFLG_EQUATORIAL | SEFLG_TOPOCTR;
+        double moon[6] = {}, body[6] = {};
+        char error[256] = {};
+        swe_calc_ut(ut, SE_MOON, flags, moon, error);
+        swe_calc_ut(ut, planet, flags, body, error);
+        const double d2r = M_PI / 180.0;
+        const double a1 = moon[0] * d2r, d1 = moon[1] * d2r, a2 = body[0] * d2r, d2 = body[1] * d2r;
+        const double x = std::cos(d2) * std::sin(a2 - a1);
+        const double y = std::cos(d1) * std::sin(d2) - std::sin(d1) * std::cos(d2) * std::cos(a2 - a1);
+        const double c = std::sin(d1) * std::sin(d2) + std::cos(d1) * std::cos(d2) * std::cos(a2 - a1);
+        return std::atan2(std::hypot(x, y), c) - std::asin(kMoonRadiusKm / (moon[2] * kKmPerAU));
+    };
+    double a = guessUT - 0.01, b = guessUT + 0.01;
+    const bool aOutside = gap(a) > 0.0;
+    if (aOutside == (gap(b) > 0.0))
+        return 0.0;
+    while (b - a > 1e-4 / 86400.0) {
+        const double middle = (a + b) / 2.0;
+        ((gap(middle) > 0.0) == aOutside ? a : b) = middle;
+    }
+    return (a + b) / 2.0;
+}
+
+}  // namespace
+
+// Venus near its closest (0.335 AU) on 21 May 2004, seen from Ghadames,
+// 30.13 N 9.50 E, near the southern limit. A planet's own parallax moves
+// the station's place in the plane by (1 - r_M / D) / (1 - zeta / D) of
+// it; taken to first order, without 1 - zeta / D, the disappearance comes
+// 0.9 s later (0.74 s from the reference) and the reappearance 0.06 s
+// earlier.
+TEST(EngineAccuracy, VenusNearItsClosestAgreesWithTheReference)
+{
+    const double latitude = 30.13, longitude = 9.50;
+    const double deltaT = swe_deltat(engine_test::JulianDate(2004, 5, 21, 12)) * 86400.0;
+    auto run = engine_test::MakeRun(latitude, longitude, "2004-05-21", "2004-05-22",
+                                    {"--filter", "none", "--sun-max", "90", "--elongation-min", "0", "--no-stars",
+                                     "--limb", "off", "--grazes", "off", "--delta-t",
+                                     std::to_string(deltaT).c_str()});
+    run->Run();
+    int events = 0;
+    for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
+        const CPrediction* p = run->m_set.m_list.GetNext(pos);
+        if (p->m_nObjectKind != 1 || p->m_strName != "Venus")
+            continue;
+        const CPredictions::CEventDetail* detail = run->m_set.GetEventDetail(p);
+        ASSERT_NE(detail, nullptr);
+        const bool disappearance = p->m_strPhenomenon == g_strDisappearence;
+        const double reference = TopocentricLimbContact(SE_VENUS, latitude, longitude, 0.0, detail->m_dMeanLimbJD);
+        ASSERT_GT(reference, 0.0) << "no contact of the reference near the engine's";
+        const double dt = (detail->m_dMeanLimbJD - reference) * 86400.0;
+        std::printf("Venus %s: engine - reference %+.2f s\n", disappearance ? "disappearance" : "reappearance", dt);
+        EXPECT_NEAR(dt, 0.0, 0.4) << (disappearance ? "disappearance" : "reappearance")
+                                  << ": seconds from the reference's contact of the centre";
+        ++events;
+    }
+    EXPECT_EQ(events, 2);
+}

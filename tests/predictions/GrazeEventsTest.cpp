@@ -62,16 +62,24 @@ struct StationCase {
     double latitude, longitude, height;  // degrees (east positive), metres
     std::vector<const char*> options;
     double grazeKm;                      // the graze distance in km
+    const char* filter;
+    const char* from;
+    const char* to;
 };
 
 }  // namespace
 
 TEST(GrazeEvents, GrazesOnLoseNoEventOfAStationYear)
 {
+    const double arcminuteKm = CPredictions::GrazeDistanceToKm(100.0, 3);
     const StationCase stations[] = {
-        {"Utrecht, km", 52.0908, 5.1222, 5.0, {"--netherlands", "--graze-unit", "km"}, 100.0},
-        {"Tokyo, km", 35.6895, 139.6917, 40.0, {"--graze-unit", "km"}, 100.0},
-        {"Sydney, arc minutes", -33.8688, 151.2093, 40.0, {}, CPredictions::GrazeDistanceToKm(100.0, 3)},
+        {"Utrecht, km", 52.0908, 5.1222, 5.0, {"--netherlands", "--graze-unit", "km"}, 100.0, "default",
+         "2026-01-01", "2027-01-01"},
+        {"Tokyo, km", 35.6895, 139.6917, 40.0, {"--graze-unit", "km"}, 100.0, "default", "2026-01-01", "2027-01-01"},
+        {"Sydney, arc minutes", -33.8688, 151.2093, 40.0, {}, arcminuteKm, "default", "2026-01-01", "2027-01-01"},
+        // Far north the limit lines run steeply across the parallels: often
+        // only one point of the limit search meets them.
+        {"Reykjavik, no filtering", 64.1, -21.9, 0.0, {}, arcminuteKm, "none", "2024-01-01", "2025-01-01"},
     };
     for (const StationCase& s : stations) {
         SCOPED_TRACE(s.name);
@@ -79,8 +87,8 @@ TEST(GrazeEvents, GrazesOnLoseNoEventOfAStationYear)
         for (int grazes = 0; grazes < 2; ++grazes) {
             std::vector<std::string> args = {"--lat", std::to_string(s.latitude), "--lon",
                                              std::to_string(s.longitude), "--height", std::to_string(s.height),
-                                             "--from", "2026-01-01", "--to", "2027-01-01", "--ephemeris-dir",
-                                             engine_test::EphemerisDir(), "--aperture", "20", "--filter", "default",
+                                             "--from", s.from, "--to", s.to, "--ephemeris-dir",
+                                             engine_test::EphemerisDir(), "--aperture", "20", "--filter", s.filter,
                                              "--grazes", grazes ? "on" : "off"};
             args.insert(args.end(), s.options.begin(), s.options.end());
             auto run = engine_test::MakeRunFromArgs(args);
@@ -109,15 +117,24 @@ TEST(GrazeEvents, GrazesOnLoseNoEventOfAStationYear)
                 ADD_FAILURE() << "lost with grazes on: " << Describe(e);
             }
         }
+        // Every graze and conjunction has its line, within the distance, and
+        // stands alone: no pair of ordinary events of the same passage.
         int lines = 0;
         for (const Event& o : on) {
             if (o.phenomenon != "G" && o.phenomenon != "C")
                 continue;
-            if (LineDistance(o) < 0)
-                continue;
             ++lines;
+            EXPECT_GE(LineDistance(o), 0) << "no line: " << Describe(o);
             EXPECT_LE(LineDistance(o), s.grazeKm + 0.5) << "line beyond the graze distance: " << Describe(o);
             EXPECT_GT(o.points, 0) << Describe(o);
+            bool disappearance = false, reappearance = false;
+            for (const Event& e : on) {
+                if (!SameObject(e, o) || std::fabs(e.jd - o.jd) >= 0.25)
+                    continue;
+                disappearance = disappearance || e.phenomenon == "D";
+                reappearance = reappearance || e.phenomenon == "R";
+            }
+            EXPECT_FALSE(disappearance && reappearance) << "a graze beside both ordinary events: " << Describe(o);
         }
         std::printf("%s: %zu events off, %zu on; %d D/R kept, %d replaced by a graze, %d lost; %d graze lines\n",
                     s.name, off.size(), on.size(), kept, replaced, lost, lines);
@@ -152,4 +169,32 @@ TEST(GrazeEvents, RegulusAtTokyoKeepsBothEventsWithGrazesOn)
     }
     EXPECT_TRUE(disappearance);
     EXPECT_TRUE(reappearance);
+}
+
+// XZ 18047 seen from 64.1 N 21.9 W on 12 May 2024 passes just outside the
+// limb: of the limit search's three points only one meets the steep limit
+// line, which still lies well within the graze distance. The conjunction is
+// listed, with its line.
+TEST(GrazeEvents, ConjunctionSeenByOneLimitPointFarNorth)
+{
+    auto run = MakeRun(64.1, -21.9, "2024-05-12", "2024-05-13", {"--aperture", "20", "--filter", "none"});
+    run->Run();
+    const double expected = engine_test::JulianDate(2024, 5, 12, 7, 33) + 29.0 / 86400.0;
+    int conjunctions = 0;
+    for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
+        const CPrediction* p = run->m_set.m_list.GetNext(pos);
+        if (p->m_nObjectKind != 0 || p->m_nXZNumber != 18047)
+            continue;
+        EXPECT_EQ(p->m_strPhenomenon, g_strConjunction);
+        EXPECT_NEAR((p->m_dJD - expected) * 86400.0, 0.0, 1.0) << "seconds from 07:33:29 UT";
+        const int km = std::atoi(p->m_strGrazeDistance);
+        EXPECT_GT(km, 0) << p->m_strGrazeDistance;
+        EXPECT_LT(km, 100) << p->m_strGrazeDistance;
+        int found = 0;
+        for (POSITION point = p->m_grazePoints.GetHeadPosition(); point;)
+            found += p->m_grazePoints.GetNext(point)->m_bFound;
+        EXPECT_GT(found, 10);
+        ++conjunctions;
+    }
+    EXPECT_EQ(conjunctions, 1);
 }

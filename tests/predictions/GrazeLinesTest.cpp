@@ -283,17 +283,25 @@ TEST(GrazeLines, DistanceAndDirectionOfTheLine)
         const char* name;
         int distanceUnit;
         double km;          // north of the station
-        const char* solved; // which of the three scratch points were found
+        // Which of the three scratch points were found, and the second point
+        // solved beside a lone one (at the centre's longitude).
+        const char* solved;
         int found;
         const char* text;
     } cases[] = {
-        {"80 km", 0, 80.2, "111", 1, "80 km North"},
-        {"south in miles", 1, -80.0, "111", 1, "50 miles South"},
-        {"150 km against 100", 0, 150.0, "111", 0, ""},
+        {"80 km", 0, 80.2, "111-", 1, "80 km North"},
+        {"south in miles", 1, -80.0, "111-", 1, "50 miles South"},
+        {"150 km against 100", 0, 150.0, "111-", 0, ""},
         // A point not found has no place: here it lies on the station.
-        {"centre not found", 0, 80.2, "101", 1, "80 km North"},
-        {"end not found", 0, 80.2, "110", 1, "80 km North"},
-        {"one point found", 0, 80.2, "010", 0, ""},
+        {"centre not found", 0, 80.2, "101-", 1, "80 km North"},
+        {"end not found", 0, 80.2, "110-", 1, "80 km North"},
+        // A lone point: the line lies no farther than the point itself.
+        {"one point found", 0, 80.2, "0100", 1, "80 km North"},
+        {"one end point found", 0, 80.2, "1000", 1, "94 km North-West"},
+        {"one point found, too far", 0, 150.0, "0100", 0, ""},
+        {"one point found, far to the side", 0, 80.2, "0010", 1, "94 km North-East"},
+        // With a second point the line through both.
+        {"one end point and a second point", 0, 80.2, "1001", 1, "80 km North"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,10 +316,10 @@ TEST(GrazeLines, DistanceAndDirectionOfTheLine)
         set.m_dGrazeDistance = 0.0;  // 100 km
         set.SetupGrazeGrid();
         EXPECT_EQ(set.m_dMaxGrazeDistance, 100.0);
-        for (int i = 0; i < 3; ++i) {
-            CGrazePoint& point = set.m_grazeScratch[i];
+        for (int i = 0; i < 4; ++i) {
+            CGrazePoint& point = i < 3 ? set.m_grazeScratch[i] : set.m_grazeExtra;
             point.m_bFound = c.solved[i] == '1';
-            point.m_dLongitude = set.m_dLongitude + (1 - i) * 0.01;
+            point.m_dLongitude = set.m_dLongitude + (i < 3 ? (1 - i) * 0.01 : 0.0);
             point.m_dLatitude = set.m_dLatitude + (point.m_bFound ? c.km / kKmPerRadian : 0.0);
         }
         CPrediction prediction;

@@ -61,7 +61,7 @@ TEST(PredictionRun, WritesTheSameCsvAndCountersTwice)
 
 TEST(PredictionRun, BadOptionsGiveTheUsageAndStatus2)
 {
-    const std::vector<std::vector<std::string>> bad = {
+    std::vector<std::vector<std::string>> bad = {
         {},
         {"--lat", "52", "--lon", "5", "--from", "2024-01-01", "--to", "2024-02-01"},  // no folder
         {"--lat", "95", "--lon", "5", "--from", "2024-01-01", "--to", "2024-02-01", "--ephemeris-dir", "x"},
@@ -74,6 +74,10 @@ TEST(PredictionRun, BadOptionsGiveTheUsageAndStatus2)
         {"--lat", "52", "--lon", "5", "--from", "2024-01-01", "--to", "2024-02-01", "--ephemeris-dir", "x",
          "--colour", "red"},
     };
+    // Only what the Delta Time dialog takes.
+    for (const char* deltaT : {"1e9", "20000.5", "0", "-3", "1e300"})
+        bad.push_back({"--lat", "52", "--lon", "5", "--from", "2024-01-01", "--to", "2024-02-01", "--ephemeris-dir",
+                       "x", "--delta-t", deltaT});
     for (const auto& args : bad) {
         std::ostringstream out, err;
         EXPECT_EQ(PredictionRunMain(args, out, err), 2) << (args.empty() ? "" : args.back());
