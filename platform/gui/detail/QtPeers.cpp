@@ -419,7 +419,9 @@ protected:
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         painter.setClipRect(field);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        DrawTabbedText(painter, field, text, m_s->tabStops);
+        // The style puts the text one pixel into the field, the rows put it
+        // two: the first column stands where the style's text would.
+        DrawTabbedText(painter, field.adjusted(-1, 0, 0, 0), text, m_s->tabStops);
     }
 
 private:
