@@ -52,7 +52,7 @@ CEditObservationDlg::CEditObservationDlg(CWnd* pParentWnd)
 
 void CEditObservationDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Edit Observation").Size(420, 206);
+    t.Caption("Edit Observation").Size(560, 206);
     t.GroupBox("Timing", IDC_STATIC, 7, 5, 148, 62);
     t.LText("Date:", IDC_STATIC, 13, 17, 60, 8);
     t.LText("", IDC_EO_DATE, 75, 17, 75, 8);
@@ -64,15 +64,15 @@ void CEditObservationDlg::OnBuildTemplate(CDialogTemplate& t)
     t.LText("", IDC_EO_ACCURACY, 75, 53, 75, 8);
     t.PushButton("Edit &Timing", IDC_EO_EDIT_TIMING, 7, 70, 80, 14);
 
-    t.GroupBox("Object", IDC_STATIC, 161, 5, 252, 62);
+    t.GroupBox("Object", IDC_STATIC, 161, 5, 392, 62);
     t.LText("XZ Number:", IDC_EO_XZ_LABEL, 167, 17, 55, 8);
-    t.LText("", IDC_EO_XZ, 224, 17, 180, 8);
+    t.LText("", IDC_EO_XZ, 224, 17, 320, 8);
     t.LText("Identified:", IDC_STATIC, 167, 29, 55, 8);
-    t.LText("", IDC_EO_IDENTIFIED, 224, 29, 180, 8);
+    t.LText("", IDC_EO_IDENTIFIED, 224, 29, 320, 8);
     t.LText("Phenomenon:", IDC_STATIC, 167, 41, 55, 8);
-    t.LText("", IDC_EO_PHENOMENON, 224, 41, 180, 8);
+    t.LText("", IDC_EO_PHENOMENON, 224, 41, 320, 8);
     t.LText("Position:", IDC_STATIC, 167, 53, 55, 8);
-    t.LText("", IDC_EO_POSITION, 224, 53, 180, 8);
+    t.LText("", IDC_EO_POSITION, 224, 53, 320, 8);
     t.PushButton("Edit O&bject", IDC_EO_EDIT_OBJECT, 161, 70, 80, 14);
 
     t.GroupBox("Circumstances", IDC_STATIC, 7, 90, 148, 62);
@@ -86,16 +86,16 @@ void CEditObservationDlg::OnBuildTemplate(CDialogTemplate& t)
     t.LText("", IDC_EO_ILOC_COMMENTS, 75, 138, 75, 8);
     t.PushButton("Edit &Circumstances", IDC_EO_EDIT_CIRCUMSTANCES, 7, 155, 80, 14);
 
-    t.GroupBox("Settings", IDC_STATIC, 161, 90, 252, 62);
-    // Wide enough for the observer's column and the telescope of a set-up line.
-    t.ComboBox(IDC_EO_SETUP, 167, 102, 240, 80);
+    t.GroupBox("Settings", IDC_STATIC, 161, 90, 392, 62);
+    // Wide enough for a whole set-up line: observer, telescope and station.
+    t.ComboBox(IDC_EO_SETUP, 167, 102, 380, 80);
     t.LText("Magnification:", IDC_STATIC, 167, 126, 55, 8);
-    t.LText("", IDC_EO_MAGNIFICATION, 224, 126, 180, 8);
+    t.LText("", IDC_EO_MAGNIFICATION, 224, 126, 320, 8);
     t.PushButton("Edit &Settings", IDC_EO_EDIT_SETTINGS, 161, 155, 80, 14);
 
     t.PushButton("<<&Previous", IDCANCEL, 7, 185, 60, 14);
     t.PushButton("&Next>>", IDC_EO_NEXT, 73, 185, 60, 14);
-    t.DefPushButton("&OK", IDOK, 353, 185, 60, 14);
+    t.DefPushButton("&OK", IDOK, 493, 185, 60, 14);
 }
 
 void CEditObservationDlg::DoDataExchange(CDataExchange* pDX)
@@ -169,6 +169,7 @@ void CEditObservationDlg::Initialise()
 
     if (auto* setup = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_EO_SETUP)))) {
         setup->ResetContent();
+        setup->SetTabStops(2, g_anCombinationTabStops);
         const CSettings& settings = m_pDoc->m_settings;
         for (POSITION pos = settings.m_combinations.GetHeadPosition(); pos != nullptr;)
             setup->AddString(settings.m_combinations.GetNext(pos)->m_strLine);

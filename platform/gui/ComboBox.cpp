@@ -116,3 +116,17 @@ BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar)
         m_pState->peer->SyncEditSel();
     return TRUE;
 }
+
+void CComboBox::SetTabStops()
+{
+    if (m_pState)
+        SetRowTabStops(m_pState, {});
+}
+
+BOOL CComboBox::SetTabStops(int nTabStops, const int* rgTabStops)
+{
+    if (!m_pState)
+        return FALSE;
+    SetRowTabStops(m_pState, std::vector<int>(rgTabStops, rgTabStops + nTabStops));
+    return TRUE;
+}

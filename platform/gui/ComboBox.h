@@ -2,7 +2,9 @@
 
 #include "platform/gui/Wnd.h"
 
-// Combo box: drop-down list or editable drop-down, sorted or not.
+// Combo box: drop-down list or editable drop-down, sorted or not. A
+// drop-down list shows tab-separated rows in columns, as a list box does:
+// every 32 dialog units unless its own stops are set.
 class CComboBox : public CWnd {
 public:
     int GetCount() const;
@@ -25,4 +27,7 @@ public:
     BOOL GetDroppedState() const;
     BOOL LimitText(int nMaxChars);
     BOOL SetEditSel(int nStartChar, int nEndChar);
+
+    void SetTabStops();  // every 32 dialog units
+    BOOL SetTabStops(int nTabStops, const int* rgTabStops);
 };

@@ -84,6 +84,25 @@ private:
     CFrameWnd* m_frame;
 };
 
+// A child's MDI window (null before it has one) and the pixels its frame
+// adds: the border on each side, and the title bar.
+struct ChildFrame {
+    QMdiSubWindow* sub = nullptr;
+    int border = 0, title = 0;
+};
+
+ChildFrame FrameOf(const WndState* state)
+{
+    ChildFrame frame;
+    auto* peer = state ? dynamic_cast<ChildPeer*>(state->peer.get()) : nullptr;
+    if (!peer)
+        return frame;
+    frame.sub = static_cast<QMdiSubWindow*>(peer->Widget());
+    frame.border = frame.sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame.sub);
+    frame.title = frame.sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame.sub);
+    return frame;
+}
+
 class SubWindow : public QMdiSubWindow {
 public:
     explicit SubWindow(CMDIChildWnd* child) : m_child(child) { setAttribute(Qt::WA_DeleteOnClose, false); }
@@ -101,6 +120,19 @@ public:
                     child->OnClose();
             },
             Qt::QueuedConnection);
+    }
+    // The size the program asked for, as far as the area allows: Cascade
+    // gives each window that size.
+    QSize sizeHint() const override
+    {
+        const WndState* s = m_child->GetState();
+        const ChildFrame frame = FrameOf(s);
+        if (frame.sub != this)
+            return QMdiSubWindow::sizeHint();
+        QSize size(s->rect.Width() + 2 * frame.border, s->rect.Height() + frame.title + frame.border);
+        if (mdiArea())
+            size = size.boundedTo(mdiArea()->viewport()->size());
+        return size.expandedTo(minimumSizeHint());
     }
     bool m_closing = false;
 
@@ -186,6 +218,58 @@ void MainPeer::FillRecentFiles(QMenu* menu)
     }
 }
 
+void MainPeer::FillWindowList(QMenu* menu)
+{
+    bool windowMenu = false;
+    for (QAction* a : menu->actions()) {
+        const UINT id = a->data().toUInt();
+        if (a->property("qelWindow").toBool()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        } else if (id >= AFX_IDM_WINDOW_FIRST && id <= AFX_IDM_WINDOW_LAST) {
+            windowMenu = true;
+        }
+    }
+    auto* mdi = dynamic_cast<CMDIFrameWnd*>(m_frame);
+    if (!windowMenu || !mdi || mdi->GetChildCount() == 0)
+        return;
+    menu->addSeparator()->setProperty("qelWindow", true);
+    for (int i = 0; i < mdi->GetChildCount(); ++i) {
+        // Only the first nine get a digit to type.
+        const QString number = i < 9 ? QString("&%1").arg(i + 1) : QString::number(i + 1);
+        QString title = ToQString(mdi->GetChild(i)->GetWindowText());
+        title.replace("&", "&&");
+        auto* a = new QAction(number + ' ' + title, menu);
+        const UINT id = AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i);
+        a->setData(id);
+        a->setProperty("qelWindow", true);
+        QObject::connect(a, &QAction::triggered, m_window, [this, id]() { m_frame->ExecuteCommand(id); });
+        menu->addAction(a);
+    }
+}
+
+void MainPeer::PrepareMenu(QMenu* menu)
+{
+    FillRecentFiles(menu);
+    FillWindowList(menu);
+    UpdateMenu(menu);
+}
+
+bool MainPeer::PrepareMenuOf(UINT id)
+{
+    for (QAction* top : m_window->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu)
+            continue;
+        for (QAction* a : menu->actions())
+            if (!a->menu() && a->data().toUInt() == id) {
+                PrepareMenu(menu);
+                return true;
+            }
+    }
+    return false;
+}
+
 void MainPeer::AddItems(QMenu* menu, const std::vector<MenuItem>& items)
 {
     for (const MenuItem& item : items) {
@@ -221,10 +305,7 @@ void MainPeer::SetMenu(UINT nIDResource)
     for (const MenuItem& top : *def) {
         QMenu* menu = bar->addMenu(ToQString(top.text));
         AddItems(menu, top.popup);
-        QObject::connect(menu, &QMenu::aboutToShow, m_window, [this, menu]() {
-            FillRecentFiles(menu);
-            UpdateMenu(menu);
-        });
+        QObject::connect(menu, &QMenu::aboutToShow, m_window, [this, menu]() { PrepareMenu(menu); });
         QObject::connect(menu, &QMenu::aboutToHide, m_window,
                          [this]() { m_frame->SetMessageText(static_cast<UINT>(AFX_IDS_IDLEMESSAGE)); });
     }
@@ -511,6 +592,22 @@ CMDIFrameWnd::CMDIFrameWnd()
 {
     MapCommand(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade);
     MapCommand(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile);
+    MapCommandRange(AFX_IDM_FIRST_MDICHILD, AFX_IDM_LAST_MDICHILD, &CMDIFrameWnd::OnWindowActivate);
+    MapUpdateRange(AFX_IDM_FIRST_MDICHILD, AFX_IDM_LAST_MDICHILD, &CMDIFrameWnd::OnUpdateWindowActivate);
+}
+
+void CMDIFrameWnd::OnWindowActivate(UINT nID)
+{
+    const int index = static_cast<int>(nID - AFX_IDM_FIRST_MDICHILD);
+    if (index < GetChildCount())
+        MDIActivate(GetChild(index));
+}
+
+void CMDIFrameWnd::OnUpdateWindowActivate(CCmdUI* pCmdUI)
+{
+    const int index = static_cast<int>(pCmdUI->m_nID - AFX_IDM_FIRST_MDICHILD);
+    pCmdUI->Enable(index < GetChildCount());
+    pCmdUI->SetCheck(index < GetChildCount() && GetChild(index) == m_pActiveChild);
 }
 
 BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd)
@@ -597,6 +694,14 @@ void CMDIFrameWnd::UpdateMenuForActive()
 
 CMDIChildWnd::CMDIChildWnd() { m_bIsChild = true; }
 
+BOOL CMDIChildWnd::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI)
+{
+    // The bars are the main frame's: their commands go on to it.
+    if (nID == ID_VIEW_TOOLBAR || nID == ID_VIEW_STATUS_BAR)
+        return FALSE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pCmdUI);
+}
+
 CMDIChildWnd::~CMDIChildWnd()
 {
     if (m_pMDIFrame)
@@ -642,25 +747,6 @@ void CMDIChildWnd::MDIActivate()
         }
     if (m_pMDIFrame)
         m_pMDIFrame->SetActiveChild(this);
-}
-
-// A child's MDI window (null before it has one) and the pixels its frame
-// adds: the border on each side, and the title bar.
-struct ChildFrame {
-    QMdiSubWindow* sub = nullptr;
-    int border = 0, title = 0;
-};
-
-static ChildFrame FrameOf(platform::gui::detail::WndState* state)
-{
-    ChildFrame frame;
-    auto* peer = state ? dynamic_cast<ChildPeer*>(state->peer.get()) : nullptr;
-    if (!peer)
-        return frame;
-    frame.sub = static_cast<QMdiSubWindow*>(peer->Widget());
-    frame.border = frame.sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame.sub);
-    frame.title = frame.sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame.sub);
-    return frame;
 }
 
 void CMDIChildWnd::SetClientSize(int cx, int cy)

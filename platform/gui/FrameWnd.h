@@ -90,6 +90,9 @@ public:
 
     void OnWindowCascade() { MDICascade(); }
     void OnWindowTile() { MDITile(); }
+    // The Window menu's list of document windows: choosing one activates it.
+    void OnWindowActivate(UINT nID);
+    void OnUpdateWindowActivate(CCmdUI* pCmdUI);
 
     // For child frames.
     void AddChild(CMDIChildWnd* pChild);
@@ -112,6 +115,7 @@ public:
     void MDIActivate();
     void MDIDestroy();
     void OnClose() override;
+    BOOL OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI) override;
     // Sizes the window so that its view gets cx x cy pixels, as far as the
     // frame's window area allows.
     void SetClientSize(int cx, int cy);

@@ -183,6 +183,12 @@ constexpr UINT ID_WINDOW_ARRANGE = 57649;
 constexpr UINT ID_WINDOW_CASCADE = 57650;
 constexpr UINT ID_WINDOW_TILE_HORZ = 57651;
 constexpr UINT ID_WINDOW_TILE_VERT = 57652;
+// The Window menu is the one holding a command of this range; the open
+// document windows are listed in it from AFX_IDM_FIRST_MDICHILD on.
+constexpr UINT AFX_IDM_WINDOW_FIRST = 57648;
+constexpr UINT AFX_IDM_WINDOW_LAST = 57663;
+constexpr UINT AFX_IDM_FIRST_MDICHILD = 65280;
+constexpr UINT AFX_IDM_LAST_MDICHILD = 65535;
 constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT ID_HELP_INDEX = 57666;

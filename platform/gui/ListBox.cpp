@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/gui/detail/ListModel.h"
 
@@ -27,6 +28,13 @@ bool PrefixNoCase(const CString& item, const char* prefix)
 void RowsChanged(WndState* s)
 {
     if (s->peer && s->redraw)
+        s->peer->SyncItems();
+}
+
+void SetRowTabStops(WndState* s, std::vector<int> stops)
+{
+    s->tabStops = std::move(stops);
+    if (s->peer)
         s->peer->SyncItems();
 }
 
@@ -262,20 +270,15 @@ int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
 
 void CListBox::SetTabStops()
 {
-    if (!m_pState)
-        return;
-    m_pState->tabStops.clear();
-    if (m_pState->peer)
-        m_pState->peer->SyncItems();
+    if (m_pState)
+        SetRowTabStops(m_pState, {});
 }
 
 BOOL CListBox::SetTabStops(const int& cxEachStop)
 {
     if (!m_pState)
         return FALSE;
-    m_pState->tabStops.assign(1, -cxEachStop);  // negative: repeating
-    if (m_pState->peer)
-        m_pState->peer->SyncItems();
+    SetRowTabStops(m_pState, {-cxEachStop});
     return TRUE;
 }
 
@@ -283,8 +286,6 @@ BOOL CListBox::SetTabStops(int nTabStops, const int* rgTabStops)
 {
     if (!m_pState)
         return FALSE;
-    m_pState->tabStops.assign(rgTabStops, rgTabStops + nTabStops);
-    if (m_pState->peer)
-        m_pState->peer->SyncItems();
+    SetRowTabStops(m_pState, std::vector<int>(rgTabStops, rgTabStops + nTabStops));
     return TRUE;
 }

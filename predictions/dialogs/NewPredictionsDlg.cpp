@@ -26,10 +26,6 @@
 
 namespace {
 
-// Tab stops of the combination rows (observer, telescope, station), dialog
-// units from the list's left edge; the headers stand over them.
-constexpr int CombinationTabs[] = {100, 210};
-
 // The largest day the month has at that year and era: the last one that
 // comes back unchanged from a Julian date.
 int LastDayOfMonth(int era, int year, int month)
@@ -115,8 +111,8 @@ void CNewPredictionsDlg::OnBuildTemplate(CDialogTemplate& t)
 
     t.GroupBox("Observer, Telescope and Station", IDC_STATIC, 7, 74, 322, 106, WS_GROUP);
     t.LText("Observer", IDC_STATIC, 16, 86, 90, 8);
-    t.LText("Telescope", IDC_STATIC, 16 + CombinationTabs[0], 86, 100, 8);
-    t.LText("Station", IDC_STATIC, 16 + CombinationTabs[1], 86, 90, 8);
+    t.LText("Telescope", IDC_STATIC, 16 + g_anCombinationTabStops[0], 86, 100, 8);
+    t.LText("Station", IDC_STATIC, 16 + g_anCombinationTabStops[1], 86, 90, 8);
     t.ListBox(IDC_NP_COMBINATIONS, 13, 96, 310, 78,
               LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP);
 
@@ -159,7 +155,7 @@ BOOL CNewPredictionsDlg::OnInitDialog()
     CDialog::OnInitDialog();
 
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NP_COMBINATIONS));
-    list->SetTabStops(2, CombinationTabs);
+    list->SetTabStops(2, g_anCombinationTabStops);
     const CSettings& settings = m_pDoc->m_settings;
     for (POSITION pos = settings.m_combinations.GetHeadPosition(); pos != nullptr;)
         list->AddString(settings.m_combinations.GetNext(pos)->m_strLine);

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <QAction>
+
 #include "QelAppTestSupport.h"
 #include "app/DeltaTime.h"
 #include "app/HelpWindow.h"
@@ -152,6 +154,15 @@ TEST_F(QelAppTest, FrameHasTheMenusAcceleratorsToolbarAndStatusBar)
     EXPECT_EQ(peer->MenuText(ID_VIEW_MOON), "&View!");
     EXPECT_EQ(peer->MenuText(ID_VIEW_REACTIONTIMETEST), "&Reaction Time Test...");
     EXPECT_EQ(peer->MenuText(ID_HELP_WIZARD), "&Qel Wizard...");
+    // The Window menu as it opens with the document: every command can be
+    // chosen, the bars are checked, and the document window is listed.
+    ASSERT_TRUE(peer->PrepareMenuOf(ID_WINDOW_CASCADE));
+    for (const UINT id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR})
+        EXPECT_TRUE(peer->FindMenuAction(id)->isEnabled()) << id;
+    EXPECT_TRUE(peer->FindMenuAction(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(peer->FindMenuAction(ID_VIEW_STATUS_BAR)->isChecked());
+    EXPECT_EQ(peer->MenuText(AFX_IDM_FIRST_MDICHILD), "&1 Qel1");
+    EXPECT_TRUE(peer->FindMenuAction(AFX_IDM_FIRST_MDICHILD)->isChecked());
 
     ASSERT_EQ(frame->m_wndToolBar.GetCount(), 9);
     const UINT buttons[9] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_FILE_PRINT,

@@ -1,10 +1,18 @@
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include "ConsoleTestSupport.h"
+#include "DrawnText.h"
 #include "observations/dialogs/EditCircumstancesDlg.h"
 #include "observations/dialogs/EditObjectDlg.h"
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/EditTimingDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "platform/gui/DialogTemplate.h"
+#include "platform/gui/detail/WndState.h"
 #include "registry/ObsTelSta.h"
 
 using namespace console_test;
@@ -303,6 +311,53 @@ TEST_F(EditObservationDlgTest, SetupChangesObserverTelescopeStationAndMethod)
     EXPECT_EQ(o->m_pStation, other.station);
     EXPECT_EQ(o->m_pTimingMethod, other.method);
     EXPECT_EQ(o->m_strMounting, "Dobsonian\tManual");
+}
+
+// Set-ups of one observer are told apart: the set-up list shows observer,
+// telescope and station in the columns of New Predictions' list, whole,
+// closed and open.
+TEST_F(EditObservationDlgTest, SetupListShowsWholeLinesInColumns)
+{
+    doc_fixture::AddStation(doc, setup.telescope, "Garden, Utrecht  (UTR1)");
+    CTelescope* refractor = doc_fixture::AddTelescope(doc, setup.observer, "8 cm Refractor");
+    doc_fixture::AddStation(doc, refractor, "Sonnenborgh Observatory, Utrecht  (UTR2)");
+    doc_fixture::RebuildCombinations(doc);
+    AddObservationAt(Evening());
+    Run(0, [](DialogDriver& d) {
+        ASSERT_EQ(d.Count(IDC_EO_SETUP), 3);
+        auto* box = qobject_cast<QComboBox*>(d.Dialog().GetDlgItem(IDC_EO_SETUP)->GetState()->peer->Widget());
+        ASSERT_NE(box, nullptr);
+        const std::vector<int> columns = {0, platform::gui::DluToPixelsX(g_anCombinationTabStops[0]) - 2,
+                                          platform::gui::DluToPixelsX(g_anCombinationTabStops[1]) - 2};
+        const std::vector<std::vector<QString>> lines = {
+            {"Jan Jansen", "20 cm Newton", "Utrecht"},
+            {"Jan Jansen", "20 cm Newton", "Garden, Utrecht  (UTR1)"},
+            {"Jan Jansen", "8 cm Refractor", "Sonnenborgh Observatory, Utrecht  (UTR2)"},
+        };
+
+        // Closed: the chosen line within the box's text field.
+        d.Select(IDC_EO_SETUP, 2);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const auto closed = TextRows(TextRecorder::Texts(box));
+        ASSERT_EQ(closed.size(), 1u);
+        EXPECT_EQ(ColumnWords(closed[0]), lines[2]);
+        EXPECT_EQ(ColumnLefts(closed[0]), columns);
+        EXPECT_LE(closed[0].back().inkRight, field.right());
+
+        // Open: every line, each whole.
+        box->showPopup();
+        QWidget* popup = box->view()->viewport();
+        const auto open = TextRows(TextRecorder::Texts(popup));
+        box->hidePopup();
+        ASSERT_EQ(open.size(), lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(ColumnWords(open[i]), lines[i]) << i;
+            EXPECT_EQ(ColumnLefts(open[i]), columns) << i;
+            EXPECT_LE(open[i].back().inkRight, popup->width()) << i;
+        }
+    });
 }
 
 // "&OK" sorts the list (stepping does not); the console then shows the

@@ -4,9 +4,12 @@
 
 #include <unistd.h>
 
-#include <QSettings>
+#include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QWidget>
 
 #include "GuiTestSupport.h"
@@ -54,6 +57,26 @@ protected:
         std::filesystem::remove_all(m_dir);
     }
     CDemoView* ActiveView() { return static_cast<CDemoView*>(frame->MDIGetActive()->GetActiveView()); }
+    platform::gui::detail::MainPeer* Peer()
+    {
+        return dynamic_cast<platform::gui::detail::MainPeer*>(frame->GetState()->peer.get());
+    }
+    // An entry of the menu as it is shown once its menu opens: whether it can
+    // be chosen and whether it carries a check mark.
+    struct Entry {
+        bool enabled = false;
+        bool checked = false;
+    };
+    Entry Shown(UINT id)
+    {
+        EXPECT_TRUE(Peer()->PrepareMenuOf(id)) << id;
+        QAction* a = Peer()->FindMenuAction(id);
+        return a ? Entry{a->isEnabled(), a->isChecked()} : Entry{};
+    }
+    static QMdiSubWindow* Sub(CMDIChildWnd* child)
+    {
+        return static_cast<QMdiSubWindow*>(child->GetState()->peer->Widget());
+    }
 
     std::filesystem::path m_dir;
     CDemoApp app;
@@ -107,6 +130,81 @@ TEST_F(FrameTest, MenusCarryMnemonicsAndAcceleratorTexts)
     ASSERT_NE(peer, nullptr);
     EXPECT_EQ(peer->MenuText(ID_FILE_NEW), "&New\tCtrl+N");
     EXPECT_EQ(peer->MenuText(ID_DEMO_DIALOG), "&Dialog...\tCtrl+G");  // the document's menu
+}
+
+// The bars are the main frame's: a document window leaves their commands to
+// it, so they work with and without a document open.
+TEST_F(FrameTest, ToolbarAndStatusBarWorkWithADocumentOpen)
+{
+    ASSERT_EQ(frame->GetChildCount(), 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const UINT id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+            CWnd* bar = id == ID_VIEW_TOOLBAR ? static_cast<CWnd*>(frame->GetToolBar()) : frame->GetStatusBar();
+            ASSERT_NE(bar, nullptr);
+            EXPECT_TRUE(Shown(id).enabled) << id;
+            EXPECT_TRUE(Shown(id).checked) << id;
+            EXPECT_TRUE(frame->ExecuteCommand(id)) << id;
+            EXPECT_FALSE(bar->IsWindowVisible()) << id;
+            EXPECT_TRUE(Shown(id).enabled) << id;
+            EXPECT_FALSE(Shown(id).checked) << id;
+            EXPECT_TRUE(frame->ExecuteCommand(id)) << id;
+            EXPECT_TRUE(bar->IsWindowVisible()) << id;
+        }
+        if (pass == 0)
+            frame->MDIGetActive()->OnClose();  // and again without a document
+        ASSERT_EQ(frame->GetChildCount(), 0);
+    }
+}
+
+// The Window menu lists the document windows below its commands, numbered,
+// the active one checked; choosing one activates it.
+TEST_F(FrameTest, WindowMenuListsTheDocumentWindowsAndActivatesOne)
+{
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_NEW));
+    ASSERT_EQ(frame->GetChildCount(), 2);
+    CMDIChildWnd* first = frame->GetChild(0);
+    CMDIChildWnd* second = frame->GetChild(1);
+    EXPECT_EQ(frame->MDIGetActive(), second);
+    ASSERT_TRUE(Peer()->PrepareMenuOf(ID_WINDOW_CASCADE));
+    EXPECT_EQ(Peer()->MenuText(AFX_IDM_FIRST_MDICHILD), "&1 Demo1");
+    EXPECT_EQ(Peer()->MenuText(AFX_IDM_FIRST_MDICHILD + 1), "&2 Demo2");
+    EXPECT_EQ(Peer()->FindMenuAction(AFX_IDM_FIRST_MDICHILD + 2), nullptr);
+    EXPECT_TRUE(Shown(AFX_IDM_FIRST_MDICHILD).enabled);
+    EXPECT_FALSE(Shown(AFX_IDM_FIRST_MDICHILD).checked);
+    EXPECT_TRUE(Shown(AFX_IDM_FIRST_MDICHILD + 1).checked);
+
+    ASSERT_NE(Peer()->FindMenuAction(AFX_IDM_FIRST_MDICHILD), nullptr);
+    Peer()->FindMenuAction(AFX_IDM_FIRST_MDICHILD)->trigger();
+    EXPECT_EQ(frame->MDIGetActive(), first);
+    EXPECT_EQ(Sub(first)->mdiArea()->activeSubWindow(), Sub(first));
+    EXPECT_TRUE(Shown(AFX_IDM_FIRST_MDICHILD).checked);
+    EXPECT_FALSE(Shown(AFX_IDM_FIRST_MDICHILD + 1).checked);
+
+    // Closed windows leave the list; with none the menu has no list.
+    second->OnClose();
+    ASSERT_TRUE(Peer()->PrepareMenuOf(ID_WINDOW_CASCADE));
+    EXPECT_EQ(Peer()->MenuText(AFX_IDM_FIRST_MDICHILD), "&1 Demo1");
+    EXPECT_EQ(Peer()->FindMenuAction(AFX_IDM_FIRST_MDICHILD + 1), nullptr);
+    first->OnClose();
+    ASSERT_TRUE(Peer()->PrepareMenuOf(ID_WINDOW_CASCADE));
+    EXPECT_EQ(Peer()->FindMenuAction(AFX_IDM_FIRST_MDICHILD), nullptr);
+}
+
+// Cascade gives each window the size its view asked for, not a minimal one.
+TEST_F(FrameTest, CascadeKeepsEachWindowLargeEnoughForItsView)
+{
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_NEW));
+    ASSERT_EQ(frame->GetChildCount(), 2);
+    frame->GetChild(1)->SetClientSize(600, 300);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_WINDOW_CASCADE));
+    const QSize asked[2] = {QSize(520, 380), QSize(600, 300)};
+    for (int i = 0; i < 2; ++i) {
+        QMdiSubWindow* sub = Sub(frame->GetChild(i));
+        const QSize view = sub->widget()->size();
+        EXPECT_GE(view.width(), asked[i].width()) << i;
+        EXPECT_GE(view.height(), asked[i].height()) << i;
+    }
+    EXPECT_NE(Sub(frame->GetChild(0))->pos(), Sub(frame->GetChild(1))->pos());
 }
 
 TEST_F(FrameTest, DisabledCommandNeverRunsAndRoutingReachesTheDocument)

@@ -34,10 +34,16 @@ public:
     bool HoverMenuItem(UINT id);
     void UpdateMenu(QMenu* menu);
     QAction* FindMenuAction(UINT id) const;
+    // Runs what opening a menu of the menu bar runs (its recent files, its
+    // window list, the update handlers); false when no menu has a command
+    // of this id.
+    bool PrepareMenuOf(UINT id);
 
 private:
     void AddItems(QMenu* menu, const std::vector<MenuItem>& items);
     void FillRecentFiles(QMenu* menu);
+    void FillWindowList(QMenu* menu);
+    void PrepareMenu(QMenu* menu);
     void CollectIds(QMenu* menu, std::vector<UINT>& ids) const;
     CFrameWnd* m_frame;
     QMainWindow* m_window;

@@ -1,5 +1,7 @@
 #include "platform/gui/detail/QtPeers.h"
 
+#include <algorithm>
+
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,10 +23,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QStyleOption>
+#include <QStylePainter>
 
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/detail/TabbedText.h"
 
 namespace platform::gui::detail {
 
@@ -81,8 +86,9 @@ private:
     WndState* m_s;
 };
 
-// Draws rows with the list box's tab stops (dialog units) and its own
-// selection state, which the model keeps.
+// Draws rows with the control's tab stops. A list box keeps its own
+// selection, which the model holds; a drop-down list's pop-up highlights the
+// row that the mouse or the keys are on.
 class TabDelegate : public QStyledItemDelegate {
 public:
     explicit TabDelegate(WndState* s, QObject* parent) : QStyledItemDelegate(parent), m_s(s) {}
@@ -90,45 +96,26 @@ public:
     {
         const int row = index.row();
         const bool multi = (m_s->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
-        const bool sel = multi ? (row < static_cast<int>(m_s->selected.size()) && m_s->selected[static_cast<std::size_t>(row)])
-                               : row == m_s->curSel;
+        bool sel = false;
+        if (m_s->kind == CtlKind::ComboBox)
+            sel = (option.state & QStyle::State_Selected) != 0;
+        else if (multi)
+            sel = row < static_cast<int>(m_s->selected.size()) && m_s->selected[static_cast<std::size_t>(row)];
+        else
+            sel = row == m_s->curSel;
         p->save();
         const QPalette& pal = option.palette;
         if (sel)
             p->fillRect(option.rect, pal.highlight());
         p->setPen(sel ? pal.highlightedText().color() : pal.text().color());
         p->setFont(option.font);
-        const QString text = index.data().toString();
-        const QStringList parts = text.split('\t');
-        int x = option.rect.left() + 2;
-        int stopIndex = 0;
-        for (int i = 0; i < parts.size(); ++i) {
-            if (i > 0)
-                x = NextStop(x - option.rect.left(), stopIndex) + option.rect.left();
-            p->drawText(QRect(x, option.rect.top(), option.rect.right() - x, option.rect.height()),
-                        Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, parts[i]);
-            x += option.fontMetrics.horizontalAdvance(parts[i]);
-        }
+        DrawTabbedText(*p, option.rect, index.data().toString(), m_s->tabStops);
         if (multi && row == m_s->caret)
             p->drawRect(option.rect.adjusted(0, 0, -1, -1));
         p->restore();
     }
 
 private:
-    int NextStop(int x, int& stopIndex) const
-    {
-        const auto& stops = m_s->tabStops;
-        if (stops.empty() || stops[0] < 0) {
-            const int each = platform::gui::DluToPixelsX(stops.empty() ? 32 : -stops[0]);
-            return (x / each + 1) * each;
-        }
-        while (stopIndex < static_cast<int>(stops.size())) {
-            const int px = platform::gui::DluToPixelsX(stops[static_cast<std::size_t>(stopIndex++)]);
-            if (px > x)
-                return px;
-        }
-        return x + platform::gui::DluToPixelsX(8);
-    }
     WndState* m_s;
 };
 
@@ -394,6 +381,8 @@ private:
     bool m_resetPending = false;
 };
 
+// A drop-down list shows its rows in columns, closed and open, as a list
+// box does, and opens wide enough for its widest row.
 class Combo : public QComboBox {
 public:
     explicit Combo(WndState* s, QWidget* parent) : QComboBox(parent), m_s(s) {}
@@ -401,6 +390,7 @@ public:
     {
         m_s->dropped = true;
         Notify(m_s, CBN_DROPDOWN);
+        view()->setMinimumWidth(PopupWidth());
         QComboBox::showPopup();
     }
     void hidePopup() override
@@ -412,7 +402,39 @@ public:
         }
     }
 
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (isEditable()) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QString text = option.currentText;
+        option.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        painter.setClipRect(field);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        // The style puts the text one pixel into the field, the rows put it
+        // two: the first column stands where the style's text would.
+        DrawTabbedText(painter, field.adjusted(-1, 0, 0, 0), text, m_s->tabStops);
+    }
+
 private:
+    int PopupWidth() const
+    {
+        const QFontMetrics metrics(view()->font());
+        int widest = 0;
+        for (const CString& item : m_s->items)
+            widest = std::max(widest, TabbedWidth(ToQString(item), m_s->tabStops, metrics));
+        const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        // A few pixels right of the text, as left of it.
+        return std::max(width(), widest + 4 + 2 * view()->frameWidth() + scrollBar);
+    }
     WndState* m_s;
 };
 
@@ -424,6 +446,7 @@ public:
         w->setEditable(editable);
         w->setInsertPolicy(QComboBox::NoInsert);
         w->setMaxVisibleItems(10);
+        w->setItemDelegate(new TabDelegate(s, w));
         QObject::connect(w, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
             if (m_sync)
                 return;

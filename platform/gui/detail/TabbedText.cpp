@@ -1,0 +1,62 @@
+#include "platform/gui/detail/TabbedText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+#include <QStringList>
+
+#include "platform/gui/DialogTemplate.h"
+
+namespace platform::gui::detail {
+namespace {
+
+constexpr int kLeftMargin = 2;
+
+// The first stop right of x; past the last fixed stop a tab still moves on.
+int NextStop(int x, const std::vector<int>& stops, std::size_t& next)
+{
+    if (stops.empty() || stops[0] < 0) {
+        const int each = platform::gui::DluToPixelsX(stops.empty() ? 32 : -stops[0]);
+        return (x / each + 1) * each;
+    }
+    while (next < stops.size()) {
+        const int px = platform::gui::DluToPixelsX(stops[next++]);
+        if (px > x)
+            return px;
+    }
+    return x + platform::gui::DluToPixelsX(8);
+}
+
+}  // namespace
+
+std::vector<TabColumn> TabColumns(const QString& row, const std::vector<int>& stops, const QFontMetrics& metrics)
+{
+    std::vector<TabColumn> columns;
+    const QStringList parts = row.split('\t');
+    int x = kLeftMargin;
+    std::size_t next = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            x = NextStop(x, stops, next);
+        columns.push_back({x, parts[i]});
+        x += metrics.horizontalAdvance(parts[i]);
+    }
+    return columns;
+}
+
+int TabbedWidth(const QString& row, const std::vector<int>& stops, const QFontMetrics& metrics)
+{
+    const std::vector<TabColumn> columns = TabColumns(row, stops, metrics);
+    return columns.back().x + metrics.horizontalAdvance(columns.back().text);
+}
+
+void DrawTabbedText(QPainter& painter, const QRect& rect, const QString& row, const std::vector<int>& stops)
+{
+    for (const TabColumn& column : TabColumns(row, stops, painter.fontMetrics())) {
+        const int x = rect.left() + column.x;
+        painter.drawText(QRect(x, rect.top(), rect.right() - x, rect.height()),
+                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, column.text);
+    }
+}
+
+}  // namespace platform::gui::detail

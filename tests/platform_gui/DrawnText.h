@@ -1,0 +1,121 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QString>
+#include <QTextItem>
+#include <QTransform>
+#include <QWidget>
+
+// A piece of text that a widget drew: its baseline and where it starts and
+// ends, in the widget's pixels, and where its last mark ends (trailing blanks
+// aside).
+struct DrawnText {
+    int y = 0;
+    int left = 0;
+    int right = 0;
+    int inkRight = 0;
+    QString text;
+};
+
+// Paints a widget on a device that keeps only the texts drawn, in order.
+class TextRecorder : public QPaintDevice {
+public:
+    static std::vector<DrawnText> Texts(QWidget* widget)
+    {
+        TextRecorder recorder(widget->size());
+        widget->render(&recorder);
+        return recorder.m_engine.texts;
+    }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return m_size.width() * 254 / 960;
+        case PdmHeightMM: return m_size.height() * 254 / 960;
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    explicit TextRecorder(QSize size) : m_size(size) {}
+
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            const QPointF at = m_transform.map(p);
+            const int left = qRound(at.x());
+            const QFontMetrics metrics(item.font());
+            QString ink = item.text();
+            while (ink.endsWith(' '))
+                ink.chop(1);
+            texts.push_back({qRound(at.y()), left, left + metrics.horizontalAdvance(item.text()),
+                             left + metrics.horizontalAdvance(ink), item.text()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+        std::vector<DrawnText> texts;
+
+    private:
+        QTransform m_transform;
+    };
+
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+// The texts drawn, one row per baseline, top to bottom.
+inline std::vector<std::vector<DrawnText>> TextRows(const std::vector<DrawnText>& texts)
+{
+    std::map<int, std::vector<DrawnText>> byLine;
+    for (const DrawnText& t : texts)
+        byLine[t.y].push_back(t);
+    std::vector<std::vector<DrawnText>> rows;
+    for (auto& [y, row] : byLine)
+        rows.push_back(row);
+    return rows;
+}
+
+// Where a row's pieces start, from where its first starts.
+inline std::vector<int> ColumnLefts(const std::vector<DrawnText>& row)
+{
+    std::vector<int> lefts;
+    for (const DrawnText& t : row)
+        lefts.push_back(t.left - row.front().left);
+    return lefts;
+}
+
+// A row's pieces without their surrounding blanks.
+inline std::vector<QString> ColumnWords(const std::vector<DrawnText>& row)
+{
+    std::vector<QString> words;
+    for (const DrawnText& t : row)
+        words.push_back(t.text.trimmed());
+    return words;
+}
