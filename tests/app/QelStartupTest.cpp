@@ -97,6 +97,9 @@ TEST_F(QelAppTest, NamedPipesForItsFilesAreRefusedAndQelStarts)
     const NamedPipe deltaTime(m_folder.Path() + "Qel/DeltaTime.dat");
     const NamedPipe limb(m_folder.Path() + "Qel/MOONLIMB.DAT");
     ui.ExpectMessage(g_strMsgSettingsNotSaved);
+    CString limbMessage;
+    limbMessage.Format(g_strMsgLimbFileNotRegular, (m_folder.Path() + "Qel/MOONLIMB.DAT").c_str());
+    ui.ExpectMessage(limbMessage);
     ui.ExpectMessage(g_strMsgDeltaTimeFileDamaged);
     ui.ExpectDialog(IDD_ABOUTBOX, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
     m_started = app.InitInstance();
