@@ -1,6 +1,7 @@
 #include "app/DeltaTime.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/FilesDirectories.h"
 #include "common/Common.h"
@@ -139,15 +140,21 @@ CString CDeltaTimes::Load(CDirectories& directories)
         return g_strMsgDeltaTimeFileDamaged;
     }
 
-    BOOL read = TRUE;
-    try {
-        CArchive ar(&file, CArchive::load, s_nArchiveBuffer);
-        Serialize(ar);
-        ar.Close();
-    } catch (const CException&) {
-        read = FALSE;
+    // Read whole within the bound first: a huge file is damaged, not a
+    // table to work through.
+    std::string bytes;
+    BOOL read = platform::ReadWholeFile(file, g_nMaxDeltaTimeFileBytes, bytes) == platform::WholeFile::read;
+    file.Abort();
+    if (read) {
+        try {
+            CMemFile memory(bytes.data(), bytes.size());
+            CArchive ar(&memory, CArchive::load, s_nArchiveBuffer);
+            Serialize(ar);
+            ar.Close();
+        } catch (const CException&) {
+            read = FALSE;
+        }
     }
-    file.Close();
 
     if (!read || !IsSound()) {
         RemoveAll();

@@ -5,6 +5,8 @@
 // folder as the table's own archive (count, then the entries as object
 // records of class "CDeltaTime", schema 1).
 
+#include <cstddef>
+
 #include "platform/core/CArchive.h"
 #include "platform/core/CObList.h"
 #include "platform/core/CObject.h"
@@ -20,6 +22,11 @@ constexpr int g_nZeroDeltaTimeEntries = 45;
 // outside, or not a number, marks the table as damaged.
 constexpr float g_fMinDeltaT = -200.0f;
 constexpr float g_fMaxDeltaT = 20000.0f;
+
+// A table file holds some 35 bytes an entry: the shipped one, 520 entries
+// from 1657, is 18 KB, and one entry for every month from 1600 to 2100 would
+// be about 210 KB. A file above this size is damaged and not read.
+constexpr std::size_t g_nMaxDeltaTimeFileBytes = 1024 * 1024;
 
 class CDeltaTime : public CObject {
     DECLARE_SERIAL(CDeltaTime)
@@ -56,8 +63,9 @@ public:
 
     // (Re)loads the table from the Delta T file of the folder settings and
     // sets their loaded flag. A missing file, or one that does not hold a
-    // sound table (truncated, foreign, a null entry, not a regular file),
-    // gives 45 zero entries and a clear flag; the file is left as it is.
+    // sound table (truncated, foreign, a null entry, not a regular file,
+    // above g_nMaxDeltaTimeFileBytes) gives 45 zero entries and a clear
+    // flag; the file is left as it is.
     // Returns the message to show, empty when the table was read.
     CString Load(CDirectories& directories);
 

@@ -1,9 +1,6 @@
 #include "app/FilesDirectories.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 
 #include "common/Common.h"
@@ -32,29 +29,11 @@ CString FolderText(const std::string& bytes, size_t first, size_t last)
         line.resize(nul);
     CString text(line);
     CDirectories::TrimLineEnd(text);
-    return text;
-}
-
-// The whole file from its start. FALSE when it cannot be read (a folder of
-// that name, an I/O error).
-BOOL ReadWholeFile(CFile& file, std::string& bytes)
-{
-    try {
-        bytes.assign(static_cast<size_t>(file.GetLength()), '\0');
-        file.SeekToBegin();
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const UINT read = file.Read(&bytes[done], static_cast<UINT>(bytes.size() - done));
-            if (read == 0)
-                break;
-            done += read;
-        }
-        bytes.resize(done);
-        return TRUE;
-    } catch (const CFileException&) {
-        bytes.clear();
-        return FALSE;
-    }
+    // No one means a folder whose name ends in a blank: a hand edit left it.
+    int length = text.GetLength();
+    while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t'))
+        --length;
+    return text.Left(length);
 }
 
 // A line written for Windows ("C:\Qel\Data\"): Linux would take it as one
@@ -71,13 +50,7 @@ BOOL IsWindowsFolder(const CString& folder)
 
 CString GetDefaultQelRoot()
 {
-    CString home;
-    const char* env = std::getenv("HOME");
-    if (env && *env) {
-        home = env;
-    } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
-        home = pw->pw_dir;
-    }
+    CString home = platform::HomeFolder();
     if (home.IsEmpty() || home.Right(1) != "/")
         home += "/";
     return home + g_strDefaultRootFolder;
@@ -119,9 +92,15 @@ CString CDirectories::ReadSettings()
     if (!m_fileSettings.Open(m_strSettingsFile, CFile::modeRead))
         return WriteSettings();
     std::string bytes;
-    const BOOL read = ReadWholeFile(m_fileSettings, bytes);
+    const platform::WholeFile read = platform::ReadWholeFile(m_fileSettings, g_nMaxSettingsFileBytes, bytes);
     m_fileSettings.Abort();
-    if (!read)
+    if (read == platform::WholeFile::tooLarge) {
+        // No settings file grows this large: it is damaged, and rewriting
+        // it would lose what it holds.
+        UseDefaultFolders();
+        return g_strMsgSettingsDamaged;
+    }
+    if (read != platform::WholeFile::read)
         return WriteSettings();
 
     // Every byte counts, also after a NUL.
@@ -157,6 +136,16 @@ CString CDirectories::ReadSettings()
     return CString();
 }
 
+void CDirectories::UseDefaultFolders()
+{
+    const CDirectories defaults;
+    m_strDataDir = defaults.m_strDataDir;
+    m_strExportDir = defaults.m_strExportDir;
+    m_strEphemerisDir = defaults.m_strEphemerisDir;
+    m_strLimbProfilesDir = defaults.m_strLimbProfilesDir;
+    SetDeltaTimeFolder(defaults.m_strDeltaTimeDir);
+}
+
 void CDirectories::TakeFolderLines()
 {
     // File names are appended to the folders directly, so each must end in
@@ -187,12 +176,20 @@ void CDirectories::TakeFolderLines()
 
 CString CDirectories::WriteSettings()
 {
-    // The old text is read first: what lies before the section is kept.
+    // The folders in use exist also when the file cannot be written.
+    CreateFolder(m_strDeltaTimeDir);
+    CreateFolder(m_strDataDir);
+    CreateFolder(m_strExportDir);
+    CreateFolder(m_strEphemerisDir);
+    CreateFolder(m_strLimbProfilesDir);
+
+    // The old text is read first: what lies before the section is kept. A
+    // file too large to read is left as it is.
     std::string bytes;
     if (m_fileSettings.Open(m_strSettingsFile, CFile::modeRead)) {
-        const BOOL read = ReadWholeFile(m_fileSettings, bytes);
+        const platform::WholeFile read = platform::ReadWholeFile(m_fileSettings, g_nMaxSettingsFileBytes, bytes);
         m_fileSettings.Abort();
-        if (!read)
+        if (read != platform::WholeFile::read)
             return g_strMsgSettingsNotSaved;
     }
 
@@ -214,15 +211,10 @@ CString CDirectories::WriteSettings()
     if (text.back() == '\r' && m_strDataDir.IsEmpty())
         text += '\n';
 
-    CreateFolder(m_strDeltaTimeDir);
-    CreateFolder(m_strDataDir);
     text += m_strDataDir.Bytes() + "\n";
-    CreateFolder(m_strExportDir);
     text += m_strExportDir.Bytes() + "\n";
-    CreateFolder(m_strEphemerisDir);
     text += m_strEphemerisDir.Bytes() + "\n";
     text += m_strDeltaTimeDir.Bytes() + "\n";
-    CreateFolder(m_strLimbProfilesDir);
     text += m_strLimbProfilesDir.Bytes() + "\n";
 
     // The whole new file replaces the old one, or the old one stays.

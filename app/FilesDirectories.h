@@ -10,6 +10,8 @@
 // writes LF only and nothing after the fifth line, and never cuts the file
 // in place: a full disk must not leave half a section behind.
 
+#include <cstddef>
+
 #include "platform/core/CFile.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
@@ -17,6 +19,11 @@
 
 // Folder texts are refused above this length by the Directories dialog.
 constexpr int g_nMaxFolderLength = 99;
+
+// A settings file holds five folder lines and perhaps a few lines of a hand
+// edit before them; one above this size is damaged, and is neither read nor
+// written over.
+constexpr std::size_t g_nMaxSettingsFileBytes = 64 * 1024;
 
 // The default root "$HOME/Qel/" ("/" ends every folder).
 CString GetDefaultQelRoot();
@@ -28,16 +35,20 @@ public:
     // Reads the section into the five folders and derives the Delta T file
     // path; a missing file or section writes the current values instead.
     // Returns the message of that write, empty when none failed.
-    // A folder line lacking its final "/" gets it; a Windows line (a drive
+    // A folder line loses its trailing blanks and tabs (a line of blanks is
+    // empty), and lacking its final "/" gets it; a Windows line (a drive
     // letter or a backslash) gives the default folder and is named in
-    // m_strRefusedLines.
+    // m_strRefusedLines. A file above g_nMaxSettingsFileBytes is damaged:
+    // the default folders are taken, the file is left as it is and its
+    // message returned.
     CString ReadSettings();
 
-    // Writes the section (after the kept text, or appended after two empty
-    // lines) and tries to create the five folders one level each, ignoring
-    // failures. The whole new file replaces the old one; when it cannot be
-    // written the old file stays as it was and the message to show is
-    // returned (empty on success).
+    // Tries to create the five folders one level each, ignoring failures,
+    // and writes the section (after the kept text, or appended after two
+    // empty lines). The whole new file replaces the old one; when it cannot
+    // be written (or the old one, above g_nMaxSettingsFileBytes, cannot be
+    // read) the old file stays as it was and the message to show is returned
+    // (empty on success).
     CString WriteSettings();
 
     // Removes every trailing CR and LF.
@@ -64,6 +75,8 @@ public:
 
 private:
     void ReadFolders(const CString& text, int position);
+    // The five folders of a new CDirectories.
+    void UseDefaultFolders();
     // The folder lines as read made folders (see ReadSettings).
     void TakeFolderLines();
 };

@@ -1,7 +1,10 @@
 #include "predictions/LimbProfileFiles.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+
+#include <sys/stat.h>
 
 #include "common/Common.h"
 #include "platform/core/CException.h"
@@ -57,9 +60,15 @@ BOOL CLimbProfileFiles::OpenFile()
 {
     Release();
     m_file.Close();
-    if (m_file.Open(m_strPath, CFile::modeRead | CFile::shareDenyWrite)) {
-        m_nLength = m_file.GetLength();
-        return TRUE;
+    m_openError = CFileException();
+    if (m_file.Open(m_strPath, CFile::modeRead | CFile::shareDenyWrite, &m_openError)) {
+        try {
+            m_nLength = m_file.GetLength();
+            return TRUE;
+        } catch (const CFileException& error) {
+            m_openError = error;
+            m_file.Abort();
+        }
     }
     m_nLength = 0;
     return FALSE;
@@ -69,12 +78,13 @@ BOOL CLimbProfileFiles::ReadOpenFile()
 {
     if (m_nLength != nWattsFullLength && m_nLength != nMoonLimbLength)
         return FALSE;
-    auto data = std::make_unique_for_overwrite<unsigned char[]>(m_nLength);
+    const auto length = static_cast<DWORD>(m_nLength);
+    auto data = std::make_unique_for_overwrite<unsigned char[]>(length);
     DWORD done = 0;
     try {
         m_file.SeekToBegin();
-        while (done < m_nLength) {
-            const UINT read = m_file.Read(data.get() + done, m_nLength - done);
+        while (done < length) {
+            const UINT read = m_file.Read(data.get() + done, length - done);
             if (read == 0)
                 return FALSE;  // cut short since its length was taken
             done += read;
@@ -83,7 +93,7 @@ BOOL CLimbProfileFiles::ReadOpenFile()
         return FALSE;
     }
     m_pData = std::move(data);
-    m_nDataLength = m_nLength;
+    m_nDataLength = length;
     return TRUE;
 }
 
@@ -126,19 +136,43 @@ void CLimbProfileFiles::ProbeFiles()
             *probe.usable = TRUE;
             continue;
         }
-        // OpenSource leaves the length of a file that opened but is refused.
-        if (m_nLength == 0)
-            continue;
-        if (probe.source == nWatts)
+        // A file that opened is there at another length (or unreadable).
+        if (probe.source == nWatts && m_openError.m_cause == CFileException::none)
             m_bWattsPartial = TRUE;
-        CString line;
-        line.Format(g_strMsgLimbFileUnusable, m_strPath.c_str(), static_cast<unsigned long>(m_nLength),
-                    static_cast<unsigned long>(probe.expected));
+        const CString line = UnusableLine(probe.expected);
+        if (line.IsEmpty())
+            continue;
         if (!m_strUnusable.IsEmpty())
             m_strUnusable += "\n";
         m_strUnusable += line;
     }
     m_bNoData = !m_bWattsFull && !m_bMoonLimb;
+}
+
+CString CLimbProfileFiles::UnusableLine(DWORD expected) const
+{
+    CString line;
+    if (m_openError.m_cause == CFileException::none) {
+        // It opened: either its length is wrong, or it could not be read
+        // whole at the right one.
+        if (m_nLength == expected)
+            line.Format(g_strMsgLimbFileUnreadable, m_strPath.c_str());
+        else
+            line.Format(g_strMsgLimbFileUnusable, m_strPath.c_str(), static_cast<unsigned long long>(m_nLength),
+                        static_cast<unsigned long>(expected));
+        return line;
+    }
+    if (m_openError.m_cause == CFileException::fileNotFound || m_openError.m_cause == CFileException::badPath)
+        return line;  // not there: nothing to name
+    // Only the wording depends on what is there now.
+    struct stat info {};
+    if (m_openError.m_lOsError == EISDIR)
+        line.Format(g_strMsgLimbFileFolder, m_strPath.c_str());
+    else if (::stat(m_strPath.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        line.Format(g_strMsgLimbFileNotRegular, m_strPath.c_str());
+    else
+        line.Format(g_strMsgLimbFileUnreadable, m_strPath.c_str());
+    return line;
 }
 
 void CLimbProfileFiles::ReadLimbHeight(int W, int L, int B, double* height)

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/core/CException.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
@@ -41,7 +42,9 @@ public:
     // full or partial (any other length), MOONLIMB.DAT at its length, no data
     // when neither usable file is there. Afterwards MOONLIMB.DAT stays open
     // when it is usable, else no file is open. m_strUnusable names every file
-    // found at a wrong length (empty when none).
+    // that is there but not used, with the reason: a wrong length (also 0,
+    // or above 4 GB), a folder, a pipe or device, or a file that cannot be
+    // read (empty when none).
     void ProbeFiles();
 
     // Opens source 0 (WATTS.DAT) or 1 (MOONLIMB.DAT) of the folder, closing
@@ -50,7 +53,8 @@ public:
     BOOL OpenSource(int source);
 
     // Opens m_strPath read-only (closing a file still open), keeps its
-    // length and returns TRUE; else length 0 and FALSE. Reads nothing.
+    // length and returns TRUE; else length 0 and FALSE, and why in
+    // m_openError. Reads nothing.
     BOOL OpenFile();
 
     // Closes the open file, when there is one.
@@ -78,7 +82,8 @@ public:
     BOOL m_bMoonLimb;      // MOONLIMB.DAT is there at its length
     BOOL m_bNoData;        // no usable limb data file
     BOOL m_bOpen;          // a file is open in m_file
-    DWORD m_nLength;       // length of the file last opened, 0 after a failed open
+    ULONGLONG m_nLength;   // length of the file last opened, 0 after a failed open
+    CFileException m_openError;  // why the last OpenFile failed (cause none when it opened)
     CString m_strPath;
     CFile m_file;
     CString m_strUnusable;  // the last probe's files of a wrong length, one line each
@@ -93,6 +98,9 @@ private:
     // replaced or cut short while in use cannot fault a read (as a mapping
     // of it would).
     BOOL ReadOpenFile();
+    // The message line naming the file at m_strPath that the probe of a
+    // source of this length found unusable; empty for a missing file.
+    CString UnusableLine(DWORD expected) const;
     void Release();
 
     std::unique_ptr<unsigned char[]> m_pData;  // the open file's bytes, while it is usable

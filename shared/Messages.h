@@ -107,6 +107,9 @@ inline constexpr const char* g_strMsgDeltaTimeNotSaved =
     "The Delta Time file (DeltaTime.dat) can not be saved. The previous file has been kept.";
 inline constexpr const char* g_strMsgSettingsNotSaved =
     "The settings file (Qel.INI) can not be written. The previous file has been kept.";
+// Our own text: a settings file above its bound (g_nMaxSettingsFileBytes).
+inline constexpr const char* g_strMsgSettingsDamaged =
+    "The settings file (Qel.INI) is damaged: it is larger than 64 KB. The default folders are used, and the file has been left as it is.";
 inline constexpr const char* g_strMsgDeltaTimeNotPositive = "The delta time value should be larger than zero.";
 // Our own texts: a Delta T value no real table holds, a damaged Delta T file
 // about to be replaced by a table entered in the dialog, folder lines of the
@@ -228,9 +231,14 @@ inline constexpr const char* g_strReactionTimeQuestion = "What  do you think you
 
 // Views, reports and export.
 inline constexpr const char* g_strMsgNoLimbSource = "Select at least one source of Lunar Limb Profile data.";
-// Our own text: a limb data file of a wrong length (path, its bytes, the bytes expected).
+// Our own texts: a limb data file of a wrong length (path, its bytes, the
+// bytes expected), and one that is there but cannot be read as a file (path).
 inline constexpr const char* g_strMsgLimbFileUnusable =
-    "The lunar limb data file %s is not used: it has %lu bytes instead of %lu.";
+    "The lunar limb data file %s is not used: it has %llu bytes instead of %lu.";
+inline constexpr const char* g_strMsgLimbFileFolder = "The lunar limb data file %s is not used: it is a folder.";
+inline constexpr const char* g_strMsgLimbFileNotRegular =
+    "The lunar limb data file %s is not used: it is a named pipe or a device, not a file.";
+inline constexpr const char* g_strMsgLimbFileUnreadable = "The lunar limb data file %s is not used: it can not be read.";
 inline constexpr const char* g_strMsgFieldsTooLong =
     "The total length of the prediction fields should be less than 175 characters.";
 inline constexpr const char* g_strMsgFileNameEmpty = "The filename should consist of a least 1 character.";

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,12 +141,12 @@ DWORD CFile::GetPosition() const
     return static_cast<DWORD>(position);
 }
 
-DWORD CFile::GetLength() const
+ULONGLONG CFile::GetLength() const
 {
     struct stat info;
     if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
         throw CFileException(CFileException::invalidFile, EBADF, m_strFilePath);
-    return static_cast<DWORD>(std::min<off_t>(info.st_size, 0xFFFFFFFF));
+    return static_cast<ULONGLONG>(std::max<off_t>(info.st_size, 0));
 }
 
 void CFile::SetLength(DWORD newLength)
@@ -235,6 +237,52 @@ bool s_bFolderCreation = true;
 }  // namespace
 
 void SetFolderCreation(bool bOn) { s_bFolderCreation = bOn; }
+
+CString HomeFolder()
+{
+    CString home;
+    const char* env = std::getenv("HOME");
+    if (env && *env)
+        home = env;
+    else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        home = pw->pw_dir;
+    while (home.GetLength() > 1 && home.Right(1) == "/")
+        home = home.Left(home.GetLength() - 1);
+    return home;
+}
+
+WholeFile ReadWholeFile(CFile& file, std::size_t nMaxBytes, std::string& bytes)
+{
+    bytes.clear();
+    try {
+        const ULONGLONG length = file.GetLength();
+        if (length > nMaxBytes)
+            return WholeFile::tooLarge;
+        file.SeekToBegin();
+        // One byte more than the length finds the end; a file that grows
+        // while it is read is followed up to one byte past the bound.
+        bytes.resize(static_cast<std::size_t>(length) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) {
+                if (done > nMaxBytes) {
+                    bytes.clear();
+                    return WholeFile::tooLarge;
+                }
+                bytes.resize(std::min(2 * done, nMaxBytes + 1));
+            }
+            const UINT read = file.Read(&bytes[done], static_cast<UINT>(bytes.size() - done));
+            if (read == 0)
+                break;
+            done += read;
+        }
+        bytes.resize(done);
+        return WholeFile::read;
+    } catch (const CFileException&) {
+        bytes.clear();
+        return WholeFile::failed;
+    }
+}
 
 int MakeFolder(const char* path)
 {

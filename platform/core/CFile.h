@@ -56,7 +56,8 @@ public:
     void SeekToBegin() { Seek(0, begin); }
     DWORD SeekToEnd() { return static_cast<DWORD>(Seek(0, end)); }
     virtual DWORD GetPosition() const;
-    virtual DWORD GetLength() const;
+    // The size the file has now, also above 4 GB.
+    virtual ULONGLONG GetLength() const;
     virtual void SetLength(DWORD newLength);
     virtual void Flush();
     // Closes; a second Close does nothing.
@@ -85,7 +86,7 @@ public:
     void Write(const void* buffer, UINT count) override;
     LONG Seek(LONG offset, UINT from) override;
     DWORD GetPosition() const override { return static_cast<DWORD>(m_position); }
-    DWORD GetLength() const override { return static_cast<DWORD>(m_data.size()); }
+    ULONGLONG GetLength() const override { return m_data.size(); }
     void SetLength(DWORD newLength) override;
     void Flush() override {}
     void Close() override {}
@@ -100,6 +101,18 @@ private:
 
 namespace platform {
 
+// What ReadWholeFile found.
+enum class WholeFile {
+    read,      // the bytes are the whole file
+    tooLarge,  // above the bound: nothing kept
+    failed,    // a read failed: nothing kept
+};
+
+// Reads an open file whole, from its start, when it holds at most nMaxBytes.
+// The bound is checked before anything is read, and again while reading, so
+// a huge (or sparse, or growing) file costs neither time nor memory.
+PLATFORM_API WholeFile ReadWholeFile(CFile& file, std::size_t nMaxBytes, std::string& bytes);
+
 // Creates one folder (the parent must exist), like the run-time's _mkdir:
 // 0 on success, -1 on failure (also when it exists already).
 PLATFORM_API int MakeFolder(const char* path);
@@ -107,6 +120,10 @@ PLATFORM_API int MakeFolder(const char* path);
 // Creates every level of path from the top down, one level at a time,
 // ignoring failures (levels that exist, or cannot be made).
 PLATFORM_API void MakeFolders(const char* path);
+
+// The user's home folder without a final "/": $HOME, else the one the
+// password database gives; empty when neither does.
+PLATFORM_API CString HomeFolder();
 
 // Seam for tools that feed the program arbitrary paths (the fuzzer): while
 // switched off, MakeFolder and MakeFolders make nothing and MakeFolder fails.

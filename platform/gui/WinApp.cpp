@@ -6,12 +6,12 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
-#include <QSettings>
 #include <QTimer>
 
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/ProfileFile.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/ToolBar.h"
 #include "platform/gui/UiDriver.h"
@@ -56,12 +56,14 @@ public:
 
 IdleFilter* g_idle = nullptr;
 
-QSettings Settings(const CWinApp& app)
+// The profile file under the registry key.
+CProfileFile Profile(const CWinApp& app)
 {
     const CString key = app.m_strRegistryKey.IsEmpty() ? CString("Selvarin") : app.m_strRegistryKey;
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, platform::gui::ToQString(key),
-                     platform::gui::ToQString(app.m_pszAppName ? app.m_pszAppName : "Qel"));
+    return CProfileFile(CProfileFile::PathFor(key, app.m_pszAppName ? app.m_pszAppName : "Qel"));
 }
+
+constexpr const char* s_strRecentSection = "Recent File List";
 
 }  // namespace
 
@@ -127,57 +129,68 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     m_nMaxMRU = nMaxMRU;
     m_recent.clear();
-    QSettings s = Settings(*this);
+    // A profile that is not a plain file of a sane size gives no list.
+    CProfileFile profile = Profile(*this);
+    if (!profile.Read())
+        return;
     for (UINT i = 1; i <= nMaxMRU; ++i) {
-        const QString v = s.value(QString("Recent File List/File%1").arg(i)).toString();
-        if (!v.isEmpty())
-            m_recent.push_back(platform::gui::FromQString(v));
+        CString entry;
+        entry.Format("File%u", i);
+        CString path;
+        if (profile.GetValue(s_strRecentSection, entry, path) && !path.IsEmpty())
+            m_recent.push_back(path);
     }
 }
 
 void CWinApp::SaveStdProfileSettings()
 {
-    QSettings s = Settings(*this);
-    s.remove("Recent File List");
-    for (std::size_t i = 0; i < m_recent.size(); ++i)
-        s.setValue(QString("Recent File List/File%1").arg(i + 1), platform::gui::ToQString(m_recent[i]));
-    s.sync();
+    // Read again: the file may have changed since the start, and what else
+    // it holds is kept. A refused file is left as it is.
+    CProfileFile profile = Profile(*this);
+    if (!profile.Read())
+        return;
+    profile.RemoveSection(s_strRecentSection);
+    for (std::size_t i = 0; i < m_recent.size(); ++i) {
+        CString entry;
+        entry.Format("File%u", static_cast<UINT>(i + 1));
+        profile.SetValue(s_strRecentSection, entry, m_recent[i]);
+    }
+    profile.Write();
 }
 
 CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
 {
-    QSettings s = Settings(*this);
-    const QString key = platform::gui::ToQString(lpszSection) + "/" + platform::gui::ToQString(lpszEntry);
-    if (!s.contains(key))
+    CProfileFile profile = Profile(*this);
+    CString value;
+    if (!profile.Read() || !profile.GetValue(lpszSection, lpszEntry, value))
         return CString(lpszDefault);
-    return platform::gui::FromQString(s.value(key).toString());
+    return value;
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
-    QSettings s = Settings(*this);
-    const QString key = platform::gui::ToQString(lpszSection) + "/" + platform::gui::ToQString(lpszEntry);
+    CProfileFile profile = Profile(*this);
+    if (!profile.Read())
+        return FALSE;
     if (lpszValue)
-        s.setValue(key, platform::gui::ToQString(lpszValue));
+        profile.SetValue(lpszSection, lpszEntry, lpszValue);
     else
-        s.remove(key);
-    return TRUE;
+        profile.RemoveValue(lpszSection, lpszEntry);
+    return profile.Write();
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
 {
-    QSettings s = Settings(*this);
-    const QString key = platform::gui::ToQString(lpszSection) + "/" + platform::gui::ToQString(lpszEntry);
     bool ok = false;
-    const int v = s.value(key).toInt(&ok);
+    const int v = platform::gui::ToQString(GetProfileString(lpszSection, lpszEntry)).trimmed().toInt(&ok);
     return static_cast<UINT>(ok ? v : nDefault);
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
 {
-    QSettings s = Settings(*this);
-    s.setValue(platform::gui::ToQString(lpszSection) + "/" + platform::gui::ToQString(lpszEntry), nValue);
-    return TRUE;
+    CString value;
+    value.Format("%d", nValue);
+    return WriteProfileString(lpszSection, lpszEntry, value);
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) { m_templates.push_back(pTemplate); }

@@ -10,8 +10,8 @@ class CDocument;
 class CFrameWnd;
 class CWnd;
 
-// The application: start-up and shut-down, templates, the profile (kept with
-// QSettings under the registry key) with its recent-file list, the
+// The application: start-up and shut-down, templates, the profile (a file
+// under the registry key, see CProfileFile) with its recent-file list, the
 // framework's File commands and the idle step (update handlers, wait cursor).
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)

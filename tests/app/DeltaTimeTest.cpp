@@ -168,6 +168,8 @@ TEST_F(DeltaTimeTable, BrokenFilesGiveTheZeroTableAndStayUntouched)
         {"absurd value", TableBytes(2, {{7, 2000, 1e9f}, {10, 2000, 64.23f}})},
         {"just above the range", TableBytes(1, {{7, 2000, 20000.5f}})},
         {"just below the range", TableBytes(1, {{7, 2000, -200.5f}})},
+        // A sound table with more behind it than any table holds.
+        {"above the bound", good + std::string(g_nMaxDeltaTimeFileBytes + 1 - good.size(), '\0')},
     };
     // Every truncation of a sound file.
     for (size_t length = 1; length < good.size(); ++length)
@@ -182,6 +184,28 @@ TEST_F(DeltaTimeTable, BrokenFilesGiveTheZeroTableAndStayUntouched)
         EXPECT_FALSE(m_directories.m_bDeltaTimeLoaded) << c.what;
         EXPECT_EQ(c.bytes, ReadFileBytes(m_file)) << c.what;
     }
+}
+
+TEST_F(DeltaTimeTable, ATableOfEveryMonthOfFiveCenturiesLoadsWellWithinTheBound)
+{
+    CDeltaTimes table;
+    for (int year = 1600; year <= 2100; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            auto* entry = new CDeltaTime;
+            entry->m_dJulianDate = FirstOfMonth(month, year);
+            entry->m_nMonth = month;
+            entry->m_nYear = year;
+            entry->m_fDeltaT = 64.0f;
+            entry->m_strLine = CDeltaTime::FormatLine(month, year, entry->m_fDeltaT);
+            table.AddEntry(entry);
+        }
+    }
+    table.m_nCount = table.GetCount();
+    ASSERT_STREQ("", table.Save(m_directories).c_str());
+    EXPECT_LT(std::filesystem::file_size(m_file) * 3, g_nMaxDeltaTimeFileBytes);
+    CDeltaTimes loaded;
+    EXPECT_STREQ("", loaded.Load(m_directories).c_str());
+    EXPECT_EQ(501 * 12, loaded.GetCount());
 }
 
 TEST_F(DeltaTimeTable, ValuesAtTheEndsOfTheRangeLoad)

@@ -165,6 +165,12 @@ TEST_F(FolderSettings, FolderLinesAreReadAsFolders)
         {"/srv/qel/", "/srv/qel/"},
         {"qel/data", "qel/data/"},
         {"", ""},
+        // Blanks and tabs at the end are no part of a folder; a line of
+        // them is empty.
+        {"/srv/qel/Data   ", "/srv/qel/Data/"},
+        {"/srv/my qel/ \t", "/srv/my qel/"},
+        {"   ", ""},
+        {"\t \t", ""},
         {"C:\\Qel\\Data\\", nullptr},
         {"d:/qel/", nullptr},
         {"/srv/qel\\data/", nullptr},
@@ -197,13 +203,61 @@ TEST_F(FolderSettings, FolderLinesAreReadAsFolders)
     // folder of the Windows line's name in the current folder.
     const std::filesystem::path oldCurrent = std::filesystem::current_path();
     std::filesystem::current_path(m_folder.Path());
-    WriteFileBytes(m_ini, "[Directories]\n/a\nC:\\Qel\\Export\\\n/c/\n/d\n/e\n");
+    WriteFileBytes(m_ini, "[Directories]\n/a\nC:\\Qel\\Export\\\n/c/ \t\n/d\n/e\n");
     CDirectories directories;
     UseTestFile(directories);
     Start(directories);
     std::filesystem::current_path(oldCurrent);
     EXPECT_EQ("[Directories]\n/a/\n" + m_root + "Export/\n/c/\n/d/\n/e/\n", ReadFileBytes(m_ini));
     EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "C:\\Qel\\Export\\"));
+}
+
+TEST_F(FolderSettings, AFileAboveItsBoundIsDamagedAndLeftAsItWas)
+{
+    // Folder lines a start would take, and what a huge file may hide behind
+    // them; also a sparse file far larger than memory allows reading.
+    const std::string section = std::string("[Directories]\n") + kFolders;
+    struct Case {
+        const char* what;
+        std::uintmax_t size;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"one byte above the bound", g_nMaxSettingsFileBytes + 1, true},
+        {"at the bound", g_nMaxSettingsFileBytes, false},
+        {"sparse, 512 MB", std::uintmax_t{512} << 20, true},
+        {"sparse, 5 GB", std::uintmax_t{5} << 30, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(m_ini, section);
+        std::filesystem::resize_file(m_ini, c.size);
+        const auto written = std::filesystem::last_write_time(m_ini);
+        CDirectories directories;
+        UseTestFile(directories);
+        directories.m_strDataDir = "/before/";
+        const CString message = directories.ReadSettings();
+        if (!c.refused) {
+            EXPECT_STREQ("", message.c_str());
+            EXPECT_STREQ("/a/", directories.m_strDataDir.c_str());
+            continue;
+        }
+        ASSERT_STREQ(g_strMsgSettingsDamaged, message.c_str());
+        EXPECT_STREQ((m_root + "Data/").c_str(), directories.m_strDataDir.c_str());
+        EXPECT_STREQ((m_root + "DeltaTime.dat").c_str(), directories.m_strDeltaTimeFile.c_str());
+        EXPECT_STREQ(m_root.c_str(), directories.m_strLimbProfilesDir.c_str());
+        // The write that follows at start-up leaves the file too, and the
+        // folders in use are made all the same.
+        EXPECT_STREQ(g_strMsgSettingsNotSaved, directories.WriteSettings().c_str());
+        EXPECT_EQ(c.size, std::filesystem::file_size(m_ini));
+        EXPECT_EQ(written, std::filesystem::last_write_time(m_ini));
+        if (c.size <= g_nMaxSettingsFileBytes + 1) {
+            std::string bytes = section;
+            bytes.resize(c.size);
+            EXPECT_EQ(bytes, ReadFileBytes(m_ini));
+        }
+        EXPECT_TRUE(IsFolder(m_root + "Ephemeris/"));
+    }
 }
 
 TEST_F(FolderSettings, FoldersAreCreatedOneLevelEach)

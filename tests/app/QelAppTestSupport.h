@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <QSettings>
-#include <QString>
 
 #include "AppTestFolder.h"
 #include "app/MainFrm.h"
@@ -50,20 +48,20 @@ protected:
         std::filesystem::current_path(m_folder.Path());
         m_oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
         ::setenv("HOME", m_folder.Path().c_str(), 1);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(m_folder.Path()));
+        // The profile goes where a start in this home folder puts it.
+        m_oldXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+        m_hadXdg = std::getenv("XDG_CONFIG_HOME") != nullptr;
+        ::unsetenv("XDG_CONFIG_HOME");
         // The application-wide settings start afresh for each test.
         ResetApplicationFolders();
         app.m_onStep = [this](const char* step) { m_steps.push_back(step); };
     }
     void TearDown() override
     {
-        if (m_started) {
-            app.CloseAllDocuments(TRUE);
-            app.ExitInstance();
-            delete app.m_pMainWnd;
-            app.m_pMainWnd = nullptr;
-        }
+        Exit();
         ::setenv("HOME", m_oldHome.c_str(), 1);
+        if (m_hadXdg)
+            ::setenv("XDG_CONFIG_HOME", m_oldXdg.c_str(), 1);
         std::filesystem::current_path(m_oldDir);
         std::string all;
         for (const CString& e : ui.Errors())
@@ -80,11 +78,29 @@ protected:
         ASSERT_TRUE(m_started);
         frame = static_cast<CMainFrame*>(app.m_pMainWnd);
     }
+    // Ends the program as its exit does, once.
+    void Exit()
+    {
+        if (!m_started)
+            return;
+        app.CloseAllDocuments(TRUE);
+        app.ExitInstance();
+        delete app.m_pMainWnd;
+        app.m_pMainWnd = nullptr;
+        m_started = false;
+    }
     CQelDoc* ActiveDocument() { return dynamic_cast<CQelDoc*>(frame->MDIGetActive()->GetActiveDocument()); }
 
     AppTestFolder m_folder;
     std::filesystem::path m_oldDir;
     std::string m_oldHome;
+    std::string m_oldXdg;
+    bool m_hadXdg = false;
+    // Where the profile lies in this home folder.
+    std::string ProfilePath() const
+    {
+        return m_folder.Path() + ".config/Local AppWizard-Generated Applications/Qel.ini";
+    }
     platform::gui::ScriptedUiDriver ui;
     CQelApp app;
     CMainFrame* frame = nullptr;

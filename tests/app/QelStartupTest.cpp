@@ -99,6 +99,9 @@ TEST_F(QelAppTest, NamedPipesForItsFilesAreRefusedAndQelStarts)
     const NamedPipe deltaTime(m_folder.Path() + "Qel/DeltaTime.dat");
     const NamedPipe limb(m_folder.Path() + "Qel/MOONLIMB.DAT");
     ui.ExpectMessage(g_strMsgSettingsNotSaved);
+    CString limbMessage;
+    limbMessage.Format(g_strMsgLimbFileNotRegular, (m_folder.Path() + "Qel/MOONLIMB.DAT").c_str());
+    ui.ExpectMessage(limbMessage);
     ui.ExpectMessage(g_strMsgDeltaTimeFileDamaged);
     ui.ExpectDialog(IDD_ABOUTBOX, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
     m_started = app.InitInstance();
@@ -115,6 +118,45 @@ TEST_F(QelAppTest, NamedPipesForItsFilesAreRefusedAndQelStarts)
     EXPECT_FALSE(settings.FreedAWaiter());
     EXPECT_FALSE(deltaTime.FreedAWaiter());
     EXPECT_FALSE(limb.FreedAWaiter());
+}
+
+TEST_F(QelAppTest, AHugeSettingsFileAndAPipeAsTheProfileAreLeftAsTheyWere)
+{
+    // A sparse settings file of 512 MB whose data line ends in blanks, and a
+    // named pipe where the recent-file list is kept: start-up and exit read
+    // neither whole, wait on neither and change neither.
+    const std::string settings = m_folder.Path() + "Qel.INI";
+    WriteFileBytes(settings, "[Directories]\n/srv/qel/Data   \n/b/\n/c/\n/d/\n/e/\n");
+    const std::uintmax_t size = std::uintmax_t{512} << 20;
+    std::filesystem::resize_file(settings, size);
+    const auto written = std::filesystem::last_write_time(settings);
+    std::filesystem::create_directories(std::filesystem::path(ProfilePath()).parent_path());
+    {
+        const NamedPipe profile(ProfilePath());
+        ui.ExpectMessage(g_strMsgSettingsDamaged);
+        Start();
+        EXPECT_TRUE(app.GetRecentFiles().empty());
+        EXPECT_STREQ((m_folder.Path() + "Qel/Data/").c_str(), theFiles.m_directories.m_strDataDir.c_str());
+        EXPECT_TRUE(std::filesystem::is_directory(m_folder.Path() + "Qel/Ephemeris/"));
+        app.AddToRecentFileList((m_folder.Path() + "evening.qel").c_str());
+        Exit();
+        EXPECT_TRUE(std::filesystem::is_fifo(ProfilePath()));
+        EXPECT_FALSE(profile.FreedAWaiter());
+    }
+    EXPECT_EQ(size, std::filesystem::file_size(settings));
+    EXPECT_EQ(written, std::filesystem::last_write_time(settings));
+}
+
+TEST_F(QelAppTest, TheRecentFileListIsKeptInTheProfileFromExitToStart)
+{
+    Start();
+    const CString path = (m_folder.Path() + "evening.qel").c_str();
+    app.AddToRecentFileList(path);
+    Exit();
+    EXPECT_NE(ReadFileBytes(ProfilePath()).find("File1=" + std::string(path.c_str()) + "\n"), std::string::npos);
+    app.LoadStdProfileSettings(10);
+    ASSERT_EQ(1u, app.GetRecentFiles().size());
+    EXPECT_EQ(path, app.GetRecentFiles()[0]);
 }
 
 TEST_F(QelAppTest, AWindowsFolderLineIsToldAtStartAndTheDefaultTaken)

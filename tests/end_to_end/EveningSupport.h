@@ -16,7 +16,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QSettings>
 #include <QString>
 #include <QWidget>
 
@@ -68,7 +67,10 @@ public:
         s = new Evening;
         std::filesystem::current_path(s->home.Path());
         ::setenv("HOME", s->home.Path().c_str(), 1);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(s->home.Path()));
+        // The profile lies in this home folder too.
+        s_hadXdg = std::getenv("XDG_CONFIG_HOME") != nullptr;
+        s_oldXdg = s_hadXdg ? std::getenv("XDG_CONFIG_HOME") : "";
+        ::unsetenv("XDG_CONFIG_HOME");
         ResetApplicationFolders();
     }
     static void TearDownTestSuite()
@@ -83,6 +85,8 @@ public:
         delete s;
         s = nullptr;
         ::setenv("HOME", s_oldHome.c_str(), 1);
+        if (s_hadXdg)
+            ::setenv("XDG_CONFIG_HOME", s_oldXdg.c_str(), 1);
         std::filesystem::current_path(s_oldDir);
     }
 
@@ -110,11 +114,15 @@ protected:
     static Evening* s;
     static std::filesystem::path s_oldDir;
     static std::string s_oldHome;
+    static std::string s_oldXdg;
+    static bool s_hadXdg;
 };
 
 inline Evening* ObserverEvening::s = nullptr;
 inline std::filesystem::path ObserverEvening::s_oldDir;
 inline std::string ObserverEvening::s_oldHome;
+inline std::string ObserverEvening::s_oldXdg;
+inline bool ObserverEvening::s_hadXdg = false;
 
 // The clock the program reads, at a UTC Julian date, in a zone without
 // offset.

@@ -96,6 +96,40 @@ TEST_F(FileTest, OnlyRegularFilesOpenAndNothingWaits)
     EXPECT_FALSE(named.FreedAWaiter());
 }
 
+TEST_F(FileTest, AFileIsReadWholeOnlyUpToItsBound)
+{
+    const std::string path = Path("whole");
+    struct Case {
+        std::uintmax_t size;
+        platform::WholeFile result;
+    };
+    constexpr std::size_t bound = 1000;
+    const Case cases[] = {
+        {0, platform::WholeFile::read},
+        {bound, platform::WholeFile::read},
+        {bound + 1, platform::WholeFile::tooLarge},
+        // Sparse: its true size, above 32 bits, and nothing read.
+        {(std::uintmax_t{4} << 30) + 10, platform::WholeFile::tooLarge},
+    };
+    for (const Case& c : cases) {
+        {
+            CFile create;
+            ASSERT_TRUE(create.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+            create.Write("abc", 3);
+        }
+        std::filesystem::resize_file(path, c.size);
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
+        EXPECT_EQ(c.size, file.GetLength());
+        std::string bytes = "old";
+        EXPECT_EQ(c.result, platform::ReadWholeFile(file, bound, bytes)) << c.size;
+        const std::string expected = c.result == platform::WholeFile::read ? std::string("abc").substr(0, c.size) +
+                                                                                 std::string(c.size > 3 ? c.size - 3 : 0, '\0')
+                                                                           : std::string();
+        EXPECT_EQ(expected, bytes) << c.size;
+    }
+}
+
 TEST_F(FileTest, MemoryFile)
 {
     CMemFile file;

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QWidget>
 
 #include "GuiTestSupport.h"
@@ -43,7 +43,11 @@ protected:
     {
         GuiTest::SetUp();
         m_dir = TempDir("qel_gui_frame_test");
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(m_dir.string()));
+        // The profile goes into the test's folder.
+        const char* xdg = std::getenv("XDG_CONFIG_HOME");
+        m_hadXdg = xdg != nullptr;
+        m_oldXdg = xdg ? xdg : "";
+        ::setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
         ASSERT_TRUE(app.InitInstance());
         frame = static_cast<CDemoFrame*>(app.m_pMainWnd);
     }
@@ -55,6 +59,10 @@ protected:
         app.m_pMainWnd = nullptr;
         GuiTest::TearDown();
         std::filesystem::remove_all(m_dir);
+        if (m_hadXdg)
+            ::setenv("XDG_CONFIG_HOME", m_oldXdg.c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
     }
     CDemoView* ActiveView() { return static_cast<CDemoView*>(frame->MDIGetActive()->GetActiveView()); }
     platform::gui::detail::MainPeer* Peer()
@@ -79,6 +87,8 @@ protected:
     }
 
     std::filesystem::path m_dir;
+    bool m_hadXdg = false;
+    std::string m_oldXdg;
     CDemoApp app;
     CDemoFrame* frame = nullptr;
 };

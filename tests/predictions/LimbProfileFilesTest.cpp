@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "LimbFileWriter.h"
@@ -149,6 +151,57 @@ TEST_F(LimbProfileFilesTest, FilesAreUsedOnlyAtTheirFullLength)
     m_limb.ProbeFiles();
     EXPECT_EQ(m_limb.m_strUnusable, "The lunar limb data file " + m_folder +
                                         "WATTS.DAT is not used: it has 1000 bytes instead of 26535600.");
+}
+
+// A file that is there but cannot be used is named with the reason; only a
+// missing one is not named.
+TEST_F(LimbProfileFilesTest, AnUnusableFileIsNamedWithItsReason)
+{
+    const std::string folder = m_folder.c_str();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string line;  // the message line; empty: none
+        BOOL partial;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, "", FALSE},
+        {"empty", [&] { WriteZeros(MoonLimb(), 0); },
+         "The lunar limb data file " + folder + "MOONLIMB.DAT is not used: it has 0 bytes instead of 848700.", FALSE},
+        {"empty Watts file", [&] { WriteZeros(Watts(), 0); },
+         "The lunar limb data file " + folder + "WATTS.DAT is not used: it has 0 bytes instead of 26535600.", TRUE},
+        {"a folder", [&] { std::filesystem::create_directory(Watts()); },
+         "The lunar limb data file " + folder + "WATTS.DAT is not used: it is a folder.", FALSE},
+        {"a named pipe", [&] { ASSERT_EQ(0, ::mkfifo(MoonLimb().c_str(), 0600)); },
+         "The lunar limb data file " + folder + "MOONLIMB.DAT is not used: it is a named pipe or a device, not a file.",
+         FALSE},
+        // Sparse, 4 GB more than the grid: its own size, not 32 bits of it.
+        {"above 4 GB", [&] { WriteZeros(MoonLimb(), (std::uintmax_t{4} << 30) + limb_test::nMoonLimbLength); },
+         "The lunar limb data file " + folder + "MOONLIMB.DAT is not used: it has 4295815996 bytes instead of 848700.",
+         FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Watts());
+        std::filesystem::remove_all(MoonLimb());
+        c.make();
+        m_limb.ProbeFiles();
+        EXPECT_STREQ(c.line.c_str(), m_limb.m_strUnusable.c_str());
+        EXPECT_EQ(c.partial, m_limb.m_bWattsPartial);
+        EXPECT_TRUE(m_limb.m_bNoData);
+        EXPECT_FALSE(m_limb.m_bOpen);
+    }
+
+    // A file it may not read (root reads it all the same).
+    std::filesystem::remove_all(MoonLimb());
+    WriteZeros(MoonLimb(), limb_test::nMoonLimbLength);
+    ASSERT_EQ(0, ::chmod(MoonLimb().c_str(), 0));
+    if (::geteuid() != 0) {
+        m_limb.ProbeFiles();
+        EXPECT_EQ(m_limb.m_strUnusable,
+                  "The lunar limb data file " + m_folder + "MOONLIMB.DAT is not used: it can not be read.");
+        EXPECT_TRUE(m_limb.m_bNoData);
+    }
 }
 
 // Replacing a file in use, as cp does it (cut to nothing, then written

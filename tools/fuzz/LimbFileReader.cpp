@@ -140,9 +140,9 @@ void ReadLimbFile(const std::uint8_t* data, std::size_t size)
     limb.m_pLimbProfilesFolder = &limbFolder;
     limb.ProbeFiles();
     if ((limb.m_bWattsFull != (usable && watts)) || (limb.m_bMoonLimb != (usable && !watts)) ||
-        (limb.m_bNoData != !usable) || (limb.m_bWattsPartial != (!usable && watts && size > 0)))
+        (limb.m_bNoData != !usable) || (limb.m_bWattsPartial != (!usable && watts)))
         FuzzFailure("limb", "the probe's flags do not follow the file");
-    if (!usable && size > 0 && limb.m_strUnusable.Find(path.c_str()) < 0)
+    if (!usable && limb.m_strUnusable.Find(path.c_str()) < 0)
         FuzzFailure("limb", "a refused file is not named");
 
     for (const int source : {CLimbProfileFiles::nWatts, CLimbProfileFiles::nMoonLimb}) {
