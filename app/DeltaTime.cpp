@@ -123,16 +123,14 @@ BOOL CDeltaTimes::IsSound() const
     return TRUE;
 }
 
-CString CDeltaTimes::Load(CDirectories& directories)
+CString CDeltaTimes::Read(CFile& file, const CString& path)
 {
     RemoveAll();
     m_nCount = 0;
 
-    CFile& file = directories.m_fileDeltaTime;
     CFileException error;
-    if (!file.Open(directories.m_strDeltaTimeFile, CFile::modeRead, &error)) {
+    if (!file.Open(path, CFile::modeRead, &error)) {
         FillZero();
-        directories.m_bDeltaTimeLoaded = FALSE;
         // Something that is there but cannot be read as a file (a pipe, a
         // device, a folder, no permission) is not missing.
         if (error.m_cause == CFileException::fileNotFound || error.m_cause == CFileException::badPath)
@@ -160,11 +158,16 @@ CString CDeltaTimes::Load(CDirectories& directories)
         RemoveAll();
         m_nCount = 0;
         FillZero();
-        directories.m_bDeltaTimeLoaded = FALSE;
         return g_strMsgDeltaTimeFileDamaged;
     }
-    directories.m_bDeltaTimeLoaded = TRUE;
     return CString();
+}
+
+CString CDeltaTimes::Load(CDirectories& directories)
+{
+    const CString message = Read(directories.m_fileDeltaTime, directories.m_strDeltaTimeFile);
+    directories.m_bDeltaTimeLoaded = message.IsEmpty();
+    return message;
 }
 
 CString CDeltaTimes::Save(const CDirectories& directories)

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
 #include "platform/core/CObList.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
@@ -68,6 +69,9 @@ public:
     // flag; the file is left as it is.
     // Returns the message to show, empty when the table was read.
     CString Load(CDirectories& directories);
+    // The same from the file at path, opened with file: the message, or
+    // empty when a sound table was read.
+    CString Read(CFile& file, const CString& path);
 
     // What the prediction engine and the Delta Time dialog rely on: at least
     // one entry, the stored count equal to the list, months 1..12, each date

@@ -1,5 +1,6 @@
 #include "bench/predictions/PredictionRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cstdio>
@@ -342,23 +343,27 @@ bool CPredictionRun::MakeMonthFiles(std::string* error)
     return true;
 }
 
-void CPredictionRun::ReadDeltaTTable(const std::string& path)
+std::string CPredictionRun::ReadDeltaTTable(const std::string& path)
 {
     m_deltaT.clear();
-    CFile file;
-    if (!file.Open(path.c_str(), CFile::modeRead))
-        return;
     CDeltaTimes table;
-    try {
-        CArchive ar(&file, CArchive::load);
-        table.Serialize(ar);
-        ar.Close();
-    } catch (const CException&) {
-        return;
-    }
+    CFile file;
+    const CString message = table.Read(file, path.c_str());
+    if (!message.IsEmpty())
+        return static_cast<const char*>(message);
     for (int i = 0; i < table.GetCount(); ++i)
         if (const CDeltaTime* entry = table.GetEntry(i))
             m_deltaT.push_back({entry->m_dJulianDate, entry->m_fDeltaT});
+    return {};
+}
+
+std::string CPredictionRun::UnusableLimbFiles()
+{
+    if (!m_set.m_bNoLimbCorrections)
+        return {};
+    m_limbFiles.ProbeFiles();
+    m_limbFiles.Close();
+    return static_cast<const char*>(m_limbFiles.m_strUnusable);
 }
 
 double CPredictionRun::Run()
@@ -440,7 +445,7 @@ bool CPredictionRun::SaveSet(const std::string& path, std::string* error)
     return true;
 }
 
-std::string CPredictionRun::CountersJson(double cpuSeconds) const
+std::string CPredictionRun::CountersJson(double cpuSeconds, int unusableLimbFiles) const
 {
     const CPredictions::CSearchCounters& c = m_set.m_counters;
     std::ostringstream out;
@@ -462,7 +467,7 @@ std::string CPredictionRun::CountersJson(double cpuSeconds) const
     out << "},\"months_skipped\":" << c.m_nMonthsSkipped << ",\"missing_months\":[";
     for (size_t i = 0; i < m_set.m_missingMonths.size(); ++i)
         out << (i ? "," : "") << '"' << static_cast<const char*>(m_set.m_missingMonths[i]) << '"';
-    out << "]}";
+    out << "],\"limb_files_unusable\":" << unusableLimbFiles << "}";
     return out.str();
 }
 
@@ -480,11 +485,27 @@ int PredictionRunMain(const std::vector<std::string>& args, std::ostream& out, s
         err << "prediction_run: " << error << "\n";
         return 1;
     }
+    // Without a forced value, as qel does: the table beside the program
+    // when it is sound, else the one built in, and say so.
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        run.ReadDeltaTTable((self.parent_path() / "DeltaTime.dat").string());
+    if (!ec) {
+        const std::filesystem::path table = self.parent_path() / "DeltaTime.dat";
+        const std::string message = run.ReadDeltaTTable(table.string());
+        if (!message.empty() && std::isnan(options.m_dDeltaT))
+            err << "prediction_run: " << table.string() << ": " << message << "\n";
+    }
     const double cpu = run.Run();
+    // Limb data asked for but there and unusable: named, as qel names it,
+    // and the run has no limb corrections.
+    const std::string unusable = run.UnusableLimbFiles();
+    int unusableCount = 0;
+    for (size_t start = 0; start < unusable.size();) {
+        const size_t end = std::min(unusable.find('\n', start), unusable.size());
+        err << "prediction_run: " << unusable.substr(start, end - start) << " No limb corrections.\n";
+        ++unusableCount;
+        start = end + 1;
+    }
     if (!options.m_strCsvFile.empty()) {
         std::ofstream csv(options.m_strCsvFile, std::ios::binary);
         run.WriteCsv(csv);
@@ -501,7 +522,7 @@ int PredictionRunMain(const std::vector<std::string>& args, std::ostream& out, s
         err << "prediction_run: " << error << "\n";
         return 1;
     }
-    err << run.CountersJson(cpu) << "\n";
+    err << run.CountersJson(cpu, unusableCount) << "\n";
     (void)out;
     return 0;
 }

@@ -72,9 +72,15 @@ public:
     // it) into the ephemeris folder, creating the folder. FALSE with a
     // message when one cannot be written.
     bool MakeMonthFiles(std::string* error);
-    // Delta T table from a DeltaTime.dat file; without one the table is
-    // empty (Delta T then from the shipped table compiled in, unless forced).
-    void ReadDeltaTTable(const std::string& path);
+    // Delta T table from a DeltaTime.dat file, through the program's own
+    // check; without a sound one the table is empty (Delta T then from the
+    // shipped table compiled in, unless forced) and the program's message
+    // is returned (empty when the table was read).
+    std::string ReadDeltaTTable(const std::string& path);
+    // After a run that asked for limb data and could open none: the limb
+    // files of the folder that are there but unusable, one line each with
+    // the reason (empty when none is there).
+    std::string UnusableLimbFiles();
     // InitComputation and ComputePredictions; the CPU seconds they took.
     double Run();
     // The CSV of the list, the graze points' CSV, the saved set and the
@@ -82,7 +88,9 @@ public:
     void WriteCsv(std::ostream& out) const;
     void WriteGrazeCsv(std::ostream& out) const;
     bool SaveSet(const std::string& path, std::string* error);
-    std::string CountersJson(double cpuSeconds) const;
+    // The counters' JSON line; unusableLimbFiles is the count of limb files
+    // named by UnusableLimbFiles.
+    std::string CountersJson(double cpuSeconds, int unusableLimbFiles = 0) const;
 
     CMonthlyEphemeris& MonthTable() override { return m_monthTable; }
     const std::vector<CDeltaTEntry>& DeltaTTable() override { return m_deltaT; }

@@ -4,9 +4,15 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "app/DeltaTime.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
+#include "shared/Messages.h"
 
 #include "tests/predictions/EngineTestSupport.h"
 
@@ -83,4 +89,53 @@ TEST(PredictionRun, BadOptionsGiveTheUsageAndStatus2)
         EXPECT_EQ(PredictionRunMain(args, out, err), 2) << (args.empty() ? "" : args.back());
         EXPECT_NE(err.str().find("usage: prediction_run"), std::string::npos);
     }
+}
+
+// A Delta T table the program would refuse is refused here too: the run
+// takes the table built in, and the message says so.
+TEST(PredictionRun, ARefusedDeltaTTableGivesTheBuiltInOne)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("qel_prediction_run_dt_" + std::to_string(getpid()) + ".dat");
+    {
+        CDeltaTimes table;
+        CFile shipped;
+        ASSERT_TRUE(table.Read(shipped, engine_test::DeltaTFile().c_str()).IsEmpty());
+        table.GetEntry(table.GetCount() - 1)->m_fDeltaT = std::nanf("");
+        CFile out;
+        ASSERT_TRUE(out.Open(file.c_str(), CFile::modeCreate | CFile::modeWrite));
+        CArchive ar(&out, CArchive::store);
+        table.Serialize(ar);
+        ar.Close();
+        out.Close();
+    }
+    auto run = engine_test::MakeRun(52.0, 5.0, "2024-05-10", "2024-05-14");
+    EXPECT_EQ(run->ReadDeltaTTable(file.string()), g_strMsgDeltaTimeFileDamaged);
+    EXPECT_TRUE(run->m_deltaT.empty());
+    run->Run();
+    ASSERT_GT(run->m_set.m_nCount, 0);
+    const CPrediction* first = run->m_set.m_list.GetHead();
+    EXPECT_NEAR(first->m_fDeltaT, 69.2, 0.5) << "seconds, from the table built in";
+    std::filesystem::remove(file);
+}
+
+// Limb data asked for, and the file there but unusable: named with its
+// reason, counted, and the run goes on without limb corrections.
+TEST(PredictionRun, AnUnusableLimbFileIsNamed)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qel_prediction_run_limb_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "WATTS.DAT").close();  // empty
+    std::ostringstream out, err;
+    ASSERT_EQ(PredictionRunMain({"--lat", "52", "--lon", "5", "--from", "2024-05-10", "--to", "2024-05-11",
+                                 "--ephemeris-dir", folder.string(), "--limb", "watts"},
+                                out, err),
+              0)
+        << err.str();
+    const std::string text = err.str();
+    EXPECT_NE(text.find((folder / "WATTS.DAT").string()), std::string::npos) << text;
+    EXPECT_NE(text.find("No limb corrections."), std::string::npos) << text;
+    EXPECT_NE(text.find("\"limb_files_unusable\":1}"), std::string::npos) << text;
+    std::filesystem::remove_all(folder);
 }
