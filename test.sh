@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Qel with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test (the file-reader fuzzer
-# among them, built with clang, for half a minute), ending with CTest's summary.
+# UndefinedBehaviorSanitizer (float-to-integer casts out of range included,
+# each a stop), and runs every test (the file-reader fuzzer among them, built
+# with clang, for half a minute), ending with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-packages.sh

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/WholePart.h"
 #include "registry/Accessory.h"
 #include "registry/Eyepiece.h"
 #include "registry/Filter.h"
@@ -30,7 +31,7 @@ CString EyepieceMagnificationText(double dTelescopeFocalCm, double dEyepieceFoca
 {
     CString text;
     if (dTelescopeFocalCm > 0.0 && dEyepieceFocalMm > 0.0)
-        text.Format("(%d X)", static_cast<int>(10.0 * dTelescopeFocalCm / dEyepieceFocalMm));
+        text.Format("(%d X)", WholePart(10.0 * dTelescopeFocalCm / dEyepieceFocalMm));
     return text;
 }
 
@@ -39,8 +40,9 @@ CString EyepieceTrueFieldText(double dTelescopeFocalCm, double dEyepieceFocalMm,
     CString text;
     if (!(dTelescopeFocalCm > 0.0)) return text;
     const double field = dApparentField * dEyepieceFocalMm / (10.0 * dTelescopeFocalCm);
+    if (std::isnan(field)) return text;  // a stored field of view that is no number
     if (field > 1.0) text.Format("(%.1f\xB0)", field);
-    else text.Format("(%d')", static_cast<int>(std::floor(field * 60.0 + 0.5)));
+    else text.Format("(%d')", WholePart(std::floor(field * 60.0 + 0.5)));
     return text;
 }
 

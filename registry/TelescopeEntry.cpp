@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/WholePart.h"
 #include "registry/Eyepiece.h"
 #include "registry/Observer.h"
 #include "shared/SharedConstants.h"
@@ -91,7 +92,8 @@ BOOL TelescopeSecondaryLeft(CTelescope& entries, float& fMaxEfficiency)
 {
     fMaxEfficiency = EfficiencyBound(entries.m_fAperture, entries.m_fSecondary);
     if (fMaxEfficiency < entries.m_fEfficiency) {
-        entries.m_fEfficiency = static_cast<float>(static_cast<int>(fMaxEfficiency));
+        // A stored secondary far beyond the aperture makes the bound -inf.
+        entries.m_fEfficiency = static_cast<float>(WholePart(fMaxEfficiency));
         return TRUE;
     }
     return FALSE;

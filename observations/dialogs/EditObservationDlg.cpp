@@ -6,6 +6,7 @@
 
 #include "app/QelDoc.h"
 #include "common/Common.h"
+#include "common/WholePart.h"
 #include "observations/Observation.h"
 #include "observations/dialogs/EditCircumstancesDlg.h"
 #include "observations/dialogs/EditObjectDlg.h"
@@ -28,8 +29,21 @@ bool HasDefaultCircumstances(const CObservation& o)
            o.m_fTemperature == kNoTemperature;
 }
 
-// The magnitude bin of a magnitude: truncated, kept within 0..19.
-int MagnitudeBin(float fMagnitude) { return std::clamp(static_cast<int>(fMagnitude), 0, 19); }
+// The magnitude bin of a magnitude: truncated, kept within 0..19 (NaN from
+// a damaged document in the first).
+int MagnitudeBin(float fMagnitude) { return std::clamp(WholePart(fMagnitude), 0, 19); }
+
+// Whether two magnitudes differ in the thousandths, truncated. Products
+// beyond an int (1e30 typed) are compared as they are, so that no typed
+// magnitude is lost; beyond a float, and for NaN, the magnitudes themselves.
+bool ThousandthsDiffer(float fOld, float fNew)
+{
+    const float oldThousandths = std::trunc(fOld * 1000.0f);
+    const float newThousandths = std::trunc(fNew * 1000.0f);
+    if (std::isfinite(oldThousandths) && std::isfinite(newThousandths))
+        return oldThousandths != newThousandths;
+    return !(fOld == fNew);
+}
 
 void DecrementBin(CStatistics& statistics, int nBin)
 {
@@ -434,7 +448,7 @@ void CEditObservationDlg::ApplyObject(const CEditObjectDlg& object)
 
     // A magnitude that differs in the thousandths moves the magnitude bin
     // of a counted observation.
-    if (static_cast<int>(o->m_fMagnitude * 1000.0f) != static_cast<int>(object.m_fMagnitude * 1000.0f)) {
+    if (ThousandthsDiffer(o->m_fMagnitude, object.m_fMagnitude)) {
         CStatistics& statistics = m_pDoc->m_observations.m_statistics;
         const BOOL counted = o->IsNumbered();
         if (counted)

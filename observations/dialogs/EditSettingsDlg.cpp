@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/QelDoc.h"
+#include "common/WholePart.h"
 #include "observations/dialogs/EquipmentLists.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "registry/Telescope.h"
@@ -96,8 +97,10 @@ void CEditSettingsDlg::UpdateMagnification()
                     barlow *= accessory->m_dMagnification;
     }
     m_nMagnification = 0;
+    // A focal length or Barlow factor from a damaged document, or typed
+    // beyond reason, can take the quotient past an int, or make it NaN.
     if (focalLength != 0.0 && telescope != nullptr)
-        m_nMagnification = static_cast<int>(10.0 * barlow * telescope->m_fFocalLength / focalLength);
+        m_nMagnification = WholePart(10.0 * barlow * telescope->m_fFocalLength / focalLength);
     m_strMagnification.Format("%.0f X", static_cast<double>(m_nMagnification));
     UpdateData(FALSE);
 }

@@ -94,7 +94,7 @@ void AddEquipmentControls(CDialogTemplate& t, bool bEditNumbers)
     t.GroupBox("Mounting", IDC_STATIC, 157, 126, 146, 62);
     t.ListBox(IDC_ES_MOUNTINGS, 163, 137, 134, 46, single | LBS_USETABSTOPS);
     t.LText("Magnification:", IDC_STATIC, 7, 196, 50, 8);
-    t.LText("", IDC_ES_MAGNIFICATION, 60, 194, 50, 12, SS_SUNKEN);
+    t.LText("", IDC_ES_MAGNIFICATION, 60, 194, 64, 12, SS_SUNKEN);  // wide enough for "-2147483648 X"
 }
 
 void FillEquipmentLists(CDialog& dialog, const CObservation& o)

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/QelDoc.h"
+#include "common/WholePart.h"
 #include "observations/dialogs/ReactionTimeEstimateDlg.h"
 #include "observations/dialogs/ReactionTimeTestOptionsDlg.h"
 #include "observations/dialogs/TestResultsDlg.h"
@@ -198,9 +199,10 @@ void CReactionTimeTestDlg::PrepareTest()
         m_strPhenomenon = p->m_strPhenomenon;
         m_strWattsAngle.Format("Watts Angle: %.1f\xB0", p->m_fWattsAngle);
         m_strPhase = CString("Moon Phase: ") + p->m_strPhase;
-        // The prediction's own date and time, as a plain clock time.
+        // The prediction's own date and time, as a plain clock time; seconds
+        // a damaged document left NaN count as none.
         m_nEventTime = Seconds(p->m_nYear, p->m_nMonth, p->m_nDay, p->m_nHour, p->m_nMinute,
-                               static_cast<int>(p->m_dSeconds));
+                               WholePart(p->m_dSeconds));
         m_nClock = m_nEventTime - span;
     } else {
         m_strMagnitude = "5.0";

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QStyle>
@@ -151,6 +154,43 @@ TEST_F(EditObservationDlgTest, MagnitudeMovesItsBinWhenItChanges)
         EXPECT_EQ(Statistics().m_bins[7], s.bin7) << s.magnitude;
     }
     EXPECT_EQ(o->m_nMagnitudeBin, 7);
+}
+
+// A magnitude a document left NaN must be replaced before OK; magnitudes
+// typed far beyond any star are stored as typed, a second such one too,
+// and counted in the end bins.
+TEST_F(EditObservationDlgTest, NaNAndHugeMagnitudesAreStoredAndBinned)
+{
+    CObservation* o = AddObservationAt(Evening());
+    o->m_bIdentified = FALSE;
+    o->m_fMagnitude = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* typed;
+        float stored;
+        int bin;
+    } steps[] = {{"7.2", 7.2f, 7}, {"1e30", 1e30f, 19}, {"2e30", 2e30f, 19}, {"-1e30", -1e30f, 0}};
+    for (const auto& s : steps) {
+        Run(0, [&](DialogDriver& d) {
+            ui.ExpectDialog(IDD_EDIT_OBJECT, [&](DialogDriver& object) {
+                if (std::isnan(o->m_fMagnitude)) {
+                    EXPECT_EQ(object.Text(IDC_OBJ_MAGNITUDE), "nan");
+                    ui.ExpectMessage("Please enter a number.");
+                    object.Click(IDOK);
+                    EXPECT_FALSE(object.Ended());
+                }
+                object.Type(IDC_OBJ_MAGNITUDE, s.typed);
+                object.Click(IDOK);
+            });
+            d.Click(IDC_EO_EDIT_OBJECT);
+        });
+        EXPECT_EQ(o->m_fMagnitude, s.stored) << s.typed;
+        EXPECT_EQ(o->m_nMagnitudeBin, s.bin) << s.typed;
+        int counted = 0;
+        for (int bin = 0; bin < 20; ++bin)
+            counted += Statistics().m_bins[bin];
+        EXPECT_EQ(counted, 1) << s.typed;
+        EXPECT_EQ(Statistics().m_bins[s.bin], 1) << s.typed;
+    }
 }
 
 // The object's values as plain values: XZ number, texts, graze flag and

@@ -1,6 +1,9 @@
 // Edit Settings and Setting Details: the telescope's lists with the
 // observation's parts chosen, the magnification, and what OK stores.
 
+#include <climits>
+#include <limits>
+
 #include "ObservationDialogTestSupport.h"
 #include "observations/dialogs/EditSettingsDlg.h"
 #include "observations/dialogs/SettingDetailsDlg.h"
@@ -122,6 +125,38 @@ TEST_F(EditSettingsDlgTest, WithoutAnEyepieceTheMagnificationIsZeroAndTheOldLine
     EXPECT_EQ(observation->m_nMagnification, 0);
     EXPECT_EQ(observation->m_pEyepiece, nullptr);
     EXPECT_EQ(observation->m_strEyepiece, "Ortho 25 mm");
+}
+
+// A focal length a document left infinite or NaN, or a Barlow factor typed
+// beyond reason: the magnification stays a whole number, the int's end for
+// one beyond it and 0 for none.
+TEST_F(EditSettingsDlgTest, MagnificationsBeyondAnIntStopAtItsEnd)
+{
+    const struct {
+        float focalLength;
+        double barlowFactor;
+        const char* text;
+        int stored;
+    } cases[] = {
+        {std::numeric_limits<float>::infinity(), 2.0, "2147483647 X", INT_MAX},
+        {std::numeric_limits<float>::quiet_NaN(), 2.0, "0 X", 0},
+        {200.0f, 1e300, "2147483647 X", INT_MAX},
+    };
+    for (const auto& c : cases) {
+        setup.telescope->m_fFocalLength = c.focalLength;
+        barlowA->m_dMagnification = c.barlowFactor;
+        observation->m_nAccessories = 0;
+        ui.ExpectDialog(IDD_EDIT_SETTINGS, [&c](DialogDriver& d) {
+            d.Select(IDC_ES_ACCESSORIES, 0);
+            EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), c.text);
+            d.Click(IDOK);
+        });
+        CEditSettingsDlg settings;
+        settings.m_pDoc = &doc;
+        ASSERT_EQ(settings.DoModal(), IDOK);
+        EXPECT_EQ(settings.m_strMagnification, c.text);
+        EXPECT_EQ(observation->m_nMagnification, c.stored) << c.text;
+    }
 }
 
 TEST_F(EditSettingsDlgTest, SevenFiltersStoreTheFirstFiveInListOrder)

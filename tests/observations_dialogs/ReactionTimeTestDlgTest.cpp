@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -77,6 +78,21 @@ TEST_F(ReactionTimeTestDlgTest, CaptionsCycleAndPausedSecondsAreNotCounted)
         EXPECT_EQ(probe.m_nUpdates, 3);  // every press of the start button
     });
     EXPECT_FALSE(doc.IsModified());
+}
+
+// A prediction whose seconds a document left NaN has its event at the
+// whole minute.
+TEST_F(ReactionTimeTestDlgTest, NaNPredictionSecondsCountAsNone)
+{
+    AddTestPrediction(5)->m_dSeconds = std::numeric_limits<double>::quiet_NaN();
+    moon_test::MakeCurrent(doc, 0);
+    test().m_nRemainingSeconds = 10;
+    Run([&](CReactionTimeTestDlg& dlg, DialogDriver& d) {
+        d.Click(IDC_RTT_START);
+        Tick(dlg);
+        Tick(dlg, 1000);
+        EXPECT_EQ(d.Text(IDC_RTT_PREDICTION_TIME), "21:13:50");
+    });
 }
 
 TEST_F(ReactionTimeTestDlgTest, TheTimeSignalBeepsOncePerElapsedSecondOnlyWhenOn)

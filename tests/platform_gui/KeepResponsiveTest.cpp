@@ -89,16 +89,20 @@ TEST_F(KeepResponsiveTest, OnlyTheDialogsCancelGetsThroughARun)
 {
     for (const bool byEscape : {false, true}) {
         CLongRunDlg dlg;
-        QTimer::singleShot(50, []() { ButtonOf("&Start")->click(); });
-        // These fire inside the run, when it lets events through.
-        QTimer::singleShot(150, []() { ClickWithMouse(ButtonOf("&Other")); });
-        QTimer::singleShot(300, [byEscape]() {
-            if (!byEscape) {
-                ClickWithMouse(ButtonOf("&Cancel"));
-                return;
-            }
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(ButtonOf("&Other"), &escape);
+        QTimer::singleShot(50, [byEscape]() {
+            // These fire inside the run, when it lets events through; timed
+            // from its start, so that a slow start on a busy machine does
+            // not make them all due at once.
+            QTimer::singleShot(100, []() { ClickWithMouse(ButtonOf("&Other")); });
+            QTimer::singleShot(250, [byEscape]() {
+                if (!byEscape) {
+                    ClickWithMouse(ButtonOf("&Cancel"));
+                    return;
+                }
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(ButtonOf("&Other"), &escape);
+            });
+            ButtonOf("&Start")->click();
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL) << byEscape;
         EXPECT_TRUE(dlg.m_bCancelled);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "registry/dialogs/telescopes/AccessoriesDlg.h"
 #include "registry/dialogs/telescopes/EyepiecesDlg.h"
 #include "registry/dialogs/telescopes/FiltersDlg.h"
@@ -25,26 +27,32 @@ protected:
     CObList working;
 };
 
-// Magnification and true field on a telescope of focal length 100 cm.
+// Magnification and true field, mostly on a telescope of focal length
+// 100 cm. A focal length a document left infinite, or an eyepiece of 1e-300
+// mm typed, takes the magnification to the int's end.
 TEST_F(PartDialogTest, EyepieceMagnificationAndTrueFieldTexts)
 {
+    const double inf = std::numeric_limits<double>::infinity();
     struct Case {
+        double telescope;
         const char* focal;
         const char* field;
         const char* magnification;
         const char* trueField;
     };
     const Case cases[] = {
-        {"25", "52", "(40 X)", "(1.3\xB0)"},
-        {"25", "40", "(40 X)", "(60')"},
-        {"25", "30", "(40 X)", "(45')"},
-        {"7", "50", "(142 X)", "(21')"},
+        {100.0, "25", "52", "(40 X)", "(1.3\xB0)"},
+        {100.0, "25", "40", "(40 X)", "(60')"},
+        {100.0, "25", "30", "(40 X)", "(45')"},
+        {100.0, "7", "50", "(142 X)", "(21')"},
+        {inf, "25", "50", "(2147483647 X)", "(0')"},
+        {100.0, "1e-300", "50", "(2147483647 X)", "(0')"},
     };
     for (const Case& c : cases) {
         CEyepiecesDlg dlg;
         dlg.m_pEyepieces = &working;
         dlg.m_pDoc = &doc;
-        dlg.m_dTelescopeFocalLength = 100.0;
+        dlg.m_dTelescopeFocalLength = c.telescope;
         ui.ExpectDialog(IDD_EYEPIECES, [&c](DialogDriver& d) {
             EXPECT_FALSE(d.Enabled(IDCANCEL)); // an empty list cannot be cancelled
             d.Type(IDC_EYE_FOCAL_LENGTH, c.focal);
@@ -59,6 +67,30 @@ TEST_F(PartDialogTest, EyepieceMagnificationAndTrueFieldTexts)
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         DeleteRegistryItems(working);
     }
+}
+
+// A stored field of view a document left NaN is named when the fields are
+// read back and gives no true field.
+TEST_F(PartDialogTest, AStoredFieldOfViewOfNaNShowsNoTrueField)
+{
+    CEyepiece* stored = AddPart<CEyepiece>(working, "25.0 mm Erfle\t nan\xB0\t          ");
+    stored->m_strType = "Erfle";
+    stored->m_dFocalLength = 25;
+    stored->m_dFieldOfView = std::numeric_limits<double>::quiet_NaN();
+    CEyepiecesDlg dlg;
+    dlg.m_pEyepieces = &working;
+    dlg.m_pDoc = &doc;
+    dlg.m_dTelescopeFocalLength = 100.0;
+    ui.ExpectDialog(IDD_EYEPIECES, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_EYE_FIELD), "nan");
+        EXPECT_EQ(d.Text(IDC_EYE_MAGNIFICATION), "(40 X)");
+        EXPECT_EQ(d.Text(IDC_EYE_TRUE_FIELD), "FOV");
+        d.Click(IDCANCEL);
+    });
+    // Loading it reads the fields back twice, for each text.
+    ui.ExpectMessage("Please enter a number.");
+    ui.ExpectMessage("Please enter a number.");
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 TEST_F(PartDialogTest, EyepieceLinesRequiredFieldsAndDuplicates)

@@ -354,6 +354,28 @@ TEST_F(TelescopeDialogTest, DeletingTheLastTelescopeResetsTheFields)
     EXPECT_TRUE(doc.m_settings.m_telescopes.IsEmpty());
 }
 
+// A secondary mirror a document left far beyond the aperture: selecting
+// the telescope caps the efficiency as ever, and Update names the field.
+TEST_F(TelescopeDialogTest, ASecondaryBeyondReasonIsNamedOnUpdate)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CTelescope* t = AddFullTelescope(doc.m_settings, a, 20, "Newton");
+    t->m_fSecondary = -1e30f;
+    t->m_fEfficiency = 90.0f;
+    ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_TEL_SECONDARY), "-1e+30");
+        EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "-2.14748e+09");
+        ui.ExpectMessage("Please enter a number between 0 and 20.");
+        d.Click(IDC_LIST_UPDATE);
+        EXPECT_EQ(d.FocusId(), IDC_TEL_SECONDARY);
+        ui.ExpectMessage("Please enter a number between 0 and 20.");  // leaving it
+        d.Click(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
+    EXPECT_EQ(t->m_fSecondary, -1e30f);
+    EXPECT_EQ(t->m_fEfficiency, 90.0f);
+}
+
 // Renames made in a part dialog or in the Telescope dialog are undone when
 // that dialog is cancelled.
 TEST_F(TelescopeDialogTest, CancelUndoesRenames)
