@@ -6,6 +6,7 @@
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/PrintInfo.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
@@ -29,6 +30,11 @@ BOOL CQelView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     m_pDoc = GetDocument();
     const int total = m_pDoc ? m_reportPages.Prepare(*m_pDoc) : 0;
+    if (m_pDoc && !m_reportPages.m_strFormsRefused.IsEmpty()) {
+        AfxMessageBox(m_reportPages.m_strFormsRefused, MB_OK | MB_ICONEXCLAMATION);
+        if (total == 0)
+            return FALSE;
+    }
     pInfo->SetMaxPage(static_cast<UINT>(total));
     pInfo->m_bLandscape = TRUE;
     return DoPreparePrinting(pInfo);

@@ -22,7 +22,9 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, void* pHint) override;
 
-    // Counts the report pages (1 to the total), then the print dialog.
+    // Counts the report pages (1 to the total), then the print dialog. Forms
+    // refused for an incomplete organisation are named in a box first; when
+    // nothing else is left to print, nothing follows it.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 

@@ -8,6 +8,7 @@
 #include "registry/Observer.h"
 #include "registry/Station.h"
 #include "registry/Telescope.h"
+#include "shared/Messages.h"
 
 IMPLEMENT_SERIAL(CForms, CObject, VERSIONABLE_SCHEMA | 12)
 
@@ -116,6 +117,21 @@ void CForms::BuildExportGroups(CReportDocument* pDoc)
         m_nFilesTotal += entry->m_nPages;
         m_list.AddTail(entry);
     }
+}
+
+CString CForms::CheckOrganisations() const
+{
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        const CObserver* observer = static_cast<CFormEntry*>(m_list.GetNext(pos))->m_pObserver;
+        if (observer == nullptr || observer->m_organisation.IsDirectReport())
+            continue;
+        if (const char* problem = observer->m_organisation.CheckEntries()) {
+            CString text;
+            text.Format(g_strMsgReportOrganisation, observer->m_strName.c_str());
+            return text + "\n" + problem;
+        }
+    }
+    return CString();
 }
 
 int CForms::FindEntryForPage(int nPage)

@@ -7,6 +7,7 @@
 
 #include "platform/core/CObList.h"
 #include "platform/core/CObject.h"
+#include "platform/core/CString.h"
 
 class CArchive;
 class CFormEntry;
@@ -43,6 +44,12 @@ public:
     void DeleteEntries();
     int GetCount() const { return m_list.GetCount(); }
     CFormEntry* GetEntry(int index) const;
+
+    // Whether the built groups' reports may go out: empty when every
+    // observer reports directly or through an organisation that the
+    // Organisation dialog accepts; otherwise the message for the first that
+    // does not, naming the observer and saying what to fill in.
+    CString CheckOrganisations() const;
 
     // Whether an observation belongs to a file group: the same observer
     // name, telescope description and station location.

@@ -89,8 +89,6 @@ std::string PredictionsTableBytes(CReportDocument& doc)
     return bytes;
 }
 
-// An observer reports directly when the organisation has neither a name
-// nor a contact.
 std::string ILOCHeaderBytes(CFormEntry& group)
 {
     static const CObserver noObserver;
@@ -98,7 +96,7 @@ std::string ILOCHeaderBytes(CFormEntry& group)
     const CObserver& observer = group.m_pObserver ? *group.m_pObserver : noObserver;
     const CStation& station = group.m_pStations[0] ? *group.m_pStations[0] : noStation;
     const COrganisation& organisation = observer.m_organisation;
-    const bool direct = organisation.m_strName.IsEmpty() && organisation.m_strContact.IsEmpty();
+    const bool direct = organisation.IsDirectReport();
 
     // Blank parts are left out, so a placeholder line adds no ", ".
     CString address;

@@ -141,10 +141,13 @@ int CReportPages::Prepare(CReportDocument& doc)
     }
 
     m_nFormPages = 0;
+    m_strFormsRefused.Empty();
     if (reports.m_bForms) {
         CForms& forms = doc.ReportSettings().m_forms;
         forms.BuildPrintForms(&doc);
-        m_nFormPages = forms.m_nPagesTotal;
+        m_strFormsRefused = forms.CheckOrganisations();
+        if (m_strFormsRefused.IsEmpty())
+            m_nFormPages = forms.m_nPagesTotal;
     }
     m_nTotalPages = m_nPredictionPages + m_nGrazePages + m_nFormPages;
     return m_nTotalPages;

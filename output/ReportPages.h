@@ -31,6 +31,9 @@ public:
 
     // Counts the pages of the sections that the report switches choose and
     // rebuilds the print groups; the total (0 when every switch is off).
+    // The forms are left out while an observer reports through an
+    // organisation that the Organisation dialog would refuse; the message
+    // saying what to fill in is then kept in m_strFormsRefused.
     int Prepare(CReportDocument& doc);
     // Draws page 1..total; nothing for another number.
     void DrawPage(CDC& dc, int page);
@@ -39,6 +42,7 @@ public:
     int m_nGrazePages = 0;
     int m_nFormPages = 0;
     int m_nTotalPages = 0;
+    CString m_strFormsRefused;
 
 private:
     class Fonts;

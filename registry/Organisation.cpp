@@ -57,6 +57,17 @@ BOOL COrganisation::HasPlaceholderEmail() const
     return domain == "invalid" || domain.Right(8) == ".invalid";
 }
 
+const char* COrganisation::CheckEntries() const
+{
+    if (!IsComplete())
+        return g_strMsgOrganisationIncomplete;
+    if (HasPlaceholderEmail())
+        return g_strMsgOrganisationEmailPlaceholder;
+    return nullptr;
+}
+
+BOOL COrganisation::IsDirectReport() const { return m_strName.IsEmpty() && m_strContact.IsEmpty(); }
+
 void SetDefaultOrganisation(COrganisation& organisation, CString strCountry)
 {
     int chosen = g_nInternationalAddressIndex;

@@ -21,6 +21,13 @@ public:
     // An e-mail address in the reserved ".invalid" domain: a placeholder
     // that reaches no one.
     BOOL HasPlaceholderEmail() const;
+    // The check of the Organisation dialog, which reports apply as well:
+    // the message saying what to fill in (the required fields first, then a
+    // real e-mail address), or null when the organisation may take reports.
+    const char* CheckEntries() const;
+    // Neither a name nor a contact: the observer reports directly to ILOC,
+    // with the observer's own address, and this organisation is not used.
+    BOOL IsDirectReport() const;
 
     CString m_strName;
     CString m_strContact;

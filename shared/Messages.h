@@ -42,6 +42,10 @@ inline constexpr const char* g_strMsgOrganisationIncomplete =
 // domain until the user gives the real one.
 inline constexpr const char* g_strMsgOrganisationEmailPlaceholder =
     "The Email Address must be the organisation's own: an address ending in \".invalid\" reaches no one.";
+// Export and Print of ILOC reports; followed by one of the two above on a
+// line of its own.
+inline constexpr const char* g_strMsgReportOrganisation =
+    "No ILOC report goes out before the organisation of %s is complete (Settings, Observer, Organisation):";
 inline constexpr const char* g_strMsgTimingMethodInUse =
     "This timing method can not be deleted. It was used during one or more observations.";
 inline constexpr const char* g_strMsgTimingMethodsIdentical =
@@ -243,6 +247,8 @@ inline constexpr const char* g_strMsgFieldsTooLong =
     "The total length of the prediction fields should be less than 175 characters.";
 inline constexpr const char* g_strMsgFileNameEmpty = "The filename should consist of a least 1 character.";
 inline constexpr const char* g_strMsgExported = "The prediction and/or observation data have been exported.";
+// After an ILOC report refused for its organisation.
+inline constexpr const char* g_strMsgExportedPredictionsTable = "The predictions table has been exported.";
 inline constexpr const char* g_strMsgFileNameNotPlain =
     "The filename should be a plain name, without \"/\", \"\\\" or \"..\".";
 // Followed by the files, one a line.

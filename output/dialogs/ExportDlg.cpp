@@ -4,7 +4,9 @@
 
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
+#include "output/Forms.h"
 #include "output/ReportFiles.h"
+#include "output/Reports.h"
 #include "output/dialogs/OutputDialogIds.h"
 #include "output/dialogs/PredictionFieldsDlg.h"
 #include "platform/core/SafeFile.h"
@@ -114,6 +116,9 @@ void CExportDlg::OnOK()
     }
 
     std::vector<CString> failed;
+    // ILOC files through an organisation the Organisation dialog would not
+    // take are not written at all; the predictions table needs none.
+    CString refusal;
     {
         CWaitCursor wait;
         m_pDoc->m_files.m_exportOptions.m_bPredictions = m_bPredictions;
@@ -124,22 +129,34 @@ void CExportDlg::OnOK()
         std::vector<CReportFile> files;
         if (writePredictions)
             files.push_back({m_strPredictionsName, PredictionsTableBytes(*m_pDoc)});
-        if (writeIloc)
-            for (CReportFile& file : ILOCReportFiles(*m_pDoc, m_strIlocName))
-                files.push_back(std::move(file));
+        if (writeIloc) {
+            CForms& groups = m_pDoc->ReportSettings().m_forms;
+            groups.BuildExportGroups(m_pDoc);
+            refusal = groups.CheckOrganisations();
+            if (refusal.IsEmpty())
+                for (CReportFile& file : ILOCReportFiles(*m_pDoc, m_strIlocName))
+                    files.push_back(std::move(file));
+        }
         for (const CReportFile& file : files) {
             const CString path = folder + file.name;
             if (!platform::WriteWholeFile(path, file.bytes.data(), file.bytes.size()))
                 failed.push_back(path);
         }
     }
-    if (failed.empty()) {
-        AfxMessageBox(g_strMsgExported, MB_OK | MB_ICONINFORMATION);
-    } else {
-        CString text = g_strMsgExportFailed;
+    // What to fill in for a refused report comes first, then what was written.
+    CString text = refusal.IsEmpty() ? CString() : refusal + "\n\n";
+    if (!failed.empty()) {
+        text += g_strMsgExportFailed;
         for (const CString& path : failed)
             text += "\n" + path;
-        AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+    } else if (refusal.IsEmpty()) {
+        text += g_strMsgExported;
+    } else if (writePredictions) {
+        text += g_strMsgExportedPredictionsTable;
+    } else {
+        text = refusal;
     }
+    const UINT icon = !failed.empty() ? MB_ICONSTOP : !refusal.IsEmpty() ? MB_ICONEXCLAMATION : MB_ICONINFORMATION;
+    AfxMessageBox(text, MB_OK | icon);
     EndDialog(IDOK);
 }

@@ -8,7 +8,9 @@ class CQelDoc;
 // the export folder. A kind the document has nothing for is disabled and
 // written by no run, but keeps its choice. Every file is written whole or
 // not at all; the run ends with a box naming the files not written, or with
-// the success message.
+// the success message. No ILOC file is written while an observer reports
+// through an organisation that the Organisation dialog would refuse: the
+// box then begins with what to fill in.
 class CExportDlg : public CDialog {
 public:
     explicit CExportDlg(CWnd* pParentWnd = nullptr);

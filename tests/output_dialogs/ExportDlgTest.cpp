@@ -14,6 +14,7 @@
 #include "platform/core/SafeFile.h"
 #include "shared/Messages.h"
 #include "tests/support/DocumentFixture.h"
+#include "tests/support/OrganisationEntry.h"
 
 using namespace doc_fixture;
 using platform::gui::DialogDriver;
@@ -58,11 +59,10 @@ protected:
     }
     // Runs the dialog, pressing OK; the success message is expected unless
     // another box is given.
-    int RunOk(const char* box = g_strMsgExported)
+    int RunOk(const CString& box = g_strMsgExported)
     {
         ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) { d.Click(IDOK); });
-        if (box != nullptr)
-            ui.ExpectMessage(box);
+        ui.ExpectMessage(box);
         CExportDlg dlg;
         dlg.m_pDoc = &doc;
         return dlg.DoModal();
@@ -178,7 +178,7 @@ TEST_F(ExportDlgTest, FilesAreNumberedOverTheWholeRun)
     const std::vector<std::string> third = Lines(Read(Export("ILOC3.txt")));
     ASSERT_EQ(third.size(), 16u + 1u + 1u);
     EXPECT_EQ(third[2].substr(0, 66), "ADDRESS        POSTBUS 1, 1000 AA AMSTERDAM, THE NETHERLANDS      ");
-    EXPECT_EQ(third[4].substr(0, 38), "E-MAIL ADDRESS SECTION@EXAMPLE.INVALID");
+    EXPECT_EQ(third[4].substr(0, 34), "E-MAIL ADDRESS SECTION@EXAMPLE.ORG");
     EXPECT_EQ(third[6].substr(0, 27), "REPRESENTATIVE PIET PIETERS");
     EXPECT_EQ(third[8].substr(0, 34), "REPORTED TO    OCCULTATION SECTION");
     EXPECT_EQ(third[14].substr(0, 10), "OB  MARIE ");
@@ -186,7 +186,8 @@ TEST_F(ExportDlgTest, FilesAreNumberedOverTheWholeRun)
 }
 
 // The address line leaves out parts of blanks and names the country once,
-// also for the report address table's entries as they stand.
+// also for the report address table's entries completed as the
+// Organisation dialog asks (their third line the country).
 TEST_F(ExportDlgTest, AddressLineLeavesOutBlankPartsAndNamesTheCountryOnce)
 {
     AddObservation(doc, setup);
@@ -198,8 +199,8 @@ TEST_F(ExportDlgTest, AddressLineLeavesOutBlankPartsAndNamesTheCountryOnce)
         const char* street;
         const char* address;
     } cases[] = {
-        {"The Netherlands", "", "THE NETHERLANDS"},
-        {"Chad", "", "TOKYO, JAPAN"},  // the international entry
+        {"The Netherlands", "", "POSTBUS 1, 1000 AA AMSTERDAM, THE NETHERLANDS"},
+        {"Chad", "", "POSTBUS 1, 1000 AA AMSTERDAM, JAPAN"},  // the international entry
         {nullptr, "", "3511 AB  UTRECHT, THE NETHERLANDS"},
         {nullptr, " ", "3511 AB  UTRECHT, THE NETHERLANDS"},
     };
@@ -208,6 +209,7 @@ TEST_F(ExportDlgTest, AddressLineLeavesOutBlankPartsAndNamesTheCountryOnce)
         if (c.country != nullptr) {
             organisation.m_strCountry = c.country;
             SetDefaultOrganisation(organisation, c.country);
+            organisation_entry::Complete(organisation);
         }
         setup.observer->m_strStreet = c.street;
         ASSERT_EQ(RunOk(), IDOK);
@@ -215,6 +217,45 @@ TEST_F(ExportDlgTest, AddressLineLeavesOutBlankPartsAndNamesTheCountryOnce)
         ASSERT_GT(lines.size(), 2u);
         EXPECT_EQ(lines[2], ("ADDRESS        " + std::string(c.address)).append(76 - 15 - strlen(c.address), ' '))
             << (c.country ? c.country : "direct");
+    }
+}
+
+// One observer reporting through an organisation that the Organisation
+// dialog would refuse stops every ILOC file of the run (the other reports
+// directly); the box names the observer and says what to fill in. The
+// predictions table needs no organisation and is written; without it,
+// nothing is.
+TEST_F(ExportDlgTest, IncompleteOrganisationWritesNoIlocFile)
+{
+    AddPrediction(doc);
+    AddObservation(doc, setup);
+    ObserverSetup piet = AddSetup(doc, "Piet Pieters", "Zwolle");
+    AddObservation(doc, piet);
+    COrganisation& organisation = piet.observer->m_organisation;
+    const struct {
+        CString COrganisation::*field;
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {&COrganisation::m_strAddress1, " ", g_strMsgOrganisationIncomplete},
+        {&COrganisation::m_strContact, "\t", g_strMsgOrganisationIncomplete},
+        {&COrganisation::m_strCountry, "", g_strMsgOrganisationIncomplete},
+        {&COrganisation::m_strEmail, "section@netherlands.invalid", g_strMsgOrganisationEmailPlaceholder},
+    };
+    for (const auto& c : cases) {
+        JoinOrganisation(piet.observer, "Occultation Section");
+        organisation.*c.field = c.text;
+        CString refused;
+        refused.Format(g_strMsgReportOrganisation, "Piet Pieters");
+        refused += CString("\n") + c.problem;
+        ASSERT_EQ(RunOk(refused + "\n\n" + g_strMsgExportedPredictionsTable), IDOK);
+        EXPECT_EQ(Files(), std::vector<std::string>{"PREDICTIONS"}) << c.text;
+        fs::remove(Export("PREDICTIONS"));
+        if (c.field == &COrganisation::m_strEmail) {
+            doc.m_files.m_exportOptions.m_bPredictions = 0;
+            ASSERT_EQ(RunOk(refused), IDOK);
+            EXPECT_TRUE(Files().empty());
+        }
     }
 }
 

@@ -47,7 +47,8 @@ inline CObserver* AddObserver(CQelDoc& doc, const char* name)
     return o;
 }
 
-// The observer reports through an organisation.
+// The observer reports through an organisation, complete as the
+// Organisation dialog takes it.
 inline void JoinOrganisation(CObserver* o, const char* name)
 {
     COrganisation& org = o->m_organisation;
@@ -57,7 +58,7 @@ inline void JoinOrganisation(CObserver* o, const char* name)
     org.m_strAddress2 = "1000 AA Amsterdam";
     org.m_strAddress3 = "";
     org.m_strCountry = "The Netherlands";
-    org.m_strEmail = "section@example.invalid";
+    org.m_strEmail = "section@example.org";
 }
 
 // A telescope of that observer with one mounting.

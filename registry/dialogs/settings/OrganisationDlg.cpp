@@ -3,7 +3,6 @@
 #include "registry/StationCountries.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
 #include "shared/Countries.h"
-#include "shared/Messages.h"
 
 const std::vector<CString>& GetObserverCountryList()
 {
@@ -69,7 +68,7 @@ BOOL COrganisationDlg::OnInitDialog()
     UpdateData(FALSE);
     // Incomplete entries or a placeholder e-mail address must be completed:
     // only OK leaves the dialog.
-    GetDlgItem(IDCANCEL)->EnableWindow(m_entries.IsComplete() && !m_entries.HasPlaceholderEmail());
+    GetDlgItem(IDCANCEL)->EnableWindow(m_entries.CheckEntries() == nullptr);
     return TRUE;
 }
 
@@ -95,13 +94,10 @@ void COrganisationDlg::OnSelchangeCountry()
 void COrganisationDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
-    if (!m_entries.IsComplete()) {
-        AfxMessageBox(g_strMsgOrganisationIncomplete);
-        return;
-    }
-    if (m_entries.HasPlaceholderEmail()) {
-        AfxMessageBox(g_strMsgOrganisationEmailPlaceholder);
-        GotoDlgCtrl(GetDlgItem(IDC_ORG_EMAIL));
+    if (const char* problem = m_entries.CheckEntries()) {
+        AfxMessageBox(problem);
+        if (m_entries.IsComplete())  // only the e-mail address is wanting
+            GotoDlgCtrl(GetDlgItem(IDC_ORG_EMAIL));
         return;
     }
     m_organisation = m_entries;
