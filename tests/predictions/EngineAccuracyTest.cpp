@@ -150,6 +150,29 @@ Comparison Compare(std::vector<EngineSide> engine, const std::vector<ReferenceEv
     return result;
 }
 
+// A planet's events of a run: disappearance or not, the engine's UT at the
+// mean limb, and whether it is a graze.
+struct PlanetEvent {
+    bool disappearance;
+    double meanLimbJD;
+    bool graze;
+};
+
+std::vector<PlanetEvent> PlanetEvents(const CPredictionRun& run, const char* name)
+{
+    std::vector<PlanetEvent> events;
+    for (POSITION pos = run.m_set.m_list.GetHeadPosition(); pos;) {
+        const CPrediction* p = run.m_set.m_list.GetNext(pos);
+        if (p->m_nObjectKind != 1 || p->m_strName != name)
+            continue;
+        const CPredictions::CEventDetail* detail = run.m_set.GetEventDetail(p);
+        EXPECT_NE(detail, nullptr) << name;
+        if (detail)
+            events.push_back({p->m_strPhenomenon == g_strDisappearence, detail->m_dMeanLimbJD, p->m_bGraze != 0});
+    }
+    return events;
+}
+
 }  // namespace
 
 TEST(EngineAccuracy, StarEventsOfAStationYearAgreeWithTheReference)
@@ -271,22 +294,15 @@ TEST(EngineAccuracy, MarsOccultationOf8December2022AgreesWithTheReference)
     const double reference[2] = {(contacts[1] + contacts[2]) / 2.0, (contacts[3] + contacts[4]) / 2.0};
     ASSERT_LT(reference[0], engine_test::JulianDate(2022, 12, 9));
 
-    int events = 0;
-    for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
-        const CPrediction* p = run->m_set.m_list.GetNext(pos);
-        if (p->m_nObjectKind != 1 || p->m_strName != "Mars")
-            continue;
-        const CPredictions::CEventDetail* detail = run->m_set.GetEventDetail(p);
-        ASSERT_NE(detail, nullptr);
-        const bool disappearance = p->m_strPhenomenon == g_strDisappearence;
-        EXPECT_FALSE(p->m_bGraze);
-        const double dt = (detail->m_dMeanLimbJD - reference[disappearance ? 0 : 1]) * 86400.0;
-        std::printf("Mars %s: engine - reference %+.2f s\n", disappearance ? "disappearance" : "reappearance", dt);
-        EXPECT_NEAR(dt, 0.0, 2.0) << (disappearance ? "disappearance" : "reappearance")
+    const std::vector<PlanetEvent> events = PlanetEvents(*run, "Mars");
+    for (const PlanetEvent& e : events) {
+        EXPECT_FALSE(e.graze);
+        const double dt = (e.meanLimbJD - reference[e.disappearance ? 0 : 1]) * 86400.0;
+        std::printf("Mars %s: engine - reference %+.2f s\n", e.disappearance ? "disappearance" : "reappearance", dt);
+        EXPECT_NEAR(dt, 0.0, 2.0) << (e.disappearance ? "disappearance" : "reappearance")
                                   << ": seconds from the reference's centre contact";
-        ++events;
     }
-    EXPECT_EQ(events, 2);
+    EXPECT_EQ(events.size(), 2u);
 }
 
 namespace {
@@ -345,21 +361,14 @@ TEST(EngineAccuracy, VenusNearItsClosestAgreesWithTheReference)
                                      "--limb", "off", "--grazes", "off", "--delta-t",
                                      std::to_string(deltaT).c_str()});
     run->Run();
-    int events = 0;
-    for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
-        const CPrediction* p = run->m_set.m_list.GetNext(pos);
-        if (p->m_nObjectKind != 1 || p->m_strName != "Venus")
-            continue;
-        const CPredictions::CEventDetail* detail = run->m_set.GetEventDetail(p);
-        ASSERT_NE(detail, nullptr);
-        const bool disappearance = p->m_strPhenomenon == g_strDisappearence;
-        const double reference = TopocentricLimbContact(SE_VENUS, latitude, longitude, 0.0, detail->m_dMeanLimbJD);
+    const std::vector<PlanetEvent> events = PlanetEvents(*run, "Venus");
+    for (const PlanetEvent& e : events) {
+        const double reference = TopocentricLimbContact(SE_VENUS, latitude, longitude, 0.0, e.meanLimbJD);
         ASSERT_GT(reference, 0.0) << "no contact of the reference near the engine's";
-        const double dt = (detail->m_dMeanLimbJD - reference) * 86400.0;
-        std::printf("Venus %s: engine - reference %+.2f s\n", disappearance ? "disappearance" : "reappearance", dt);
-        EXPECT_NEAR(dt, 0.0, 0.4) << (disappearance ? "disappearance" : "reappearance")
+        const double dt = (e.meanLimbJD - reference) * 86400.0;
+        std::printf("Venus %s: engine - reference %+.2f s\n", e.disappearance ? "disappearance" : "reappearance", dt);
+        EXPECT_NEAR(dt, 0.0, 0.4) << (e.disappearance ? "disappearance" : "reappearance")
                                   << ": seconds from the reference's contact of the centre";
-        ++events;
     }
-    EXPECT_EQ(events, 2);
+    EXPECT_EQ(events.size(), 2u);
 }
