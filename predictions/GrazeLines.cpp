@@ -3,7 +3,10 @@
 
 #include <cmath>
 
+#include <algorithm>
+
 #include "common/Common.h"
+#include "ephemeris/Ephemeris.h"
 #include "predictions/Predictions.h"
 #include "predictions/SearchTerms.h"
 #include "registry/DutchGrid.h"
@@ -20,6 +23,7 @@ constexpr int kMaximumPoints = 2000;
 constexpr double kArcsecond = 1.0 / 206264.81;  // radians
 constexpr double kMaximumDeltaLatitude = 3.5;   // radians: beyond it and growing, the solution diverges
 constexpr double kGrazeCuspAngle = 0.035;       // radians: where a graze is seen, near a cusp
+constexpr double kSettledHours = 1.0 / 60.0;    // a pass's time step below it: near the closest approach
 
 double KmToRadians(double km) { return km * g_dTwoPi / g_dEarthCircumference; }
 
@@ -39,6 +43,52 @@ public:
 private:
     CPredictions& m_set;
     double m_dLongitude, m_dLatitude, m_dHeight;
+};
+
+// A planet's slots hold its place at the event, which the event's own
+// solution takes afresh at every pass. A limit line is solved over the
+// hours around the event while the planet moves against the stars (Mercury
+// by up to a seventh of the Moon's motion): for the search and the line the
+// slots hold the planet's place at their own times, and the event's place
+// is put back after.
+class CPlanetInMotion {
+public:
+    explicit CPlanetInMotion(CPredictions& set) : m_set(set), m_bPlanet(set.m_object.m_nKind == 1)
+    {
+        if (!m_bPlanet)
+            return;
+        std::copy(std::begin(set.m_adObjectRA), std::end(set.m_adObjectRA), std::begin(m_adRA));
+        std::copy(std::begin(set.m_adObjectDec), std::end(set.m_adObjectDec), std::begin(m_adDec));
+        m_dDistance = set.m_dPlanetDistance;
+        // Position 4 is the step itself; the records' dates are taken as TT.
+        for (int position = 0; position < 10; ++position) {
+            const double jd = set.m_dJD + (position - 4) * g_dStepDays;
+            GetTimeFactorsAndEarth(jd);
+            GetPositionPlanet(set.m_object.m_nIndex, jd);
+            set.ApparentPlace(position);
+        }
+        set.UnwrapPhase();
+        set.m_dPlanetDistance = m_dDistance;
+    }
+    ~CPlanetInMotion()
+    {
+        if (!m_bPlanet)
+            return;
+        std::copy(std::begin(m_adRA), std::end(m_adRA), std::begin(m_set.m_adObjectRA));
+        std::copy(std::begin(m_adDec), std::end(m_adDec), std::begin(m_set.m_adObjectDec));
+        m_set.m_dPlanetDistance = m_dDistance;
+        const double event = m_set.m_dJD + (m_set.m_nSlot - 2) * g_dStepDays + m_set.m_dHourOffset / 24.0;
+        GetTimeFactorsAndEarth(event);
+        GetPositionPlanet(m_set.m_object.m_nIndex, event);
+    }
+    CPlanetInMotion(const CPlanetInMotion&) = delete;
+    CPlanetInMotion& operator=(const CPlanetInMotion&) = delete;
+
+private:
+    CPredictions& m_set;
+    const bool m_bPlanet;
+    double m_adRA[10] = {}, m_adDec[10] = {};
+    double m_dDistance = 0.0;
 };
 
 }  // namespace
@@ -132,6 +182,8 @@ void CPredictions::RestoreGrazeState(double dLongitudeW, double dLatitudeW, doub
     m_bGrazeMode = FALSE;
     m_dK = g_dMoonEarthRatio;
     m_bGrazeSnapping = TRUE;
+    m_bGrazeAlongParallel = FALSE;
+    m_dGrazeReach = HUGE_VAL;
 }
 
 void CPredictions::GrazeNewtonStep()
@@ -150,16 +202,46 @@ void CPredictions::GrazeNewtonStep()
         // Time of closest approach from this place.
         m_dGrazeDeltaTime = -(m_dX * m_dXRate + m_dY * m_dYRate) / (m_dN * m_dN);
         m_dGrazeOffset += m_dGrazeDeltaTime;
-        // Latitude where the least distance is the limb on the sign's side:
-        // (x y' - y x') / n against its derivative by latitude.
+        // Latitude (or, along a parallel, longitude) where the least
+        // distance is the limb on the sign's side: (x y' - y x') / n against
+        // its derivative by latitude (longitude).
         const double sinH = std::sin(m_dHourAngle), cosH = std::cos(m_dHourAngle);
         const double sinDec = std::sin(m_dObjectDeci), cosDec = std::cos(m_dObjectDeci);
-        const double slope = (m_dYRate * sinH * m_dRhoSinPhi +
-                              m_dXRate * (m_dRhoSinPhi * sinDec * cosH + cosDec * m_dRhoCosPhi)) /
-                             m_dN;
-        m_dGrazeDeltaLatitude = (m_nGrazeSign * m_dK + (m_dY * m_dXRate - m_dX * m_dYRate) / m_dN) / slope;
-        m_dLatitudeW += m_dGrazeDeltaLatitude;
-        if (!std::isfinite(m_dLatitudeW) || !std::isfinite(m_dGrazeOffset)) {
+        m_dGrazeSlopeLatitude = (m_dYRate * sinH * m_dRhoSinPhi +
+                                 m_dXRate * (m_dRhoSinPhi * sinDec * cosH + cosDec * m_dRhoCosPhi)) /
+                                m_dN;
+        m_dGrazeSlopeLongitude = m_dRhoCosPhi * (m_dYRate * cosH - m_dXRate * sinH * sinDec) / m_dN;
+        const double miss = m_nGrazeSign * m_dK + (m_dY * m_dXRate - m_dX * m_dYRate) / m_dN;
+        // A pass far from the closest approach in time asks for a step of
+        // little worth, which can carry the point past a pole, where it is
+        // lost, or far from where it is looked for, where the limit's curve
+        // may be met again: such a step is shortened until the place stays
+        // (a step past a pole always). The full step still tells whether
+        // the solution has converged.
+        const double reach = std::fabs(m_dGrazeDeltaTime) > kSettledHours ? m_dGrazeReach : HUGE_VAL;
+        // How far a place lies beyond the reach of the first guess: a step
+        // may not carry it farther out.
+        auto beyond = [](double place, double guess, double limit) {
+            return std::fmax(0.0, std::fabs(place - guess) - limit);
+        };
+        if (m_bGrazeAlongParallel) {
+            m_dGrazeDeltaLatitude = miss / m_dGrazeSlopeLongitude;
+            const double reachLongitude = reach / std::fmax(std::cos(m_dLatitudeW), 1e-9);
+            const double now = beyond(m_dLongitudeW, m_dGrazeGuessLongitude, reachLongitude);
+            double step = m_dGrazeDeltaLatitude;
+            while (std::isfinite(step) && beyond(m_dLongitudeW + step, m_dGrazeGuessLongitude, reachLongitude) > now)
+                step /= 2.0;
+            m_dLongitudeW += step;
+        } else {
+            m_dGrazeDeltaLatitude = miss / m_dGrazeSlopeLatitude;
+            const double now = beyond(m_dLatitudeW, m_dGrazeGuessLatitude, reach);
+            double step = m_dGrazeDeltaLatitude;
+            while (std::isfinite(step) && (std::fabs(m_dLatitudeW + step) >= g_dPi / 2.0 ||
+                                           beyond(m_dLatitudeW + step, m_dGrazeGuessLatitude, reach) > now))
+                step /= 2.0;
+            m_dLatitudeW += step;
+        }
+        if (!std::isfinite(m_dLatitudeW) || !std::isfinite(m_dLongitudeW) || !std::isfinite(m_dGrazeOffset)) {
             m_nGrazePasses = kMaximumPasses;
             m_dGrazeDeltaLatitude = HUGE_VAL;
             return;
@@ -180,8 +262,8 @@ void CPredictions::SolveGrazePoint(CGrazePoint* pPoint)
         m_dGrazeOffset = 0.0;
         m_nGrazeSlot = 2;
         m_dGrazeDeltaLatitude = m_dGrazeDeltaTime = HUGE_VAL;
-        m_dLongitudeW = pPoint->m_dLongitude;
-        m_dLatitudeW = pPoint->m_dLatitude;
+        m_dLongitudeW = m_dGrazeGuessLongitude = pPoint->m_dLongitude;
+        m_dLatitudeW = m_dGrazeGuessLatitude = pPoint->m_dLatitude;
         m_dHeightW = 0.0;  // GrazeNewtonStep computes the observer's place from these
         pPoint->m_bFound = 0;
         auto converged = [this] {
@@ -206,6 +288,7 @@ void CPredictions::SolveGrazePoint(CGrazePoint* pPoint)
 
         pPoint->m_bFound = 1;
         pPoint->m_dLatitude = m_dLatitudeW;
+        pPoint->m_dLongitude = m_dLongitudeW;
         pPoint->m_dJD = m_dJD + (m_nGrazeSlot - 2) * g_dStepDays + m_dGrazeOffset / 24.0 - m_dDeltaT / 86400.0;
         int era = 0;
         ConvertJulianDateToDate(ToLocalTime(pPoint->m_dJD), &era, &pPoint->m_nYear, &pPoint->m_nMonth,
@@ -232,12 +315,21 @@ BOOL CPredictions::SnapGrazePointToGrid(CGrazePoint* pPoint)
     return TRUE;
 }
 
+BOOL CPredictions::IsNearGrazePoint(const CGrazePoint& point) const
+{
+    if (!point.m_bFound || !(point.m_dLatitude > m_dGrazeLatitudeSouth && point.m_dLatitude < m_dGrazeLatitudeNorth))
+        return FALSE;
+    // Points solved along parallels lie in the band's latitudes.
+    return !m_bGrazeScratchAcross ||
+           (point.m_dLongitude > m_dGrazeLongitudeEast && point.m_dLongitude < m_dGrazeLongitudeWest);
+}
+
 BOOL CPredictions::IsGrazeLimitFound() const
 {
     if (m_nGrazePasses >= kMaximumPasses)
         return FALSE;
     for (const CGrazePoint& point : m_grazeScratch) {
-        if (point.m_bFound && point.m_dLatitude > m_dGrazeLatitudeSouth && point.m_dLatitude < m_dGrazeLatitudeNorth)
+        if (IsNearGrazePoint(point))
             return TRUE;
     }
     return FALSE;
@@ -250,10 +342,21 @@ int CPredictions::FindGrazeLimit()
     if (!((m_dGrazeDistance > 0.0 && m_bConjunction) || m_bConverged))
         return 0;
     CGrazeScope scope(*this);
+    CPlanetInMotion planet(*this);
     const double longitudes[3] = {m_dGrazeLongitudeWest, m_dGrazeCentreLongitude, m_dGrazeLongitudeEast};
+    // Points are looked for within the band widened by half its width.
+    m_dGrazeReach = m_dGrazeLatitudeNorth - m_dGrazeLatitudeSouth;
+    // The station's distance across the path in the fundamental plane
+    // (Earth radii): no place is nearer a limit on the ground. A limit
+    // farther than twice the reach has no point in the band.
+    const double across = m_dN > 0.0 ? (m_dY * m_dXRate - m_dX * m_dYRate) / m_dN : 0.0;
     for (int sign : {1, -1}) {
+        if (m_dN > 0.0 && std::fabs(sign * m_dK + across) > 2.0 * m_dGrazeReach)
+            continue;
         m_nGrazeSign = sign;
         m_grazeExtra.m_bFound = 0;
+        m_bGrazeNearestFound = FALSE;
+        m_bGrazeScratchAcross = FALSE;
         for (int i = 0; i < 3; ++i) {
             CGrazePoint& point = m_grazeScratch[i];
             point.m_dLongitude = longitudes[i];
@@ -261,9 +364,26 @@ int CPredictions::FindGrazeLimit()
             point.m_nIterations = 0;
             SolveGrazePoint(&point);
         }
-        if (!IsGrazeLimitFound())
-            continue;
+        if (!IsGrazeLimitFound()) {
+            // A limit that runs steeply across the parallels may meet the
+            // meridians only far off: solved across it, along parallels
+            // through the station and half way to the band's ends.
+            m_bGrazeScratchAcross = TRUE;
+            m_bGrazeAlongParallel = TRUE;
+            const double quarter = (m_dGrazeLatitudeNorth - m_dGrazeLatitudeSouth) / 4.0;
+            for (int i = 0; i < 3; ++i) {
+                CGrazePoint& point = m_grazeScratch[i];
+                point.m_dLongitude = m_dLongitude;
+                point.m_dLatitude = m_dLatitude + (1 - i) * quarter;
+                point.m_nIterations = 0;
+                SolveGrazePoint(&point);
+            }
+            m_bGrazeAlongParallel = FALSE;
+            if (!IsGrazeLimitFound())
+                continue;
+        }
         SolveSecondGrazePoint();
+        SolveNearestGrazePoint();
         // A side whose line lies beyond the graze distance is no graze:
         // the event stays an ordinary one (the other side may still be near).
         if (IsGrazeLineNear())
@@ -274,52 +394,219 @@ int CPredictions::FindGrazeLimit()
 
 void CPredictions::SolveSecondGrazePoint()
 {
+    if (m_bGrazeScratchAcross)
+        return;  // the nearest point is solved from the lone one
     int lone = -1;
     for (int i = 0; i < 3; ++i) {
-        if (!m_grazeScratch[i].m_bFound)
+        if (!IsNearGrazePoint(m_grazeScratch[i]))
             continue;
         if (lone >= 0)
-            return;  // two found: they make the line
+            return;  // two near: they make the line
         lone = i;
     }
     if (lone < 0)
         return;
-    // Where the line runs steeply across the parallels (high latitudes) it
-    // is met only near the lone point: halve the step towards the band's
-    // centre and beyond the point until a second point is found.
-    const CGrazePoint& found = m_grazeScratch[lone];
+    // The other scratch points failed (their first passes start hours from
+    // the closest approach) or met the limit on another stretch of its
+    // curve. The nearest point beside the lone one gives the line where it
+    // is known: the step in longitude grows from 1/32 of half the band,
+    // towards the band's centre first.
+    const CGrazePoint found = m_grazeScratch[lone];
     const double half = m_dGrazeLongitudeWest - m_dGrazeCentreLongitude;
     const double inward = lone == 0 ? -1.0 : 1.0;  // longitudes are positive west
-    for (double step = half / 2.0; step >= half / 32.0; step /= 2.0) {
+    for (double step = half / 32.0; step <= half / 2.0 * 1.000001; step *= 2.0) {
         for (double direction : {inward, -inward}) {
             m_grazeExtra.m_dLongitude = found.m_dLongitude + direction * step;
-            m_grazeExtra.m_dLatitude = m_dLatitude;
+            m_grazeExtra.m_dLatitude = found.m_dLatitude;
             m_grazeExtra.m_nIterations = 0;
             SolveGrazePoint(&m_grazeExtra);
-            if (m_grazeExtra.m_bFound)
+            if (IsNearGrazePoint(m_grazeExtra))
                 return;
         }
     }
+    m_grazeExtra.m_bFound = 0;
+}
+
+namespace {
+
+// The plane about the station in which distances and bearings from the
+// station are true (azimuthal equidistant): x east, y north, radians of arc.
+class CStationPlane {
+public:
+    CStationPlane(double longitudeW, double latitude)
+        : m_dLongitudeW(longitudeW), m_dSinLatitude(std::sin(latitude)), m_dCosLatitude(std::cos(latitude)),
+          m_dLatitude(latitude)
+    {
+    }
+    void ToPlane(double longitudeW, double latitude, double* x, double* y) const
+    {
+        const double east = m_dLongitudeW - longitudeW;
+        const double sinHalfLatitude = std::sin((latitude - m_dLatitude) / 2.0);
+        const double sinHalfEast = std::sin(east / 2.0);
+        const double a = sinHalfLatitude * sinHalfLatitude +
+                         m_dCosLatitude * std::cos(latitude) * sinHalfEast * sinHalfEast;
+        const double arc = 2.0 * std::atan2(std::sqrt(a), std::sqrt(std::fmax(0.0, 1.0 - a)));
+        const double bearing = std::atan2(std::sin(east) * std::cos(latitude),
+                                          m_dCosLatitude * std::sin(latitude) -
+                                              m_dSinLatitude * std::cos(latitude) * std::cos(east));
+        *x = arc * std::sin(bearing);
+        *y = arc * std::cos(bearing);
+    }
+    void FromPlane(double x, double y, double* longitudeW, double* latitude) const
+    {
+        const double arc = std::hypot(x, y), bearing = std::atan2(x, y);
+        const double sinLatitude = m_dSinLatitude * std::cos(arc) + m_dCosLatitude * std::sin(arc) * std::cos(bearing);
+        *latitude = std::asin(Clamp1(sinLatitude));
+        *longitudeW = m_dLongitudeW - std::atan2(std::sin(bearing) * std::sin(arc) * m_dCosLatitude,
+                                                 std::cos(arc) - m_dSinLatitude * sinLatitude);
+    }
+
+private:
+    double m_dLongitudeW, m_dSinLatitude, m_dCosLatitude, m_dLatitude;
+};
+
+// The line through a foot of the perpendicular from the station (x east,
+// y north), square to it, as GetLineDistance and GetDirection take a line.
+void LineThroughFoot(double x, double y, double* pSlope, double* pOffset)
+{
+    if (y == 0.0)
+        y = std::hypot(x, y) * 1e-12;  // due east or west: all but upright
+    *pSlope = -x / y;
+    *pOffset = (x * x + y * y) / y;
+}
+
+}  // namespace
+
+void CPredictions::SolveNearestGrazePoint()
+{
+    m_bGrazeNearestFound = FALSE;
+    double km = 0.0, slope = 0.0, offset = 0.0;
+    if (!MeasureGrazeLine(&km, &slope, &offset))
+        return;
+    constexpr double kKmPerRadian = g_dEarthCircumference / g_dTwoPi;
+    constexpr double kStayed = 0.05 / kKmPerRadian;        // 50 m
+    constexpr double kNearEnough = 2.0 / kKmPerRadian;     // 2 km
+    constexpr int kMaximumSteps = 8;
+    const CStationPlane plane(m_dLongitude, m_dLatitude);
+    const BOOL snapping = m_bGrazeSnapping;
+    const double searchReach = m_dGrazeReach;
+    m_bGrazeSnapping = FALSE;
+    CGrazePoint& point = m_grazeNearest;
+    // A point solved from a place of the plane, across the limit: along
+    // the meridian where the limit runs more east-west, else along the
+    // parallel. It is looked for near that place only: farther off the
+    // limit's curve may be met on another stretch.
+    auto solveFrom = [&](double x, double y, BOOL alongParallel, double reach) {
+        plane.FromPlane(x, y, &point.m_dLongitude, &point.m_dLatitude);
+        point.m_nIterations = 0;
+        m_bGrazeAlongParallel = alongParallel;
+        m_dGrazeReach = std::fmax(reach, kNearEnough);
+        SolveGrazePoint(&point);
+        m_bGrazeAlongParallel = FALSE;
+        if (!point.m_bFound)
+            return FALSE;
+        double px = 0.0, py = 0.0;
+        plane.ToPlane(point.m_dLongitude, point.m_dLatitude, &px, &py);
+        return std::hypot(px - x, py - y) <= 2.0 * m_dGrazeReach ? TRUE : FALSE;
+    };
+    // From a point of the limit, the foot of the perpendicular on its
+    // tangent (square to the limit's gradient there); the point solved
+    // from that foot is nearer, until the foot stays. The foot of the last
+    // good point's tangent is the line's nearest place.
+    auto descend = [&](double* footX, double* footY) {
+        BOOL measured = FALSE;
+        for (int step = 0; step < kMaximumSteps; ++step) {
+            const double cosLatitude = std::cos(point.m_dLatitude);
+            const double gradientEast = m_dGrazeSlopeLongitude / cosLatitude, gradientNorth = -m_dGrazeSlopeLatitude;
+            const double length = std::hypot(gradientEast, gradientNorth);
+            if (!(length > 0.0) || !std::isfinite(length) || !(cosLatitude > 0.0))
+                break;
+            // A short way along the tangent, mapped into the plane.
+            const double along = 1e-4;
+            double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+            plane.ToPlane(point.m_dLongitude, point.m_dLatitude, &x0, &y0);
+            plane.ToPlane(point.m_dLongitude + along * gradientNorth / length / cosLatitude,
+                          point.m_dLatitude + along * gradientEast / length, &x1, &y1);
+            const double ux = x1 - x0, uy = y1 - y0, u = std::hypot(ux, uy);
+            if (!(u > 0.0))
+                break;
+            const double t = -(x0 * ux + y0 * uy) / (u * u);
+            *footX = x0 + t * ux;
+            *footY = y0 + t * uy;
+            measured = TRUE;
+            const double move = std::hypot(*footX - x0, *footY - y0);
+            if (move < kStayed || !solveFrom(*footX, *footY, std::fabs(gradientEast) > std::fabs(gradientNorth), move))
+                break;
+        }
+        return measured;
+    };
+    auto tryFrom = [&](double x, double y, BOOL alongParallel, double reach) {
+        double footX = 0.0, footY = 0.0;
+        if (!solveFrom(x, y, alongParallel, reach) || !descend(&footX, &footY))
+            return;
+        if (m_bGrazeNearestFound && !(std::hypot(footX, footY) < std::hypot(m_dGrazeFootEast, m_dGrazeFootNorth)))
+            return;
+        m_bGrazeNearestFound = TRUE;
+        m_dGrazeFootEast = footX;
+        m_dGrazeFootNorth = footY;
+    };
+    // From the foot on the scratch points' line, and from the station along
+    // its parallel: a limit that runs steeply across the parallels is met
+    // there near the station, where the scratch points' meridians may meet
+    // it far off or not at all.
+    const double q = 1.0 + slope * slope;
+    const double footX = std::isinf(slope) ? 0.0 : -offset * slope / q, footY = std::isinf(slope) ? 0.0 : offset / q;
+    tryFrom(footX, footY, std::fabs(slope) > 1.0, km / kKmPerRadian / 2.0);
+    tryFrom(0.0, 0.0, TRUE, searchReach);
+    if (!m_bGrazeNearestFound) {
+        // From the near scratch point closest to the station.
+        double closestX = 0.0, closestY = 0.0, closest = HUGE_VAL;
+        for (const CGrazePoint* candidate : {&m_grazeScratch[0], &m_grazeScratch[1], &m_grazeScratch[2], &m_grazeExtra}) {
+            if (!IsNearGrazePoint(*candidate))
+                continue;
+            double x = 0.0, y = 0.0;
+            plane.ToPlane(candidate->m_dLongitude, candidate->m_dLatitude, &x, &y);
+            if (std::hypot(x, y) < closest) {
+                closest = std::hypot(x, y);
+                closestX = x;
+                closestY = y;
+            }
+        }
+        if (closest < HUGE_VAL)
+            tryFrom(closestX, closestY, FALSE, 0.0);
+    }
+    m_dGrazeReach = searchReach;
+    m_bGrazeSnapping = snapping;
 }
 
 BOOL CPredictions::MeasureGrazeLine(double* pKm, double* pSlope, double* pOffset) const
 {
+    if (m_bGrazeNearestFound) {
+        const double distance = std::hypot(m_dGrazeFootEast, m_dGrazeFootNorth);
+        if (std::isfinite(distance)) {
+            *pKm = distance * g_dEarthCircumference / g_dTwoPi;
+            if (distance == 0.0)
+                *pSlope = *pOffset = 0.0;
+            else
+                LineThroughFoot(m_dGrazeFootEast, m_dGrazeFootNorth, pSlope, pOffset);
+            return TRUE;
+        }
+    }
     // A local plane around the station, east and north positive, radians.
     const double cosLatitude = std::cos(m_dLatitude);
-    const int found = (m_grazeScratch[0].m_bFound ? 1 : 0) + (m_grazeScratch[1].m_bFound ? 1 : 0) +
-                      (m_grazeScratch[2].m_bFound ? 1 : 0);
+    const BOOL near[3] = {IsNearGrazePoint(m_grazeScratch[0]), IsNearGrazePoint(m_grazeScratch[1]),
+                          IsNearGrazePoint(m_grazeScratch[2])};
+    const int found = (near[0] ? 1 : 0) + (near[1] ? 1 : 0) + (near[2] ? 1 : 0);
     if (found == 1) {
         // From the station itself.
         auto place = [&](const CGrazePoint& point, double* x, double* y) {
             *x = -(point.m_dLongitude - m_dLongitude) * cosLatitude;
             *y = point.m_dLatitude - m_dLatitude;
         };
-        const CGrazePoint& lone = m_grazeScratch[0].m_bFound   ? m_grazeScratch[0]
-                                  : m_grazeScratch[1].m_bFound ? m_grazeScratch[1]
-                                                               : m_grazeScratch[2];
+        const CGrazePoint& lone = near[0] ? m_grazeScratch[0] : near[1] ? m_grazeScratch[1] : m_grazeScratch[2];
         double x = 0.0, y = 0.0;
         place(lone, &x, &y);
-        if (m_grazeExtra.m_bFound) {
+        if (IsNearGrazePoint(m_grazeExtra)) {
             double x2 = 0.0, y2 = 0.0;
             place(m_grazeExtra, &x2, &y2);
             const double slope = (y2 - y) / (x2 - x);
@@ -342,11 +629,8 @@ BOOL CPredictions::MeasureGrazeLine(double* pKm, double* pSlope, double* pOffset
             *pKm = *pSlope = *pOffset = 0.0;
             return TRUE;
         }
-        if (y == 0.0)
-            y = distance * 1e-12;  // due east or west: all but upright
         *pKm = distance * g_dEarthCircumference / g_dTwoPi;
-        *pSlope = -x / y;
-        *pOffset = distance * distance / y;
+        LineThroughFoot(x, y, pSlope, pOffset);
         return TRUE;
     }
     double X[3], Y[3];
@@ -356,16 +640,20 @@ BOOL CPredictions::MeasureGrazeLine(double* pKm, double* pSlope, double* pOffset
     }
     // The line runs through the start and centre points and through the
     // centre and end points; without the centre, through start and end.
-    // A point not found has no place on it. The offset is taken at the
-    // centre point's longitude.
-    const double centreX = m_grazeScratch[1].m_bFound ? X[1] : -m_dGrazeCentreLongitude * cosLatitude;
+    // A point not found, or found on another stretch of the limit, has no
+    // place on it. The offset is taken at the centre point's longitude.
+    const double centreX = near[1] ? X[1] : -m_dGrazeCentreLongitude * cosLatitude;
     BOOL measured = FALSE;
     double best = 0.0;
     auto part = [&](int a, int b) {
-        if (!m_grazeScratch[a].m_bFound || !m_grazeScratch[b].m_bFound)
+        if (!near[a] || !near[b])
             return;
         const double slope = (Y[b] - Y[a]) / (X[b] - X[a]);
-        const double offset = a == 1 || b == 1 ? Y[1] - m_dLatitude : Y[a] + slope * (centreX - X[a]) - m_dLatitude;
+        // Across the parallels the points lie off the station's meridian:
+        // the offset is taken at the station's.
+        const double offset = m_bGrazeScratchAcross ? Y[a] + slope * (-m_dLongitude * cosLatitude - X[a]) - m_dLatitude
+                              : a == 1 || b == 1    ? Y[1] - m_dLatitude
+                                                    : Y[a] + slope * (centreX - X[a]) - m_dLatitude;
         const double distance = GetLineDistance(slope, offset);
         if (!std::isfinite(distance) || (measured && !(distance < best)))
             return;
@@ -376,7 +664,7 @@ BOOL CPredictions::MeasureGrazeLine(double* pKm, double* pSlope, double* pOffset
     };
     part(0, 1);
     part(1, 2);
-    if (!m_grazeScratch[1].m_bFound)
+    if (!near[1])
         part(0, 2);
     if (!measured)
         return FALSE;
@@ -592,6 +880,7 @@ void CPredictions::ComputeGrazeLine(CPrediction* pPrediction)
         return;
     }
     CGrazeScope scope(*this);
+    CPlanetInMotion planet(*this);
     ComputeGrazeDistance(pPrediction);
     if (!m_bGrazeLineFound) {
         m_bKeep = 0;

@@ -484,12 +484,14 @@ public:
     // ==== Graze limit lines ====================================================
     // A limit point is solved at a fixed longitude (radians, positive west)
     // for the latitude (geodetic, radians) where, at the star's closest
-    // approach, it passes the mean limb (k) on the side of the limit sign.
-    // The station height is 0 for every point; times are UT Julian dates.
+    // approach, it passes the mean limb (k) on the side of the limit sign;
+    // along a parallel, at a fixed latitude for the longitude. The station
+    // height is 0 for every point; times are UT Julian dates.
 
-    // One point from its longitude and first-guess latitude; m_bFound and,
-    // when found, its latitude, time and texts. Dutch-grid points are moved
-    // onto whole RD km and solved again.
+    // One point from its longitude and first-guess latitude (along a
+    // parallel: its latitude and first-guess longitude); m_bFound and, when
+    // found, its place, time and texts. Dutch-grid points are moved onto
+    // whole RD km and solved again.
     void SolveGrazePoint(CGrazePoint* pPoint);
     // Newton passes at the solver slot and offset until converged, the
     // offset leaves +-3 h or the pass counter reaches 20.
@@ -497,15 +499,24 @@ public:
     // TRUE when the point was moved onto a whole RD km (to be solved again).
     BOOL SnapGrazePointToGrid(CGrazePoint* pPoint);
     BOOL IsGrazeLimitFound() const;
-    // When only one scratch point was found: further points near it in
-    // longitude, until one is found (m_grazeExtra).
+    // A solved point on the stretch of the limit near the station: found,
+    // inside the search's latitude band and, solved along a parallel,
+    // inside its longitude band.
+    BOOL IsNearGrazePoint(const CGrazePoint& point) const;
+    // When only one scratch point lies near: the nearest further point
+    // beside it in longitude (m_grazeExtra), if any.
     void SolveSecondGrazePoint();
-    // The line of the last limit search's found scratch points: its
-    // distance from the station (km) and, for the direction text, the slope
-    // and offset of the nearer part in the local plane of GetLineDistance.
-    // With one scratch point found, the line through it and the second
-    // point, or without one the point's own distance (the line lies no
-    // farther) and direction. FALSE when no point was found.
+    // From the line of the scratch points, the limit's point nearest the
+    // station (m_grazeNearest): solved again and again from the foot of the
+    // perpendicular on the limit's tangent, across the limit, until it stays.
+    void SolveNearestGrazePoint();
+    // The line of the last limit search: its distance from the station (km)
+    // and, for the direction text, the slope and offset in the local plane
+    // of GetLineDistance. From the limit's nearest point when it was found;
+    // else from the near scratch points: the nearer part of their line; with
+    // one of them, the line through it and the second point, or without
+    // one the point's own distance (the line lies no farther) and
+    // direction. FALSE when no near point was found.
     BOOL MeasureGrazeLine(double* pKm, double* pSlope, double* pOffset) const;
     // Whether that line lies within the maximum graze distance.
     BOOL IsGrazeLineNear() const;
@@ -543,12 +554,24 @@ public:
     double m_dGrazeLongitudeEast = 0.0, m_dGrazeLongitudeWest = 0.0;
     CGrazePoint m_grazeScratch[3];          // start, centre and end of the last search
     CGrazePoint m_grazeExtra;               // the second point found near a lone scratch point
+    CGrazePoint m_grazeNearest;             // the limit's point nearest the station, while solved
+    BOOL m_bGrazeNearestFound = FALSE;      // the nearest point and its foot below hold for the last search
+    double m_dGrazeFootEast = 0.0, m_dGrazeFootNorth = 0.0;  // nearest foot from the station, radians of arc
+    BOOL m_bGrazeAlongParallel = FALSE;     // points are solved for their longitude at a fixed latitude
+    BOOL m_bGrazeScratchAcross = FALSE;     // the scratch points were solved along parallels
+    // How far (radians of arc) a point may move from its first guess while
+    // it is solved: the limit search looks near the station only.
+    double m_dGrazeReach = std::numeric_limits<double>::infinity();
+    double m_dGrazeGuessLongitude = 0.0, m_dGrazeGuessLatitude = 0.0;  // of the point being solved
     int m_nGrazeSign = 1;                   // +1 or -1: which limit line
     BOOL m_bGrazeMode = FALSE;
     int m_nGrazeSlot = 2;
     double m_dGrazeOffset = 0.0;            // hours
     int m_nGrazePasses = 0;
-    double m_dGrazeDeltaLatitude = 0.0, m_dGrazeDeltaTime = 0.0;  // last Newton corrections, radians and hours
+    double m_dGrazeDeltaLatitude = 0.0, m_dGrazeDeltaTime = 0.0;  // last Newton corrections (of longitude along a parallel), radians and hours
+    // Rates of the solver's miss by latitude and by longitude (west), with
+    // the opposite sign: the limit's gradient at the last pass.
+    double m_dGrazeSlopeLatitude = 0.0, m_dGrazeSlopeLongitude = 0.0;
     BOOL m_bGrazeSnapping = TRUE;
     double m_dWattsAngleRate = 0.0, m_dLimbCurvature = 0.0, m_dVerticalScale = 0.0;
     double m_dGrazeWatts0 = 0.0, m_dGrazeWatts1 = 0.0;  // radians, at the middle point and a minute later

@@ -377,7 +377,7 @@ double CPredictionRun::Run()
 void CPredictionRun::WriteCsv(std::ostream& out) const
 {
     out << "star,hip,sao,planet,phenomenon,ut,jd_ut_mean_limb,limb_correction_s,libration_correction_s,delta_t_s,"
-           "pa_deg,cusp_deg,altitude_deg,sun_altitude_deg,magnitude,rate\n";
+           "pa_deg,cusp_deg,altitude_deg,sun_altitude_deg,magnitude,rate,graze_line\n";
     char line[512];
     for (POSITION pos = m_set.m_list.GetHeadPosition(); pos;) {
         const CPrediction* p = m_set.m_list.GetNext(pos);
@@ -400,14 +400,14 @@ void CPredictionRun::WriteCsv(std::ostream& out) const
         double seconds = 0.0;
         ConvertJulianDateToDate(p->m_dJD + 0.5 / 86400.0, &era, &year, &month, &day, &hour, &minute, &seconds);
         std::snprintf(line, sizeof line,
-                      "%s,%s,%s,%s,%s,%s%04d-%02d-%02d %02d:%02d:%02d,%.8f,%.3f,%.3f,%.3f,%.3f,%d,%d,%d,%.2f,%.4f\n",
+                      "%s,%s,%s,%s,%s,%s%04d-%02d-%02d %02d:%02d:%02d,%.8f,%.3f,%.3f,%.3f,%.3f,%d,%d,%d,%.2f,%.4f,%s\n",
                       star.c_str(), hip.c_str(), sao.c_str(), planet.c_str(), phenomenon, era ? "-" : "", year, month,
                       day, hour, minute, static_cast<int>(seconds), detail ? detail->m_dMeanLimbJD : 0.0,
                       detail ? detail->m_dLimbCorrection : 0.0, detail ? detail->m_dLibrationCorrection : 0.0,
                       static_cast<double>(p->m_fDeltaT), detail ? detail->m_dPositionAngle : p->m_nPositionAngle,
                       p->m_nCuspAngle, p->m_nAltitude,
                       p->m_nSunAltitude, static_cast<double>(p->m_fMagnitude),
-                      static_cast<double>(p->m_fRelativeMotion));
+                      static_cast<double>(p->m_fRelativeMotion), static_cast<const char*>(p->m_strGrazeDistance));
         out << line;
     }
 }

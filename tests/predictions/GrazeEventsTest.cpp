@@ -67,6 +67,70 @@ struct StationCase {
     const char* to;
 };
 
+// Runs the station's period with grazes off and on: every D/R is kept or
+// stands replaced by a graze of the same passage whose line is near.
+void ExpectNoEventLost(const StationCase& s)
+{
+    SCOPED_TRACE(s.name);
+    std::vector<Event> runs[2];
+    for (int grazes = 0; grazes < 2; ++grazes) {
+        std::vector<std::string> args = {"--lat", std::to_string(s.latitude), "--lon",
+                                         std::to_string(s.longitude), "--height", std::to_string(s.height),
+                                         "--from", s.from, "--to", s.to, "--ephemeris-dir",
+                                         engine_test::EphemerisDir(), "--aperture", "20", "--filter", s.filter,
+                                         "--grazes", grazes ? "on" : "off"};
+        args.insert(args.end(), s.options.begin(), s.options.end());
+        auto run = engine_test::MakeRunFromArgs(args);
+        run->Run();
+        runs[grazes] = Events(*run);
+    }
+    const std::vector<Event>& off = runs[0];
+    const std::vector<Event>& on = runs[1];
+    int kept = 0, replaced = 0, lost = 0;
+    for (const Event& e : off) {
+        if (e.phenomenon != "D" && e.phenomenon != "R")
+            continue;
+        bool same = false, graze = false;
+        for (const Event& o : on) {
+            if (!SameObject(e, o))
+                continue;
+            same = same || (o.phenomenon == e.phenomenon && std::fabs(o.jd - e.jd) * 86400.0 < 1.0);
+            // A graze or conjunction of the same passage, its line near.
+            graze = graze || ((o.phenomenon == "G" || o.phenomenon == "C") && std::fabs(o.jd - e.jd) < 0.25 &&
+                              LineDistance(o) >= 0 && LineDistance(o) <= s.grazeKm + 0.5);
+        }
+        kept += same;
+        replaced += !same && graze;
+        if (!same && !graze) {
+            ++lost;
+            ADD_FAILURE() << "lost with grazes on: " << Describe(e);
+        }
+    }
+    // Every graze and conjunction has its line, within the distance, and
+    // stands alone: no pair of ordinary events of the same passage.
+    int lines = 0;
+    for (const Event& o : on) {
+        if (o.phenomenon != "G" && o.phenomenon != "C")
+            continue;
+        ++lines;
+        EXPECT_GE(LineDistance(o), 0) << "no line: " << Describe(o);
+        EXPECT_LE(LineDistance(o), s.grazeKm + 0.5) << "line beyond the graze distance: " << Describe(o);
+        EXPECT_GT(o.points, 0) << Describe(o);
+        bool disappearance = false, reappearance = false;
+        for (const Event& e : on) {
+            if (!SameObject(e, o) || std::fabs(e.jd - o.jd) >= 0.25)
+                continue;
+            disappearance = disappearance || e.phenomenon == "D";
+            reappearance = reappearance || e.phenomenon == "R";
+        }
+        EXPECT_FALSE(disappearance && reappearance) << "a graze beside both ordinary events: " << Describe(o);
+    }
+    std::printf("%s: %zu events off, %zu on; %d D/R kept, %d replaced by a graze, %d lost; %d graze lines\n",
+                s.name, off.size(), on.size(), kept, replaced, lost, lines);
+    EXPECT_GT(kept, 100);
+    EXPECT_GT(lines, 0);
+}
+
 }  // namespace
 
 TEST(GrazeEvents, GrazesOnLoseNoEventOfAStationYear)
@@ -81,66 +145,14 @@ TEST(GrazeEvents, GrazesOnLoseNoEventOfAStationYear)
         // only one point of the limit search meets them.
         {"Reykjavik, no filtering", 64.1, -21.9, 0.0, {}, arcminuteKm, "none", "2024-01-01", "2025-01-01"},
     };
-    for (const StationCase& s : stations) {
-        SCOPED_TRACE(s.name);
-        std::vector<Event> runs[2];
-        for (int grazes = 0; grazes < 2; ++grazes) {
-            std::vector<std::string> args = {"--lat", std::to_string(s.latitude), "--lon",
-                                             std::to_string(s.longitude), "--height", std::to_string(s.height),
-                                             "--from", s.from, "--to", s.to, "--ephemeris-dir",
-                                             engine_test::EphemerisDir(), "--aperture", "20", "--filter", s.filter,
-                                             "--grazes", grazes ? "on" : "off"};
-            args.insert(args.end(), s.options.begin(), s.options.end());
-            auto run = engine_test::MakeRunFromArgs(args);
-            run->Run();
-            runs[grazes] = Events(*run);
-        }
-        const std::vector<Event>& off = runs[0];
-        const std::vector<Event>& on = runs[1];
-        int kept = 0, replaced = 0, lost = 0;
-        for (const Event& e : off) {
-            if (e.phenomenon != "D" && e.phenomenon != "R")
-                continue;
-            bool same = false, graze = false;
-            for (const Event& o : on) {
-                if (!SameObject(e, o))
-                    continue;
-                same = same || (o.phenomenon == e.phenomenon && std::fabs(o.jd - e.jd) * 86400.0 < 1.0);
-                // A graze or conjunction of the same passage, its line near.
-                graze = graze || ((o.phenomenon == "G" || o.phenomenon == "C") && std::fabs(o.jd - e.jd) < 0.25 &&
-                                  LineDistance(o) >= 0 && LineDistance(o) <= s.grazeKm + 0.5);
-            }
-            kept += same;
-            replaced += !same && graze;
-            if (!same && !graze) {
-                ++lost;
-                ADD_FAILURE() << "lost with grazes on: " << Describe(e);
-            }
-        }
-        // Every graze and conjunction has its line, within the distance, and
-        // stands alone: no pair of ordinary events of the same passage.
-        int lines = 0;
-        for (const Event& o : on) {
-            if (o.phenomenon != "G" && o.phenomenon != "C")
-                continue;
-            ++lines;
-            EXPECT_GE(LineDistance(o), 0) << "no line: " << Describe(o);
-            EXPECT_LE(LineDistance(o), s.grazeKm + 0.5) << "line beyond the graze distance: " << Describe(o);
-            EXPECT_GT(o.points, 0) << Describe(o);
-            bool disappearance = false, reappearance = false;
-            for (const Event& e : on) {
-                if (!SameObject(e, o) || std::fabs(e.jd - o.jd) >= 0.25)
-                    continue;
-                disappearance = disappearance || e.phenomenon == "D";
-                reappearance = reappearance || e.phenomenon == "R";
-            }
-            EXPECT_FALSE(disappearance && reappearance) << "a graze beside both ordinary events: " << Describe(o);
-        }
-        std::printf("%s: %zu events off, %zu on; %d D/R kept, %d replaced by a graze, %d lost; %d graze lines\n",
-                    s.name, off.size(), on.size(), kept, replaced, lost, lines);
-        EXPECT_GT(kept, 100);
-        EXPECT_GT(lines, 0);
-    }
+    for (const StationCase& s : stations)
+        ExpectNoEventLost(s);
+}
+
+TEST(GrazeEvents, GrazesOnLoseNoEventOfAYearFarSouth)
+{
+    ExpectNoEventLost({"McMurdo, no filtering", -77.85, 166.67, 0.0, {}, CPredictions::GrazeDistanceToKm(100.0, 3),
+                       "none", "2024-01-01", "2025-01-01"});
 }
 
 // Regulus seen from Tokyo on 23 May 2026: its limit line lies a little

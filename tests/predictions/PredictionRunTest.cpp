@@ -49,7 +49,7 @@ TEST(PredictionRun, WritesTheSameCsvAndCountersTwice)
     EXPECT_EQ(csv[0], csv[1]);
     EXPECT_EQ(csv[0].rfind("star,hip,sao,planet,phenomenon,ut,jd_ut_mean_limb,limb_correction_s,"
                            "libration_correction_s,delta_t_s,pa_deg,cusp_deg,altitude_deg,sun_altitude_deg,"
-                           "magnitude,rate\n",
+                           "magnitude,rate,graze_line\n",
                            0),
               0u);
     EXPECT_GT(std::count(csv[0].begin(), csv[0].end(), '\n'), 2);
@@ -89,6 +89,29 @@ TEST(PredictionRun, BadOptionsGiveTheUsageAndStatus2)
         EXPECT_EQ(PredictionRunMain(args, out, err), 2) << (args.empty() ? "" : args.back());
         EXPECT_NE(err.str().find("usage: prediction_run"), std::string::npos);
     }
+}
+
+// Each row's last column is its graze line's text as the document stores it,
+// empty where the row has none.
+TEST(PredictionRun, TheCsvGivesEachRowsGrazeLine)
+{
+    auto run = engine_test::MakeRun(64.1, -21.9, "2024-05-12", "2024-05-13", {"--aperture", "20", "--filter", "none"});
+    run->Run();
+    std::ostringstream csv;
+    run->WriteCsv(csv);
+    std::istringstream rows(csv.str());
+    std::string row;
+    std::getline(rows, row);
+    int lines = 0;
+    for (POSITION pos = run->m_set.m_list.GetHeadPosition(); pos;) {
+        const CPrediction* p = run->m_set.m_list.GetNext(pos);
+        ASSERT_TRUE(std::getline(rows, row));
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 16) << row;
+        EXPECT_EQ(row.substr(row.rfind(',') + 1), static_cast<const char*>(p->m_strGrazeDistance)) << row;
+        lines += !p->m_strGrazeDistance.IsEmpty();
+    }
+    EXPECT_FALSE(std::getline(rows, row));
+    EXPECT_GT(lines, 0) << "XZ 18047's conjunction has a line";
 }
 
 // A Delta T table the program would refuse is refused here too: the run
