@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include <QApplication>
@@ -175,6 +176,47 @@ TEST_F(QelAppTest, SummaryViewIsPaintedOnOneBackgroundAtEverySize)
     doc->UpdateAllViews(nullptr);
     EXPECT_GT(view->width(), before);
     expectOneBackground("a widening for a long station line");
+}
+
+// A count of any size the document holds ends, with at least a blank's
+// room, before the text beside it.
+TEST_F(QelAppTest, SummaryCountsOfAnySizeStayClearOfTheColumnBesideThem)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    registry_test::AddObserver(doc->m_settings, "Anna Example");
+    auto* observation = new CObservation;
+    observation->m_strDate = "12-03-2026";
+    doc->m_observations.m_list.AddTail(observation);
+    doc->m_predictions.m_strFromDate = "01-01-2026";
+    doc->m_predictions.m_strToDate = "31-12-2026";
+    CView* view = frame->MDIGetActive()->GetActiveView();
+    CDrawRecorder measure;
+    CRecordingDC dc(measure);
+    dc.SetMapMode(MM_LOENGLISH);
+    const int blank = dc.GetTextExtent(CString(" ")).cx;
+
+    for (const int count : {123456, 9999999, INT_MAX}) {
+        doc->m_predictions.m_nCount = count;
+        doc->m_observations.m_nNumbered = count;
+        CDrawRecorder painted;
+        view->SetDrawRecorder(&painted);
+        WidgetOf(view)->grab();
+        view->SetDrawRecorder(nullptr);
+        const std::vector<DrawRecord> texts = painted.OfKind(DrawRecord::Kind::Text);
+        int beside = 0;  // counts with a text beside them
+        for (const DrawRecord& counted : texts) {
+            if (counted.x1 != 160)
+                continue;
+            const int end = counted.x1 + dc.GetTextExtent(counted.text).cx;
+            for (const DrawRecord& next : texts)
+                if (next.y1 == counted.y1 && next.x1 > counted.x1) {
+                    ++beside;
+                    EXPECT_GE(next.x1, end + blank) << counted.text << " before " << next.text;
+                }
+        }
+        EXPECT_EQ(beside, 3) << count;  // the two periods and the observer
+    }
 }
 
 TEST(QelViewStationLine, SecondsBelowTenGetALeadingZeroAndLongNamesFitWhole)
