@@ -67,6 +67,30 @@ void AppendSeconds(CString& line, double seconds)
     line += part;
 }
 
+// Counts stand at x 160 and the rest of their lines at x 210, unless a count
+// is too wide for the space between: then that column moves right, clear of
+// the widest.
+constexpr int kCountX = 160;
+constexpr int kColumnX = 210;
+constexpr int kColumnGap = 8;
+
+CString CountText(int count)
+{
+    CString text;
+    text.Format("%d", count);
+    return text;
+}
+
+int ColumnX(const CDC& dc, const CQelDoc& doc)
+{
+    int x = kColumnX;
+    const CSettings& settings = doc.m_settings;
+    for (const int count : {doc.m_observations.m_nNumbered, doc.m_predictions.m_nCount, settings.m_observers.GetCount(),
+                            settings.m_telescopes.GetCount(), settings.m_stations.GetCount()})
+        x = std::max(x, kCountX + dc.GetTextExtent(CountText(count)).cx + kColumnGap);
+    return x;
+}
+
 }  // namespace
 
 CString CQelView::StationLine(const CStation& station)
@@ -105,9 +129,10 @@ void CQelView::FitWidthToLines()
         return;
     CClientDC dc(this);
     OnPrepareDC(&dc);
-    // The names and lines drawn from x 210 on; the periods are shorter.
+    // The names and lines drawn in the second column; the periods are shorter.
+    const int column = ColumnX(dc, *doc);
     int right = 0;
-    auto widen = [&](const CString& text) { right = std::max(right, 210 + dc.GetTextExtent(text).cx); };
+    auto widen = [&](const CString& text) { right = std::max(right, column + dc.GetTextExtent(text).cx); };
     for (POSITION pos = doc->m_settings.m_observers.GetHeadPosition(); pos != nullptr;)
         if (const CObserver* observer = doc->m_settings.m_observers.GetNext(pos))
             widen(observer->m_strName);
@@ -132,62 +157,58 @@ void CQelView::OnDraw(CDC* pDC)
     TEXTMETRIC tm;
     pDC->GetTextMetrics(&tm);
     const int h = tm.tmHeight + 2;
+    const int column = ColumnX(*pDC, doc);
     CString text;
 
     pDC->TextOut(10, -10, CString("Qel file summary"));
 
     int y = -10 - 2 * h;
     pDC->TextOut(10, y, CString("Observations:"));
-    text.Format("%d", doc.m_observations.m_nNumbered);
-    pDC->TextOut(160, y, text);
+    pDC->TextOut(kCountX, y, CountText(doc.m_observations.m_nNumbered));
     const CObservation* first = doc.m_observations.GetFirst();
     const CObservation* last = doc.m_observations.GetLast();
     if (doc.m_observations.m_nNumbered > 0 && first && last) {
         text.Format("Period: %s - %s", first->m_strDate.c_str(), last->m_strDate.c_str());
-        pDC->TextOut(210, y, text);
+        pDC->TextOut(column, y, text);
     }
 
     y -= h;
     pDC->TextOut(10, y, CString("Predictions:"));
-    text.Format("%d", doc.m_predictions.m_nCount);
-    pDC->TextOut(160, y, text);
+    pDC->TextOut(kCountX, y, CountText(doc.m_predictions.m_nCount));
     if (doc.m_predictions.m_nCount > 0) {
         text.Format("Period: %s - %s", doc.m_predictions.m_strFromDate.c_str(), doc.m_predictions.m_strToDate.c_str());
-        pDC->TextOut(210, y, text);
+        pDC->TextOut(column, y, text);
     }
 
     y -= h;
     pDC->TextOut(10, y, CString("Observers:"));
-    text.Format("%d", doc.m_settings.m_observers.GetCount());
-    pDC->TextOut(160, y, text);
+    pDC->TextOut(kCountX, y, CountText(doc.m_settings.m_observers.GetCount()));
     for (POSITION pos = doc.m_settings.m_observers.GetHeadPosition(); pos != nullptr;) {
         const CObserver* observer = doc.m_settings.m_observers.GetNext(pos);
         if (observer)
-            pDC->TextOut(210, y, observer->m_strName);
+            pDC->TextOut(column, y, observer->m_strName);
         y -= h;
     }
     if (doc.m_settings.m_observers.IsEmpty())
         y -= h;
 
     pDC->TextOut(10, y, CString("Telescopes:"));
-    text.Format("%d", doc.m_settings.m_telescopes.GetCount());
-    pDC->TextOut(160, y, text);
+    pDC->TextOut(kCountX, y, CountText(doc.m_settings.m_telescopes.GetCount()));
     for (POSITION pos = doc.m_settings.m_telescopes.GetHeadPosition(); pos != nullptr;) {
         const CTelescope* telescope = doc.m_settings.m_telescopes.GetNext(pos);
         if (telescope)
-            pDC->TextOut(210, y, telescope->m_strDescription);
+            pDC->TextOut(column, y, telescope->m_strDescription);
         y -= h;
     }
     if (doc.m_settings.m_telescopes.IsEmpty())
         y -= h;
 
     pDC->TextOut(10, y, CString("Stations:"));
-    text.Format("%d", doc.m_settings.m_stations.GetCount());
-    pDC->TextOut(160, y, text);
+    pDC->TextOut(kCountX, y, CountText(doc.m_settings.m_stations.GetCount()));
     for (POSITION pos = doc.m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
         const CStation* station = doc.m_settings.m_stations.GetNext(pos);
         if (station)
-            pDC->TextOut(210, y, StationLine(*station));
+            pDC->TextOut(column, y, StationLine(*station));
         y -= h;
     }
 }

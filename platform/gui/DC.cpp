@@ -189,7 +189,7 @@ void SetupCanvasDC(CDC& dc, WndState* state)
     const int h = std::max(1, state->rect.Height());
     if (state->canvas.isNull() || state->canvas.width() != w || state->canvas.height() != h) {
         QImage img(w, h, QImage::Format_RGB32);
-        img.fill(QColor(240, 240, 240));
+        img.fill(state->background);
         if (!state->canvas.isNull()) {
             QPainter p(&img);
             p.drawImage(0, 0, state->canvas);

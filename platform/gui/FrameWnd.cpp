@@ -630,9 +630,30 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
 
 void CMDIFrameWnd::MDICascade()
 {
-    if (m_pState)
-        if (auto* peer = dynamic_cast<MainPeer*>(m_pState->peer.get()))
-            peer->Mdi()->cascadeSubWindows();
+    auto* peer = m_pState ? dynamic_cast<MainPeer*>(m_pState->peer.get()) : nullptr;
+    if (!peer)
+        return;
+    // Each window one title bar below and right of the one before and above
+    // it, the active one last: every title bar stays in sight, the active
+    // window on top. Qt's own cascade keeps the stacking as it was.
+    QMdiArea* area = peer->Mdi();
+    QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::StackingOrder);
+    if (QMdiSubWindow* active = area->activeSubWindow(); active && windows.removeOne(active))
+        windows.append(active);
+    const int height = area->viewport()->height();
+    QPoint at(0, 0);
+    for (QMdiSubWindow* sub : windows) {
+        if (sub->isHidden() || sub->isMinimized())
+            continue;
+        if (sub->isMaximized())
+            sub->showNormal();
+        const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        if (at.y() > 0 && at.y() + step > height)
+            at.setY(0);  // no room for another title bar: from the top again, further right
+        sub->setGeometry(QRect(at, sub->sizeHint()));
+        sub->raise();
+        at += QPoint(step, step);
+    }
 }
 
 void CMDIFrameWnd::MDITile()

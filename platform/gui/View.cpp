@@ -53,12 +53,12 @@ public:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        if (WndState* s = m_view->GetState())
-            if (!s->canvas.isNull())
-                p.drawImage(0, 0, s->canvas);
+        WndState* s = m_view->GetState();
+        p.fillRect(rect(), s ? s->background : QColor(Qt::white));
+        if (s && !s->canvas.isNull())
+            p.drawImage(0, 0, s->canvas);
         std::unique_ptr<CDC> dc(CreatePainterDC(&p, 96, 96, false));
-        if (WndState* s = m_view->GetState())
+        if (s)
             dc->SetRecorder(s->recorder);
         m_view->DrawOn(dc.get());
     }
@@ -141,6 +141,7 @@ void CView::CreateView(CFrameWnd* pFrame, CDocument* pDocument)
 {
     WndState* s = CreateOwnState();
     s->rect = CRect(0, 0, 640, 480);
+    s->background = Qt::white;
     m_pFrame = pFrame;
     if (pDocument)
         pDocument->AddView(this);

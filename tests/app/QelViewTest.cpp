@@ -1,6 +1,15 @@
+#include <climits>
+#include <string>
+
+#include <QApplication>
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QWidget>
+
 #include "QelAppTestSupport.h"
 #include "observations/Observation.h"
 #include "platform/gui/DrawRecorder.h"
+#include "platform/gui/detail/WndState.h"
 #include "tests/registry/RegistryTestSupport.h"
 
 namespace {
@@ -105,6 +114,109 @@ TEST_F(QelAppTest, SummaryOfAnEmptyDocumentAndOfGrazeOnlyObservationsDrawsNoPeri
         {"Stations:", 10, 6},
         {"0", 160, 6},
     });
+}
+
+QWidget* WidgetOf(CWnd* wnd) { return wnd->GetState()->peer->Widget(); }
+
+// The pixels below the summary's lines that are not white, the view's
+// background, and where the first of them lies.
+struct OffBackground {
+    int count = 0;
+    QPoint first;
+};
+
+OffBackground BelowTheLines(QWidget* view, int linesBottom)
+{
+    const QImage image = view->grab().toImage();
+    OffBackground off;
+    for (int y = linesBottom; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255) && off.count++ == 0)
+                off.first = QPoint(x, y);
+    return off;
+}
+
+// Grown, shrunk, arranged or widened for a long line, the view is one
+// background wherever the summary draws nothing, also beyond its first size.
+TEST_F(QelAppTest, SummaryViewIsPaintedOnOneBackgroundAtEverySize)
+{
+    Start();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    auto* sub = static_cast<QMdiSubWindow*>(WidgetOf(child));
+    QWidget* view = WidgetOf(child->GetActiveView());
+    QApplication::processEvents();
+    const QSize first = view->size();
+    // Seven lines of an empty document with one station, 0.01 inch each
+    // with room to spare, from 0.1 inch down.
+    const int linesBottom = 10 + 7 * 25;
+    ASSERT_GT(first.height(), linesBottom + 20);
+
+    auto expectOneBackground = [&](const char* after) {
+        QApplication::processEvents();
+        const OffBackground off = BelowTheLines(view, linesBottom);
+        EXPECT_EQ(off.count, 0) << after << ": first at " << off.first.x() << "," << off.first.y() << " of "
+                                << view->width() << "x" << view->height();
+    };
+    expectOneBackground("the start");
+    sub->showMaximized();
+    EXPECT_GT(view->width(), first.width());
+    EXPECT_GT(view->height(), first.height());
+    expectOneBackground("maximise");
+    sub->showNormal();
+    expectOneBackground("restore");
+    EXPECT_TRUE(frame->ExecuteCommand(ID_WINDOW_TILE_HORZ));
+    EXPECT_GT(view->width(), first.width());
+    expectOneBackground("Tile");
+    EXPECT_TRUE(frame->ExecuteCommand(ID_WINDOW_CASCADE));
+    expectOneBackground("Cascade");
+
+    const int before = view->width();
+    CQelDoc* doc = ActiveDocument();
+    registry_test::AddStation(doc->m_settings, nullptr, std::string(120, 'W').c_str());
+    doc->UpdateAllViews(nullptr);
+    EXPECT_GT(view->width(), before);
+    expectOneBackground("a widening for a long station line");
+}
+
+// A count of any size the document holds ends, with at least a blank's
+// room, before the text beside it.
+TEST_F(QelAppTest, SummaryCountsOfAnySizeStayClearOfTheColumnBesideThem)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    registry_test::AddObserver(doc->m_settings, "Anna Example");
+    auto* observation = new CObservation;
+    observation->m_strDate = "12-03-2026";
+    doc->m_observations.m_list.AddTail(observation);
+    doc->m_predictions.m_strFromDate = "01-01-2026";
+    doc->m_predictions.m_strToDate = "31-12-2026";
+    CView* view = frame->MDIGetActive()->GetActiveView();
+    CDrawRecorder measure;
+    CRecordingDC dc(measure);
+    dc.SetMapMode(MM_LOENGLISH);
+    const int blank = dc.GetTextExtent(CString(" ")).cx;
+
+    for (const int count : {123456, 9999999, INT_MAX}) {
+        doc->m_predictions.m_nCount = count;
+        doc->m_observations.m_nNumbered = count;
+        CDrawRecorder painted;
+        view->SetDrawRecorder(&painted);
+        WidgetOf(view)->grab();
+        view->SetDrawRecorder(nullptr);
+        const std::vector<DrawRecord> texts = painted.OfKind(DrawRecord::Kind::Text);
+        int beside = 0;  // counts with a text beside them
+        for (const DrawRecord& counted : texts) {
+            if (counted.x1 != 160)
+                continue;
+            const int end = counted.x1 + dc.GetTextExtent(counted.text).cx;
+            for (const DrawRecord& next : texts)
+                if (next.y1 == counted.y1 && next.x1 > counted.x1) {
+                    ++beside;
+                    EXPECT_GE(next.x1, end + blank) << counted.text << " before " << next.text;
+                }
+        }
+        EXPECT_EQ(beside, 3) << count;  // the two periods and the observer
+    }
 }
 
 TEST(QelViewStationLine, SecondsBelowTenGetALeadingZeroAndLongNamesFitWhole)

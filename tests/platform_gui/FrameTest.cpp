@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QRegion>
+#include <QStyle>
 #include <QWidget>
 
 #include "GuiTestSupport.h"
@@ -215,6 +217,42 @@ TEST_F(FrameTest, CascadeKeepsEachWindowLargeEnoughForItsView)
         EXPECT_GE(view.height(), asked[i].height()) << i;
     }
     EXPECT_NE(Sub(frame->GetChild(0))->pos(), Sub(frame->GetChild(1))->pos());
+}
+
+// After Cascade every title bar is in sight, covered by no other window,
+// and a click on it reaches its own window; the active one is on top.
+TEST_F(FrameTest, CascadeLeavesEveryTitleBarInSightWithTheActiveWindowOnTop)
+{
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_NEW));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_NEW));
+    ASSERT_EQ(frame->GetChildCount(), 3);
+    QMdiArea* area = Sub(frame->GetChild(0))->mdiArea();
+    ASSERT_NE(area, nullptr);
+    area->parentWidget()->show();
+    // The middle one active: neither first nor last made.
+    frame->MDIActivate(frame->GetChild(1));
+    QMdiSubWindow* active = Sub(frame->GetChild(1));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_WINDOW_CASCADE));
+    QApplication::processEvents();
+
+    EXPECT_EQ(frame->MDIGetActive(), frame->GetChild(1));
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), 3);
+    EXPECT_EQ(stacked.back(), active);
+    for (int i = 0; i < stacked.size(); ++i) {
+        QMdiSubWindow* sub = stacked[i];
+        const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        const QRect bar(sub->pos(), QSize(sub->width(), title));
+        QRegion seen(bar);
+        for (int above = i + 1; above < stacked.size(); ++above)
+            seen -= stacked[above]->geometry();
+        EXPECT_EQ(seen, QRegion(bar)) << sub->windowTitle().toStdString();
+        // The window a click on the middle of its title bar lands in.
+        QWidget* hit = area->viewport()->childAt(bar.center());
+        while (hit && !qobject_cast<QMdiSubWindow*>(hit))
+            hit = hit->parentWidget();
+        EXPECT_EQ(hit, sub) << sub->windowTitle().toStdString();
+    }
 }
 
 TEST_F(FrameTest, DisabledCommandNeverRunsAndRoutingReachesTheDocument)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <QColor>
 #include <QImage>
 
 #include "platform/core/CString.h"
@@ -93,6 +94,9 @@ struct WndState {
 
     std::map<UINT_PTR, TimerEntry> timers;
     QImage canvas;  // persistent drawing surface of GetDC
+    // What the window is painted on where nothing is drawn: the dialog face,
+    // white for views. A canvas starts in it, so that it matches at any size.
+    QColor background{240, 240, 240};
     CDrawRecorder* recorder = nullptr;
     std::unique_ptr<Peer> peer;
     bool destroying = false;
