@@ -283,7 +283,7 @@ void CWinApp::OnHelp() { WinHelp(); }
 
 void CWinApp::WinHelp()
 {
-    const QString path = platform::gui::ToQString(m_strHelpFilePath);
+    const QString path = platform::gui::PathToQString(m_strHelpFilePath);
     if (path.isEmpty() || !QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         platform::gui::GetUiDriver().Beep(0);
 }
