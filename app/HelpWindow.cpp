@@ -25,7 +25,7 @@ void CHelpWindow::Show(const CString& strTopic)
         g_pBrowser->resize(640, 520);
         g_pBrowser->setOpenExternalLinks(false);
     }
-    QUrl url = QUrl::fromLocalFile(platform::gui::ToQString(HelpFilePath()));
+    QUrl url = QUrl::fromLocalFile(platform::gui::PathToQString(HelpFilePath()));
     url.setFragment(platform::gui::ToQString(strTopic));
     g_pBrowser->setSource(url);
     g_pBrowser->show();

@@ -45,7 +45,7 @@ int RunForScreenshot(int argc, char** argv, const CString& path)
         }
         QScreen* screen = QGuiApplication::primaryScreen();
         QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-        saved = !shot.isNull() && shot.save(platform::gui::ToQString(path), "PNG");
+        saved = !shot.isNull() && shot.save(platform::gui::PathToQString(path), "PNG");
         watcher.stop();
         modal->close();
     });

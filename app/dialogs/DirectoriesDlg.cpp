@@ -21,7 +21,7 @@ void CDirectoriesDlg::OnBuildTemplate(CDialogTemplate& t)
     int y = 9;
     for (const Row& row : rows) {
         t.LText(row.label, IDC_STATIC, 7, y + 2, 90, 8);
-        t.EditText(row.id, 100, y, 153, 12);
+        t.EditText(row.id, 100, y, 153, 12, ES_AUTOHSCROLL | ES_OEMCONVERT);
         y += 20;
     }
     t.DefPushButton("&OK", IDOK, 146, 119, 50, 14);

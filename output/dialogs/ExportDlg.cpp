@@ -22,11 +22,11 @@ void CExportDlg::OnBuildTemplate(CDialogTemplate& t)
     t.Caption("Export").Size(250, 78);
     t.CheckBox("&Predictions", IDC_EXPORT_PREDICTIONS, 10, 10, 75, 10);
     t.LText("File:", IDC_STATIC, 20, 26, 20, 8);
-    t.EditText(IDC_EXPORT_PREDICTIONS_FILE, 42, 24, 80, 12);
+    t.EditText(IDC_EXPORT_PREDICTIONS_FILE, 42, 24, 80, 12, ES_AUTOHSCROLL | ES_OEMCONVERT);
     t.PushButton("&Fields", IDC_EXPORT_FIELDS, 130, 23, 45, 14);
     t.CheckBox("&ILOC Observations", IDC_EXPORT_ILOC, 10, 44, 90, 10);
     t.LText("File:", IDC_STATIC, 20, 60, 20, 8);
-    t.EditText(IDC_EXPORT_ILOC_FILE, 42, 58, 80, 12);
+    t.EditText(IDC_EXPORT_ILOC_FILE, 42, 58, 80, 12, ES_AUTOHSCROLL | ES_OEMCONVERT);
     t.DefPushButton("&OK", IDOK, 193, 8, 50, 14);
     t.PushButton("&Cancel", IDCANCEL, 193, 26, 50, 14);
 }

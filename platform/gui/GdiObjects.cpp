@@ -32,7 +32,7 @@ void RegisterBitmap(UINT nID, int width, int height, const DWORD* pixels)
 
 bool RegisterBitmapFile(UINT nID, const CString& path)
 {
-    QImage img(ToQString(path));
+    QImage img(PathToQString(path));
     if (img.isNull())
         return false;
     Bitmaps()[nID] = img.convertToFormat(QImage::Format_RGB32);

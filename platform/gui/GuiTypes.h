@@ -91,6 +91,9 @@ constexpr DWORD ES_UPPERCASE = 0x0008;
 constexpr DWORD ES_PASSWORD = 0x0020;
 constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+// The style of an edit control that holds a file name: its text is a path,
+// the file system's own bytes, shown and taken as Qt's file names are.
+constexpr DWORD ES_OEMCONVERT = 0x0400;
 constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD ES_WANTRETURN = 0x1000;
 constexpr DWORD ES_NUMBER = 0x2000;

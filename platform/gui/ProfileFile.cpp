@@ -112,10 +112,11 @@ std::string EscapedKey(const QString& key)
 }
 
 // A value as written: blanks around it dropped unless quoted, quotes taken
-// away, escapes replaced, a leading "@@" made "@".
-QString UnescapedValue(const std::string& text)
+// away, escapes replaced (by the character in UTF-8), a leading "@@" made
+// "@". Other bytes are kept as they are.
+std::string UnescapedValue(const std::string& text)
 {
-    TextBuilder value;
+    std::string value;
     int trailingBlanks = 0;  // unquoted blanks at the end so far, dropped
     bool quoted = false;
     std::size_t i = 0;
@@ -129,7 +130,7 @@ QString UnescapedValue(const std::string& text)
             continue;
         }
         if (ch != '\\' || i == text.size()) {
-            value.AddByte(ch);
+            value += ch;
             trailingBlanks = !quoted && (ch == ' ' || ch == '\t' || ch == '\r') ? trailingBlanks + 1 : 0;
             continue;
         }
@@ -157,20 +158,18 @@ QString UnescapedValue(const std::string& text)
                 code = static_cast<unsigned char>(escape);
             }
         }
-        value.AddChar(code);
+        value += code == 0 ? std::string(1, '\0') : QString(QChar(code)).toUtf8().toStdString();
     }
-    QString& result = value.Text();
-    result.chop(trailingBlanks);
-    if (result.startsWith(QLatin1String("@@")))
-        result.remove(0, 1);
-    return result;
+    value.resize(value.size() - static_cast<std::size_t>(trailingBlanks));
+    if (value.starts_with("@@"))
+        value.erase(0, 1);
+    return value;
 }
 
-std::string EscapedValue(const QString& value)
+// A value's bytes (UTF-8 for a text) as written.
+std::string EscapedValue(const std::string& value)
 {
-    QString text = value;
-    if (text.startsWith(u'@'))
-        text.prepend(u'@');
+    const std::string text = value.starts_with('@') ? "@" + value : value;
     std::string escaped;
     bool needsQuotes = false;
     // A hex digit right after "\x.." would be read as part of it.
@@ -179,8 +178,8 @@ std::string EscapedValue(const QString& value)
         escaped += "\\x";
         escaped += QByteArray::number(ch, 16).toStdString();
     };
-    for (const QChar qch : text) {
-        const char16_t ch = qch.unicode();
+    for (const char byte : text) {
+        const unsigned char ch = static_cast<unsigned char>(byte);
         if (ch == ';' || ch == ',' || ch == '=')
             needsQuotes = true;
         if (escapeNextIfDigit && HexValue(ch) >= 0) {
@@ -207,7 +206,7 @@ std::string EscapedValue(const QString& value)
                 hex(ch);
                 escapeNextIfDigit = true;
             } else {
-                escaped += QString(qch).toUtf8().toStdString();
+                escaped += byte;
             }
         }
     }
@@ -303,21 +302,49 @@ std::size_t CProfileFile::FindEntry(const Range& range, const QString& entry) co
     return npos;
 }
 
-BOOL CProfileFile::GetValue(const CString& section, const CString& entry, CString& value) const
+BOOL CProfileFile::GetBytes(const CString& section, const CString& entry, std::string& bytes) const
 {
     const std::size_t line = FindEntry(FindSection(platform::gui::ToQString(section)), platform::gui::ToQString(entry));
     if (line == npos)
         return FALSE;
     const std::string& text = m_lines[line];
-    value = platform::gui::FromQString(UnescapedValue(text.substr(text.find('=') + 1)));
+    bytes = UnescapedValue(text.substr(text.find('=') + 1));
+    return TRUE;
+}
+
+BOOL CProfileFile::GetValue(const CString& section, const CString& entry, CString& value) const
+{
+    std::string bytes;
+    if (!GetBytes(section, entry, bytes))
+        return FALSE;
+    value = platform::gui::FromQString(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return TRUE;
+}
+
+BOOL CProfileFile::GetPath(const CString& section, const CString& entry, CString& path) const
+{
+    std::string bytes;
+    if (!GetBytes(section, entry, bytes))
+        return FALSE;
+    path = CString(std::move(bytes));
     return TRUE;
 }
 
 void CProfileFile::SetValue(const CString& section, const CString& entry, const CString& value)
 {
+    SetBytes(section, entry, platform::gui::ToQString(value).toUtf8().toStdString());
+}
+
+void CProfileFile::SetPath(const CString& section, const CString& entry, const CString& path)
+{
+    SetBytes(section, entry, path.Bytes());
+}
+
+void CProfileFile::SetBytes(const CString& section, const CString& entry, const std::string& bytes)
+{
     const QString sectionName = platform::gui::ToQString(section);
     const QString entryName = platform::gui::ToQString(entry);
-    const std::string line = EscapedKey(entryName) + "=" + EscapedValue(platform::gui::ToQString(value));
+    const std::string line = EscapedKey(entryName) + "=" + EscapedValue(bytes);
     const Range range = FindSection(sectionName);
     if (range.first == npos) {
         if (!m_lines.empty() && !Trimmed(m_lines.back()).empty())

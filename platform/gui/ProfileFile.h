@@ -13,6 +13,10 @@
 // "=" or begins or ends in a blank. Lines this class does not change are
 // written back byte for byte.
 //
+// A text value is Windows-1252 inside; a path value is the file system's own
+// bytes, written as they are, so that a name in any script (UTF-8, as Qt's
+// settings write it) or in no valid UTF-8 at all comes back unchanged.
+//
 // The file is read, and replaced whole through a safe file, only while it is
 // a regular file of at most nMaxBytes, or written anew where there is none:
 // a named pipe, a device, a folder or a larger file is neither waited on nor
@@ -44,8 +48,10 @@ public:
 
     // The value of an entry; FALSE when the section holds none.
     BOOL GetValue(const CString& section, const CString& entry, CString& value) const;
+    BOOL GetPath(const CString& section, const CString& entry, CString& path) const;
     // Sets an entry, adding it (and its section, at the end) when missing.
     void SetValue(const CString& section, const CString& entry, const CString& value);
+    void SetPath(const CString& section, const CString& entry, const CString& path);
     void RemoveValue(const CString& section, const CString& entry);
     void RemoveSection(const CString& section);
 
@@ -64,6 +70,9 @@ private:
     Range FindSection(const QString& section) const;
     // The line of an entry inside a section, or npos.
     std::size_t FindEntry(const Range& range, const QString& entry) const;
+    // An entry's value as bytes: UTF-8 for a text.
+    BOOL GetBytes(const CString& section, const CString& entry, std::string& bytes) const;
+    void SetBytes(const CString& section, const CString& entry, const std::string& bytes);
 
     CString m_strPath;
     std::vector<std::string> m_lines;  // without their LF

@@ -1,5 +1,7 @@
 #include "platform/gui/QtText.h"
 
+#include <QFile>
+
 namespace platform::gui {
 namespace {
 
@@ -19,6 +21,35 @@ char ToByte(char16_t unit)
     return '?';
 }
 
+QChar FromByte(unsigned char b) { return QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b)); }
+
+// The length of the well-formed UTF-8 sequence of two to four bytes at p
+// (a NUL ends the text), or 0.
+int Utf8Length(const unsigned char* p)
+{
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+    if (p[0] >= 0xC2 && p[0] <= 0xDF) {
+        length = 2;
+    } else if (p[0] >= 0xE0 && p[0] <= 0xEF) {
+        length = 3;
+        low = p[0] == 0xE0 ? 0xA0 : low;    // no overlong form
+        high = p[0] == 0xED ? 0x9F : high;  // no surrogate
+    } else if (p[0] >= 0xF0 && p[0] <= 0xF4) {
+        length = 4;
+        low = p[0] == 0xF0 ? 0x90 : low;
+        high = p[0] == 0xF4 ? 0x8F : high;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (p[1] < low || p[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i)
+        if (p[i] < 0x80 || p[i] > 0xBF)
+            return 0;
+    return length;
+}
+
 }  // namespace
 
 QString ToQString(const char* text)
@@ -26,10 +57,8 @@ QString ToQString(const char* text)
     QString out;
     if (!text)
         return out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        const unsigned char b = *p;
-        out.append(QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b)));
-    }
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+        out.append(FromByte(*p));
     return out;
 }
 
@@ -49,6 +78,25 @@ CString FromQString(const QString& text)
         out += ToByte(unit);
     }
     return CString(std::move(out));
+}
+
+QString PathToQString(const CString& path) { return QFile::decodeName(QByteArray::fromStdString(path.Bytes())); }
+
+CString PathFromQString(const QString& path) { return CString(QFile::encodeName(path).toStdString()); }
+
+QString ShownToQString(const CString& text)
+{
+    QString out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text.c_str()); *p;) {
+        const int length = *p >= 0x80 ? Utf8Length(p) : 0;
+        if (length > 0) {
+            out.append(QString::fromUtf8(reinterpret_cast<const char*>(p), length));
+            p += length;
+        } else {
+            out.append(FromByte(*p++));
+        }
+    }
+    return out;
 }
 
 }  // namespace platform::gui

@@ -4,7 +4,11 @@
 
 #include "platform/core/CString.h"
 
-// The one place where texts cross between our Windows-1252 bytes and Qt.
+// The one place where texts and file names cross between our bytes and Qt.
+//
+// A text is Windows-1252; a path is the file system's own bytes, whatever its
+// script, and is never converted on its way from a file dialog to open() and
+// back. Only what is shown is converted for display.
 namespace platform::gui {
 
 // Windows-1252 bytes to Unicode. The five bytes the code page leaves unassigned
@@ -14,5 +18,17 @@ QString ToQString(const char* text);
 
 // Unicode to Windows-1252 bytes; a character outside the code page becomes '?'.
 CString FromQString(const QString& text);
+
+// A path handed to Qt as a file name, and one taken back from a file dialog
+// or an edit control of file names: Qt's file-name encoding, UTF-8 on Linux.
+QString PathToQString(const CString& path);
+CString PathFromQString(const QString& path);
+
+// A text shown in a window title, a menu or a message box, which may hold
+// file names among its Windows-1252: a well-formed UTF-8 sequence above ASCII
+// is a file name's character and shown as such (Łódź, 日本); every other byte
+// is Windows-1252, which also keeps a file name in a one-byte encoding
+// readable.
+QString ShownToQString(const CString& text);
 
 }  // namespace platform::gui

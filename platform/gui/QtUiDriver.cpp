@@ -86,7 +86,7 @@ int QtUiDriver::MessageBox(const CString& text, const CString& caption, UINT typ
         return (type & 0xF) == MB_YESNO || (type & 0xF) == MB_YESNOCANCEL ? IDNO : IDCANCEL;
     QMessageBox box(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow());
     box.setWindowTitle(ToQString(caption));
-    box.setText(ToQString(text));
+    box.setText(ShownToQString(text));
     switch (type & 0xF0) {
     case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
@@ -142,11 +142,11 @@ BOOL QtUiDriver::FileDialog(BOOL bOpen, CString& path, const CString& title)
     if (!detail::HaveGui())
         return FALSE;
     QWidget* parent = QApplication::activeWindow();
-    const QString chosen = bOpen ? QFileDialog::getOpenFileName(parent, ToQString(title), ToQString(path))
-                                 : QFileDialog::getSaveFileName(parent, ToQString(title), ToQString(path));
+    const QString chosen = bOpen ? QFileDialog::getOpenFileName(parent, ToQString(title), PathToQString(path))
+                                 : QFileDialog::getSaveFileName(parent, ToQString(title), PathToQString(path));
     if (chosen.isEmpty())
         return FALSE;
-    path = FromQString(chosen);
+    path = PathFromQString(chosen);
     return TRUE;
 }
 

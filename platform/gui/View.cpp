@@ -189,7 +189,7 @@ void CView::OnFilePrint()
     case Kind::Pdf: {
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(platform::gui::ToQString(info.m_destination.pdfPath));
+        pdf.setOutputFileName(platform::gui::PathToQString(info.m_destination.pdfPath));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(info.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         platform::gui::PrintViewToPrinter(*this, info, pdf);

@@ -137,7 +137,7 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
         CString entry;
         entry.Format("File%u", i);
         CString path;
-        if (profile.GetValue(s_strRecentSection, entry, path) && !path.IsEmpty())
+        if (profile.GetPath(s_strRecentSection, entry, path) && !path.IsEmpty())
             m_recent.push_back(path);
     }
 }
@@ -153,7 +153,7 @@ void CWinApp::SaveStdProfileSettings()
     for (std::size_t i = 0; i < m_recent.size(); ++i) {
         CString entry;
         entry.Format("File%u", static_cast<UINT>(i + 1));
-        profile.SetValue(s_strRecentSection, entry, m_recent[i]);
+        profile.SetPath(s_strRecentSection, entry, m_recent[i]);
     }
     profile.Write();
 }
@@ -283,7 +283,7 @@ void CWinApp::OnHelp() { WinHelp(); }
 
 void CWinApp::WinHelp()
 {
-    const QString path = platform::gui::ToQString(m_strHelpFilePath);
+    const QString path = platform::gui::PathToQString(m_strHelpFilePath);
     if (path.isEmpty() || !QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         platform::gui::GetUiDriver().Beep(0);
 }

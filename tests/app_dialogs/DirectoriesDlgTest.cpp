@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "AppTestFolder.h"
 #include "GuiTestSupport.h"
 #include "app/DeltaTime.h"
 #include "app/DeltaTimeEditor.h"
 #include "app/dialogs/DirectoriesDlg.h"
 #include "platform/core/SafeFile.h"
+#include "platform/gui/detail/WndState.h"
 #include "shared/Messages.h"
 
 using platform::gui::DialogDriver;
@@ -77,6 +82,31 @@ TEST_F(DirectoriesDialog, ShowsTheFoldersAndKeepsTheirCase)
     EXPECT_NE(std::string::npos, ReadFileBytes(m_root + "Qel.INI").find(m_root + "MyData/\n"));
     // Only the Delta T folder reloads the table.
     EXPECT_EQ(g_nZeroDeltaTimeEntries, table.GetCount());
+}
+
+// A folder is the file system's own bytes in its field, shown and typed in
+// any script.
+TEST_F(DirectoriesDialog, FoldersInAnyScriptAreShownAndTypedAsTheirNames)
+{
+    m_directories.m_strEphemerisDir = (m_root + "日本/").c_str();
+    ui.ExpectDialog(IDD_DIRECTORIES, [&](DialogDriver& d) {
+        const auto field = [&d](UINT id) {
+            return static_cast<QLineEdit*>(
+                platform::gui::detail::FindChild(d.Dialog().GetState(), id)->peer->Widget());
+        };
+        EXPECT_EQ(field(IDC_DIR_EPHEMERIS)->text(), QString::fromUtf8(m_root + "日本/"));
+        QLineEdit* data = field(IDC_DIR_DATA);
+        data->setFocus();
+        data->selectAll();
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(m_root + "Łódź/"));
+        QApplication::sendEvent(data, &typed);
+        d.Click(IDOK);
+    });
+    CDeltaTimes table;
+    table.FillZero();
+    EXPECT_EQ(IDOK, RunDirectoriesCommand(m_directories, table));
+    EXPECT_STREQ((m_root + "Łódź/").c_str(), m_directories.m_strDataDir.c_str());
+    EXPECT_TRUE(IsFolder(m_root + "Łódź/"));
 }
 
 TEST_F(DirectoriesDialog, TooLongFolderIsRefusedAndNothingChanges)

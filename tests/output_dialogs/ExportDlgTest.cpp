@@ -7,11 +7,16 @@
 
 #include <unistd.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "GuiTestSupport.h"
 #include "app/QelFiles.h"
 #include "output/dialogs/ExportDlg.h"
 #include "output/dialogs/OutputDialogIds.h"
 #include "platform/core/SafeFile.h"
+#include "platform/gui/detail/WndState.h"
 #include "shared/Messages.h"
 #include "tests/support/DocumentFixture.h"
 #include "tests/support/OrganisationEntry.h"
@@ -144,6 +149,26 @@ TEST_F(ExportDlgTest, DefaultsWriteThePredictionsTableAndOneIlocFile)
     EXPECT_EQ(lines[14], "0124 3152130123          NL01       1SERS3  1 1   11                     AA ");
     EXPECT_EQ(lines[15], "    GRADUAL" + std::string(65, ' '));
     EXPECT_EQ(lines[16], blank);
+}
+
+// A name typed in any script names the file by the same characters.
+TEST_F(ExportDlgTest, NamesTypedInAnyScriptNameTheFiles)
+{
+    AddPrediction(doc);
+    ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) {
+        auto* field = static_cast<QLineEdit*>(
+            platform::gui::detail::FindChild(d.Dialog().GetState(), IDC_EXPORT_PREDICTIONS_FILE)->peer->Widget());
+        field->setFocus();
+        field->selectAll();
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("soirée 日"));
+        QApplication::sendEvent(field, &typed);
+        d.Click(IDOK);
+    });
+    ui.ExpectMessage(g_strMsgExported);
+    CExportDlg dlg;
+    dlg.m_pDoc = &doc;
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"soirée 日"}));
 }
 
 // A second group goes to ILOC2.txt; a group of 100 to two files, events 1

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(1500, [dlg]() {
         QScreen* screen = QGuiApplication::primaryScreen();
         QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-        bool ok = !shot.isNull() && shot.save(platform::gui::ToQString(theApp.m_strScreenshot), "PNG");
+        bool ok = !shot.isNull() && shot.save(platform::gui::PathToQString(theApp.m_strScreenshot), "PNG");
         dlg->DestroyWindow();
         delete dlg;
         theApp.CloseAllDocuments(TRUE);

@@ -224,7 +224,7 @@ public:
             w->setEchoMode(QLineEdit::Password);
         QObject::connect(w, &QLineEdit::textEdited, this, [this](const QString& t) {
             if (!m_sync)
-                UserSetText(m_s, FromQString(t));
+                UserSetText(m_s, HoldsPath() ? PathFromQString(t) : FromQString(t));
         });
         SyncText();
         SyncReadOnly();
@@ -232,7 +232,7 @@ public:
     void SyncText() override
     {
         Guard g(this);
-        m_edit->setText(ToQString(m_s->text));
+        m_edit->setText(HoldsPath() ? PathToQString(m_s->text) : ToQString(m_s->text));
     }
     void SyncEditSel() override
     {
@@ -246,6 +246,7 @@ public:
     }
 
 private:
+    bool HoldsPath() const { return (m_s->style & ES_OEMCONVERT) != 0; }
     QLineEdit* m_edit;
 };
 
