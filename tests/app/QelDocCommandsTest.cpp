@@ -13,6 +13,7 @@
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "tests/registry/RegistryTestSupport.h"
 #include "tests/support/OrganisationEntry.h"
+#include "tests/support/TimingMethodEntry.h"
 
 namespace {
 
@@ -186,6 +187,25 @@ TEST_F(QelDocCommandsTest, ObserverAndTimingMethodsCommandsOpenTheirDialogs)
     EXPECT_TRUE(frame->ExecuteCommand(ID_SETTINGS_TIMINGMETHODS));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 2);
+}
+
+// An observer with a telescope and a station has no combination yet: New
+// Predictions stays greyed until the observer has a timing method too.
+TEST_F(QelDocCommandsTest, NewPredictionsWaitsForTheObserversTimingMethod)
+{
+    StartWithProbe();
+    CObserver* observer = registry_test::AddObserver(doc->m_settings, "Anna Example");
+    CTelescope* telescope = registry_test::AddTelescope(doc->m_settings, observer, "20 cm Newton");
+    registry_test::AddStation(doc->m_settings, telescope, "Utrecht");
+    doc->m_settings.m_bCombinationsDirty = TRUE;
+    RebuildObsTelStaList(doc->m_settings);
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_PREDICTIONS_NEW));
+
+    ui.ExpectDialog(IDD_TIMING_METHODS,
+                    [](DialogDriver& d) { timing_method_entry::AddStopwatchAndOk(d, "Anna Example"); });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_SETTINGS_TIMINGMETHODS));
+    EXPECT_EQ(doc->m_settings.m_nCombinations, 1);
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_PREDICTIONS_NEW));
 }
 
 }  // namespace

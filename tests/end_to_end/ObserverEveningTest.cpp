@@ -33,6 +33,7 @@
 #include "predictions/dialogs/PredictionDetailsDlg.h"
 #include "output/dialogs/ViewMoonDlg.h"
 #include "tests/support/PredictionPeriodEntry.h"
+#include "tests/support/TimingMethodEntry.h"
 #include "shared/Messages.h"
 #include "tests/support/DocumentFixture.h"
 #include "shared/SharedConstants.h"
@@ -159,14 +160,8 @@ TEST_F(ObserverEvening, Step2_TheTourEntersTheObserversSettings)
         d.Click(IDOK);
     });
     ui.ExpectMessage(g_strWizard6, IDOK);
-    ui.ExpectDialog(IDD_TIMING_METHODS, [](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_TM_OBSERVER), "Jan Jansen");
-        d.SelectText(IDC_TM_METHOD1, "Stopwatch");
-        d.SelectText(IDC_TM_TIMEKEEPING, "Radio signal");
-        d.Click(IDC_REGISTRY_ADD);
-        EXPECT_EQ(d.Count(IDC_TM_LIST), 1);
-        d.Click(IDOK);
-    });
+    ui.ExpectDialog(IDD_TIMING_METHODS,
+                    [](DialogDriver& d) { timing_method_entry::AddStopwatchAndOk(d, "Jan Jansen"); });
     // Predictions and observations come as steps of their own.
     ui.ExpectMessage(g_strWizard7, IDOK);
     ui.ExpectDialog(IDD_NEW_PREDICTIONS, [](DialogDriver& d) { d.Click(IDCANCEL); });

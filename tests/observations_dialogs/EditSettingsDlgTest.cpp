@@ -4,9 +4,13 @@
 #include <climits>
 #include <limits>
 
+#include <QListView>
+
+#include "DrawnText.h"
 #include "ObservationDialogTestSupport.h"
 #include "observations/dialogs/EditSettingsDlg.h"
 #include "observations/dialogs/SettingDetailsDlg.h"
+#include "platform/gui/detail/WndState.h"
 
 using namespace observation_dialog_test;
 
@@ -237,6 +241,31 @@ TEST_F(EditSettingsDlgTest, SettingDetailsShowTheSameChoicesDisabled)
     CSettingDetailsDlg again;
     again.m_pDoc = &doc;
     again.DoModal();
+}
+
+// A mounting line is wider than its list: Edit Settings and Setting
+// Details (whose lists are disabled) both scroll to its end.
+TEST_F(EditSettingsDlgTest, TheMountingListScrollsToTheEndOfItsLine)
+{
+    setup.telescope->m_mountings.GetHead()->m_strLine =
+        "Equatorial Fork\t Drive        Permanent \t\t\t\t\t20 cm Newton";
+    const auto wholeLine = [](DialogDriver& d) {
+        auto* view = qobject_cast<QListView*>(d.Dialog().GetDlgItem(IDC_ES_MOUNTINGS)->GetState()->peer->Widget());
+        ASSERT_NE(view, nullptr);
+        const auto rows = RowsScrolledRight(view);
+        EXPECT_TRUE(view->horizontalScrollBar()->isVisibleTo(view));
+        EXPECT_TRUE(view->horizontalScrollBar()->isEnabled());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(ColumnWords(rows[0]),
+                  (std::vector<QString>{"Equatorial Fork", "Drive        Permanent", "20 cm Newton"}));
+        EXPECT_LE(rows[0].back().inkRight, view->viewport()->width());
+        d.Click(IDOK);  // Setting Details has no Cancel
+    };
+    Run(wholeLine);
+    ui.ExpectDialog(IDD_SETTING_DETAILS, wholeLine);
+    CSettingDetailsDlg details;
+    details.m_pDoc = &doc;
+    details.DoModal();
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <map>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QListView>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QScrollBar>
 #include <QString>
 #include <QTextItem>
 #include <QTransform>
@@ -118,4 +121,20 @@ inline std::vector<QString> ColumnWords(const std::vector<DrawnText>& row)
     for (const DrawnText& t : row)
         words.push_back(t.text.trimmed());
     return words;
+}
+
+// The rows a list draws scrolled as far right as its horizontal scroll bar
+// goes, once it has taken its rows, laid them out and shown or hidden its
+// scroll bars as showing it would (a hidden view is not told that a scroll
+// bar narrowed it: it is laid out again).
+inline std::vector<std::vector<DrawnText>> RowsScrolledRight(QListView* view)
+{
+    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 2; ++pass) {
+        view->doItemsLayout();
+        QCoreApplication::processEvents();
+    }
+    QScrollBar* bar = view->horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    return TextRows(TextRecorder::Texts(view->viewport()));
 }

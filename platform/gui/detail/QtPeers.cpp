@@ -86,12 +86,31 @@ private:
     WndState* m_s;
 };
 
+// The width of the control's widest row, to the end of its last mark.
+int WidestRow(const WndState* s, const QFont& font)
+{
+    RowMeasure measure(font);
+    int widest = 0;
+    for (const CString& item : s->items)
+        widest = std::max(widest, measure.Width(item, s->tabStops));
+    return widest;
+}
+
 // Draws rows with the control's tab stops. A list box keeps its own
 // selection, which the model holds; a drop-down list's pop-up highlights the
 // row that the mouse or the keys are on.
 class TabDelegate : public QStyledItemDelegate {
 public:
     explicit TabDelegate(WndState* s, QObject* parent) : QStyledItemDelegate(parent), m_s(s) {}
+    // Rows are as wide as the widest: a list's view scrolls to its end.
+    void SetRowWidth(int width) { m_rowWidth = width; }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_rowWidth > 0)
+            size.setWidth(m_rowWidth);
+        return size;
+    }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const int row = index.row();
@@ -104,7 +123,9 @@ public:
         else
             sel = row == m_s->curSel;
         p->save();
-        const QPalette& pal = option.palette;
+        QPalette pal = option.palette;
+        if (!m_s->enabled)
+            pal.setCurrentColorGroup(QPalette::Disabled);
         if (sel)
             p->fillRect(option.rect, pal.highlight());
         p->setPen(sel ? pal.highlightedText().color() : pal.text().color());
@@ -117,6 +138,7 @@ public:
 
 private:
     WndState* m_s;
+    int m_rowWidth = 0;
 };
 
 // Common part of control peers: a guard so that synchronising never notifies.
@@ -321,16 +343,20 @@ private:
 
 class ListPeer : public ControlPeer {
 public:
-    ListPeer(WndState* s, QListView* w) : ControlPeer(s, w), m_view(w), m_model(new ListModel(s))
+    ListPeer(WndState* s, QListView* w)
+        : ControlPeer(s, w), m_view(w), m_model(new ListModel(s)), m_delegate(new TabDelegate(s, w)),
+          m_focusPolicy(w->focusPolicy())
     {
         m_model->setParent(w);
         w->setModel(m_model);
+        // Every row has the widest row's size: a list of thousands lays out
+        // at once, and a row wider than the list scrolls into view.
         w->setUniformItemSizes(true);
-        if (!(s->style & WS_HSCROLL))
-            w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setSelectionMode(QAbstractItemView::NoSelection);
         w->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        w->setItemDelegate(new TabDelegate(s, w));
+        w->setItemDelegate(m_delegate);
+        MeasureRows();
+        SyncEnabled();
         QObject::connect(w, &QListView::pressed, this, [this](const QModelIndex& i) {
             if (!m_sync && i.isValid())
                 UserSelect(m_s, i.row());
@@ -348,6 +374,19 @@ public:
                                  UserSelect(m_s, i.row());
                          });
     }
+    // A disabled list keeps its scroll bars: its rows cannot be chosen, but
+    // every one can still be read.
+    void SyncEnabled() override
+    {
+        if (!m_w)
+            return;
+        m_view->setEnabled(true);
+        m_view->viewport()->setEnabled(m_s->enabled);
+        m_view->setFocusPolicy(m_s->enabled ? m_focusPolicy : Qt::NoFocus);
+        if (!m_s->enabled && m_view->hasFocus())
+            m_view->clearFocus();
+        m_view->viewport()->update();
+    }
     // Rows change one at a time while a list fills; the view is told once,
     // when control returns to the event loop.
     void SyncItems() override
@@ -358,6 +397,7 @@ public:
         QMetaObject::invokeMethod(this, [this]() {
             m_resetPending = false;
             Guard g(this);
+            MeasureRows();
             m_model->Reset();
             SyncSelection();
         }, Qt::QueuedConnection);
@@ -377,8 +417,13 @@ public:
     }
 
 private:
+    // A few pixels right of the widest text, as left of it.
+    void MeasureRows() { m_delegate->SetRowWidth(WidestRow(m_s, m_view->font()) + 2); }
+
     QListView* m_view;
     ListModel* m_model;
+    TabDelegate* m_delegate;
+    Qt::FocusPolicy m_focusPolicy;
     bool m_resetPending = false;
 };
 
@@ -428,10 +473,7 @@ protected:
 private:
     int PopupWidth() const
     {
-        const QFontMetrics metrics(view()->font());
-        int widest = 0;
-        for (const CString& item : m_s->items)
-            widest = std::max(widest, TabbedWidth(ToQString(item), m_s->tabStops, metrics));
+        const int widest = WidestRow(m_s, view()->font());
         const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
         // A few pixels right of the text, as left of it.
         return std::max(width(), widest + 4 + 2 * view()->frameWidth() + scrollBar);

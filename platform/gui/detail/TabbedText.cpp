@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
+#include <QtMath>
 
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/QtText.h"
 
 namespace platform::gui::detail {
 namespace {
@@ -44,10 +46,37 @@ std::vector<TabColumn> TabColumns(const QString& row, const std::vector<int>& st
     return columns;
 }
 
-int TabbedWidth(const QString& row, const std::vector<int>& stops, const QFontMetrics& metrics)
+RowMeasure::RowMeasure(const QFont& font) : m_metrics(font) { m_advances.fill(-1.0); }
+
+qreal RowMeasure::Advance(unsigned char byte)
 {
-    const std::vector<TabColumn> columns = TabColumns(row, stops, metrics);
-    return columns.back().x + metrics.horizontalAdvance(columns.back().text);
+    qreal& advance = m_advances[byte];
+    if (advance < 0.0) {
+        const char text[2] = {static_cast<char>(byte), '\0'};
+        advance = m_metrics.horizontalAdvance(platform::gui::ToQString(text));
+    }
+    return advance;
+}
+
+// The columns of TabColumns, piece by piece, without making the pieces.
+int RowMeasure::Width(const CString& row, const std::vector<int>& stops)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(row.c_str());
+    int end = row.GetLength();
+    while (end > 0 && (bytes[end - 1] == ' ' || bytes[end - 1] == '\t'))
+        --end;
+    int x = kLeftMargin;
+    std::size_t next = 0;
+    qreal piece = 0.0;
+    for (int i = 0; i < end; ++i) {
+        if (bytes[i] != '\t') {
+            piece += Advance(bytes[i]);
+            continue;
+        }
+        x = NextStop(x + qCeil(piece), stops, next);
+        piece = 0.0;
+    }
+    return x + qCeil(piece);
 }
 
 void DrawTabbedText(QPainter& painter, const QRect& rect, const QString& row, const std::vector<int>& stops)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include <QFontMetricsF>
 #include <QString>
+
+#include "platform/core/CString.h"
 
 class QFontMetrics;
 class QPainter;
@@ -21,8 +25,22 @@ struct TabColumn {
 // moves on to the next stop. Stops are dialog units; none means every 32
 // units, a single negative value -n every n units.
 std::vector<TabColumn> TabColumns(const QString& row, const std::vector<int>& stops, const QFontMetrics& metrics);
-// Where the row's last piece ends, in pixels from the row's left edge.
-int TabbedWidth(const QString& row, const std::vector<int>& stops, const QFontMetrics& metrics);
+// Measures rows as they are drawn: where a row's last mark ends (trailing
+// blanks and tabs aside), in pixels from its left edge. A piece is taken as
+// wide as its characters' advances together, quick enough for lists of tens
+// of thousands of rows; the drawn text is kerned, which narrows it, mostly
+// by a pixel or two.
+class RowMeasure {
+public:
+    explicit RowMeasure(const QFont& font);
+    int Width(const CString& row, const std::vector<int>& stops);
+
+private:
+    qreal Advance(unsigned char byte);
+    QFontMetricsF m_metrics;
+    std::array<qreal, 256> m_advances;  // of each byte's character, < 0 until asked
+};
+
 // Draws the row inside rect, vertically centred, with the painter's pen and font.
 void DrawTabbedText(QPainter& painter, const QRect& rect, const QString& row, const std::vector<int>& stops);
 

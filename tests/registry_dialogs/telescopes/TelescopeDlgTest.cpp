@@ -1,6 +1,10 @@
+#include <QListView>
+
+#include "platform/gui/detail/WndState.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "registry/dialogs/telescopes/TelescopeDlg.h"
 #include "shared/SharedConstants.h"
+#include "tests/platform_gui/DrawnText.h"
 #include "tests/platform_gui/GuiTestSupport.h"
 #include "tests/registry/RegistryTestSupport.h"
 
@@ -459,6 +463,32 @@ TEST_F(TelescopeDialogTest, StationsAndMoonViewFollowThePairing)
     EXPECT_EQ(doc.m_pMoonTelescope, telescopes[1]);
     EXPECT_EQ(doc.m_pMoonEyepiece, telescopes[1]->m_eyepieces.GetHead());
     EXPECT_EQ(doc.m_settings.m_nCombinations, 2);
+}
+
+// The list scrolls to the end of its longest line: the role and the
+// observer of each telescope can be read.
+TEST_F(TelescopeDialogTest, TheListScrollsToTheEndOfTheLongestLine)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CObserver* b = AddObserver(doc.m_settings, "Anna Maria van der Berg-Jansen");
+    AddFullTelescope(doc.m_settings, a, 20, "Newton")->m_strLine =
+        "20 cm  Newton\tF = 100 cm (f/5.0) \tObsc = 5.0 cm\tQE = 100 % \t31.5 mm\tMain Telescope\tA";
+    AddFullTelescope(doc.m_settings, b, 25, "Schmidt-Cassegrain")->m_strLine =
+        "25 cm  Schmidt-Cassegrain\tF = 250 cm (f/10.0) \tObsc = 8.0 cm\tQE =  89 % \t50.0 mm\tGuidescope\t"
+        "Anna Maria van der Berg-Jansen";
+    ui.ExpectDialog(IDD_TELESCOPE, [](DialogDriver& d) {
+        auto* view = qobject_cast<QListView*>(d.Dialog().GetDlgItem(IDC_TEL_LIST)->GetState()->peer->Widget());
+        ASSERT_NE(view, nullptr);
+        const auto rows = RowsScrolledRight(view);
+        EXPECT_TRUE(view->horizontalScrollBar()->isVisibleTo(view));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(ColumnWords(rows[0]).back(), "A");
+        EXPECT_EQ(ColumnWords(rows[1]).back(), "Anna Maria van der Berg-Jansen");
+        for (const auto& row : rows)
+            EXPECT_LE(row.back().inkRight, view->viewport()->width()) << row.back().text.toStdString();
+        d.Click(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
 }
 
 } // namespace
