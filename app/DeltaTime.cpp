@@ -170,19 +170,25 @@ CString CDeltaTimes::Load(CDirectories& directories)
     return message;
 }
 
+CString CDeltaTimes::NotSavedMessage(const CDirectories& directories)
+{
+    return FileIsThere(directories.m_strDeltaTimeFile) ? g_strMsgDeltaTimeNotSaved : g_strMsgDeltaTimeNotCreated;
+}
+
 CString CDeltaTimes::Save(const CDirectories& directories)
 {
     // The only copy is replaced only by a file that was written whole.
+    const CString failed = NotSavedMessage(directories);
     CSafeFile file;
     if (!file.Open(directories.m_strDeltaTimeFile, CFile::modeCreate | CFile::modeWrite))
-        return g_strMsgDeltaTimeNotSaved;
+        return failed;
     try {
         CArchive ar(&file, CArchive::store, s_nArchiveBuffer);
         Serialize(ar);
         ar.Close();
         file.Close();
     } catch (const CException&) {
-        return g_strMsgDeltaTimeNotSaved;
+        return failed;
     }
     return CString();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "common/Common.h"
 #include "platform/core/SafeFile.h"
 #include "shared/SharedConstants.h"
@@ -54,6 +56,12 @@ CString GetDefaultQelRoot()
     if (home.IsEmpty() || home.Right(1) != "/")
         home += "/";
     return home + g_strDefaultRootFolder;
+}
+
+BOOL FileIsThere(const CString& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 CDirectories::CDirectories() : m_bDeltaTimeLoaded(FALSE), m_strSettingsFile(g_strSettingsFile)
@@ -219,7 +227,7 @@ CString CDirectories::WriteSettings()
 
     // The whole new file replaces the old one, or the old one stays.
     if (!platform::WriteWholeFile(m_strSettingsFile, text.data(), text.size()))
-        return g_strMsgSettingsNotSaved;
+        return FileIsThere(m_strSettingsFile) ? g_strMsgSettingsNotSaved : g_strMsgSettingsNotCreated;
     return CString();
 }
 

@@ -28,6 +28,10 @@ constexpr std::size_t g_nMaxSettingsFileBytes = 64 * 1024;
 // The default root "$HOME/Qel/" ("/" ends every folder).
 CString GetDefaultQelRoot();
 
+// Anything at the path, also what no file can be read from (a folder, a
+// pipe, a link to nothing): after a failed write it is what was kept.
+BOOL FileIsThere(const CString& path);
+
 class CDirectories : public CObject {
 public:
     CDirectories();
@@ -48,7 +52,7 @@ public:
     // empty lines). The whole new file replaces the old one; when it cannot
     // be written (or the old one, above g_nMaxSettingsFileBytes, cannot be
     // read) the old file stays as it was and the message to show is returned
-    // (empty on success).
+    // (empty on success); it tells whether there was an old file.
     CString WriteSettings();
 
     // Removes every trailing CR and LF.

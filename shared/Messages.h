@@ -111,6 +111,11 @@ inline constexpr const char* g_strMsgDeltaTimeNotSaved =
     "The Delta Time file (DeltaTime.dat) can not be saved. The previous file has been kept.";
 inline constexpr const char* g_strMsgSettingsNotSaved =
     "The settings file (Qel.INI) can not be written. The previous file has been kept.";
+// The same when there was no file before.
+inline constexpr const char* g_strMsgDeltaTimeNotCreated =
+    "The Delta Time file (DeltaTime.dat) can not be created, so the table is not kept for the next start.";
+inline constexpr const char* g_strMsgSettingsNotCreated =
+    "The settings file (Qel.INI) can not be created, so the folders are not kept for the next start.";
 // Our own text: a settings file above its bound (g_nMaxSettingsFileBytes).
 inline constexpr const char* g_strMsgSettingsDamaged =
     "The settings file (Qel.INI) is damaged: it is larger than 64 KB. The default folders are used, and the file has been left as it is.";

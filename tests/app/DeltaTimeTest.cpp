@@ -223,8 +223,9 @@ TEST_F(DeltaTimeTable, SaveFailureKeepsTheOldFile)
     CDeltaTimes table;
     table.AddEntry(new CDeltaTime);
     table.m_nCount = 1;
+    // No folder and so no old file: the message says none was kept.
     m_directories.SetDeltaTimeFolder((m_folder.Path() + "missing/").c_str());
-    EXPECT_STREQ(g_strMsgDeltaTimeNotSaved, table.Save(m_directories).c_str());
+    EXPECT_STREQ(g_strMsgDeltaTimeNotCreated, table.Save(m_directories).c_str());
 
     // The disk fills up half way through the new file: the message, and the
     // old file keeps its bytes.

@@ -311,11 +311,12 @@ TEST_F(FolderSettings, AFailedWriteKeepsTheOldFileAndSaysSo)
         EXPECT_STREQ(g_strMsgSettingsNotSaved, directories.WriteSettings().c_str());
         EXPECT_EQ(bytes, ReadFileBytes(m_ini));
 
-        // A missing file: reading writes the defaults, and that fails too.
+        // A missing file: reading writes the defaults, and that fails too,
+        // with no old file to keep.
         std::filesystem::remove(m_ini);
         CDirectories fresh;
         UseTestFile(fresh);
-        EXPECT_STREQ(g_strMsgSettingsNotSaved, fresh.ReadSettings().c_str());
+        EXPECT_STREQ(g_strMsgSettingsNotCreated, fresh.ReadSettings().c_str());
         EXPECT_FALSE(std::filesystem::exists(m_ini));
     }
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}));  // only Qel/
