@@ -272,6 +272,24 @@ TEST_F(QelDocFileTest, FilesThatAreNotDocumentsAreRefused)
     }
 }
 
+// The user's star list holds stars picked from the catalogue: one longer
+// than the catalogue is refused at its count, before its entries are made.
+TEST_F(QelDocFileTest, AStarListLongerThanTheCatalogueIsRefused)
+{
+    for (const int count : {g_nXZStarCount, g_nXZStarCount + 1}) {
+        {
+            CQelDoc doc;
+            for (int i = 0; i < count; ++i)
+                doc.m_predictions.m_stars.m_list.AddTail(new CStarList(i % g_nXZStarCount + 1));
+            doc.m_predictions.m_stars.m_nCount = count;
+            Save(doc, Path("stars.qel"));
+        }
+        CQelDoc doc;
+        EXPECT_EQ(doc.SerializeFile(Path("stars.qel").c_str(), FALSE), count <= g_nXZStarCount ? TRUE : FALSE)
+            << count;
+    }
+}
+
 // Qel never writes a null into a list it owns; a file with one is refused
 // whole. Each case saves a filled document with one null added.
 TEST_F(QelDocFileTest, ANullEntryInAnyOwnedListIsRefused)
