@@ -29,13 +29,11 @@ CString FolderText(const std::string& bytes, size_t first, size_t last)
     const size_t nul = line.find('\0');
     if (nul != std::string::npos)
         line.resize(nul);
-    CString text(line);
-    CDirectories::TrimLineEnd(text);
-    // No one means a folder whose name ends in a blank: a hand edit left it.
-    int length = text.GetLength();
-    while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t'))
-        --length;
-    return text.Left(length);
+    // No one means a folder whose name ends in white space: a hand edit or
+    // a Windows line end left it, in any order.
+    const size_t end = line.find_last_not_of(" \t\r\n\v\f");
+    line.resize(end == std::string::npos ? 0 : end + 1);
+    return CString(line);
 }
 
 // A line written for Windows ("C:\Qel\Data\"): Linux would take it as one

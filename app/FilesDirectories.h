@@ -39,8 +39,8 @@ public:
     // Reads the section into the five folders and derives the Delta T file
     // path; a missing file or section writes the current values instead.
     // Returns the message of that write, empty when none failed.
-    // A folder line loses its trailing blanks and tabs (a line of blanks is
-    // empty), and lacking its final "/" gets it; a Windows line (a drive
+    // A folder line loses its trailing white space, CRs included (a line of
+    // it is empty), and lacking its final "/" gets it; a Windows line (a drive
     // letter or a backslash) gives the default folder and is named in
     // m_strRefusedLines. A file above g_nMaxSettingsFileBytes is damaged:
     // the default folders are taken, the file is left as it is and its

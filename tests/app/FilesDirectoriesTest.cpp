@@ -165,12 +165,16 @@ TEST_F(FolderSettings, FolderLinesAreReadAsFolders)
         {"/srv/qel/", "/srv/qel/"},
         {"qel/data", "qel/data/"},
         {"", ""},
-        // Blanks and tabs at the end are no part of a folder; a line of
-        // them is empty.
+        // White space at the end, CRs among it, is no part of a folder; a
+        // line of it is empty.
         {"/srv/qel/Data   ", "/srv/qel/Data/"},
         {"/srv/my qel/ \t", "/srv/my qel/"},
+        {"/srv/qel/Data\r ", "/srv/qel/Data/"},
+        {"/srv/qel/Eph\t\r\t", "/srv/qel/Eph/"},
+        {"/srv/qel/Limb \r\v\f", "/srv/qel/Limb/"},
         {"   ", ""},
         {"\t \t", ""},
+        {" \r\t", ""},
         {"C:\\Qel\\Data\\", nullptr},
         {"d:/qel/", nullptr},
         {"/srv/qel\\data/", nullptr},
