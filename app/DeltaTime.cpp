@@ -1,5 +1,6 @@
 #include "app/DeltaTime.h"
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -132,7 +133,9 @@ CString CDeltaTimes::Read(CFile& file, const CString& path)
     if (!file.Open(path, CFile::modeRead, &error)) {
         FillZero();
         // Something that is there but cannot be read as a file (a pipe, a
-        // device, a folder, no permission) is not missing.
+        // device, a folder, no permission, a loop of links) is not missing.
+        if (error.m_lOsError == ELOOP)
+            return g_strMsgDeltaTimeFileLinkLoop;
         if (error.m_cause == CFileException::fileNotFound || error.m_cause == CFileException::badPath)
             return g_strMsgDeltaTimeFileMissing;
         return g_strMsgDeltaTimeFileDamaged;

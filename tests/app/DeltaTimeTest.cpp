@@ -133,6 +133,14 @@ TEST_F(DeltaTimeTable, MissingFileGivesFortyFiveZeroEntries)
         }
     }
 
+    // A link that leads round a loop is there, and named so.
+    std::filesystem::create_symlink("loop", m_file);
+    std::filesystem::create_symlink(m_file, m_folder.Path() + "loop");
+    EXPECT_STREQ(g_strMsgDeltaTimeFileLinkLoop, table.Load(m_directories).c_str());
+    EXPECT_EQ(45, table.GetCount());
+    EXPECT_FALSE(m_directories.m_bDeltaTimeLoaded);
+    std::filesystem::remove(m_file);
+
     // A folder with the file afterwards: exactly its entries.
     WriteFileBytes(m_file, TableBytes(1, {{1, 2001, 64.3f}}));
     EXPECT_STREQ("", table.Load(m_directories).c_str());
