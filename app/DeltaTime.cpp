@@ -1,5 +1,6 @@
 #include "app/DeltaTime.h"
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -132,7 +133,9 @@ CString CDeltaTimes::Read(CFile& file, const CString& path)
     if (!file.Open(path, CFile::modeRead, &error)) {
         FillZero();
         // Something that is there but cannot be read as a file (a pipe, a
-        // device, a folder, no permission) is not missing.
+        // device, a folder, no permission, a loop of links) is not missing.
+        if (error.m_lOsError == ELOOP)
+            return g_strMsgDeltaTimeFileLinkLoop;
         if (error.m_cause == CFileException::fileNotFound || error.m_cause == CFileException::badPath)
             return g_strMsgDeltaTimeFileMissing;
         return g_strMsgDeltaTimeFileDamaged;
@@ -170,19 +173,25 @@ CString CDeltaTimes::Load(CDirectories& directories)
     return message;
 }
 
+CString CDeltaTimes::NotSavedMessage(const CDirectories& directories)
+{
+    return FileIsThere(directories.m_strDeltaTimeFile) ? g_strMsgDeltaTimeNotSaved : g_strMsgDeltaTimeNotCreated;
+}
+
 CString CDeltaTimes::Save(const CDirectories& directories)
 {
     // The only copy is replaced only by a file that was written whole.
+    const CString failed = NotSavedMessage(directories);
     CSafeFile file;
     if (!file.Open(directories.m_strDeltaTimeFile, CFile::modeCreate | CFile::modeWrite))
-        return g_strMsgDeltaTimeNotSaved;
+        return failed;
     try {
         CArchive ar(&file, CArchive::store, s_nArchiveBuffer);
         Serialize(ar);
         ar.Close();
         file.Close();
     } catch (const CException&) {
-        return g_strMsgDeltaTimeNotSaved;
+        return failed;
     }
     return CString();
 }

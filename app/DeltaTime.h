@@ -81,8 +81,10 @@ public:
 
     // Writes the table to the Delta T file through a safe file (whole or not
     // at all, mode and links kept). Returns the message to show on failure
-    // (the old file is kept), empty on success.
+    // (the old file, if there was one, is kept), empty on success.
     CString Save(const CDirectories& directories);
+    // That message: whether an old file was kept or there was none.
+    static CString NotSavedMessage(const CDirectories& directories);
 
     // Deletes every entry.
     void RemoveAll();

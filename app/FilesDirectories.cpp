@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "common/Common.h"
 #include "platform/core/SafeFile.h"
 #include "shared/SharedConstants.h"
@@ -27,13 +29,11 @@ CString FolderText(const std::string& bytes, size_t first, size_t last)
     const size_t nul = line.find('\0');
     if (nul != std::string::npos)
         line.resize(nul);
-    CString text(line);
-    CDirectories::TrimLineEnd(text);
-    // No one means a folder whose name ends in a blank: a hand edit left it.
-    int length = text.GetLength();
-    while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t'))
-        --length;
-    return text.Left(length);
+    // No one means a folder whose name ends in white space: a hand edit or
+    // a Windows line end left it, in any order.
+    const size_t end = line.find_last_not_of(" \t\r\n\v\f");
+    line.resize(end == std::string::npos ? 0 : end + 1);
+    return CString(line);
 }
 
 // A line written for Windows ("C:\Qel\Data\"): Linux would take it as one
@@ -54,6 +54,12 @@ CString GetDefaultQelRoot()
     if (home.IsEmpty() || home.Right(1) != "/")
         home += "/";
     return home + g_strDefaultRootFolder;
+}
+
+BOOL FileIsThere(const CString& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 CDirectories::CDirectories() : m_bDeltaTimeLoaded(FALSE), m_strSettingsFile(g_strSettingsFile)
@@ -219,7 +225,7 @@ CString CDirectories::WriteSettings()
 
     // The whole new file replaces the old one, or the old one stays.
     if (!platform::WriteWholeFile(m_strSettingsFile, text.data(), text.size()))
-        return g_strMsgSettingsNotSaved;
+        return FileIsThere(m_strSettingsFile) ? g_strMsgSettingsNotSaved : g_strMsgSettingsNotCreated;
     return CString();
 }
 

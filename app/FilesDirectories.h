@@ -28,6 +28,10 @@ constexpr std::size_t g_nMaxSettingsFileBytes = 64 * 1024;
 // The default root "$HOME/Qel/" ("/" ends every folder).
 CString GetDefaultQelRoot();
 
+// Anything at the path, also what no file can be read from (a folder, a
+// pipe, a link to nothing): after a failed write it is what was kept.
+BOOL FileIsThere(const CString& path);
+
 class CDirectories : public CObject {
 public:
     CDirectories();
@@ -35,8 +39,8 @@ public:
     // Reads the section into the five folders and derives the Delta T file
     // path; a missing file or section writes the current values instead.
     // Returns the message of that write, empty when none failed.
-    // A folder line loses its trailing blanks and tabs (a line of blanks is
-    // empty), and lacking its final "/" gets it; a Windows line (a drive
+    // A folder line loses its trailing white space, CRs included (a line of
+    // it is empty), and lacking its final "/" gets it; a Windows line (a drive
     // letter or a backslash) gives the default folder and is named in
     // m_strRefusedLines. A file above g_nMaxSettingsFileBytes is damaged:
     // the default folders are taken, the file is left as it is and its
@@ -48,7 +52,7 @@ public:
     // empty lines). The whole new file replaces the old one; when it cannot
     // be written (or the old one, above g_nMaxSettingsFileBytes, cannot be
     // read) the old file stays as it was and the message to show is returned
-    // (empty on success).
+    // (empty on success); it tells whether there was an old file.
     CString WriteSettings();
 
     // Removes every trailing CR and LF.

@@ -156,6 +156,11 @@ BOOL CQelDoc::LoadFrom(CFile& file)
     ar.m_pDocument = nullptr;
     try {
         Serialize(ar);
+        // A document file ends where its data ends: bytes after it mean the
+        // file is not (or not only) a document.
+        BYTE extra = 0;
+        if (ar.Read(&extra, 1) != 0)
+            throw CArchiveException(CArchiveException::generic, file.GetFilePath());
         ar.Close();
         return HasSoundIndexes() && FindRecordLinkFault(m_predictions, m_observations) == nullptr;
     } catch (const CException&) {
@@ -166,9 +171,14 @@ BOOL CQelDoc::LoadFrom(CFile& file)
 
 BOOL CQelDoc::HasSoundIndexes() const
 {
-    // Time-zone indexes choose an entry of the 36 zones; the current
-    // combination is 0 or an entry of the combination list.
-    auto zoneOk = [](const CTimeZone& zone) { return zone.m_nZone >= 0 && zone.m_nZone < 36; };
+    // Time-zone indexes choose an entry of the 36 zones, and the summer-time
+    // days and months are dates (zeros, as in a file of zeros, are not); the
+    // current combination is 0 or an entry of the combination list.
+    auto dateOk = [](int day, int month) { return day >= 1 && day <= 31 && month >= 1 && month <= 12; };
+    auto zoneOk = [&](const CTimeZone& zone) {
+        return zone.m_nZone >= 0 && zone.m_nZone < 36 && dateOk(zone.m_nDstBeginDay, zone.m_nDstBeginMonth) &&
+               dateOk(zone.m_nDstEndDay, zone.m_nDstEndMonth);
+    };
     if (!zoneOk(m_predictions.m_timeZone) || !zoneOk(m_observations.m_timeZone))
         return FALSE;
     for (POSITION pos = m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {

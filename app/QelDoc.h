@@ -40,11 +40,11 @@ public:
     // open documents never see them). Writing goes through a safe file: the
     // target is replaced only when whole, keeps its mode and its links.
     BOOL SerializeFile(const CString& path, BOOL bStoring) override;
-    // Reads the document from an open file as above. A file with a null
-    // entry in a list, a value outside its range (horizon, station position,
-    // star-list slot), a zone or combination index outside its list, or
-    // prediction and observation links that name records outside their
-    // lists is refused.
+    // Reads the document from an open file as above. A file with bytes after
+    // the document's data, a null entry in a list, a value outside its range
+    // (horizon, station position, star-list slot, summer-time day and month),
+    // a zone or combination index outside its list, or prediction and
+    // observation links that name records outside their lists is refused.
     BOOL LoadFrom(CFile& file);
     BOOL HasSoundIndexes() const;
 

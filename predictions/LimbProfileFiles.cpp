@@ -162,6 +162,11 @@ CString CLimbProfileFiles::UnusableLine(DWORD expected) const
                         static_cast<unsigned long>(expected));
         return line;
     }
+    // A loop of links is there, though the file it should name is not.
+    if (m_openError.m_lOsError == ELOOP) {
+        line.Format(g_strMsgLimbFileLinkLoop, m_strPath.c_str());
+        return line;
+    }
     if (m_openError.m_cause == CFileException::fileNotFound || m_openError.m_cause == CFileException::badPath)
         return line;  // not there: nothing to name
     // Only the wording depends on what is there now.

@@ -1,5 +1,6 @@
 #include "predictions/Stars.h"
 
+#include "catalogue/XZCatalogueSize.h"
 #include "platform/core/CArchive.h"
 
 IMPLEMENT_SERIAL(CStars, CObject, VERSIONABLE_SCHEMA | 12)
@@ -40,7 +41,9 @@ void CStars::Serialize(CArchive& ar)
         m_list.SerializeOwned(ar);
     } else {
         ar >> m_nCount >> m_nPosition >> m_bPredictStars >> m_nMode;
-        m_list.SerializeOwned(ar);
+        // The user picks stars from the catalogue one by one: a longer list
+        // is damaged data, refused before its entries fill the memory.
+        m_list.SerializeOwned(ar, g_nXZStarCount);
         // The search walks m_nCount entries: a stored count that differs
         // from the list would walk past it.
         m_nCount = m_list.GetCount();

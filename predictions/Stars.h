@@ -20,7 +20,8 @@ public:
     CStars& operator=(const CStars& other);
 
     // Count, position, stars switch, mode, then the list (count and one
-    // object record per entry). Reading takes the count from the list.
+    // object record per entry). Reading takes the count from the list and
+    // refuses a list longer than the catalogue.
     void Serialize(CArchive& ar) override;
     void DeleteContents();
 

@@ -107,10 +107,18 @@ inline constexpr const char* g_strMsgDeltaTimeFileMissing =
 // table that could not be saved.
 inline constexpr const char* g_strMsgDeltaTimeFileDamaged =
     "The Delta Time file (DeltaTime.dat) can not be read. Delta Time is taken from the table built into Qel.";
+// Our own text: a Delta T file whose path leads round a loop of symbolic links.
+inline constexpr const char* g_strMsgDeltaTimeFileLinkLoop =
+    "The Delta Time file (DeltaTime.dat) can not be read: its path runs into a loop of symbolic links. Delta Time is taken from the table built into Qel.";
 inline constexpr const char* g_strMsgDeltaTimeNotSaved =
     "The Delta Time file (DeltaTime.dat) can not be saved. The previous file has been kept.";
 inline constexpr const char* g_strMsgSettingsNotSaved =
     "The settings file (Qel.INI) can not be written. The previous file has been kept.";
+// The same when there was no file before.
+inline constexpr const char* g_strMsgDeltaTimeNotCreated =
+    "The Delta Time file (DeltaTime.dat) can not be created, so the table is not kept for the next start.";
+inline constexpr const char* g_strMsgSettingsNotCreated =
+    "The settings file (Qel.INI) can not be created, so the folders are not kept for the next start.";
 // Our own text: a settings file above its bound (g_nMaxSettingsFileBytes).
 inline constexpr const char* g_strMsgSettingsDamaged =
     "The settings file (Qel.INI) is damaged: it is larger than 64 KB. The default folders are used, and the file has been left as it is.";
@@ -236,13 +244,16 @@ inline constexpr const char* g_strReactionTimeQuestion = "What  do you think you
 // Views, reports and export.
 inline constexpr const char* g_strMsgNoLimbSource = "Select at least one source of Lunar Limb Profile data.";
 // Our own texts: a limb data file of a wrong length (path, its bytes, the
-// bytes expected), and one that is there but cannot be read as a file (path).
+// bytes expected), and one that is there but cannot be read as a file, or
+// whose path loops (path).
 inline constexpr const char* g_strMsgLimbFileUnusable =
     "The lunar limb data file %s is not used: it has %llu bytes instead of %lu.";
 inline constexpr const char* g_strMsgLimbFileFolder = "The lunar limb data file %s is not used: it is a folder.";
 inline constexpr const char* g_strMsgLimbFileNotRegular =
     "The lunar limb data file %s is not used: it is a named pipe or a device, not a file.";
 inline constexpr const char* g_strMsgLimbFileUnreadable = "The lunar limb data file %s is not used: it can not be read.";
+inline constexpr const char* g_strMsgLimbFileLinkLoop =
+    "The lunar limb data file %s is not used: its path runs into a loop of symbolic links.";
 inline constexpr const char* g_strMsgFieldsTooLong =
     "The total length of the prediction fields should be less than 175 characters.";
 inline constexpr const char* g_strMsgFileNameEmpty = "The filename should consist of a least 1 character.";

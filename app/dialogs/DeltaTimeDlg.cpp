@@ -1,20 +1,7 @@
 #include "app/dialogs/DeltaTimeDlg.h"
 
-#include <sys/stat.h>
-
 #include "app/FilesDirectories.h"
 #include "shared/Messages.h"
-
-namespace {
-
-// Anything at the path, also what no file can be read from.
-BOOL FileIsThere(const CString& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
-} // namespace
 
 CDeltaTimeDlg::CDeltaTimeDlg(const CDeltaTimes& table) : CDialog(IDD_DELTA_TIME), m_editor(table)
 {
@@ -145,7 +132,7 @@ int RunDeltaTimeCommand(CDirectories& directories, CDeltaTimes& table)
     CDeltaTimes edited;
     dlg.m_editor.CommitTo(edited);
     if (!edited.IsSound()) {
-        AfxMessageBox(g_strMsgDeltaTimeNotSaved, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(CDeltaTimes::NotSavedMessage(directories), MB_OK | MB_ICONEXCLAMATION);
         return result;
     }
     // A file that is there but was refused may still be mended by hand:

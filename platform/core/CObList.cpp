@@ -140,7 +140,7 @@ void CObList::Serialize(CArchive& ar) { SerializeElements(ar, nullptr, false); }
 
 void CObList::SerializeOwned(CArchive& ar) { SerializeElements(ar, nullptr, true); }
 
-void CObList::SerializeElements(CArchive& ar, const CRuntimeClass* pClass, bool owned)
+void CObList::SerializeElements(CArchive& ar, const CRuntimeClass* pClass, bool owned, DWORD nMaxCount)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(static_cast<DWORD>(m_nCount));
@@ -149,8 +149,12 @@ void CObList::SerializeElements(CArchive& ar, const CRuntimeClass* pClass, bool 
         return;
     }
     // Each element costs at least two bytes, so a hostile count ends at the
-    // end of the data, never in a huge allocation.
-    for (DWORD n = ar.ReadCount(); n; --n) {
+    // end of the data, never in a huge allocation; each element read costs
+    // far more in memory than in the file, hence the caller's bound.
+    DWORD n = ar.ReadCount();
+    if (n > nMaxCount)
+        throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
+    for (; n; --n) {
         CObject* element = ar.ReadObject(pClass);
         if (owned) {
             // An owner never writes a null element; its readers rely on that.

@@ -9,7 +9,9 @@
 // reference. Reading appends to what the list holds. Serialize treats the
 // elements as references; SerializeOwned also tells the archive that the
 // list's holder owns each element read (see CArchive::TakeOwnership) and
-// refuses a null element, which an owning list never stores.
+// refuses a null element, which an owning list never stores; given a
+// largest count, it refuses a longer list at its count, before any element
+// is read.
 
 #include <cstddef>
 #include <stdexcept>
@@ -77,9 +79,12 @@ public:
     void Serialize(CArchive& ar) override;
     void SerializeOwned(CArchive& ar);
 
+    // No bound on the count read.
+    static constexpr DWORD nAnyCount = 0xFFFFFFFF;
+
 protected:
     // Reading checks each element against pClass (null: any class).
-    void SerializeElements(CArchive& ar, const CRuntimeClass* pClass, bool owned);
+    void SerializeElements(CArchive& ar, const CRuntimeClass* pClass, bool owned, DWORD nMaxCount = nAnyCount);
 
 private:
     platform::ListNode* NewNode(CObject* element, platform::ListNode* prev, platform::ListNode* next);
@@ -110,5 +115,8 @@ public:
     POSITION Find(T* searchValue, POSITION startAfter = nullptr) const { return CObList::Find(searchValue, startAfter); }
 
     void Serialize(CArchive& ar) override { SerializeElements(ar, T::GetThisClass(), false); }
-    void SerializeOwned(CArchive& ar) { SerializeElements(ar, T::GetThisClass(), true); }
+    void SerializeOwned(CArchive& ar, DWORD nMaxCount = nAnyCount)
+    {
+        SerializeElements(ar, T::GetThisClass(), true, nMaxCount);
+    }
 };

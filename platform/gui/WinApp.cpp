@@ -1,6 +1,7 @@
 #include "platform/gui/WinApp.h"
 
 #include <clocale>
+#include <csignal>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -314,6 +315,10 @@ void EnsureApplication()
     // Qt sets the C library's locale from the environment; numbers are
     // formatted and parsed the C way everywhere in our code.
     std::setlocale(LC_NUMERIC, "C");
+    // A write past the file-size limit then fails with EFBIG, which every
+    // save reports, keeping the old file; by default the signal would end
+    // the program with every unsaved document lost.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!g_idle) {
         g_idle = new IdleFilter;
         QCoreApplication::instance()->installEventFilter(g_idle);

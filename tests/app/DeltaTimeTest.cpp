@@ -133,6 +133,14 @@ TEST_F(DeltaTimeTable, MissingFileGivesFortyFiveZeroEntries)
         }
     }
 
+    // A link that leads round a loop is there, and named so.
+    std::filesystem::create_symlink("loop", m_file);
+    std::filesystem::create_symlink(m_file, m_folder.Path() + "loop");
+    EXPECT_STREQ(g_strMsgDeltaTimeFileLinkLoop, table.Load(m_directories).c_str());
+    EXPECT_EQ(45, table.GetCount());
+    EXPECT_FALSE(m_directories.m_bDeltaTimeLoaded);
+    std::filesystem::remove(m_file);
+
     // A folder with the file afterwards: exactly its entries.
     WriteFileBytes(m_file, TableBytes(1, {{1, 2001, 64.3f}}));
     EXPECT_STREQ("", table.Load(m_directories).c_str());
@@ -223,8 +231,9 @@ TEST_F(DeltaTimeTable, SaveFailureKeepsTheOldFile)
     CDeltaTimes table;
     table.AddEntry(new CDeltaTime);
     table.m_nCount = 1;
+    // No folder and so no old file: the message says none was kept.
     m_directories.SetDeltaTimeFolder((m_folder.Path() + "missing/").c_str());
-    EXPECT_STREQ(g_strMsgDeltaTimeNotSaved, table.Save(m_directories).c_str());
+    EXPECT_STREQ(g_strMsgDeltaTimeNotCreated, table.Save(m_directories).c_str());
 
     // The disk fills up half way through the new file: the message, and the
     // old file keeps its bytes.

@@ -165,12 +165,16 @@ TEST_F(FolderSettings, FolderLinesAreReadAsFolders)
         {"/srv/qel/", "/srv/qel/"},
         {"qel/data", "qel/data/"},
         {"", ""},
-        // Blanks and tabs at the end are no part of a folder; a line of
-        // them is empty.
+        // White space at the end, CRs among it, is no part of a folder; a
+        // line of it is empty.
         {"/srv/qel/Data   ", "/srv/qel/Data/"},
         {"/srv/my qel/ \t", "/srv/my qel/"},
+        {"/srv/qel/Data\r ", "/srv/qel/Data/"},
+        {"/srv/qel/Eph\t\r\t", "/srv/qel/Eph/"},
+        {"/srv/qel/Limb \r\v\f", "/srv/qel/Limb/"},
         {"   ", ""},
         {"\t \t", ""},
+        {" \r\t", ""},
         {"C:\\Qel\\Data\\", nullptr},
         {"d:/qel/", nullptr},
         {"/srv/qel\\data/", nullptr},
@@ -311,11 +315,12 @@ TEST_F(FolderSettings, AFailedWriteKeepsTheOldFileAndSaysSo)
         EXPECT_STREQ(g_strMsgSettingsNotSaved, directories.WriteSettings().c_str());
         EXPECT_EQ(bytes, ReadFileBytes(m_ini));
 
-        // A missing file: reading writes the defaults, and that fails too.
+        // A missing file: reading writes the defaults, and that fails too,
+        // with no old file to keep.
         std::filesystem::remove(m_ini);
         CDirectories fresh;
         UseTestFile(fresh);
-        EXPECT_STREQ(g_strMsgSettingsNotSaved, fresh.ReadSettings().c_str());
+        EXPECT_STREQ(g_strMsgSettingsNotCreated, fresh.ReadSettings().c_str());
         EXPECT_FALSE(std::filesystem::exists(m_ini));
     }
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}));  // only Qel/

@@ -1,9 +1,10 @@
 // On a full file system the settings file, the Delta T table and a document
-// keep their old bytes and each save says that it failed. The file system is
+// keep their old bytes and each save says that it failed; on a read-only
+// one with no old files the saves say that none was kept. The file system is
 // a small tmpfs mounted in a private mount namespace of a child process, so
-// nothing outside the test sees it; a machine that allows no such mount
-// skips the test (the same saves fail through the safe file's seam in the
-// tests beside each file).
+// nothing outside the test sees it and root may not write it either; a
+// machine that allows no such mount skips the test (the same saves fail
+// through the safe file's seam in the tests beside each file).
 
 #include <fcntl.h>
 #include <sched.h>
@@ -49,10 +50,12 @@ bool EnterPrivateMounts()
 }
 
 // Runs the scenario in a child process in which folder is an empty 64 KiB
-// tmpfs. Returns the scenario's report ("" when everything held), or
-// nothing when the machine does not allow the mount.
+// tmpfs, mounted with the flags given. Returns the scenario's report (""
+// when everything held), or nothing when the machine does not allow the
+// mount.
 std::optional<std::string> OnSmallFileSystem(const std::string& folder,
-                                             const std::function<std::string()>& scenario)
+                                             const std::function<std::string()>& scenario,
+                                             unsigned long flags = 0)
 {
     int pipe[2];
     if (::pipe(pipe) != 0)
@@ -63,7 +66,7 @@ std::optional<std::string> OnSmallFileSystem(const std::string& folder,
         int code = s_nNotAllowed;
         std::string report;
         if (EnterPrivateMounts() && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0) {
+            ::mount("tmpfs", folder.c_str(), "tmpfs", flags, "size=64k,mode=0700") == 0) {
             report = scenario();
             code = report.empty() ? 0 : 1;
         }
@@ -149,6 +152,39 @@ TEST(FullFileSystem, SettingsDeltaTimeAndDocumentKeepTheirOldBytes)
             failures += "a temporary file was left behind; ";
         return failures;
     });
+    if (!report)
+        GTEST_SKIP() << "this machine allows no private tmpfs mount";
+    EXPECT_EQ(*report, "");
+}
+
+TEST(FullFileSystem, AnEmptyReadOnlyFolderHasNoOldFileToKeep)
+{
+    // Qel started in an empty ~/Qel it may not write, as run.sh starts it.
+    AppTestFolder folder;
+    const std::string disk = folder.Path() + "disk/";
+    std::filesystem::create_directory(disk);
+
+    const auto report = OnSmallFileSystem(
+        disk,
+        [&]() -> std::string {
+            CDirectories directories;
+            directories.m_strSettingsFile = (disk + "Qel.INI").c_str();
+            directories.m_strDataDir = (disk + "Data/").c_str();
+            directories.SetDeltaTimeFolder(disk.c_str());
+            CDeltaTimes deltaTimes;
+            deltaTimes.AddEntry(new CDeltaTime);
+            deltaTimes.m_nCount = deltaTimes.GetCount();
+
+            std::string failures;
+            if (directories.ReadSettings() != g_strMsgSettingsNotCreated)
+                failures += "the settings message is not that no file was made; ";
+            if (deltaTimes.Save(directories) != g_strMsgDeltaTimeNotCreated)
+                failures += "the Delta T message is not that no file was made; ";
+            if (!std::filesystem::is_empty(disk))
+                failures += "something was made; ";
+            return failures;
+        },
+        MS_RDONLY);
     if (!report)
         GTEST_SKIP() << "this machine allows no private tmpfs mount";
     EXPECT_EQ(*report, "");

@@ -223,6 +223,73 @@ TEST_F(QelDocFileTest, ForeignAndHostileFilesAreRefused)
     }
 }
 
+// A document file ends where its data ends, and holds what Qel writes: a
+// file of zeros reads as a document without lists up to its own length,
+// and is refused at any length, also as a huge sparse file (read no further
+// than a document's first bytes).
+TEST_F(QelDocFileTest, FilesThatAreNotDocumentsAreRefused)
+{
+    CQelDoc good;
+    Fill(good);
+    const std::string document = Save(good, Path("good.qel"));
+    CQelDoc empty;
+    const std::string emptyDocument = Save(empty, Path("empty.qel"));
+    EXPECT_EQ(emptyDocument.size(), 1987u);  // as many zeros read as a whole document
+    std::string noise(5000, '\0');
+    unsigned state = 4711;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 16);
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::uintmax_t sparseSize;  // 0: the bytes are the file
+    };
+    const Case cases[] = {
+        {"zeros as long as an empty document", std::string(emptyDocument.size(), '\0'), 0},
+        {"zeros a byte longer", std::string(emptyDocument.size() + 1, '\0'), 0},
+        {"zeros a byte shorter", std::string(emptyDocument.size() - 1, '\0'), 0},
+        {"8 GB of zeros, sparse", "", std::uintmax_t{8} << 30},
+        {"a document and 5,000 random bytes", document + noise, 0},
+        {"a document and one zero byte", document + std::string(1, '\0'), 0},
+        {"an empty document and a second one", emptyDocument + emptyDocument, 0},
+        {"a document in an 8 GB sparse file", document, std::uintmax_t{8} << 30},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(Path("other.qel"), c.bytes);
+        if (c.sparseSize)
+            std::filesystem::resize_file(Path("other.qel"), c.sparseSize);
+        CQelDoc doc;
+        EXPECT_FALSE(doc.SerializeFile(Path("other.qel").c_str(), FALSE)) << c.what;
+    }
+    std::filesystem::remove(Path("other.qel"));
+
+    // The documents themselves still open.
+    for (const char* name : {"good.qel", "empty.qel"}) {
+        CQelDoc doc;
+        EXPECT_TRUE(doc.SerializeFile(Path(name).c_str(), FALSE)) << name;
+    }
+}
+
+// The user's star list holds stars picked from the catalogue: one longer
+// than the catalogue is refused at its count, before its entries are made.
+TEST_F(QelDocFileTest, AStarListLongerThanTheCatalogueIsRefused)
+{
+    for (const int count : {g_nXZStarCount, g_nXZStarCount + 1}) {
+        {
+            CQelDoc doc;
+            for (int i = 0; i < count; ++i)
+                doc.m_predictions.m_stars.m_list.AddTail(new CStarList(i % g_nXZStarCount + 1));
+            doc.m_predictions.m_stars.m_nCount = count;
+            Save(doc, Path("stars.qel"));
+        }
+        CQelDoc doc;
+        EXPECT_EQ(doc.SerializeFile(Path("stars.qel").c_str(), FALSE), count <= g_nXZStarCount ? TRUE : FALSE)
+            << count;
+    }
+}
+
 // Qel never writes a null into a list it owns; a file with one is refused
 // whole. Each case saves a filled document with one null added.
 TEST_F(QelDocFileTest, ANullEntryInAnyOwnedListIsRefused)
@@ -297,6 +364,17 @@ TEST_F(QelDocFileTest, ValuesOutsideTheirRangesAreRefused)
              s->m_dLongitude = (180.0 + 59.0 / 60.0 + 60.0 / 3600.0) * degree;
          },
          true},
+        // The summer-time dates of every time zone; a file of zeros has 0.
+        {"summer-time begin month 0", [](CQelDoc& d) { d.m_predictions.m_timeZone.m_nDstBeginMonth = 0; }, false},
+        {"summer-time end day 32", [](CQelDoc& d) { d.m_observations.m_timeZone.m_nDstEndDay = 32; }, false},
+        {"station summer-time end month 13", [&](CQelDoc& d) { station(d)->m_timeZone.m_nDstEndMonth = 13; }, false},
+        {"summer-time begin day 0", [&](CQelDoc& d) { station(d)->m_timeZone.m_nDstBeginDay = 0; }, false},
+        {"summer time from 1 January to 31 December",
+         [](CQelDoc& d) {
+             CTimeZone& zone = d.m_predictions.m_timeZone;
+             zone.m_nDstBeginDay = 1, zone.m_nDstBeginMonth = 1, zone.m_nDstEndDay = 31, zone.m_nDstEndMonth = 12;
+         },
+         true},
         {"star slot 0", [](CQelDoc& d) { d.m_predictions.m_stars.m_list.GetHead()->m_nIndex = 0; }, false},
         {"star slot past the catalogue",
          [](CQelDoc& d) { d.m_predictions.m_stars.m_list.GetTail()->m_nIndex = g_nXZStarCount + 1; }, false},
@@ -365,6 +443,29 @@ TEST_F(QelAppTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo)
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".kept.qel"), std::string::npos) << "left behind";
     doc->SetModifiedFlag(FALSE);
+}
+
+// Through File Open as the user does it: a file of zeros and a document
+// with more behind it each give the one message and open nothing.
+TEST_F(QelAppTest, FilesThatAreNotDocumentsAreRefusedByFileOpen)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    const std::string good = m_folder.Path() + "good.qel";
+    ASSERT_TRUE(doc->SerializeFile(good.c_str(), TRUE));
+    const std::string zeros = m_folder.Path() + "zeros.qel";
+    WriteFileBytes(zeros, std::string(1987, '\0'));
+    const std::string longer = m_folder.Path() + "longer.qel";
+    WriteFileBytes(longer, ReadFileBytes(good) + "and more");
+    for (const std::string& path : {zeros, longer}) {
+        ui.ExpectFileDialog(TRUE, path.c_str());
+        ui.ExpectMessage("Failed to open document.");
+        EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_OPEN));
+        EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 1) << path;
+    }
+    ui.ExpectFileDialog(TRUE, good.c_str());
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_OPEN));
+    EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 2);
 }
 
 TEST_F(QelAppTest, OpeningABadFileGivesOneMessageAndLeavesTheOpenDocumentAlone)

@@ -175,6 +175,9 @@ TEST_F(LimbProfileFilesTest, AnUnusableFileIsNamedWithItsReason)
         {"a named pipe", [&] { ASSERT_EQ(0, ::mkfifo(MoonLimb().c_str(), 0600)); },
          "The lunar limb data file " + folder + "MOONLIMB.DAT is not used: it is a named pipe or a device, not a file.",
          FALSE},
+        {"a link to itself", [&] { std::filesystem::create_symlink("MOONLIMB.DAT", MoonLimb()); },
+         "The lunar limb data file " + folder + "MOONLIMB.DAT is not used: its path runs into a loop of symbolic links.",
+         FALSE},
         // Sparse, 4 GB more than the grid: its own size, not 32 bits of it.
         {"above 4 GB", [&] { WriteZeros(MoonLimb(), (std::uintmax_t{4} << 30) + limb_test::nMoonLimbLength); },
          "The lunar limb data file " + folder + "MOONLIMB.DAT is not used: it has 4295815996 bytes instead of 848700.",
