@@ -414,7 +414,8 @@ void CPredictions::SolveSecondGrazePoint()
     const CGrazePoint found = m_grazeScratch[lone];
     const double half = m_dGrazeLongitudeWest - m_dGrazeCentreLongitude;
     const double inward = lone == 0 ? -1.0 : 1.0;  // longitudes are positive west
-    for (double step = half / 32.0; step <= half / 2.0 * 1.000001; step *= 2.0) {
+    for (int parts = 32; parts >= 2; parts /= 2) {
+        const double step = half / parts;
         for (double direction : {inward, -inward}) {
             m_grazeExtra.m_dLongitude = found.m_dLongitude + direction * step;
             m_grazeExtra.m_dLatitude = found.m_dLatitude;
@@ -491,7 +492,7 @@ void CPredictions::SolveNearestGrazePoint()
     const BOOL snapping = m_bGrazeSnapping;
     const double searchReach = m_dGrazeReach;
     m_bGrazeSnapping = FALSE;
-    CGrazePoint& point = m_grazeNearest;
+    CGrazePoint point;
     // A point solved from a place of the plane, across the limit: along
     // the meridian where the limit runs more east-west, else along the
     // parallel. It is looked for near that place only: farther off the

@@ -507,8 +507,8 @@ public:
     // beside it in longitude (m_grazeExtra), if any.
     void SolveSecondGrazePoint();
     // From the line of the scratch points, the limit's point nearest the
-    // station (m_grazeNearest): solved again and again from the foot of the
-    // perpendicular on the limit's tangent, across the limit, until it stays.
+    // station: solved again and again from the foot of the perpendicular on
+    // the limit's tangent, across the limit, until it stays.
     void SolveNearestGrazePoint();
     // The line of the last limit search: its distance from the station (km)
     // and, for the direction text, the slope and offset in the local plane
@@ -554,8 +554,7 @@ public:
     double m_dGrazeLongitudeEast = 0.0, m_dGrazeLongitudeWest = 0.0;
     CGrazePoint m_grazeScratch[3];          // start, centre and end of the last search
     CGrazePoint m_grazeExtra;               // the second point found near a lone scratch point
-    CGrazePoint m_grazeNearest;             // the limit's point nearest the station, while solved
-    BOOL m_bGrazeNearestFound = FALSE;      // the nearest point and its foot below hold for the last search
+    BOOL m_bGrazeNearestFound = FALSE;      // the foot below holds for the last search
     double m_dGrazeFootEast = 0.0, m_dGrazeFootNorth = 0.0;  // nearest foot from the station, radians of arc
     BOOL m_bGrazeAlongParallel = FALSE;     // points are solved for their longitude at a fixed latitude
     BOOL m_bGrazeScratchAcross = FALSE;     // the scratch points were solved along parallels

@@ -4,7 +4,6 @@
 // for each graze and conjunction, then the counts.
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -29,10 +28,8 @@ int main(int argc, char** argv)
         return 1;
     }
     // Delta T as prediction_run takes it: the table beside the program.
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        run.ReadDeltaTTable((self.parent_path() / "DeltaTime.dat").string());
+    if (const std::string table = DeltaTTableBesideProgram(); !table.empty())
+        run.ReadDeltaTTable(table);
     run.Run();
     const double grazeKm = run.m_set.m_dMaxGrazeDistance;
     CGrazeLimitFinder finder(options, run.m_deltaT);

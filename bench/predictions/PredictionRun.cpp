@@ -471,6 +471,13 @@ std::string CPredictionRun::CountersJson(double cpuSeconds, int unusableLimbFile
     return out.str();
 }
 
+std::string DeltaTTableBesideProgram()
+{
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : (self.parent_path() / "DeltaTime.dat").string();
+}
+
 int PredictionRunMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     PredictionRunOptions options;
@@ -487,13 +494,10 @@ int PredictionRunMain(const std::vector<std::string>& args, std::ostream& out, s
     }
     // Without a forced value, as qel does: the table beside the program
     // when it is sound, else the one built in, and say so.
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const std::filesystem::path table = self.parent_path() / "DeltaTime.dat";
-        const std::string message = run.ReadDeltaTTable(table.string());
+    if (const std::string table = DeltaTTableBesideProgram(); !table.empty()) {
+        const std::string message = run.ReadDeltaTTable(table);
         if (!message.empty() && std::isnan(options.m_dDeltaT))
-            err << "prediction_run: " << table.string() << ": " << message << "\n";
+            err << "prediction_run: " << table << ": " << message << "\n";
     }
     const double cpu = run.Run();
     // Limb data asked for but there and unusable: named, as qel names it,

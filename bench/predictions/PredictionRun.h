@@ -111,5 +111,9 @@ public:
     CPredictionProgress* m_pProgress = nullptr;
 };
 
+// The DeltaTime.dat beside the running program, where qel looks for its
+// table; empty when the program's folder cannot be told.
+std::string DeltaTTableBesideProgram();
+
 // Runs the driver: the exit status (0 success, 2 usage, 1 failure).
 int PredictionRunMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
