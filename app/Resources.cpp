@@ -135,10 +135,10 @@ void RegisterStrings()
     RegisterString(ID_FILE_REPORTS, "Create reports of predictions and/or observations\nReports");
     RegisterString(ID_FILE_PRINT, "Print the active document\nPrint");
     RegisterString(ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview");
-    RegisterString(ID_SETTINGS_OBSERVER, "Specification of the occultation observers\nObserver");
-    RegisterString(ID_SETTINGS_TELESCOPE, "Specification of the observer's telescope(s)\nTelescope");
-    RegisterString(ID_SETTINGS_STATION, "Specification of the observing stations\nStation");
-    RegisterString(ID_SETTINGS_TIMINGMETHODS, "Specification of the available timing methods\nTiming Methods");
+    RegisterString(ID_SETTINGS_OBSERVER, "Definition of the occultation observers\nObserver");
+    RegisterString(ID_SETTINGS_TELESCOPE, "Definition of the observer's telescope(s)\nTelescope");
+    RegisterString(ID_SETTINGS_STATION, "Definition of the observing stations\nStation");
+    RegisterString(ID_SETTINGS_TIMINGMETHODS, "Definition of the available timing methods\nTiming Methods");
     RegisterString(ID_PREDICTIONS_VIEW, "View an existing list of occultation predictions\nView Predictions");
     RegisterString(ID_PREDICTIONS_STARCATALOGUE,
                    CString("View the XZ-94d catalogue of ") + g_szXZStarCountText + " stars\nStar Catalogue");

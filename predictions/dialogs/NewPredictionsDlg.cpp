@@ -80,7 +80,7 @@ CNewPredictionsDlg::CNewPredictionsDlg(CWnd* pParentWnd) : CDialog(IDD_NEW_PREDI
 
 void CNewPredictionsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Specification of  New Predictions").Size(336, 236);
+    t.Caption("Definition of  New Predictions").Size(336, 236);
     t.GroupBox("Occulted Objects", IDC_STATIC, 7, 7, 92, 62, WS_GROUP);
     t.CheckBox("", IDC_NP_STARS, 14, 23, 10, 10, WS_GROUP);
     t.PushButton("&Stars", IDC_NP_SELECT_STARS, 28, 21, 60, 14);

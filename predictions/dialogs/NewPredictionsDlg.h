@@ -6,7 +6,7 @@ class CObsTelSta;
 class CPredictions;
 class CQelDoc;
 
-// "Specification of  New Predictions": the objects, period and
+// "Definition of  New Predictions": the objects, period and
 // observer-telescope-station combination of a run, and the buttons to the
 // object, filtering, calendar, time zone, maximum period and month dialogs.
 // "C&ontinue" checks the specification, stores it into the document's
