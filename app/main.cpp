@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <csignal>
+
 #include "app/QelApp.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/QtText.h"
@@ -66,6 +68,9 @@ int RunForScreenshot(int argc, char** argv, const CString& path)
 // The program takes no arguments; --screenshot FILE is for the start-up test.
 int main(int argc, char** argv)
 {
+    // Before anything is written, Qt's first warnings on stderr included: a
+    // write past the file-size limit then fails instead of ending Qel.
+    std::signal(SIGXFSZ, SIG_IGN);
     for (int i = 1; i + 1 < argc; ++i)
         if (CString(argv[i]) == "--screenshot")
             return RunForScreenshot(argc, argv, CString(argv[i + 1]));

@@ -65,6 +65,26 @@ void SyncFolder(const std::string& folder)
     }
 }
 
+// ".name.XXXXXX" beside the target, its name part cut so that the whole
+// stays within the folder's name limit even for a target at that limit.
+std::string TemporaryPattern(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    std::string name = target.substr(folder.size());
+    long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = NAME_MAX;
+    const std::size_t room = static_cast<std::size_t>(std::max(limit - 8, 1L));  // "." and ".XXXXXX"
+    if (name.size() > room) {
+        std::size_t cut = room;
+        // Not inside a UTF-8 sequence: back up over its continuation bytes.
+        for (int back = 0; back < 3 && cut > 1 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back)
+            --cut;
+        name.resize(cut);
+    }
+    return folder + "." + name + ".XXXXXX";
+}
+
 }  // namespace
 
 CSafeFile::~CSafeFile() { Discard(); }
@@ -103,9 +123,7 @@ BOOL CSafeFile::Open(LPCTSTR fileName, UINT, CFileException* error)
         return fail(CFileException::OsErrorToException(errno), errno);
     }
 
-    const std::size_t slash = target.rfind('/');
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temporary = FolderOf(target) + "." + name + ".XXXXXX";
+    std::string temporary = TemporaryPattern(target);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // mode 0600
     if (fd < 0)
         return fail(CFileException::OsErrorToException(errno), errno);

@@ -51,6 +51,10 @@ public:
 
     // The file that is replaced: the requested path with its links followed.
     const CString& GetTargetPath() const { return m_strTarget; }
+    // The temporary file while open, for a writer that can only be given a
+    // path (Qt's PDF printer); Close then makes its bytes durable and renames
+    // it as if they had come through Write.
+    const CString& GetTemporaryPath() const { return m_strTemporary; }
 
 private:
     void Discard();

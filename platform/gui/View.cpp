@@ -1,14 +1,24 @@
 #include "platform/gui/View.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/SafeFile.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/DrawRecorder.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/PrintInfo.h"
 #include "platform/gui/Printing.h"
 #include "platform/gui/QtText.h"
@@ -248,18 +258,89 @@ void PageLoop(CView& view, CPrintInfo& info, CDC& dc, NewPage newPage, StartPage
     view.OnEndPrinting(&dc, &info);
 }
 
-}  // namespace
-
-void PrintViewToPrinter(CView& view, CPrintInfo& info, QPrinter& printer)
+// The page loop on a printer; FALSE when the printer would not start or
+// failed on the way.
+bool PrintPages(CView& view, CPrintInfo& info, QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     std::unique_ptr<CDC> dc(detail::CreatePainterDC(&painter, printer.resolution(), printer.resolution(), true));
     dc->Data()->deviceSize = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     PageLoop(
         view, info, *dc, [&printer]() { printer.newPage(); }, [](UINT) {});
-    painter.end();
+    const bool ended = painter.end();
+    return ended && printer.printerState() != QPrinter::Error;
+}
+
+// Qt's PDF writer does not notice a write that fails (a full disk, a
+// file-size limit): the file is whole only when it ends in its trailer and
+// the trailer's offset finds the cross-reference table, which every lost
+// byte before it would move.
+bool PdfIsWhole(const CString& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool whole = false;
+    struct stat info {};
+    char tail[64];
+    char table[4];
+    if (::fstat(fd, &info) == 0 && info.st_size > static_cast<off_t>(sizeof tail)
+        && ::pread(fd, tail, sizeof tail, info.st_size - static_cast<off_t>(sizeof tail)) == sizeof tail) {
+        const std::string end(tail, sizeof tail);
+        const std::size_t mark = end.rfind("startxref");
+        const std::size_t eof = end.rfind("%%EOF");
+        if (mark != std::string::npos && eof != std::string::npos && eof > mark
+            && end.find_first_not_of("\r\n", eof + 5) == std::string::npos) {
+            char* stop = nullptr;
+            const long long offset = std::strtoll(end.c_str() + mark + 9, &stop, 10);
+            whole = stop != end.c_str() + mark + 9 && offset > 0 && offset < info.st_size
+                    && ::pread(fd, table, sizeof table, static_cast<off_t>(offset)) == sizeof table
+                    && std::string(table, sizeof table) == "xref";
+        }
+    }
+    ::close(fd);
+    return whole;
+}
+
+// A PDF file (Print to File, or the PDF destination) is written as documents
+// are: into a temporary file beside it that replaces it only when whole. On
+// failure the old file stays and a box says so.
+void PrintPagesToPdfFile(CView& view, CPrintInfo& info, QPrinter& printer)
+{
+    const QString target = printer.outputFileName();
+    const CString path = PathFromQString(target);
+    CSafeFile file;
+    bool whole = file.Open(path, CFile::modeCreate | CFile::modeWrite);
+    if (whole) {
+        printer.setOutputFileName(PathToQString(file.GetTemporaryPath()));
+        whole = PrintPages(view, info, printer) && PdfIsWhole(file.GetTemporaryPath());
+        printer.setOutputFileName(target);
+        try {
+            if (whole)
+                file.Close();
+        } catch (const CFileException&) {
+            whole = false;
+        }
+        if (!whole)
+            file.Abort();
+    }
+    if (!whole)
+        AfxMessageBox("The PDF file could not be written; any older file was kept:\n" + path, MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+void PrintViewToPrinter(CView& view, CPrintInfo& info, QPrinter& printer)
+{
+    // A preview draws through its own engine, a printer through the system's.
+    const QPaintEngine* engine = printer.paintEngine();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && engine
+        && engine->type() == QPaintEngine::Pdf)
+        PrintPagesToPdfFile(view, info, printer);
+    else
+        PrintPages(view, info, printer);
 }
 
 void PrintViewToRecorder(CView& view, CPrintInfo& info, CDrawRecorder& recorder)

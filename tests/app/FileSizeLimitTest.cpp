@@ -3,10 +3,17 @@
 // file keeps its bytes and no temporary file is left beside it. The limit is
 // lowered in this test process itself, after the start-up that Qel runs.
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "QelAppTestSupport.h"
@@ -62,6 +69,64 @@ TEST_F(QelAppTest, AFirstStartUnderATinyFileSizeLimitSaysQelIniWasNotCreated)
     EXPECT_EQ(Temporaries(m_folder.Path()), std::vector<std::string>{});
     EXPECT_EQ(frame->GetChildCount(), 1);
 }
+
+#ifdef QEL_BINARY
+extern "C" char** environ;
+
+// The program itself under a 16-byte limit with stderr sent to a file: Qt's
+// first warning (no XDG_RUNTIME_DIR) passes the limit before any window is
+// up, and must fail as a write rather than end Qel.
+TEST_F(QelAppTest, QelStartedUnderATinyFileSizeLimitWithStderrToAFileIsNotKilled)
+{
+    const std::string err = m_folder.Path() + "stderr.txt";
+    // No folder for the screenshot: Qt's PNG writer, cut by the limit, leaks.
+    const std::string shot = m_folder.Path() + "no/such/folder/shot.png";
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            env.push_back(entry);
+    }
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string binary = QEL_BINARY, option = "--screenshot";
+    char* argv[] = {binary.data(), option.data(), const_cast<char*>(shot.c_str()), nullptr};
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const rlimit limit{16, RLIM_INFINITY};
+        ::signal(SIGXFSZ, SIG_DFL);  // as a shell starts it
+        if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(126);
+        ::execve(argv[0], argv, envp.data());
+        ::_exit(127);
+    }
+    // A start that hangs is a failure, not a stuck test.
+    int status = 0;
+    pid_t done = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "Qel did not end within two minutes";
+    }
+    ASSERT_EQ(done, child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 126) << status;
+    // Something was written to stderr, and the limit cut it.
+    struct stat info {};
+    ASSERT_EQ(::stat(err.c_str(), &info), 0);
+    EXPECT_GT(info.st_size, 0);
+    EXPECT_LE(info.st_size, 16);
+}
+#endif
 
 TEST_F(QelAppTest, SavesPastTheFileSizeLimitSayTheyFailedAndKeepTheOldFiles)
 {

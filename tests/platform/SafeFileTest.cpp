@@ -199,3 +199,25 @@ TEST_F(SafeFileTest, TargetsThatCannotBeReplacedAreRefused)
     EXPECT_TRUE(std::filesystem::is_directory(Path("late.qel/inner")));
     EXPECT_EQ(Names(), (std::vector<std::string>{"folder.qel", "late.qel", "pipe.qel", "readonly.qel"}));
 }
+
+TEST_F(SafeFileTest, NamesUpToTheFileSystemsLimitAreWritten)
+{
+    std::string accents;
+    for (int i = 0; i < 122; ++i)
+        accents += "\xC3\xA9";  // é in UTF-8
+    const std::string names[] = {
+        std::string(247, 'a'),            // the longest whose temporary needs no cut
+        std::string(248, 'b'),
+        accents + ".qel",                 // 248 bytes of two-byte letters
+        accents + "\xC3\xA9\xC3\xA9\xC3\xA9x.qel",  // 255 bytes, the cut falls inside a letter
+        std::string(255, 'c'),
+    };
+    for (const std::string& name : names) {
+        ASSERT_TRUE(Save(Path(name.c_str()), "first")) << name.size();
+        ASSERT_TRUE(Save(Path(name.c_str()), "second")) << name.size();  // over the old file
+        EXPECT_EQ(Read(Path(name.c_str())), "second") << name.size();
+    }
+    std::vector<std::string> expected(std::begin(names), std::end(names));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);  // no temporary left
+}

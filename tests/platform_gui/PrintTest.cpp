@@ -3,12 +3,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <QPrinter>
 
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/DrawRecorder.h"
+#include "platform/gui/QtText.h"
 #include "platform/gui/demo/DemoApp.h"
 
 namespace {
@@ -93,6 +98,70 @@ TEST_F(PrintTest, TwoPagesGoToPdfAndPdftotextFindsBoth)
     EXPECT_NE(text.find("Graze limit table"), std::string::npos);
     std::filesystem::remove_all(dir);
 #endif
+}
+
+// The two ways a PDF file is printed: Qel's own PDF destination, and Print
+// to File in the print dialog, which leaves the shared printer writing PDF.
+// Under a file-size limit each says that it failed and keeps the old file;
+// without one each replaces it whole.
+TEST_F(PrintTest, APdfThatCannotBeWrittenWholeKeepsTheOldFileAndSaysSo)
+{
+    char pattern[] = "/tmp/qel-print-pdf-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/";
+    const std::string pdf = folder + "print.pdf";
+    const std::string old = "%PDF-1.4 the old print\n";
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    auto names = [&folder]() {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            found.push_back(entry.path().filename().string());
+        return found;
+    };
+    QPrinter& shared = platform::gui::SharedPrinter();
+    for (const bool printToFile : {false, true}) {
+        SCOPED_TRACE(printToFile ? "Print to File" : "PDF destination");
+        std::ofstream(pdf, std::ios::binary) << old;
+        platform::gui::PrintDestination dest;
+        if (printToFile) {
+            shared.setOutputFormat(QPrinter::PdfFormat);
+            shared.setOutputFileName(platform::gui::PathToQString(pdf.c_str()));
+        } else {
+            dest.kind = platform::gui::PrintDestination::Kind::Pdf;
+            dest.pdfPath = pdf.c_str();
+        }
+        {
+            rlimit saved{};
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+            rlimit lowered = saved;
+            lowered.rlim_cur = 4000;  // the pages' fonts alone pass it
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+            ui.ExpectPrint(dest);
+            ui.ExpectMessage(CString("The PDF file could not be written; any older file was kept:\n") + pdf.c_str());
+            view->OnFilePrint();
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+        }
+        EXPECT_TRUE(read(pdf) == old) << "the old PDF was not kept";
+        EXPECT_EQ(names(), std::vector<std::string>{"print.pdf"});  // no temporary left
+
+        ui.ExpectPrint(dest);
+        view->OnFilePrint();
+        const std::string written = read(pdf);
+        EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+        EXPECT_GT(written.size(), 4000u);
+        EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
+        EXPECT_EQ(names(), std::vector<std::string>{"print.pdf"});
+        if (printToFile) {
+            EXPECT_EQ(shared.outputFileName(), platform::gui::PathToQString(pdf.c_str()));  // as the dialog left it
+            shared.setOutputFileName(QString());
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
