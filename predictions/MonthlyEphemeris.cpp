@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "common/Common.h"
@@ -62,6 +63,47 @@ constexpr DWORD nRecordBytes = CEphemerisRecord::nValues * sizeof(double);  // 1
 // the date in its last bits.
 bool HoldsStep(double jd, double jd0, int k) { return std::fabs(jd - (jd0 + k * 0.125)) <= 1.0e-6; }
 
+// Each value's range, wide around what the Moon and Sun do in the years
+// files are made for; a value outside it comes from a damaged file.
+// Angles that go round may lie within two turns either way.
+struct ValueRange {
+    int index;
+    double low, high;
+};
+constexpr double kTurns = 4.0 * 3.14159265358979323846;
+constexpr double kRightAngle = 3.14159265358979323846 / 2.0;
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr ValueRange kRanges[] = {
+    {CEphemerisRecord::nMoonRightAscension, -kTurns, kTurns},
+    {CEphemerisRecord::nMoonDeclination, -kRightAngle, kRightAngle},
+    {CEphemerisRecord::nMoonParallax, 0.8 * kDegree, 1.1 * kDegree},  // 0.90 to 1.03
+    {CEphemerisRecord::nMoonLongitude, -kTurns, kTurns},
+    {CEphemerisRecord::nMoonLatitude, -kRightAngle, kRightAngle},
+    {CEphemerisRecord::nLibrationLongitude, -20.0 * kDegree, 20.0 * kDegree},  // about 8
+    {CEphemerisRecord::nLibrationLatitude, -20.0 * kDegree, 20.0 * kDegree},   // about 7
+    {CEphemerisRecord::nMoonRotationAngle, -kTurns, kTurns},
+    {CEphemerisRecord::nSunTheta, -kTurns, kTurns},
+    {CEphemerisRecord::nSunRightAscension, -kTurns, kTurns},
+    {CEphemerisRecord::nSunDeclination, -kRightAngle, kRightAngle},
+    {CEphemerisRecord::nSunDistance, 0.9, 1.1},  // AU; 0.983 to 1.017
+    {CEphemerisRecord::nSunLongitude, -kTurns, kTurns},
+    {CEphemerisRecord::nSunLatitude, -kRightAngle, kRightAngle},
+    {CEphemerisRecord::nMeanObliquity, 20.0 * kDegree, 27.0 * kDegree},  // 22.1 to 24.5
+    {CEphemerisRecord::nNutationLongitude, -0.2 * kDegree, 0.2 * kDegree},  // 17"
+    {CEphemerisRecord::nNutationObliquity, -0.2 * kDegree, 0.2 * kDegree},  // 10"
+    {CEphemerisRecord::nSiderealTime, -kTurns, kTurns},
+};
+static_assert(std::size(kRanges) == CEphemerisRecord::nValues - 1, "every value but the date has a range");
+
+// NaN fails every comparison and so is out of range too.
+bool HoldsPhysicalValues(const double* record)
+{
+    for (const ValueRange& range : kRanges)
+        if (!(record[range.index] >= range.low && record[range.index] <= range.high))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 BOOL CMonthlyEphemeris::ReadMonthFile(double (*values)[CEphemerisRecord::nValues], int* pCount) const
@@ -92,6 +134,8 @@ BOOL CMonthlyEphemeris::ReadMonthFile(double (*values)[CEphemerisRecord::nValues
                     return FALSE;
             }
             if (!HoldsStep(record[CEphemerisRecord::nJulianDate], jd0, k))
+                return FALSE;
+            if (values && !HoldsPhysicalValues(record))
                 return FALSE;
         }
     } catch (const CException&) {

@@ -23,6 +23,10 @@ public:
     // 8 x (31 + 2) + 1: the records of a 31-day month.
     static constexpr int nMaxRecords = 265;
 
+    // The years month files are made for: 1..8000 AD and 1..4000 BC (era 0
+    // AD, 1 BC).
+    static constexpr int LastYear(int era) { return era == 0 ? 8000 : 4000; }
+
     // Every field zero, no folder, no list.
     CMonthlyEphemeris();
     CMonthlyEphemeris(const CMonthlyEphemeris&) = delete;
@@ -36,7 +40,9 @@ public:
     // m_nEra), its count word is n and record 0 holds that month's JD0.
     BOOL MonthFileExists() const;
     // The whole test of the month file: as MonthFileExists, and every record
-    // k holds JD0 + k x 0.125 and only finite values. Changes nothing.
+    // k holds JD0 + k x 0.125 and only finite values inside their physical
+    // ranges (a parallax of 0 or a right ascension of 1e300 is damage).
+    // Changes nothing.
     BOOL IsMonthFileSound() const;
     // TRUE when a file (not a folder) stands at m_szFileName, sound or not.
     BOOL MonthFileFound() const;

@@ -5,9 +5,9 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/DeltaTime.h"
@@ -18,6 +18,7 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
+#include "platform/core/SafeFile.h"
 #include "predictions/MonthFileWriter.h"
 #include "registry/StationCountries.h"
 #include "shared/SharedConstants.h"
@@ -34,14 +35,24 @@ const char* const kUsage =
     "                      [--graze-unit km|deg|arcmin|miles]\n"
     "                      [--grazes-only] [--eclipses-only] [--no-stars] [--no-planets]\n"
     "                      [--delta-t SECONDS] [--limb off|watts|moonlimb]\n"
-    "Longitude east positive. --graze-distance and --graze-interval are in the\n"
-    "graze unit, arc minutes unless --graze-unit names another (a new document's\n"
-    "graze distance is 100 arc minutes, 185.5 km).\n"
+    "Longitude east positive; years 4000 BC (-4000) to 8000 AD.\n"
+    "--graze-distance and --graze-interval are in the graze unit, arc minutes\n"
+    "unless --graze-unit names another (a new document's graze distance is\n"
+    "100 arc minutes, 185.5 km); the distance is at most 1000 km (621 miles,\n"
+    "8.98 deg, 539 arcmin) and gives 3 to 2000 graze points.\n"
     "--delta-t takes what the Delta Time dialog takes: above 0, at most 20000 s;\n"
     "without it Delta T comes from the DeltaTime.dat beside the program, or\n"
     "from the table built in when that file is missing or refused.\n"
     "Month files missing from DIR are written there;\n"
     "limb data files are looked for in DIR too.\n";
+
+std::string FileFailure(const std::string& path, const CFileException& failure)
+{
+    std::string text = "cannot write " + path;
+    if (failure.m_lOsError > 0)
+        text += std::string(": ") + std::strerror(static_cast<int>(failure.m_lOsError));
+    return text + "; an old file there is kept as it was";
+}
 
 bool ParseNumber(const std::string& text, double* value)
 {
@@ -87,6 +98,22 @@ bool Choice(const std::string& text, std::initializer_list<const char*> words, i
         }
         ++i;
     }
+    return false;
+}
+
+// The largest graze distance in each unit (km, miles, degrees, arc
+// minutes), as the Prediction Filter dialog takes it; the engine searches
+// 3 to 2000 graze points.
+constexpr double kMaxGrazeDistance[] = {1000.0, 621.0, 8.98, 539.0};
+constexpr double kMinGrazePoints = 3.0, kMaxGrazePoints = 2000.0;
+
+// Replaces the file at path by text, whole or not at all.
+bool WriteOutput(const std::string& path, const std::string& text, std::string* error)
+{
+    CFileException failure;
+    if (platform::WriteWholeFile(CString(path.c_str()), text.data(), text.size(), &failure))
+        return true;
+    *error = FileFailure(path, failure);
     return false;
 }
 
@@ -186,6 +213,13 @@ bool ParsePredictionRunOptions(const std::vector<std::string>& args, PredictionR
             *error = "bad value for " + name;
             return false;
         }
+        // Month files are made for these years only.
+        const int* date = name == "--from" ? o.m_anFrom : name == "--to" ? o.m_anTo : nullptr;
+        if (date && date[1] > CMonthlyEphemeris::LastYear(date[0])) {
+            *error = "bad value for " + name + ": years run from " + std::to_string(CMonthlyEphemeris::LastYear(1)) +
+                     " BC to " + std::to_string(CMonthlyEphemeris::LastYear(0)) + " AD";
+            return false;
+        }
     }
     if (!haveLat || !haveLon || !haveFrom || !haveTo || !haveDir) {
         *error = "--lat, --lon, --from, --to and --ephemeris-dir are required";
@@ -193,6 +227,22 @@ bool ParsePredictionRunOptions(const std::vector<std::string>& args, PredictionR
     }
     if (!(JulianDate(o.m_anFrom) < JulianDate(o.m_anTo))) {
         *error = "--to must lie after --from";
+        return false;
+    }
+    // Unset values are a new document's: 100 arc minutes at 1.
+    const int unit = o.m_nGrazeUnit >= 0 ? o.m_nGrazeUnit : 3;
+    const double distance = std::isnan(o.m_dGrazeDistance) ? 100.0 : o.m_dGrazeDistance;
+    const double interval = std::isnan(o.m_dGrazeInterval) ? 1.0 : o.m_dGrazeInterval;
+    if (!(distance > 0.0 && distance <= kMaxGrazeDistance[unit])) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", kMaxGrazeDistance[unit]);
+        *error = std::string("bad value for --graze-distance: above 0 and at most 1000 km (") + limit +
+                 " in this unit)";
+        return false;
+    }
+    const double points = interval > 0.0 ? std::trunc(distance * 2.0 / interval) : 0.0;
+    if (!(points >= kMinGrazePoints && points <= kMaxGrazePoints)) {
+        *error = "bad value for --graze-interval: the graze distance must give 3 to 2000 graze points";
         return false;
     }
     *options = o;
@@ -433,16 +483,24 @@ void CPredictionRun::WriteGrazeCsv(std::ostream& out) const
 
 bool CPredictionRun::SaveSet(const std::string& path, std::string* error)
 {
-    CFile file;
-    if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite)) {
-        *error = "cannot write " + path;
-        return false;
+    // Written whole beside the old file, as the program saves a document.
+    CSafeFile file;
+    CFileException failure;
+    if (file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite, &failure)) {
+        try {
+            CArchive ar(&file, CArchive::store);
+            m_set.Serialize(ar);
+            ar.Close();
+            file.Close();
+            return true;
+        } catch (const CFileException& e) {
+            failure = e;
+        } catch (const CException&) {
+            failure = CFileException(CFileException::generic, -1);
+        }
     }
-    CArchive ar(&file, CArchive::store);
-    m_set.Serialize(ar);
-    ar.Close();
-    file.Close();
-    return true;
+    *error = FileFailure(path, failure);
+    return false;
 }
 
 std::string CPredictionRun::CountersJson(double cpuSeconds, int unusableLimbFiles) const
@@ -510,22 +568,28 @@ int PredictionRunMain(const std::vector<std::string>& args, std::ostream& out, s
         ++unusableCount;
         start = end + 1;
     }
-    if (!options.m_strCsvFile.empty()) {
-        std::ofstream csv(options.m_strCsvFile, std::ios::binary);
-        run.WriteCsv(csv);
-        if (!csv) {
-            err << "prediction_run: cannot write " << options.m_strCsvFile << "\n";
-            return 1;
+    // Every output is tried and every failure told.
+    bool written = true;
+    auto tell = [&](bool ok) {
+        if (!ok) {
+            err << "prediction_run: " << error << "\n";
+            written = false;
         }
+    };
+    if (!options.m_strCsvFile.empty()) {
+        std::ostringstream csv;
+        run.WriteCsv(csv);
+        tell(WriteOutput(options.m_strCsvFile, csv.str(), &error));
     }
     if (!options.m_strGrazeCsvFile.empty()) {
-        std::ofstream csv(options.m_strGrazeCsvFile, std::ios::binary);
+        std::ostringstream csv;
         run.WriteGrazeCsv(csv);
+        tell(WriteOutput(options.m_strGrazeCsvFile, csv.str(), &error));
     }
-    if (!options.m_strSaveFile.empty() && !run.SaveSet(options.m_strSaveFile, &error)) {
-        err << "prediction_run: " << error << "\n";
+    if (!options.m_strSaveFile.empty())
+        tell(run.SaveSet(options.m_strSaveFile, &error));
+    if (!written)
         return 1;
-    }
     err << run.CountersJson(cpu, unusableCount) << "\n";
     (void)out;
     return 0;

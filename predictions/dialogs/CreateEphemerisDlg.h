@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/gui/Afx.h"
+#include "predictions/MonthlyEphemeris.h"
 
 // The years month files are made for: 1..8000 AD and 1..4000 BC (era 0 AD, 1 BC).
-inline int LastEphemerisYear(int era) { return era == 0 ? 8000 : 4000; }
+inline int LastEphemerisYear(int era) { return CMonthlyEphemeris::LastYear(era); }
 // A year as a running number: 1 AD = 1, 1 BC = 0, 2 BC = -1.
 inline int RunningYear(int year, int era) { return era == 0 ? year : 1 - year; }
 

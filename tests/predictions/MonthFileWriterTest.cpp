@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -157,6 +158,22 @@ TEST_F(MonthFileWriterTest, CalendarEndsAndALongMissingFolder)
         EXPECT_TRUE(std::isfinite(m_table.m_records[100].m_dValues[1]));
     }
     EXPECT_EQ(Path().string().substr(0, 120), folder);
+}
+
+// Every month the program writes passes the reader's whole test, its
+// values inside their physical ranges, from the month before 4000 BC to
+// 8000 AD; the months go round the calendar as the years go by.
+TEST_F(MonthFileWriterTest, EveryYearServedGivesASoundMonth)
+{
+    std::vector<std::tuple<int, int, int>> months = {{12, 4001, 1}, {1, 4000, 1}, {12, 8000, 0}};
+    for (int running = -3999, i = 0; running <= 8000; running += 250, ++i)
+        months.emplace_back(1 + i % 12, running > 0 ? running : 1 - running, running > 0 ? 0 : 1);
+    for (auto [month, year, era] : months) {
+        SetMonth(month, year, era);
+        ASSERT_EQ(WriteMonthFile(m_table), MonthWrite::Written) << m_table.m_szFileName;
+        EXPECT_TRUE(m_table.IsMonthFileSound()) << m_table.m_szFileName;
+        std::filesystem::remove(Path());
+    }
 }
 
 // A failed or stopped write leaves neither the month file nor a temporary

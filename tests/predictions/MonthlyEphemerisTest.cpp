@@ -19,6 +19,7 @@
 namespace {
 
 using month_test::RecordCount;
+using month_test::Value;
 using month_test::WriteMonthFile;
 
 double Radians(double degrees)
@@ -143,9 +144,9 @@ TEST_F(MonthlyEphemerisTest, February2000HoldsItsRecordsWithADayOfMarginOnEachSi
     EXPECT_EQ(PartsOf(m_table.m_records[0].m_dValues[0]), (std::array{0, 2000, 1, 31, 0}));
     EXPECT_EQ(PartsOf(m_table.m_records[248].m_dValues[0]), (std::array{0, 2000, 3, 2, 0}));
     // Every value lands at its index, in file order.
-    EXPECT_EQ(m_table.m_records[1].m_dValues[1], 101.0);
-    EXPECT_EQ(m_table.m_records[248].m_dValues[18], 24818.0);
-    EXPECT_EQ(m_table.m_current.m_dValues[12], 24812.0);
+    EXPECT_EQ(m_table.m_records[1].m_dValues[1], Value(1, 1, 0.0));
+    EXPECT_EQ(m_table.m_records[248].m_dValues[18], Value(248, 18, 0.0));
+    EXPECT_EQ(m_table.m_current.m_dValues[12], Value(248, 12, 0.0));
 }
 
 TEST_F(MonthlyEphemerisTest, AListedMonthShowsItsOwnRecordsAndSelectsTheFirst)
@@ -262,7 +263,33 @@ TEST_F(MonthlyEphemerisTest, AnUnsoundFileIsRefusedAndLeavesTheTableAsItWas)
         {"NaN", [&] { WriteMonthFile(march, 3, 2000, 0, n, n, 1.0e6); patchDouble(200, 7, std::nan("")); }, true},
         {"infinity", [&] { WriteMonthFile(march, 3, 2000, 0, n, n, 1.0e6); patchDouble(n - 1, 18, HUGE_VAL); }, true},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Finite values outside what the Moon and Sun can do are damage too.
+    struct OutOfRange {
+        const char* what;
+        int value;
+        double x;
+    };
+    const OutOfRange outOfRange[] = {
+        {"Sun's right ascension 1e300", CEphemerisRecord::nSunRightAscension, 1.0e300},
+        {"Moon's right ascension -1e9", CEphemerisRecord::nMoonRightAscension, -1.0e9},
+        {"Moon's parallax 0", CEphemerisRecord::nMoonParallax, 0.0},
+        {"Moon's parallax 2 degrees", CEphemerisRecord::nMoonParallax, Radians(2.0)},
+        {"Moon's declination 91 degrees", CEphemerisRecord::nMoonDeclination, Radians(91.0)},
+        {"Sun's distance -1 AU", CEphemerisRecord::nSunDistance, -1.0},
+        {"Sun's distance 5 AU", CEphemerisRecord::nSunDistance, 5.0},
+        {"obliquity 0", CEphemerisRecord::nMeanObliquity, 0.0},
+        {"nutation 1 degree", CEphemerisRecord::nNutationObliquity, Radians(1.0)},
+        {"libration 45 degrees", CEphemerisRecord::nLibrationLongitude, Radians(45.0)},
+        {"sidereal time 1e20", CEphemerisRecord::nSiderealTime, 1.0e20},
+    };
+    for (const OutOfRange& o : outOfRange)
+        all.push_back({o.what, [&march, &patchDouble, n, o] {
+                           WriteMonthFile(march, 3, 2000, 0, n, n, 1.0e6);
+                           patchDouble(150, o.value, o.x);
+                       },
+                       true});
+    for (const Case& c : all) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(march);
         c.make();
@@ -277,8 +304,8 @@ TEST_F(MonthlyEphemerisTest, AnUnsoundFileIsRefusedAndLeavesTheTableAsItWas)
         EXPECT_FALSE(loaded);
         EXPECT_TRUE(list.m_lines.empty());
         EXPECT_EQ(m_table.m_nCount, 249);
-        EXPECT_EQ(m_table.m_records[0].m_dValues[1], 1.0);
-        EXPECT_EQ(m_table.m_records[248].m_dValues[18], 24818.0);
+        EXPECT_EQ(m_table.m_records[0].m_dValues[1], Value(0, 1, 0.0));
+        EXPECT_EQ(m_table.m_records[248].m_dValues[18], Value(248, 18, 0.0));
         EXPECT_EQ(m_table.m_records[249].m_dValues[1], 0.0);
     }
 

@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/DeltaTime.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
+#include "platform/core/SafeFile.h"
 #include "shared/Messages.h"
 
 #include "tests/predictions/EngineTestSupport.h"
@@ -24,6 +31,81 @@ std::string ReadFile(const std::filesystem::path& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::set<std::string> FolderEntries(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A folder of its own for one test, gone afterwards.
+class RunFolder {
+public:
+    explicit RunFolder(const std::string& what)
+        : m_path(std::filesystem::temp_directory_path() /
+                 ("qel_prediction_run_" + what + "_" + std::to_string(getpid())))
+    {
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~RunFolder() { std::filesystem::remove_all(m_path); }
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+struct ChildResult {
+    int status = -1;    // exit status, -1 when it ended otherwise
+    int signal = 0;     // the signal that ended it
+    std::string error;  // its stderr
+};
+
+// prediction_run itself as a child under a file-size limit, with the
+// signal's default action as a shell would give it.
+ChildResult RunToolUnderFileSizeLimit(const std::vector<std::string>& args, rlim_t bytes)
+{
+    const std::string tool = std::string(QEL_BIN_DIR) + "/prediction_run";
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(tool.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipe[1], STDERR_FILENO);
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        rlimit limit{bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        ::execv(tool.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(pipe[1]);
+    ChildResult result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        result.error.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status))
+        result.status = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.signal = WTERMSIG(status);
+    return result;
 }
 
 }  // namespace
@@ -89,6 +171,150 @@ TEST(PredictionRun, BadOptionsGiveTheUsageAndStatus2)
         EXPECT_EQ(PredictionRunMain(args, out, err), 2) << (args.empty() ? "" : args.back());
         EXPECT_NE(err.str().find("usage: prediction_run"), std::string::npos);
     }
+}
+
+// Years beyond the month files and graze distances beyond 1000 km (or
+// that give no graze search) are refused with a message naming the option;
+// the limits themselves are taken.
+TEST(PredictionRun, YearsAndGrazeDistancesBeyondTheLimitsAreRefused)
+{
+    const std::vector<std::string> base = {"--lat", "52", "--lon", "5", "--ephemeris-dir", "x"};
+    struct Case {
+        std::vector<std::string> args;
+        const char* option;  // named in the message; null: taken
+    };
+    const Case cases[] = {
+        {{"--from", "2147483647-01-01", "--to", "2147483647-02-01"}, "--from"},
+        {{"--from", "8000-12-01", "--to", "8001-01-01"}, "--to"},
+        {{"--from", "-4001-12-01", "--to", "-4000-02-01"}, "--from"},
+        {{"--from", "-4000-01-01", "--to", "8000-12-31T23:59"}, nullptr},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "1e4"}, "--graze-distance"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "540"}, "--graze-distance"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "539"}, nullptr},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "1000.5", "--graze-unit", "km"},
+         "--graze-distance"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "1000", "--graze-unit", "km"}, nullptr},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-unit", "miles", "--graze-distance", "622"},
+         "--graze-distance"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-unit", "deg", "--graze-distance", "9"},
+         "--graze-distance"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "0"}, "--graze-distance"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "-5"}, "--graze-distance"},
+        // 10,780 or 0 graze points.
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "539", "--graze-interval", "0.1"},
+         "--graze-interval"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-interval", "0"}, "--graze-interval"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(args[args.size() - 1]);
+        PredictionRunOptions options;
+        std::string error;
+        EXPECT_EQ(ParsePredictionRunOptions(args, &options, &error), c.option == nullptr) << error;
+        if (c.option) {
+            EXPECT_EQ(error.rfind(std::string("bad value for ") + c.option, 0), 0u) << error;
+            std::ostringstream out, err;
+            EXPECT_EQ(PredictionRunMain(args, out, err), 2);
+        }
+    }
+}
+
+// An output that cannot be written whole is told on stderr with status 1;
+// the other outputs are still written, an old file is kept as it was and
+// no temporary file is left.
+TEST(PredictionRun, EveryOutputThatFailsIsToldAndKeepsTheOldFile)
+{
+    RunFolder folder("outputs");
+    const std::vector<std::string> base = {"--lat", "-33.9", "--lon", "151.2", "--from", "2024-05-10",
+                                           "--to", "2024-05-12", "--ephemeris-dir", engine_test::EphemerisDir()};
+    const std::string csv = (folder.Path() / "run.csv").string();
+    const std::string grazes = (folder.Path() / "grazes.csv").string();
+    const std::string saved = (folder.Path() / "run.qel").string();
+    auto withOutputs = [&](const std::string& csvFile, const std::string& grazeFile, const std::string& saveFile) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), {"--csv", csvFile, "--graze-csv", grazeFile, "--save", saveFile});
+        return args;
+    };
+    {
+        // The month files are there before any write fails.
+        std::ostringstream out, err;
+        ASSERT_EQ(PredictionRunMain(withOutputs(csv, grazes, saved), out, err), 0) << err.str();
+    }
+    const std::string newBytes[] = {ReadFile(csv), ReadFile(grazes), ReadFile(saved)};
+    const std::string outputs[] = {csv, grazes, saved};
+
+    // Each output to a device that takes nothing.
+    for (int i = 0; i < 3; ++i) {
+        std::string files[] = {csv, grazes, saved};
+        files[i] = "/dev/full";
+        std::ostringstream out, err;
+        EXPECT_EQ(PredictionRunMain(withOutputs(files[0], files[1], files[2]), out, err), 1) << i;
+        EXPECT_NE(err.str().find("prediction_run: cannot write /dev/full"), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find("\"steps\""), std::string::npos) << "no counters after a failure";
+    }
+
+    // A full disk after 20 bytes of each: every old file stays whole.
+    for (const std::string& file : outputs)
+        WriteFile(file, "old " + file + "\n");
+    {
+        const platform::ScopedSafeFileFault full(20);
+        std::ostringstream out, err;
+        EXPECT_EQ(PredictionRunMain(withOutputs(csv, grazes, saved), out, err), 1);
+        for (const std::string& file : outputs)
+            EXPECT_NE(err.str().find("prediction_run: cannot write " + file + ": " + std::strerror(ENOSPC)),
+                      std::string::npos)
+                << err.str();
+    }
+    for (const std::string& file : outputs)
+        EXPECT_EQ(ReadFile(file), "old " + file + "\n");
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"run.csv", "grazes.csv", "run.qel"}));
+
+    // Without a fault the old files are replaced whole.
+    std::ostringstream out, err;
+    ASSERT_EQ(PredictionRunMain(withOutputs(csv, grazes, saved), out, err), 0) << err.str();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ReadFile(outputs[i]), newBytes[i]) << outputs[i];
+}
+
+// The tool itself under a file-size limit: no signal ends it, each write
+// past the limit is told with status 1, the old CSV keeps its bytes and no
+// temporary file is left, neither beside the CSV nor in the ephemeris folder.
+TEST(PredictionRun, AFileSizeLimitIsToldAndLeavesNoCutFile)
+{
+    RunFolder folder("limit");
+    const std::filesystem::path csv = folder.Path() / "run.csv";
+    const std::vector<std::string> base = {"--lat", "-33.9", "--lon", "151.2", "--from", "2024-05-01",
+                                           "--to", "2024-05-20", "--filter", "none"};
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--ephemeris-dir", engine_test::EphemerisDir(), "--csv", csv.string()});
+    {
+        std::ostringstream out, err;
+        ASSERT_EQ(PredictionRunMain(args, out, err), 0) << err.str();
+        ASSERT_GT(std::filesystem::file_size(csv), 8192u) << "the new CSV must pass the limit";
+    }
+    const std::string old = std::string(9000, 'o') + "\n";
+    WriteFile(csv, old);
+    ChildResult result = RunToolUnderFileSizeLimit(args, 8192);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.status, 1) << result.error;
+    EXPECT_NE(result.error.find("cannot write " + csv.string() + ": " + std::strerror(EFBIG)), std::string::npos)
+        << result.error;
+    EXPECT_EQ(ReadFile(csv), old);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::set<std::string>{"run.csv"});
+
+    // A month file past the limit: the run stops there and says so.
+    const std::filesystem::path months = folder.Path() / "months";
+    std::filesystem::create_directories(months);
+    args = base;
+    args.insert(args.end(), {"--ephemeris-dir", months.string()});
+    result = RunToolUnderFileSizeLimit(args, 8192);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.status, 1) << result.error;
+    EXPECT_NE(result.error.find("prediction_run: cannot write " + (months / "042024AD.DAT").string()),
+              std::string::npos)
+        << result.error;
+    EXPECT_EQ(FolderEntries(months), std::set<std::string>{});
 }
 
 // Each row's last column is its graze line's text as the document stores it,

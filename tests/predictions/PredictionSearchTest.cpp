@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "catalogue/Astrolex.h"
 #include "predictions/DeltaT.h"
@@ -329,9 +331,22 @@ TEST(PredictionSearch, MissingOrWrongMonthIsNeverSearched)
     run->m_strEphemerisFolder = (folder.string() + "/").c_str();
     const double february = JulianDate(2024, 2, 1), march = JulianDate(2024, 3, 1);
 
-    for (bool standIn : {false, true}) {
-        if (standIn)
+    // February missing, then its own file with one value out of range, then
+    // March's file in its place.
+    for (const char* what : {"missing", "out of range", "stand-in"}) {
+        const bool standIn = std::string(what) == "stand-in";
+        std::filesystem::remove(folder / "022024AD.DAT");
+        if (standIn) {
             std::filesystem::copy_file(folder / "032024AD.DAT", folder / "022024AD.DAT");
+        } else if (std::string(what) == "out of range") {
+            std::filesystem::copy_file(std::filesystem::path(engine_test::EphemerisDir()) / "022024AD.DAT",
+                                       folder / "022024AD.DAT");
+            std::fstream file(folder / "022024AD.DAT", std::ios::in | std::ios::out | std::ios::binary);
+            const double ra = 1.0e300;
+            file.seekp(2 + 152 * 100 + 8 * CEphemerisRecord::nSunRightAscension);
+            file.write(reinterpret_cast<const char*>(&ra), sizeof ra);
+        }
+        SCOPED_TRACE(what);
         run->m_set.InitComputation();
         EXPECT_EQ(run->m_set.ComputePredictions(), 3);
         ASSERT_EQ(run->m_set.m_missingMonths.size(), 1u);
@@ -345,7 +360,8 @@ TEST(PredictionSearch, MissingOrWrongMonthIsNeverSearched)
             inFebruary += jd >= february + 0.5 && jd < march - 0.5;
         }
         EXPECT_GT(january, 0);
-        EXPECT_EQ(inFebruary, 0) << (standIn ? "March's file searched as February" : "a missing month searched");
+        EXPECT_EQ(inFebruary, 0) << "February searched";
+        EXPECT_EQ(run->m_set.m_counters.m_nMonthsSkipped, 1);
     }
 
     // The extra pass of a period ending on the 1st at 0 h goes unreported.
