@@ -9,8 +9,8 @@
 #include <functional>
 #include <utility>
 
+#include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,24 +20,28 @@ namespace qel_test {
 
 class ModalAnswer {
 public:
-    using Find = std::function<QWidget*()>;         // the window, while it is shown
-    using Answer = std::function<void(QWidget&)>;   // one try at answering it
-    using GiveUp = std::function<void(QWidget&)>;   // closes it past the deadline
+    using Find = std::function<QWidget*()>;        // the window, while it is shown
+    using Answer = std::function<void(QWidget&)>;  // one try at answering it
+    using GiveUp = std::function<void(QWidget&)>;  // closes it past the deadline
 
     ModalAnswer(Find find, Answer answer, std::chrono::milliseconds deadline = std::chrono::seconds(30),
                 GiveUp giveUp = Reject)
-        : m_find(std::move(find)), m_answer(std::move(answer)), m_giveUp(std::move(giveUp)),
-          m_deadline(deadline.count())
+        : m_find(std::move(find)), m_answer(std::move(answer)), m_giveUp(std::move(giveUp))
     {
-        m_clock.start();
         QObject::connect(&m_poll, &QTimer::timeout, [this]() { Poll(); });
         m_poll.start(20);
+        // A timer of its own: Qt does not fire the poll again while an
+        // answer waits in a box of its own, which this one closes.
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, [this]() { Deadline(); });
+        m_deadline.start(deadline);
+        QObject::connect(&m_closer, &QTimer::timeout, [this]() { Close(); });
     }
     ModalAnswer(const ModalAnswer&) = delete;
     ModalAnswer& operator=(const ModalAnswer&) = delete;
 
     // Still looking for the window, or for it to go.
-    bool Watching() const { return m_poll.isActive(); }
+    bool Watching() const { return m_poll.isActive() || m_closer.isActive(); }
 
     static void Reject(QWidget& w)
     {
@@ -50,41 +54,62 @@ public:
 private:
     void Poll()
     {
-        if (m_bBusy)  // an answer that runs an event loop of its own
-            return;
         QWidget* w = m_find();
         if (!w) {
             if (m_bSeen)
-                m_poll.stop();
-            else if (m_clock.elapsed() > m_deadline) {
-                m_poll.stop();
-                ADD_FAILURE() << "the modal window to answer never appeared";
-            }
+                Stop();
             return;
         }
         m_bSeen = true;
-        m_bBusy = true;
-        if (m_clock.elapsed() <= m_deadline) {
-            m_answer(*w);
-        } else {
-            if (!m_bGaveUp)
-                ADD_FAILURE() << "the modal window \"" << w->windowTitle().toStdString()
-                              << "\" was still open at the deadline";
-            m_bGaveUp = true;
-            m_giveUp(*w);  // again at every poll until it goes
+        m_answer(*w);
+    }
+
+    void Deadline()
+    {
+        m_poll.stop();
+        QWidget* w = m_find();
+        if (!w) {
+            if (!m_bSeen)
+                ADD_FAILURE() << "the modal window to answer never appeared";
+            Stop();
+            return;
         }
-        m_bBusy = false;
+        ADD_FAILURE() << "the modal window \"" << w->windowTitle().toStdString()
+                      << "\" was still open at the deadline";
+        Close();
+        m_closer.start(20);
+    }
+
+    // Again at every tick until it goes; first whatever box the answer
+    // opened on top of it.
+    void Close()
+    {
+        QWidget* w = m_find();
+        if (!w) {
+            Stop();
+            return;
+        }
+        QWidget* top = QApplication::activeModalWidget();
+        if (top && top != w)
+            Reject(*top);
+        else
+            m_giveUp(*w);
+    }
+
+    void Stop()
+    {
+        m_poll.stop();
+        m_deadline.stop();
+        m_closer.stop();
     }
 
     Find m_find;
     Answer m_answer;
     GiveUp m_giveUp;
-    qint64 m_deadline;
-    QElapsedTimer m_clock;
     QTimer m_poll;
+    QTimer m_deadline;
+    QTimer m_closer;
     bool m_bSeen = false;
-    bool m_bBusy = false;
-    bool m_bGaveUp = false;
 };
 
 }  // namespace qel_test
