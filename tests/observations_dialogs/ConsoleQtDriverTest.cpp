@@ -10,12 +10,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest/QTest>
 
 #include "ConsoleTestSupport.h"
 #include "observations/dialogs/NewObservationsDlg.h"
 #include "platform/gui/QtUiDriver.h"
+#include "tests/support/ModalAnswer.h"
 
 using namespace console_test;
 
@@ -64,23 +64,31 @@ TEST_F(ConsoleQtDriverTest, FindNextIsClickableWhileTheConsoleRunsModally)
     CNewObservationsDlg console;
     console.m_pDoc = &doc;
     int selectedAfterFind = -2;
+    bool tried = false;
     bool done = false;
-    QTimer::singleShot(0, [&]() {
-        QDialog* window = Window("New Observations");
-        ASSERT_NE(window, nullptr);
-        QTest::mouseClick(Button(window, "&Find"), Qt::LeftButton);
-        QDialog* find = Window("Find Occultation");
-        ASSERT_NE(find, nullptr);
-        ASSERT_NE(console.m_pFindDlg, nullptr);
-        find->findChild<QLineEdit*>()->setFocus();
-        QTest::keyClicks(find->findChild<QLineEdit*>(), "1002");
-        QTest::mouseClick(Button(find, "Find Next"), Qt::LeftButton);
-        selectedAfterFind = console.m_nPredictionIndex;
-        QTest::mouseClick(Button(window, "&OK"), Qt::LeftButton);
-        done = true;
-    });
-    // A failed step above leaves the console open: end it anyway.
-    QTimer::singleShot(10000, [&console]() { console.EndDialog(IDCANCEL); });
+    const auto consoleWindow = []() -> QWidget* { return Window("New Observations"); };
+    // A failed step below leaves the console open: the deadline ends it.
+    qel_test::ModalAnswer answer(
+        consoleWindow,
+        [&](QWidget& w) {
+            auto* window = static_cast<QDialog*>(&w);
+            if (tried) {  // the steps are taken once; OK again until it ends
+                QTest::mouseClick(Button(window, "&OK"), Qt::LeftButton);
+                return;
+            }
+            tried = true;
+            QTest::mouseClick(Button(window, "&Find"), Qt::LeftButton);
+            QDialog* find = Window("Find Occultation");
+            ASSERT_NE(find, nullptr);
+            ASSERT_NE(console.m_pFindDlg, nullptr);
+            find->findChild<QLineEdit*>()->setFocus();
+            QTest::keyClicks(find->findChild<QLineEdit*>(), "1002");
+            QTest::mouseClick(Button(find, "Find Next"), Qt::LeftButton);
+            selectedAfterFind = console.m_nPredictionIndex;
+            QTest::mouseClick(Button(window, "&OK"), Qt::LeftButton);
+            done = true;
+        },
+        std::chrono::seconds(10), [&console](QWidget&) { console.EndDialog(IDCANCEL); });
     const int result = console.DoModal();
     EXPECT_TRUE(done);
     EXPECT_EQ(result, IDOK);

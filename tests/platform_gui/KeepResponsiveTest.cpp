@@ -10,6 +10,7 @@
 
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
+#include "tests/support/ModalAnswer.h"
 
 namespace {
 
@@ -70,8 +71,18 @@ QPushButton* ButtonOf(const char* text)
     return nullptr;
 }
 
+QWidget* LongRunWindow()
+{
+    QPushButton* start = ButtonOf("&Start");
+    return start ? start->window() : nullptr;
+}
+
 void ClickWithMouse(QWidget* w)
 {
+    if (!w) {
+        ADD_FAILURE() << "no button to click";
+        return;
+    }
     const QPointF centre(w->width() / 2.0, w->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, centre, w->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -89,19 +100,24 @@ TEST_F(KeepResponsiveTest, OnlyTheDialogsCancelGetsThroughARun)
 {
     for (const bool byEscape : {false, true}) {
         CLongRunDlg dlg;
-        QTimer::singleShot(50, [byEscape]() {
+        bool scheduled = false;
+        qel_test::ModalAnswer answer(LongRunWindow, [byEscape, &scheduled](QWidget&) {
             // These fire inside the run, when it lets events through; timed
             // from its start, so that a slow start on a busy machine does
             // not make them all due at once.
-            QTimer::singleShot(100, []() { ClickWithMouse(ButtonOf("&Other")); });
-            QTimer::singleShot(250, [byEscape]() {
-                if (!byEscape) {
-                    ClickWithMouse(ButtonOf("&Cancel"));
-                    return;
-                }
-                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(ButtonOf("&Other"), &escape);
-            });
+            if (!scheduled) {
+                scheduled = true;
+                QTimer::singleShot(100, []() { ClickWithMouse(ButtonOf("&Other")); });
+                QTimer::singleShot(250, [byEscape]() {
+                    if (!byEscape) {
+                        ClickWithMouse(ButtonOf("&Cancel"));
+                        return;
+                    }
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    if (QPushButton* other = ButtonOf("&Other"))
+                        QApplication::sendEvent(other, &escape);
+                });
+            }
             ButtonOf("&Start")->click();
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL) << byEscape;
@@ -121,7 +137,7 @@ TEST_F(KeepResponsiveTest, EventsPassAtMostEveryHundredMilliseconds)
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&ticks]() { ++ticks; });
-    QTimer::singleShot(20, [&ticker]() {
+    qel_test::ModalAnswer answer(LongRunWindow, [&ticker](QWidget&) {
         ticker.start(0);
         ButtonOf("&Start")->click();
     });

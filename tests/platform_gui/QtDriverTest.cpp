@@ -7,17 +7,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/QtUiDriver.h"
 #include "platform/gui/demo/DemoDlg.h"
 #include "platform/gui/demo/DemoResources.h"
+#include "tests/support/ModalAnswer.h"
 
 namespace {
 
@@ -57,16 +58,14 @@ TEST_F(QtDriverTest, TimerKeepsTickingWhileARealMessageBoxIsOpen)
     wnd.Create();
     wnd.SetTimer(1, 20);
     // The box is answered once the timer has ticked a few times under it.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&wnd]() {
-        auto* box = Find<QMessageBox>();
-        if (box && wnd.m_ticks >= 4) {
-            EXPECT_EQ(box->windowTitle(), "Selvarin");
-            box->button(QMessageBox::Ok)->click();
+    qel_test::ModalAnswer closer(Find<QMessageBox>, [&wnd](QWidget& w) {
+        auto& box = static_cast<QMessageBox&>(w);
+        if (wnd.m_ticks >= 4) {
+            EXPECT_EQ(box.windowTitle(), "Selvarin");
+            box.button(QMessageBox::Ok)->click();
         }
     });
-    closer.start(30);
-    while (wnd.m_nAnswer == 0)
+    while (wnd.m_nAnswer == 0 && closer.Watching())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(wnd.m_nAnswer, IDOK);
     EXPECT_GE(wnd.m_nTicksWhileOpen, 3);
@@ -75,53 +74,57 @@ TEST_F(QtDriverTest, TimerKeepsTickingWhileARealMessageBoxIsOpen)
 
 TEST_F(QtDriverTest, ModalDialogAnswersKeysAndClicksThroughItsWidgets)
 {
-    CDemoDlg dlg;
-    QTimer::singleShot(100, []() {
-        auto* d = Find<QDialog>();
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->windowTitle(), "Demonstration");
-        // Type into the first field as a user would, then press Enter.
-        auto* edit = d->findChildren<QLineEdit*>().value(0);
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
-        QApplication::sendEvent(edit, &press);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(edit, &enter);
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_nCount, 8);
-
-    CDemoDlg cancelled;
-    QTimer::singleShot(100, []() {
-        auto* d = Find<QDialog>();
-        ASSERT_NE(d, nullptr);
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(d, &esc);
-    });
-    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    {
+        CDemoDlg dlg;
+        qel_test::ModalAnswer answer(Find<QDialog>, [](QWidget& d) {
+            EXPECT_EQ(d.windowTitle(), "Demonstration");
+            // Type into the first field as a user would, then press Enter.
+            auto* edit = d.findChildren<QLineEdit*>().value(0);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->selectAll();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_nCount, 8);
+    }
+    {
+        CDemoDlg cancelled;
+        qel_test::ModalAnswer answer(Find<QDialog>, [](QWidget& d) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&d, &esc);
+        });
+        EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    }
 }
 
 // Qt's own file dialog, answered as its user answers it: the name it
 // proposed is noted, the chosen file selected and the dialog accepted.
-void AnswerFileDialog(const QString& chosen, QString& proposed)
+QFileDialog* VisibleFileDialog()
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, chosen, &proposed]() {
-        QFileDialog* d = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible())
-                d = f;
-        if (!d)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        proposed = d->selectedFiles().value(0);
-        d->selectFile(chosen);
-        static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
-    });
-    poll->start(20);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+qel_test::ModalAnswer::Answer AnswerFileDialog(const QString& chosen, QString& proposed)
+{
+    return [chosen, &proposed, noted = false](QWidget& w) mutable {
+        auto& d = static_cast<QFileDialog&>(w);
+        if (!noted)
+            proposed = d.selectedFiles().value(0);
+        noted = true;
+        d.selectFile(chosen);
+        // Qt leaves the name field as it is while the field has the focus.
+        auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+        if (name && name->text() != QFileInfo(chosen).fileName())
+            name->setText(chosen);
+        static_cast<QDialog&>(d).accept();  // as the dialog's own button does
+    };
 }
 
 // A file name is the file system's bytes both ways, whatever its script:
@@ -139,23 +142,26 @@ TEST_F(QtDriverTest, FileDialogsCarryNamesInAnyScriptAsTheirBytes)
 
         CString path;
         QString proposed;
-        AnswerFileDialog(shown, proposed);
-        ASSERT_TRUE(qt.FileDialog(TRUE, path, "Open")) << name;
+        {
+            qel_test::ModalAnswer answer(VisibleFileDialog, AnswerFileDialog(shown, proposed));
+            ASSERT_TRUE(qt.FileDialog(TRUE, path, "Open")) << name;
+        }
         EXPECT_EQ(std::string(path.c_str()), bytes);
 
         // Save As proposes the document's own name and keeps it.
-        AnswerFileDialog(shown + ".new", proposed);
-        ASSERT_TRUE(qt.FileDialog(FALSE, path, "Save As")) << name;
+        {
+            qel_test::ModalAnswer answer(VisibleFileDialog, AnswerFileDialog(shown + ".new", proposed));
+            ASSERT_TRUE(qt.FileDialog(FALSE, path, "Save As")) << name;
+        }
         EXPECT_EQ(proposed, shown);
         EXPECT_EQ(std::string(path.c_str()), bytes + ".new");
 
         // A message box names the file as the title bar does.
         QString text;
-        QTimer::singleShot(50, [&text]() {
-            auto* box = Find<QMessageBox>();
-            ASSERT_NE(box, nullptr);
-            text = box->text();
-            box->button(QMessageBox::No)->click();
+        qel_test::ModalAnswer answer(Find<QMessageBox>, [&text](QWidget& w) {
+            auto& box = static_cast<QMessageBox&>(w);
+            text = box.text();
+            box.button(QMessageBox::No)->click();
         });
         EXPECT_EQ(AfxMessageBox(CString("Save changes to ") + bytes.c_str() + "?", MB_YESNOCANCEL), IDNO);
         EXPECT_EQ(text, "Save changes to " + shown + "?");
