@@ -477,8 +477,9 @@ TEST_F(NewPredictionsDlgTest, HeadingsStandOverColumnsAsWideAsTheirWidestEntry)
             ASSERT_EQ(row.size(), 3u);
             for (std::size_t i = 0; i < row.size(); ++i) {
                 EXPECT_NEAR(headings[i], row[i].left, 2) << i;
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_LT(row[i - 1].inkRight, row[i].left) << i;
+                }
             }
             EXPECT_LE(row[2].inkRight, viewRight);
             stations.push_back(row[2].text.trimmed());
