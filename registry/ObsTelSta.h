@@ -8,10 +8,6 @@ class CObserver;
 class CStation;
 class CTelescope;
 
-// Tab stops (dialog units from the row's left edge) that line up the
-// observer, telescope and station columns of m_strLine in the lists.
-inline constexpr int g_anCombinationTabStops[] = {100, 210};
-
 // One derived observer-telescope-station combination; it owns nothing.
 class CObsTelSta : public CObject {
     DECLARE_SERIAL(CObsTelSta)

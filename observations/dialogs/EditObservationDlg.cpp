@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "app/QelDoc.h"
 #include "common/Common.h"
@@ -15,6 +16,7 @@
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "registry/ObsTelSta.h"
 #include "registry/TimingMethod.h"
+#include "registry/dialogs/settings/CombinationColumns.h"
 
 namespace {
 
@@ -183,8 +185,9 @@ void CEditObservationDlg::Initialise()
 
     if (auto* setup = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_EO_SETUP)))) {
         setup->ResetContent();
-        setup->SetTabStops(2, g_anCombinationTabStops);
         const CSettings& settings = m_pDoc->m_settings;
+        const std::vector<int> stops = CombinationTabStops(settings);
+        setup->SetTabStops(static_cast<int>(stops.size()), stops.data());
         for (POSITION pos = settings.m_combinations.GetHeadPosition(); pos != nullptr;)
             setup->AddString(settings.m_combinations.GetNext(pos)->m_strLine);
     }

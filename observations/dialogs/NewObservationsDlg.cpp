@@ -11,6 +11,7 @@
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/ObservationDetailsDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "observations/dialogs/ObservationListColumns.h"
 #include "observations/dialogs/WarningDlg.h"
 #include "predictions/Prediction.h"
 #include "predictions/dialogs/GrazeEventsDlg.h"
@@ -26,15 +27,10 @@ constexpr UINT kWarningTick = 500;  // ms
 constexpr const char* kPredictionHeader =
     "Date          Time      A   P       XZ       Mag         Alt             Az          Sun          Cusp        "
     "Phase    Aperture";
-constexpr const char* kObservationHeader =
-    "Date            Time               dT          Acc              XZ       Mag          Phenomenon           "
-    "Certainty";
-
-// Tab stops (dialog units) that put the columns of the rows under the words
-// of the headers; the first of the predictions leaves room for the date,
-// time, accuracy, phenomenon and a five-digit XZ number before it.
+// Tab stops (dialog units) that put the columns of the prediction rows under
+// the words of the header; the first leaves room for the date, time, accuracy,
+// phenomenon and a five-digit XZ number before it.
 constexpr int kPredictionTabs[] = {124, 151, 185, 213, 247, 280, 309};
-constexpr int kObservationTabs[] = {88, 116, 157, 180, 215, 281};
 
 constexpr const char* kNoNumber = "     ";
 
@@ -77,7 +73,7 @@ void CNewObservationsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.Caption("New Observations").Size(361, 233);
     t.GroupBox("Predictions", IDC_STATIC, 4, 2, 353, 110);
     t.LText("Pred Nr", IDC_NO_PREDICTION_NUMBER, 10, 12, 40, 8);
-    t.LText(kPredictionHeader, IDC_STATIC, 11, 22, 344, 8);
+    t.LText(kPredictionHeader, IDC_STATIC, 8 + platform::gui::kListTextInset, 22, 344, 8);
     t.ListBox(IDC_NO_PREDICTION_LIST, 8, 31, 345, 60, kListStyle);
     t.PushButton("&Warning", IDC_NO_WARNING, 8, 94, 48, 14);
     t.PushButton("L&ast", IDC_NO_LAST, 60, 94, 48, 14);
@@ -85,7 +81,7 @@ void CNewObservationsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.PushButton("&Details", IDC_NO_PREDICTION_DETAILS, 164, 94, 48, 14);
     t.GroupBox("Observations", IDC_STATIC, 4, 114, 353, 97);
     t.LText("Obs Nr", IDC_NO_OBSERVATION_NUMBER, 10, 124, 40, 8);
-    t.LText(kObservationHeader, IDC_STATIC, 11, 134, 344, 8);
+    t.LText(g_szObservationListHeading, IDC_STATIC, 8 + platform::gui::kListTextInset, 134, 344, 8);
     t.ListBox(IDC_NO_OBSERVATION_LIST, 8, 143, 345, 47, kListStyle);
     t.PushButton("&New", IDC_NO_NEW, 8, 193, 48, 14);
     t.PushButton("&Edit", IDC_NO_EDIT, 60, 193, 48, 14);
@@ -149,7 +145,7 @@ BOOL CNewObservationsDlg::OnInitDialog()
     CPredictions& set = m_pDoc->m_predictions;
     CListBox& predictions = PredictionList();
     predictions.SetTabStops(static_cast<int>(std::size(kPredictionTabs)), kPredictionTabs);
-    ObservationList().SetTabStops(static_cast<int>(std::size(kObservationTabs)), kObservationTabs);
+    ObservationList().SetTabStops(g_nObservationListTabs, g_anObservationListTabs);
 
     FillObservationList();
     m_bFutureExists = set.SelectFirstFuture(1) != 0;

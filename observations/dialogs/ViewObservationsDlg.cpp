@@ -3,6 +3,7 @@
 #include "app/QelDoc.h"
 #include "observations/dialogs/ObservationDetailsDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "observations/dialogs/ObservationListColumns.h"
 #include "predictions/dialogs/PredictionDetailsDlg.h"
 #include "predictions/dialogs/StatisticsDlg.h"
 
@@ -18,9 +19,7 @@ CViewObservationsDlg::CViewObservationsDlg(CWnd* pParentWnd) : CDialog(IDD_VIEW_
 void CViewObservationsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("View Observations").Size(361, 227);
-    t.LText("Date             Time               dT          Acc              XZ       Mag          "
-            "Phenomenon           Certainty",
-            IDC_STATIC, 7, 7, 347, 8);
+    t.LText(g_szObservationListHeading, IDC_STATIC, 7 + platform::gui::kListTextInset, 7, 345, 8);
     t.ListBox(IDC_VO_LIST, 7, 18, 347, 180, LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP);
     t.PushButton("&Details", IDC_VO_DETAILS, 7, 206, 60, 14, WS_GROUP);
     t.PushButton("&Prediction", IDC_VO_PREDICTION, 73, 206, 60, 14);
@@ -41,7 +40,7 @@ BOOL CViewObservationsDlg::OnInitDialog()
         return result;
     }
     CListBox* rows = List();
-    rows->SetTabStops();
+    rows->SetTabStops(g_nObservationListTabs, g_anObservationListTabs);
     for (POSITION pos = list.m_list.GetHeadPosition(); pos != nullptr;)
         rows->AddString(static_cast<CObservation*>(list.m_list.GetNext(pos))->m_strListLine);
     if (list.m_nCurrent < 0)

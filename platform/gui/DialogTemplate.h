@@ -111,4 +111,11 @@ bool BuildRegisteredTemplate(UINT nIDTemplate, CDialogTemplate& t);
 // Pixels of dialog units in our dialog font.
 int DluToPixelsX(int dlu);
 int DluToPixelsY(int dlu);
+// From a list box's left edge to where its rows' text starts (border and
+// margin), in dialog units: a heading over the list stands this far in.
+inline constexpr int kListTextInset = 2;
+// Tab stops (dialog units) for rows of tab-separated columns, each column as
+// wide as its widest piece in the dialog font: past its padding blanks, and
+// gap units past its last mark.
+std::vector<int> TabStopsToFit(const std::vector<CString>& rows, int gap);
 }  // namespace platform::gui

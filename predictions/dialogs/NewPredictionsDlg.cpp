@@ -20,6 +20,7 @@
 #include "registry/Station.h"
 #include "registry/Telescope.h"
 #include "registry/dialogs/settings/CalendarDlg.h"
+#include "registry/dialogs/settings/CombinationColumns.h"
 #include "registry/dialogs/settings/MaximumPeriodDlg.h"
 #include "registry/dialogs/settings/TimeZoneDlg.h"
 #include "shared/Messages.h"
@@ -110,9 +111,11 @@ void CNewPredictionsDlg::OnBuildTemplate(CDialogTemplate& t)
     }
 
     t.GroupBox("Observer, Telescope and Station", IDC_STATIC, 7, 74, 322, 106, WS_GROUP);
-    t.LText("Observer", IDC_STATIC, 16, 86, 90, 8);
-    t.LText("Telescope", IDC_STATIC, 16 + g_anCombinationTabStops[0], 86, 100, 8);
-    t.LText("Station", IDC_STATIC, 16 + g_anCombinationTabStops[1], 86, 90, 8);
+    m_anTabStops = CombinationTabStops(m_pDoc->m_settings);
+    const int left = 13 + platform::gui::kListTextInset;
+    t.LText("Observer", IDC_STATIC, left, 86, m_anTabStops[0], 8);
+    t.LText("Telescope", IDC_STATIC, left + m_anTabStops[0], 86, m_anTabStops[1] - m_anTabStops[0], 8);
+    t.LText("Station", IDC_STATIC, left + m_anTabStops[1], 86, 60, 8);
     t.ListBox(IDC_NP_COMBINATIONS, 13, 96, 310, 78,
               LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP);
 
@@ -155,7 +158,7 @@ BOOL CNewPredictionsDlg::OnInitDialog()
     CDialog::OnInitDialog();
 
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NP_COMBINATIONS));
-    list->SetTabStops(2, g_anCombinationTabStops);
+    list->SetTabStops(static_cast<int>(m_anTabStops.size()), m_anTabStops.data());
     const CSettings& settings = m_pDoc->m_settings;
     for (POSITION pos = settings.m_combinations.GetHeadPosition(); pos != nullptr;)
         list->AddString(settings.m_combinations.GetNext(pos)->m_strLine);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/gui/Afx.h"
 
 class CObsTelSta;
@@ -68,4 +70,7 @@ private:
     // switch as the check box shows it.
     void FollowSwitch(UINT nSwitch, UINT nButton, BOOL bFocus);
     void Refuse(const char* message, UINT nFocus);
+
+    // The combinations' columns, fitted to them when the dialog is built.
+    std::vector<int> m_anTabStops;
 };

@@ -19,7 +19,7 @@ CSelectGrazesDlg::CSelectGrazesDlg(CWnd* pParentWnd) : CDialog(IDD_SELECT_GRAZES
 void CSelectGrazesDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Select Grazes").Size(470, 230);
-    t.LText(g_strPredictionListHeading, IDC_SG_HEADER, 9, 7, 454, 8);
+    t.LText(g_strPredictionListHeading, IDC_SG_HEADER, 7 + platform::gui::kListTextInset, 7, 454, 8);
     t.ListBox(IDC_SG_LIST, 7, 17, 456, 184,
               LBS_NOTIFY | LBS_MULTIPLESEL | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP);
     t.PushButton("&Select All", IDC_SG_SELECT_ALL, 120, 209, 55, 14);

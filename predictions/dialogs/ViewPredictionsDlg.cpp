@@ -59,7 +59,7 @@ void CViewPredictionsDlg::OnBuildTemplate(CDialogTemplate& t)
         x += 57;
     }
     t.DefPushButton("&OK", IDOK, x, 7, 52, 14);
-    t.LText(g_strPredictionListHeading, IDC_VP_HEADER, 9, 28, 454, 8);
+    t.LText(g_strPredictionListHeading, IDC_VP_HEADER, 7 + platform::gui::kListTextInset, 28, 454, 8);
     t.ListBox(IDC_VP_LIST, 7, 38, 456, 205, LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP);
 }
 

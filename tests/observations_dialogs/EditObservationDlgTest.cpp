@@ -15,6 +15,7 @@
 #include "observations/dialogs/NewObservationsDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "platform/gui/DialogTemplate.h"
+#include "registry/dialogs/settings/CombinationColumns.h"
 #include "platform/gui/detail/WndState.h"
 #include "registry/ObsTelSta.h"
 
@@ -363,12 +364,14 @@ TEST_F(EditObservationDlgTest, SetupListShowsWholeLinesInColumns)
     doc_fixture::AddStation(doc, refractor, "Sonnenborgh Observatory, Utrecht  (UTR2)");
     doc_fixture::RebuildCombinations(doc);
     AddObservationAt(Evening());
-    Run(0, [](DialogDriver& d) {
+    const std::vector<int> stops = CombinationTabStops(doc.m_settings);
+    ASSERT_EQ(stops.size(), 2u);
+    Run(0, [&](DialogDriver& d) {
         ASSERT_EQ(d.Count(IDC_EO_SETUP), 3);
         auto* box = qobject_cast<QComboBox*>(d.Dialog().GetDlgItem(IDC_EO_SETUP)->GetState()->peer->Widget());
         ASSERT_NE(box, nullptr);
-        const std::vector<int> columns = {0, platform::gui::DluToPixelsX(g_anCombinationTabStops[0]) - 2,
-                                          platform::gui::DluToPixelsX(g_anCombinationTabStops[1]) - 2};
+        const std::vector<int> columns = {0, platform::gui::DluToPixelsX(stops[0]) - 2,
+                                          platform::gui::DluToPixelsX(stops[1]) - 2};
         const std::vector<std::vector<QString>> lines = {
             {"Jan Jansen", "20 cm Newton", "Utrecht"},
             {"Jan Jansen", "20 cm Newton", "Garden, Utrecht  (UTR1)"},

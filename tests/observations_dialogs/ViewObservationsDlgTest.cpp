@@ -1,6 +1,7 @@
 // View Observations: the row it opens on, the selection as the current
 // observation, and the dialogs it opens for the selected row.
 
+#include "DrawnText.h"
 #include "ObservationDialogTestSupport.h"
 #include "observations/dialogs/ObservationDetailsDlg.h"
 #include "observations/dialogs/ViewObservationsDlg.h"
@@ -133,3 +134,31 @@ TEST_F(ViewObservationsDlgTest, StatisticsAreThoseOfTheObservations)
 }
 
 }  // namespace
+
+// The heading's words stand over the columns of the rows: date, then the
+// tabbed dT, accuracy, XZ, magnitude, phenomenon and certainty.
+TEST_F(ViewObservationsDlgTest, HeadingStandsOverTheColumns)
+{
+    AddFive();
+    CObservations& list = doc.m_observations;
+    for (int i = 0; i < 5; ++i) {
+        list.m_pCurrent = list.GetAt(i);
+        list.BuildListLine();
+    }
+    Run([](DialogDriver& d) {
+        QWidget* dialog = d.Dialog().GetState()->peer->Widget();
+        auto* view = qobject_cast<QListView*>(d.Dialog().GetDlgItem(IDC_VO_LIST)->GetState()->peer->Widget());
+        ASSERT_NE(view, nullptr);
+        QLabel* heading = LabelStarting(dialog, "Date");
+        ASSERT_NE(heading, nullptr);
+        std::vector<int> words = WordLefts(heading, dialog);
+        ASSERT_EQ(words.size(), 8u);
+        words.erase(words.begin() + 1);  // "Time" is within the date's piece
+        const auto rows = RowsIn(view, dialog);
+        ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(rows[0].size(), words.size());
+        for (std::size_t i = 0; i < words.size(); ++i)
+            EXPECT_NEAR(words[i], rows[0][i].left, 2) << i;
+        d.Click(IDOK);
+    });
+}

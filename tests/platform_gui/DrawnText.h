@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QListView>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -13,6 +15,8 @@
 #include <QTextItem>
 #include <QTransform>
 #include <QWidget>
+
+#include "platform/gui/detail/WndState.h"
 
 // A piece of text that a widget drew: its baseline and where it starts and
 // ends, in the widget's pixels, and where its last mark ends (trailing blanks
@@ -137,4 +141,46 @@ inline std::vector<std::vector<DrawnText>> RowsScrolledRight(QListView* view)
     QScrollBar* bar = view->horizontalScrollBar();
     bar->setValue(bar->maximum());
     return TextRows(TextRecorder::Texts(view->viewport()));
+}
+
+// Where each word of a one-line label starts (words part at two or more
+// blanks), in the pixels of the widget `in`.
+inline std::vector<int> WordLefts(QLabel* label, QWidget* in)
+{
+    const std::vector<DrawnText> drawn = TextRecorder::Texts(label);
+    std::vector<int> lefts;
+    if (drawn.empty())
+        return lefts;
+    const QString text = drawn.front().text;
+    const QFontMetrics metrics(label->font());
+    const int origin = label->mapTo(in, QPoint(drawn.front().left, 0)).x();
+    static const QRegularExpression word("\\S+(?: \\S+)*");
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        lefts.push_back(origin + metrics.horizontalAdvance(text.left(it.next().capturedStart())));
+    return lefts;
+}
+
+// The rows a list shows, their pieces placed in the pixels of the widget `in`.
+inline std::vector<std::vector<DrawnText>> RowsIn(QListView* view, QWidget* in)
+{
+    QCoreApplication::processEvents();
+    view->doItemsLayout();
+    auto rows = TextRows(TextRecorder::Texts(view->viewport()));
+    const int dx = view->viewport()->mapTo(in, QPoint(0, 0)).x();
+    for (auto& row : rows)
+        for (DrawnText& t : row) {
+            t.left += dx;
+            t.right += dx;
+            t.inkRight += dx;
+        }
+    return rows;
+}
+
+// The dialog's label whose text starts so.
+inline QLabel* LabelStarting(QWidget* dialog, const QString& start)
+{
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->text().startsWith(start))
+            return label;
+    return nullptr;
 }

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#include <QLabel>
+#include <QListView>
+
+#include "DrawnText.h"
 #include "NewPredictionsTestSupport.h"
 #include "PredictionPeriodEntry.h"
 #include "SyntheticMonthFiles.h"
@@ -440,6 +444,49 @@ TEST_F(NewPredictionsDlgTest, WithoutACombinationItsButtonsAreDisabled)
     CNewPredictionsDlg dlg;
     dlg.m_pDoc = &empty;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+}  // namespace
+
+namespace {
+
+// A long observer name widens his column: the headings stand over the
+// columns, and the stations of two combinations that differ only there show
+// apart within the list.
+TEST_F(NewPredictionsDlgTest, HeadingsStandOverColumnsAsWideAsTheirWidestEntry)
+{
+    const doc_fixture::ObserverSetup longName =
+        doc_fixture::AddSetup(doc, "Johannes Theodorus van der Heijden", "Leiden");
+    doc_fixture::AddStation(doc, longName.telescope, "Zwolle");
+    doc_fixture::RebuildCombinations(doc);
+    Run([](DialogDriver& d) {
+        QWidget* dialog = d.Dialog().GetState()->peer->Widget();
+        auto* view = qobject_cast<QListView*>(d.Dialog().GetDlgItem(IDC_NP_COMBINATIONS)->GetState()->peer->Widget());
+        ASSERT_NE(view, nullptr);
+        std::vector<int> headings;
+        for (const char* heading : {"Observer", "Telescope", "Station"}) {
+            QLabel* label = LabelStarting(dialog, heading);
+            ASSERT_NE(label, nullptr) << heading;
+            headings.push_back(WordLefts(label, dialog).at(0));
+        }
+        const auto rows = RowsIn(view, dialog);
+        ASSERT_EQ(rows.size(), 3u);
+        const int viewRight = view->viewport()->mapTo(dialog, QPoint(view->viewport()->width(), 0)).x();
+        std::vector<QString> stations;
+        for (const auto& row : rows) {
+            ASSERT_EQ(row.size(), 3u);
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                EXPECT_NEAR(headings[i], row[i].left, 2) << i;
+                if (i > 0) {
+                    EXPECT_LT(row[i - 1].inkRight, row[i].left) << i;
+                }
+            }
+            EXPECT_LE(row[2].inkRight, viewRight);
+            stations.push_back(row[2].text.trimmed());
+        }
+        EXPECT_EQ(stations, (std::vector<QString>{"Utrecht", "Leiden", "Zwolle"}));
+        d.Escape();
+    });
 }
 
 }  // namespace

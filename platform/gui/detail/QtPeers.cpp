@@ -35,14 +35,14 @@ namespace platform::gui::detail {
 
 bool HaveGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
-namespace {
-
 QFont DialogFont()
 {
     QFont f("Liberation Sans");
     f.setPixelSize(11);
     return f;
 }
+
+namespace {
 
 // Statics show "&" as a mnemonic mark: drop single ones, "&&" is one "&".
 QString StaticText(const CString& text)

@@ -4,12 +4,15 @@
 
 #include "platform/gui/detail/WndState.h"
 
+class QFont;
 class QWidget;
 
 namespace platform::gui::detail {
 
 // True when a Qt GUI application runs, so windows get widgets.
 bool HaveGui();
+// The font of dialogs and their controls.
+QFont DialogFont();
 
 // Builds the dialog's widget and its controls' widgets.
 void CreateDialogPeer(WndState* dialog, QWidget* parent);

@@ -1,5 +1,8 @@
 #include "platform/gui/detail/TabbedText.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
@@ -8,11 +11,10 @@
 
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/detail/QtPeers.h"
 
 namespace platform::gui::detail {
 namespace {
-
-constexpr int kLeftMargin = 2;
 
 // The first stop right of x; past the last fixed stop a tab still moves on.
 int NextStop(int x, const std::vector<int>& stops, std::size_t& next)
@@ -89,3 +91,46 @@ void DrawTabbedText(QPainter& painter, const QRect& rect, const QString& row, co
 }
 
 }  // namespace platform::gui::detail
+
+namespace platform::gui {
+
+std::vector<int> TabStopsToFit(const std::vector<CString>& rows, int gap)
+{
+    // Without a GUI every character is the dialog font's average, 4 units.
+    std::optional<QFontMetrics> metrics;
+    if (detail::HaveGui())
+        metrics.emplace(detail::DialogFont());
+    auto width = [&](const QString& text) {
+        return metrics ? metrics->horizontalAdvance(text) : DluToPixelsX(4 * static_cast<int>(text.size()));
+    };
+    // Per column: the widest piece as drawn, padding blanks and all, and the
+    // widest without them, which is to stay gap units clear of the next.
+    std::vector<int> drawn, ink;
+    for (const CString& row : rows) {
+        const QStringList parts = ToQString(row).split('\t');
+        if (drawn.size() < static_cast<std::size_t>(parts.size())) {
+            drawn.resize(static_cast<std::size_t>(parts.size()), 0);
+            ink.resize(drawn.size(), 0);
+        }
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            QString piece = parts[i];
+            const auto c = static_cast<std::size_t>(i);
+            drawn[c] = std::max(drawn[c], width(piece));
+            while (piece.endsWith(' '))
+                piece.chop(1);
+            ink[c] = std::max(ink[c], width(piece));
+        }
+    }
+    std::vector<int> stops;
+    int x = detail::kLeftMargin;
+    for (std::size_t i = 0; i + 1 < drawn.size(); ++i) {
+        int stop = stops.empty() ? 0 : stops.back();
+        while (DluToPixelsX(stop) <= x + drawn[i] || DluToPixelsX(stop) < x + ink[i] + DluToPixelsX(gap))
+            ++stop;
+        stops.push_back(stop);
+        x = DluToPixelsX(stop);
+    }
+    return stops;
+}
+
+}  // namespace platform::gui

@@ -14,6 +14,9 @@ class QRect;
 
 namespace platform::gui::detail {
 
+// Pixels from a row's left edge to its first column.
+inline constexpr int kLeftMargin = 2;
+
 // One piece of a row between tabs and where it starts, in pixels from the
 // row's left edge.
 struct TabColumn {
