@@ -15,6 +15,14 @@
 
 #define ASTROLEX_API __attribute__((visibility("default")))
 
+// The texts are exported as the class library's string by value, as callers
+// of the library expect them: clang's warning about a C++ return type under C
+// linkage says nothing here.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
 extern "C" {
 
 // The accessor that GetArrayIndex bisects over: XZ index -> value.
@@ -142,3 +150,7 @@ ASTROLEX_API CString GetConstellationName(int xzNumber, double ra, double dec);
 ASTROLEX_API CString GetStarString(int xzIndex);
 
 }  // extern "C"
+
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif

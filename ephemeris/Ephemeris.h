@@ -86,12 +86,22 @@ EPHEMERIS_API double GetPlanetMagnitude(int planet);
 
 // ---- Names and satellites ------------------------------------------------------
 
+// The names are exported as the class library's string by value, as callers
+// of the library expect them: clang's warning about a C++ return type under C
+// linkage says nothing here.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 // "Mercury" .. "Pluto"; an empty text for a number outside 0..7.
 EPHEMERIS_API CString GetPlanetName(int planet);
 // "Phobos" .. "Japetus"; an empty text for a number outside 0..10.
 EPHEMERIS_API CString GetSatelliteName(int satellite);
 // The name of the satellite's planet; an empty text outside 0..10.
 EPHEMERIS_API CString GetPlanetofSatelliteName(int satellite);
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 // A fixed visual magnitude; 20.0 outside 0..10.
 EPHEMERIS_API double GetSatelliteMagnitude(int satellite);
 // Satellites have no positions: always 0.0 (radians).

@@ -349,7 +349,7 @@ void CProfileFile::SetBytes(const CString& section, const CString& entry, const 
     if (range.first == npos) {
         if (!m_lines.empty() && !Trimmed(m_lines.back()).empty())
             m_lines.emplace_back();
-        m_lines.push_back("[" + EscapedKey(sectionName) + "]");
+        m_lines.push_back(std::string("[").append(EscapedKey(sectionName)).append("]"));
         m_lines.push_back(line);
         return;
     }

@@ -31,7 +31,7 @@ public:
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+        QObject::connect(&m_timer, &QTimer::timeout, []() {
             if (g_app)
                 g_app->OnIdle(0);
         });

@@ -67,9 +67,9 @@ CStarDetailsDlg::CStarDetailsDlg(CWnd* pParent) : CDialog(IDD_STAR_DETAILS, pPar
 void CStarDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Star Details").Size(372, 264);
-    const DWORD field = SS_SUNKEN;
+    constexpr DWORD field = SS_SUNKEN;
     // One labelled field a row; the source of the datum beside it when it has one.
-    auto row = [&t, field](const char* label, int y, UINT id, int cx, UINT sourceId = 0) {
+    auto row = [&t](const char* label, int y, UINT id, int cx, UINT sourceId = 0) {
         t.LText(label, IDC_STATIC, 13, y + 2, 66, 8);
         t.LText("", id, 82, y, cx, 11, field);
         if (sourceId != 0)

@@ -59,6 +59,13 @@ struct Entry {
     float deltaT;
 };
 
+// The bytes with the one at `at` changed.
+std::string WithByte(std::string bytes, std::size_t at, char value)
+{
+    bytes[at] = value;
+    return bytes;
+}
+
 // The entries as "DeltaTime.dat" holds them, count as given.
 std::string TableBytes(int count, std::initializer_list<Entry> entries)
 {
@@ -168,7 +175,7 @@ TEST_F(DeltaTimeTable, BrokenFilesGiveTheZeroTableAndStayUntouched)
          TableBytes(1, {{7, 2000, 64.0f}}).replace(30, 2, "\xD1\x02", 2)},
         {"huge element count", std::string("\x01\x00\xFF\xFF\xFF\xFF\xFF\x7F", 8)},
         {"a null entry", std::string("\x01\x00\x01\x00\x00\x00", 6)},
-        {"a null entry after a sound one", TableBytes(2, {{7, 2000, 64.09f}}).replace(2, 1, "\x02") + std::string(2, '\0')},
+        {"a null entry after a sound one", WithByte(TableBytes(2, {{7, 2000, 64.09f}}), 2, '\x02') + std::string(2, '\0')},
         // Values no real table holds: every date after them would get them.
         {"last value not a number", TableBytes(2, {{7, 2000, 64.09f}, {10, 2000, std::nanf("")}})},
         {"infinite value", TableBytes(2, {{7, 2000, 64.09f}, {10, 2000, HUGE_VALF}})},

@@ -305,9 +305,11 @@ TEST_F(LimbProfileView, EachSwitchRemovesOnlyItsOwnElement)
         EXPECT_TRUE(Missing(without, all).empty()) << c.name;
         for (const DrawRecord& r : removed)
             EXPECT_TRUE(c.own(r)) << c.name << ": " << Key(r);
-        for (const DrawRecord& r : without)
-            if (!c.member)  // landscape: only titles and curves stay
+        for (const DrawRecord& r : without) {
+            if (!c.member) {  // landscape: only titles and curves stay
                 EXPECT_FALSE(c.own(r)) << Key(r);
+            }
+        }
     }
 }
 

@@ -393,8 +393,9 @@ TEST(EventEvaluation, ARunWithObservationsLinksOnlyListedPredictions)
             EXPECT_TRUE(p->m_strLimb == g_strDarkLimb || p->m_strLimb == g_strBrightLimb ||
                         p->m_strLimb == g_strUmbraLimb);
             EXPECT_FALSE(p->m_strLine.IsEmpty());
-            if (p->m_pObservation)
+            if (p->m_pObservation) {
                 EXPECT_EQ(p->m_pObservation->m_pPrediction, p);
+            }
         }
         EXPECT_EQ(static_cast<int>(listed.size()), run->m_set.m_nCount);
         EXPECT_TRUE(run->m_set.m_pCurrent == nullptr || listed.count(run->m_set.m_pCurrent));
@@ -458,8 +459,9 @@ TEST(EventEvaluation, LimbHeightMovesDisappearancesEarlierAndReappearancesLater)
             const double sign = p->m_strPhenomenon == g_strDisappearence ? -1.0 : 1.0;
             EXPECT_NEAR(detail->m_dLimbCorrection, sign * expected, 1e-3 * expected) << p->m_strLine;
         }
-        if (present)
+        if (present) {
             EXPECT_GT(corrected, 10);
+        }
     }
     std::filesystem::remove_all(folder);
 }
@@ -503,8 +505,9 @@ TEST(EventEvaluation, LunarEclipseState)
         EXPECT_EQ(set.m_strEclipse, c.state) << c.name;
         EXPECT_EQ(set.m_bKeep, c.kept) << c.name;
         EXPECT_EQ(set.m_bInUmbra, c.inUmbra) << c.name;
-        if (c.nearFullMoon && c.moonRA < 1.0)
+        if (c.nearFullMoon && c.moonRA < 1.0) {
             EXPECT_GT(set.m_nShadowX, 200) << c.name << ": the Moon east of the axis";
+        }
         if (!c.inUmbra)
             continue;
         // In the umbra: limb text, cusp text and a minimum aperture of -2.

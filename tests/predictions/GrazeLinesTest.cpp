@@ -132,8 +132,9 @@ TEST(GrazeLines, GridSetUpByUnit)
         set.SetupGrazeGrid();
         ASSERT_TRUE(set.m_bGrazeGridValid);
         EXPECT_NEAR(set.m_dGrazeIntervalRadians, c.intervalRadians, 1e-15);
-        if (!std::isnan(c.centreLongitude))
+        if (!std::isnan(c.centreLongitude)) {
             EXPECT_NEAR(set.m_dGrazeCentreLongitude / kDeg, c.centreLongitude, 1e-12);
+        }
         // Geographic snapping: a whole multiple of the interval, the
         // latitude untouched (no RD conversion).
         const double multiples = set.m_dGrazeCentreLongitude / set.m_dGrazeIntervalRadians;

@@ -20,10 +20,13 @@ constexpr UINT kObservations = 101;
 class CConsoleStandIn : public CDialog, public CFindOccultationOwner {
 public:
     CConsoleStandIn() : CDialog(990) { Create(990); }
-    void OnSelchangePredictionList() override { handled.push_back("P" + std::to_string(List(kPredictions).GetCurSel())); }
+    void OnSelchangePredictionList() override
+    {
+        handled.push_back(std::string("P").append(std::to_string(List(kPredictions).GetCurSel())));
+    }
     void OnSelchangeObservationList() override
     {
-        handled.push_back("O" + std::to_string(List(kObservations).GetCurSel()));
+        handled.push_back(std::string("O").append(std::to_string(List(kObservations).GetCurSel())));
     }
     int OwnerMessageBox(LPCTSTR lpszText, UINT nType) override
     {

@@ -214,10 +214,12 @@ TEST_F(FindStarDlgTest, RightAscensionsFindTheFirstStarAboveThem)
         const double ra = (std::atoi(c.hour) + std::atoi(c.minute) / 60.0) * 15.0 * g_dPi / 180.0;
         ASSERT_GE(found, 1) << c.hour << " h " << c.minute << " m";
         EXPECT_GT(GetStarRightAscension(found), ra);
-        if (found > 1)
+        if (found > 1) {
             EXPECT_LE(GetStarRightAscension(found - 1), ra);
-        if (c.expected != 0)
+        }
+        if (c.expected != 0) {
             EXPECT_EQ(found, c.expected) << c.hour << " h " << c.minute << " m";
+        }
     }
     // The framework's range check keeps the dialog open on its field.
     Run(

@@ -97,8 +97,9 @@ TEST_F(PredictionFilterDlgTest, OkChecksTheGrazeDistanceAndInterval)
         });
         EXPECT_EQ(result, c.message ? IDCANCEL : IDOK);
         EXPECT_EQ(doc.m_predictions.m_nGrazePointCount, c.message ? -7 : c.points);
-        if (c.message == nullptr)
+        if (c.message == nullptr) {
             EXPECT_EQ(doc.m_predictions.m_nGrazeIntervalUnit, c.unit);
+        }
     }
 }
 

@@ -149,10 +149,14 @@ void WriteCharTable(TableWriter& w, const std::string& name, const std::vector<s
 std::string Thousands(long n)
 {
     // The way the program's texts write a count: "53.879".
-    std::string digits = std::to_string(n);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ".");
-    return digits;
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += '.';
+        text += digits[i];
+    }
+    return text;
 }
 
 int Run(const std::string& dataDir, const std::string& outDir)

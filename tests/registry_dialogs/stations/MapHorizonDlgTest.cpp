@@ -37,8 +37,9 @@ TEST_F(GuiTest, MapYearRunsFrom1900ToThisYear)
         });
         // The caller reads the members after OK only.
         EXPECT_EQ(c.accepted ? IDOK : IDCANCEL, dlg.DoModal());
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(c.year, dlg.m_nYear);
+        }
     }
 }
 
