@@ -1,6 +1,7 @@
 #include "output/ReportPages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
@@ -41,6 +42,14 @@ constexpr int kFrontRight = 13582;
 constexpr int kBackLeft = 1000;
 constexpr int kBackComments = 1330;
 constexpr int kBackRight = 15000;
+
+// The page's right margin: as far inside the printable area as kLeft.
+int PageRight(CDC& dc)
+{
+    CRect r(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    dc.DPtoLP(&r);
+    return std::max(r.left, r.right) - kLeft;
+}
 
 char FirstLetter(const CString& text) { return text.IsEmpty() ? ' ' : text[0]; }
 
@@ -87,11 +96,49 @@ public:
         m_pOld = m_dc.SelectObject(&m_normal);
     }
     ~Fonts() { m_dc.SelectObject(m_pOld); }
-    void Normal() { m_dc.SelectObject(&m_normal); }
-    void Small() { m_dc.SelectObject(&m_small); }
-    void Large() { m_dc.SelectObject(&m_large); }
+    void Normal() { Select(m_normal, -200); }
+    void Small() { Select(m_small, -150); }
+    void Large() { Select(m_large, -280); }
+    // Fields on one line each from x to right: in the current font when the
+    // widest fits, else all in one smaller size, so the page never cuts them
+    // and columns stay aligned.
+    void Fitted(int x, const std::vector<std::pair<int, CString>>& lines, int right)
+    {
+        const int room = right - x;
+        int width = 0;
+        for (const auto& line : lines)
+            width = std::max(width, m_dc.GetTextExtent(line.second).cx);
+        if (width <= room || room <= 0) {
+            for (const auto& [y, text] : lines)
+                m_dc.TextOut(x, y, text);
+            return;
+        }
+        CFont* current = m_pCurrent;
+        CFont smaller;
+        for (int height = static_cast<int>(static_cast<long long>(m_nHeight) * room / width);; ++height) {
+            // The font's rounding may leave it a little too wide.
+            smaller.DeleteObject();
+            Create(smaller, height);
+            m_dc.SelectObject(&smaller);
+            bool fits = true;
+            for (const auto& line : lines)
+                fits = fits && m_dc.GetTextExtent(line.second).cx <= room;
+            if (fits || height >= -1)
+                break;
+        }
+        for (const auto& [y, text] : lines)
+            m_dc.TextOut(x, y, text);
+        m_dc.SelectObject(current);
+    }
+    void Fitted(int x, int y, const CString& text, int right) { Fitted(x, {{y, text}}, right); }
 
 private:
+    void Select(CFont& font, int height)
+    {
+        m_dc.SelectObject(&font);
+        m_pCurrent = &font;
+        m_nHeight = height;
+    }
     static void Create(CFont& font, int height)
     {
         font.CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -100,6 +147,8 @@ private:
     CDC& m_dc;
     CFont m_normal, m_small, m_large;
     CFont* m_pOld = nullptr;
+    CFont* m_pCurrent = &m_normal;
+    int m_nHeight = -200;
 };
 
 int CReportPages::LineHeight(CDC& dc) const
@@ -359,6 +408,7 @@ void CReportPages::DrawFormFront(CDC& dc, Fonts& fonts, CFormEntry& form, const 
     static const CObserver noObserver;
     const CObserver& observer = form.m_pObserver ? *form.m_pObserver : noObserver;
     const CStation* firstStation = form.m_pStations[0];
+    const int right = PageRight(dc);
 
     CString place = CString(g_strFormTitle) + "  ";
     if (firstStation != nullptr) {
@@ -366,15 +416,16 @@ void CReportPages::DrawFormFront(CDC& dc, Fonts& fonts, CFormEntry& form, const 
             place += firstStation->m_strObservatory + ",  ";
         place += firstStation->m_strCity + ", " + firstStation->m_strCountry;
     }
-    dc.TextOut(kLeft, -600, place);
+    fonts.Fitted(kLeft, -600, place, right);
     const COrganisation& organisation = observer.m_organisation;
     const CString address = CString(g_strFormAddress) + "  " +
                             JoinAddress({organisation.m_strName, organisation.m_strAddress1,
                                          organisation.m_strAddress2, organisation.m_strAddress3},
                                         organisation.m_strCountry);
-    dc.TextOut(kLeft, -1000, address);
-    dc.TextOut(kLeft, -1400, g_strFormTelescopeTitles);
-
+    fonts.Fitted(kLeft, -1000, address, right);
+    // The set-up table is set smaller as a whole, so its columns stay under
+    // their titles.
+    std::vector<std::pair<int, CString>> table{{-1400, g_strFormTelescopeTitles}};
     for (int s = 0; s < CFormEntry::nSetups; ++s) {
         const CString letter = GetTelescopeLetter(s);
         if (s == 0)
@@ -408,8 +459,9 @@ void CReportPages::DrawFormFront(CDC& dc, Fonts& fonts, CFormEntry& form, const 
                 line.AppendFormat("%4.1f m     ", station.m_fHeight);
             line += station.m_strDatum;
         }
-        dc.TextOut(kLeft, -1800 - 400 * s, line);
+        table.emplace_back(-1800 - 400 * s, line);
     }
+    fonts.Fitted(kLeft, table, right);
 
     // The column ruler, cell by cell: 1..55, 73..78, S1..S3.
     fonts.Small();
@@ -493,6 +545,7 @@ void CReportPages::DrawFormBack(CDC& dc, Fonts& fonts, CFormEntry& form, const s
 {
     static const CObserver noObserver;
     const CObserver& observer = form.m_pObserver ? *form.m_pObserver : noObserver;
+    const int right = PageRight(dc);
 
     // The international centre's entry of the report address table.
     const ReportAddress& centre = ReportAddressTable[g_nInternationalAddressIndex];
@@ -511,20 +564,20 @@ void CReportPages::DrawFormBack(CDC& dc, Fonts& fonts, CFormEntry& form, const s
     if (!observer.m_strEmail.IsEmpty())
         text.AppendFormat(", E-mail: %s", observer.m_strEmail);
     text += " (observer)";
-    dc.TextOut(kBackLeft, y, text);
+    fonts.Fitted(kBackLeft, y, text, right);
     y -= 400;
     if (observer.m_strRecorder.IsEmpty())
         text = " b";
     else
         text.Format(" b  %s (recorder)", observer.m_strRecorder);
-    dc.TextOut(kBackLeft, y, text);
+    fonts.Fitted(kBackLeft, y, text, right);
 
     // Comment lines; the record is built first for its generated remarks.
     const int top = kGridTop - 3 * kRow;
     const char recorderLetter = observer.m_strRecorder.IsEmpty() ? ' ' : 'B';
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         BuildILOCRecord(0, r, *rows[r], ' ', recorderLetter, FALSE);
-        dc.TextOut(kBackComments, top - r * kRow, BuildObservationComment(rows[r]));
+        fonts.Fitted(kBackComments, top - r * kRow, BuildObservationComment(rows[r]), std::min(kBackRight, right));
     }
 
     fonts.Large();

@@ -4,6 +4,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/PrintInfo.h"
 #include "platform/gui/Printing.h"
+#include "platform/gui/detail/QtPeers.h"
 #include "platform/gui/detail/WndState.h"
 
 namespace platform::gui {
@@ -28,6 +29,44 @@ bool ButtonInSet(UINT type, int answer)
     case MB_YESNO: return answer == IDYES || answer == IDNO;
     case MB_RETRYCANCEL: return answer == IDRETRY || answer == IDCANCEL;
     default: return true;
+    }
+}
+bool Overlap(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Contains(const CRect& outer, const CRect& r)
+{
+    return r.left >= outer.left && r.right <= outer.right && r.top >= outer.top && r.bottom <= outer.bottom;
+}
+
+// A control on a group box must stand inside its frame, clear of its title,
+// as the user sees them.
+void CheckGroupBoxes(CDialog& dialog, std::vector<CString>& errors)
+{
+    WndState* dlg = dialog.GetState();
+    if (!dlg)
+        return;
+    for (const auto& box : dlg->children) {
+        CRect inside, title, outer;
+        if (box->kind != CtlKind::GroupBox || !detail::GroupBoxFrame(box.get(), inside, title) ||
+            !detail::ControlPixelRect(box.get(), outer))
+            continue;
+        for (const auto& c : dlg->children) {
+            CRect r;
+            if (c.get() == box.get() || !detail::ControlPixelRect(c.get(), r) || !Overlap(r, outer))
+                continue;
+            // A neighbouring or enclosing box is no content of this one.
+            if (c->kind == CtlKind::GroupBox && !Contains(outer, r))
+                continue;
+            if (!Contains(inside, r) || (title.Width() > 0 && Overlap(r, title))) {
+                CString e;
+                e.Format("control %u \"%s\" of dialog %u is not inside the frame of group box \"%s\"", c->id,
+                         c->text.c_str(), dialog.GetTemplateID(), box->text.c_str());
+                errors.push_back(e);
+            }
+        }
     }
 }
 }  // namespace
@@ -372,6 +411,7 @@ int ScriptedUiDriver::DoModal(CDialog& dialog)
         m_errors.push_back(err);
     }
     dialog.BeginModal();
+    CheckGroupBoxes(dialog, m_errors);
     if (!expected) {
         if (!dialog.IsEnded())
             dialog.EndDialog(IDCANCEL);

@@ -21,7 +21,7 @@ void CPhenomenonObservabilityDlg::OnBuildTemplate(CDialogTemplate& t)
     // Three rows of counts under column headings, one group box.
     auto group = [&](const char* title, int y, int labelX, int cell, std::initializer_list<const char*> headings,
                      std::initializer_list<const char*> columns) {
-        t.GroupBox(title, IDC_STATIC, 7, y, 316, 62);
+        t.GroupBox(title, IDC_STATIC, 7, y, 316, 60);
         const int firstX = labelX + 52;
         const int span = static_cast<int>(columns.size() / headings.size()) * cell;
         int x = firstX;

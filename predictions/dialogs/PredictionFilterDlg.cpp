@@ -72,7 +72,7 @@ void CPredictionFilterDlg::OnBuildTemplate(CDialogTemplate& t)
         t.LText(label, IDC_STATIC, x, y + 2, 98, 8);
         t.EditText(id, x + 100, y, 36, 12);
         if (unit != nullptr)
-            t.LText(unit, IDC_STATIC, x + 140, y + 2, 28, 8);
+            t.LText(unit, IDC_STATIC, x + 140, y + 2, 20, 8);
     };
 
     // Left column.

@@ -6,7 +6,10 @@
 
 #include "QelDocTestSupport.h"
 #include "app/Resource.h"
+#include "platform/gui/DC.h"
 #include "platform/gui/DrawRecorder.h"
+#include "platform/gui/GdiObjects.h"
+#include "shared/ReportTexts.h"
 #include "tests/support/DocumentFixture.h"
 
 using namespace doc_fixture;
@@ -31,7 +34,7 @@ protected:
     {
         QelDocCommandsTest::SetUp();
         StartWithProbe();
-        const ObserverSetup s = AddSetup(*doc);
+        s = AddSetup(*doc);
         SpecifyPredictions(*doc, s);
         for (int i = 0; i < 51; ++i) {
             PredictionSpec spec;
@@ -60,6 +63,7 @@ protected:
         dest.recorder = &recorder;
         return dest;
     }
+    ObserverSetup s;
 };
 
 // Print and preview give the same pages, whatever their order or range.
@@ -88,6 +92,61 @@ TEST_F(QelViewPrintTest, PreviewAndPartialRunsGiveThePagesOfAWholeRun)
         EXPECT_TRUE(one.TextsOfPage(page + 1).empty());
     }
     EXPECT_FALSE(doc->IsModified());
+}
+
+// Fields too long for the page are set smaller, whole and on their line; the
+// others keep their size.
+TEST_F(QelViewPrintTest, LongFormFieldsStayOnThePage)
+{
+    s.station->m_strObservatory = "Sterrenwacht en Museum Sonnenborgh, Koninklijk Nederlands Meteorologisch Instituut";
+    s.observer->m_strEmail = CString('x', 130) + "@example.invalid";
+    ObservationSpec spec;
+    CObservation* o = AddObservation(*doc, s, spec);
+    for (int i = 0; i < 8; ++i)
+        o->m_strILOCComments += "seeing poor, star faint, wind gusts at the telescope; ";
+    CDrawRecorder all;
+    ui.ExpectPrint(ToRecorder(all));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_PRINT));
+
+    // Widths measured as the page is printed: landscape, in twips.
+    CDrawRecorder none;
+    CRecordingDC measure(none, 600, true);
+    measure.SetMapMode(MM_TWIPS);
+    CRect page(0, 0, measure.GetDeviceCaps(VERTRES), measure.GetDeviceCaps(HORZRES));
+    measure.DPtoLP(&page);
+    auto width = [&measure](const DrawRecord& r) {
+        CFont font;
+        font.CreateFont(r.fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, r.fontFace);
+        CFont* old = measure.SelectObject(&font);
+        const int cx = measure.GetTextExtent(r.text).cx;
+        measure.SelectObject(old);
+        return cx;
+    };
+    int shrunk = 0;
+    for (int p = 5; p <= 8; ++p)
+        for (const DrawRecord& r : all.TextsOfPage(p)) {
+            EXPECT_LE(r.x1 + width(r), page.right) << p << " " << r.text.c_str();
+            if (r.fontHeight > -200 && r.fontHeight != -150)
+                ++shrunk;
+        }
+    const DrawRecord* place = all.FindText(CString("O C C U L T A T I O N   O B S E R V A T I O N S        PLACE NAME  ") +
+                                           s.station->m_strObservatory + ",  Utrecht, The Netherlands");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->y1, -600);
+    EXPECT_GT(place->fontHeight, -200);
+    // The set-up table keeps its columns under their titles.
+    const DrawRecord* titles = all.FindText(g_strFormTelescopeTitles);
+    ASSERT_NE(titles, nullptr);
+    for (const DrawRecord& r : all.TextsOfPage(5)) {
+        if (r.y1 == -1800 || r.y1 == -2200) {
+            EXPECT_EQ(r.fontHeight, titles->fontHeight) << r.text.c_str();
+        }
+        if (r.text.Find(g_strFormAddress) == 0) {
+            EXPECT_EQ(r.fontHeight, -200);
+        }
+    }
+    EXPECT_GE(shrunk, 2 + 3);  // the place of both fronts, the observer of both backs, the comment
 }
 
 TEST_F(QelViewPrintTest, SwitchesOffDisableTheCommandsAndDrawNothing)

@@ -25,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/QtText.h"
@@ -223,6 +224,39 @@ public:
 private:
     QLabel* m_label;
     bool m_buddy = false;
+};
+
+// Drawn as Windows draws a group box: the top line of the frame runs
+// through the middle of the title, so controls the table places below the
+// title stand inside the frame.
+class GroupFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    QRect FrameRect() const { return rect().adjusted(0, fontMetrics().height() / 2, 0, 0); }
+    QRect TitleRect() const
+    {
+        if (title().isEmpty())
+            return QRect();
+        const int pad = 2;
+        const int width = fontMetrics().size(Qt::TextHideMnemonic, title()).width() + 2 * pad;
+        return QRect(platform::gui::DluToPixelsX(4), 0, width, fontMetrics().height()).intersected(rect());
+    }
+    // Inside the frame's lines.
+    QRect Inside() const { return FrameRect().adjusted(2, 2, -2, -2); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        const QRect title = TitleRect();
+        p.save();
+        p.setClipRegion(QRegion(rect()) - title);
+        qDrawShadeRect(&p, FrameRect(), palette(), true, 1, 0);  // etched, as Windows draws it
+        p.restore();
+        if (!title.isEmpty())
+            p.drawItemText(title, Qt::AlignCenter | Qt::TextHideMnemonic, palette(), isEnabled(), this->title(),
+                           QPalette::WindowText);
+    }
 };
 
 class GroupPeer : public ControlPeer {
@@ -683,7 +717,7 @@ void CreateDialogPeer(WndState* dialog, QWidget* parent)
             continue;
         }
         case CtlKind::GroupBox: {
-            auto* w = new QGroupBox(host);
+            auto* w = new GroupFrame(host);
             w->setGeometry(r);
             w->lower();
             s->peer = std::make_unique<GroupPeer>(s, w);
@@ -745,6 +779,32 @@ void CreateDialogPeer(WndState* dialog, QWidget* parent)
         pendingLabel = nullptr;
     }
     dialog->peer = std::move(peer);
+}
+
+bool GroupBoxFrame(WndState* box, CRect& inside, CRect& title)
+{
+    auto* w = box && box->peer ? dynamic_cast<GroupFrame*>(box->peer->Widget()) : nullptr;
+    if (!w)
+        return false;
+    auto toCRect = [w](const QRect& r) {
+        if (r.isEmpty())
+            return CRect();
+        const QRect d = r.translated(w->pos());
+        return CRect(d.left(), d.top(), d.left() + d.width(), d.top() + d.height());
+    };
+    inside = toCRect(w->Inside());
+    title = toCRect(w->TitleRect());
+    return true;
+}
+
+bool ControlPixelRect(WndState* control, CRect& r)
+{
+    QWidget* w = control && control->peer ? control->peer->Widget() : nullptr;
+    if (!w)
+        return false;
+    const QRect g = w->geometry();
+    r = CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+    return true;
 }
 
 void ShowDialogPeer(WndState* dialog, bool modal)

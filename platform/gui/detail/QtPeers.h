@@ -17,6 +17,11 @@ QFont DialogFont();
 // Builds the dialog's widget and its controls' widgets.
 void CreateDialogPeer(WndState* dialog, QWidget* parent);
 void ShowDialogPeer(WndState* dialog, bool modal);
+// Where a group box's widget draws, in the dialog's pixels: the area inside
+// its frame and its title (empty without one); false without a widget.
+bool GroupBoxFrame(WndState* box, CRect& inside, CRect& title);
+// A control widget's place in the dialog, in pixels; false without a widget.
+bool ControlPixelRect(WndState* control, CRect& r);
 void HideDialogPeer(WndState* dialog);
 // Runs a nested event loop until the dialog has ended.
 void RunDialogLoop(WndState* dialog, const std::function<bool()>& ended);
