@@ -3,6 +3,8 @@
 #include <string>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -135,6 +137,34 @@ TEST_F(DirectoriesDialog, TooLongFolderIsRefusedAndNothingChanges)
     });
     EXPECT_EQ(IDCANCEL, RunDirectoriesCommand(m_directories, table));
     EXPECT_STREQ(before.c_str(), m_directories.m_strDataDir.c_str());
+}
+
+// A folder pasted with a line end in it is refused: the settings file keeps
+// its lines and no folder of that name is made.
+TEST_F(DirectoriesDialog, PastedLineEndIsRefused)
+{
+    const std::string kept = "[Directories]\n/a/\n/b/\n/c/\n/d/\n/e/\n";
+    WriteFileBytes(m_root + "Qel.INI", kept);
+    const CString before = m_directories.m_strEphemerisDir;
+    const std::string pasted = m_root + "eph\nline/";
+    ui.ExpectDialog(IDD_DIRECTORIES, [&](DialogDriver& d) {
+        auto* field = static_cast<QLineEdit*>(
+            platform::gui::detail::FindChild(d.Dialog().GetState(), IDC_DIR_EPHEMERIS)->peer->Widget());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        field->setFocus();
+        field->selectAll();
+        field->paste();
+        ui.ExpectMessage(g_strMsgFolderControlCharacter);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(static_cast<UINT>(IDC_DIR_EPHEMERIS), d.FocusId());
+        d.Click(IDCANCEL);
+    });
+    CDeltaTimes table;
+    EXPECT_EQ(IDCANCEL, RunDirectoriesCommand(m_directories, table));
+    EXPECT_STREQ(before.c_str(), m_directories.m_strEphemerisDir.c_str());
+    EXPECT_EQ(kept, ReadFileBytes(m_root + "Qel.INI"));
+    EXPECT_FALSE(std::filesystem::exists(pasted));
 }
 
 TEST_F(DirectoriesDialog, OnlyANewDeltaTimeFolderReloadsTheTable)
