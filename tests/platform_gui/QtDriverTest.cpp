@@ -1,11 +1,14 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -160,6 +163,103 @@ TEST_F(QtDriverTest, FileDialogsCarryNamesInAnyScriptAsTheirBytes)
         EXPECT_EQ(AfxMessageBox(CString("Save changes to ") + bytes.c_str() + "?", MB_YESNOCANCEL), IDNO);
         EXPECT_EQ(text, "Save changes to " + shown + "?");
     }
+    std::filesystem::remove_all(dir);
+}
+
+// Answers the dialogs Qt shows, one step at a time, as a user would; a
+// dialog still open at the deadline is cancelled and fails the test.
+class Answers {
+public:
+    explicit Answers(std::vector<std::function<bool()>> steps) : m_steps(std::move(steps))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this]() {
+            if (m_next < m_steps.size() && m_steps[m_next]())
+                ++m_next;
+            if (m_clock.hasExpired(30000)) {
+                m_stuck = true;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                        d->reject();
+            }
+        });
+        m_clock.start();
+        m_poll.start(20);
+    }
+    bool AllDone() const { return !m_stuck && m_next == m_steps.size(); }
+
+private:
+    std::vector<std::function<bool()>> m_steps;
+    std::size_t m_next = 0;
+    bool m_stuck = false;
+    QElapsedTimer m_clock;
+    QTimer m_poll;
+};
+
+template <class W>
+W* Shown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
+            return x;
+    return nullptr;
+}
+
+// A document whose name is not UTF-8, saved by Save As and Enter, is saved
+// under its own name, with the question Qt asks for any file that is there;
+// no file of another name is made.
+TEST_F(QtDriverTest, SaveAsKeepsANameThatIsNotUtf8)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("qel_save_as_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string bytes = dir.string() + "/caf\xE9.qel";
+    std::ofstream(bytes) << "x";
+
+    QString proposed;
+    QString question;
+    const auto enter = [&proposed]() {
+        auto* d = Shown<QFileDialog>();
+        if (!d)
+            return false;
+        proposed = d->selectedFiles().value(0);
+        static_cast<QDialog*>(d)->accept();  // Enter on the proposed name
+        return true;
+    };
+    const auto answer = [&question](QMessageBox::StandardButton button) {
+        return [&question, button]() {
+            auto* box = Shown<QMessageBox>();
+            if (!box)
+                return false;
+            question = box->text();
+            box->button(button)->click();
+            return true;
+        };
+    };
+    const auto cancel = []() {
+        auto* d = Shown<QFileDialog>();
+        if (d)
+            static_cast<QDialog*>(d)->reject();
+        return d != nullptr;
+    };
+
+    // No: the dialog comes again with the same name.
+    CString path = bytes.c_str();
+    {
+        Answers answers({enter, answer(QMessageBox::No), cancel});
+        EXPECT_FALSE(qt.FileDialog(FALSE, path, "Save As"));
+        EXPECT_TRUE(answers.AllDone());
+    }
+    EXPECT_EQ(proposed, QString::fromUtf8(dir.string() + "/caf\xEF\xBF\xBD.qel"));
+    EXPECT_EQ(question, QString::fromUtf8("café.qel already exists.\nDo you want to replace it?"));
+
+    // Yes: the very bytes it came with.
+    {
+        Answers answers({enter, answer(QMessageBox::Yes)});
+        EXPECT_TRUE(qt.FileDialog(FALSE, path, "Save As"));
+        EXPECT_TRUE(answers.AllDone());
+    }
+    EXPECT_EQ(std::string(path.c_str()), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     std::filesystem::remove_all(dir);
 }
 
