@@ -106,66 +106,6 @@ TEST_F(QtDriverTest, ModalDialogAnswersKeysAndClicksThroughItsWidgets)
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
 }
 
-// Qt's own file dialog, answered as its user answers it: the name it
-// proposed is noted, the chosen file selected and the dialog accepted.
-void AnswerFileDialog(const QString& chosen, QString& proposed)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, chosen, &proposed]() {
-        QFileDialog* d = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible())
-                d = f;
-        if (!d)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        proposed = d->selectedFiles().value(0);
-        d->selectFile(chosen);
-        static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
-    });
-    poll->start(20);
-}
-
-// A file name is the file system's bytes both ways, whatever its script:
-// what the dialog proposes is the document's name, what it gives back opens
-// that very file.
-TEST_F(QtDriverTest, FileDialogsCarryNamesInAnyScriptAsTheirBytes)
-{
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("qel_file_dialog_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    for (const char* name : {"café.qel", "Łódź.qel", "日本.qel"}) {  // UTF-8 bytes
-        const std::string bytes = (dir / name).string();
-        const QString shown = QString::fromUtf8(bytes);
-        std::ofstream(bytes) << "x";
-
-        CString path;
-        QString proposed;
-        AnswerFileDialog(shown, proposed);
-        ASSERT_TRUE(qt.FileDialog(TRUE, path, "Open")) << name;
-        EXPECT_EQ(std::string(path.c_str()), bytes);
-
-        // Save As proposes the document's own name and keeps it.
-        AnswerFileDialog(shown + ".new", proposed);
-        ASSERT_TRUE(qt.FileDialog(FALSE, path, "Save As")) << name;
-        EXPECT_EQ(proposed, shown);
-        EXPECT_EQ(std::string(path.c_str()), bytes + ".new");
-
-        // A message box names the file as the title bar does.
-        QString text;
-        QTimer::singleShot(50, [&text]() {
-            auto* box = Find<QMessageBox>();
-            ASSERT_NE(box, nullptr);
-            text = box->text();
-            box->button(QMessageBox::No)->click();
-        });
-        EXPECT_EQ(AfxMessageBox(CString("Save changes to ") + bytes.c_str() + "?", MB_YESNOCANCEL), IDNO);
-        EXPECT_EQ(text, "Save changes to " + shown + "?");
-    }
-    std::filesystem::remove_all(dir);
-}
-
 // Answers the dialogs Qt shows, one step at a time, as a user would; a
 // dialog still open at the deadline is cancelled and fails the test.
 class Answers {
@@ -202,6 +142,68 @@ W* Shown()
         if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
             return x;
     return nullptr;
+}
+
+// Qt's own file dialog, answered as its user answers it: the name it
+// proposed is noted, the chosen file typed over it and the dialog accepted.
+// The name is typed, not selected: the dialog keeps its own name in a field
+// that has the focus.
+std::function<bool()> AnswerFileDialog(const QString& chosen, QString& proposed)
+{
+    return [chosen, &proposed]() {
+        auto* d = Shown<QFileDialog>();
+        if (!d)
+            return false;
+        proposed = d->selectedFiles().value(0);
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(chosen);
+        static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
+        return true;
+    };
+}
+
+// A file name is the file system's bytes both ways, whatever its script:
+// what the dialog proposes is the document's name, what it gives back opens
+// that very file.
+TEST_F(QtDriverTest, FileDialogsCarryNamesInAnyScriptAsTheirBytes)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("qel_file_dialog_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"café.qel", "Łódź.qel", "日本.qel"}) {  // UTF-8 bytes
+        const std::string bytes = (dir / name).string();
+        const QString shown = QString::fromUtf8(bytes);
+        std::ofstream(bytes) << "x";
+
+        CString path;
+        QString proposed;
+        {
+            Answers answers({AnswerFileDialog(shown, proposed)});
+            ASSERT_TRUE(qt.FileDialog(TRUE, path, "Open")) << name;
+            ASSERT_TRUE(answers.AllDone());
+        }
+        EXPECT_EQ(std::string(path.c_str()), bytes);
+
+        // Save As proposes the document's own name and keeps it.
+        {
+            Answers answers({AnswerFileDialog(shown + ".new", proposed)});
+            ASSERT_TRUE(qt.FileDialog(FALSE, path, "Save As")) << name;
+            ASSERT_TRUE(answers.AllDone());
+        }
+        EXPECT_EQ(proposed, shown);
+        EXPECT_EQ(std::string(path.c_str()), bytes + ".new");
+
+        // A message box names the file as the title bar does.
+        QString text;
+        QTimer::singleShot(50, [&text]() {
+            auto* box = Find<QMessageBox>();
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        EXPECT_EQ(AfxMessageBox(CString("Save changes to ") + bytes.c_str() + "?", MB_YESNOCANCEL), IDNO);
+        EXPECT_EQ(text, "Save changes to " + shown + "?");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // A document whose name is not UTF-8, saved by Save As and Enter, is saved
