@@ -122,14 +122,15 @@ QString ShownToQString(const CString& text)
 QString ShownOnOneLine(const CString& text)
 {
     QString out = ShownToQString(text);
+    // Arrows and U+FFFD, not the control pictures: common fonts have them.
     for (QChar& c : out) {
         const char16_t unit = c.unicode();
-        if (unit < 0x20)
-            c = QChar(char16_t(0x2400 + unit));
-        else if (unit == 0x7F)
-            c = QChar(char16_t(0x2421));
-        else if ((unit >= 0x80 && unit < 0xA0) || unit == 0x2028 || unit == 0x2029)
-            c = QChar(char16_t(0xFFFD));  // no picture of its own
+        if (unit == '\t')
+            c = QChar(char16_t(0x2192));
+        else if (unit == '\n' || unit == '\r' || unit == 0x0085 || unit == 0x2028 || unit == 0x2029)
+            c = QChar(char16_t(0x21B5));
+        else if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0))
+            c = QChar(char16_t(0xFFFD));
     }
     return out;
 }

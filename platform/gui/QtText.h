@@ -39,8 +39,8 @@ CString PathFromDialog(const QString& chosen, const CString& proposed);
 QString ShownToQString(const CString& text);
 
 // The same on one line, for a menu entry: a tab or a line end in a file name
-// would break the entry, so every control character is shown as its visible
-// picture (U+2409 for a tab, U+240A for a line end).
+// would break the entry, so a control character is shown as a mark: U+2192
+// for a tab, U+21B5 for a line end, U+FFFD for any other.
 QString ShownOnOneLine(const CString& text);
 
 }  // namespace platform::gui

@@ -347,8 +347,8 @@ TEST_F(FrameTest, RecentNamesWithControlCharactersStayOnOneLine)
         for (QAction* a : w->actions())
             if (a->property("qelRecent").toBool())
                 shown << a->text();
-    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("&1 /tmp/tab\u2409bed.qel"),
-                                  QString::fromUtf8("&2 /tmp/new\u240Aline.qel")}));
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("&1 /tmp/tab\u2192bed.qel"),
+                                  QString::fromUtf8("&2 /tmp/new\u21B5line.qel")}));
     EXPECT_EQ(app.GetRecentFiles()[1], "/tmp/new\nline.qel");
 }
 

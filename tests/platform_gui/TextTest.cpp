@@ -90,8 +90,8 @@ TEST_F(GuiTest, DialogPathsKeepTheBytesOfWhatWasNotChanged)
 // A menu entry stays one line: control characters are shown as marks.
 TEST_F(GuiTest, OneLineTextsShowControlCharactersAsMarks)
 {
-    EXPECT_EQ(ShownOnOneLine("a\tb\nc\rd\x7F" "e\x01"), QString::fromUtf8("a\u2409b\u240Ac\u240Dd\u2421e\u2401"));
-    EXPECT_EQ(ShownOnOneLine("x\xE2\x80\xA8y\xC2\x85z"), QString::fromUtf8("x\uFFFDy\uFFFDz"));  // U+2028, U+0085
+    EXPECT_EQ(ShownOnOneLine("a\tb\nc\rd\x7F" "e\x01"), QString::fromUtf8("a\u2192b\u21B5c\u21B5d\uFFFDe\uFFFD"));
+    EXPECT_EQ(ShownOnOneLine("x\xE2\x80\xA8y\xC2\x85z\xC2\x9B"), QString::fromUtf8("x\u21B5y\u21B5z\uFFFD"));  // U+2028, U+0085, U+009B
     EXPECT_EQ(ShownOnOneLine("caf\xE9 \xE6\x97\xA5.qel"), ShownToQString("caf\xE9 \xE6\x97\xA5.qel"));
 }
 
