@@ -1,6 +1,7 @@
 #include "app/FilesDirectories.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include <sys/stat.h>
@@ -46,6 +47,16 @@ BOOL IsWindowsFolder(const CString& folder)
     return folder.Find('\\') >= 0;
 }
 
+// A tab or line end pasted with a folder: written out, it would start a new
+// line of the settings file.
+BOOL HoldsControlCharacter(const CString& folder)
+{
+    for (int i = 0; i < folder.GetLength(); ++i)
+        if (static_cast<unsigned char>(folder[i]) < 0x20 || folder[i] == '\x7F')
+            return TRUE;
+    return FALSE;
+}
+
 } // namespace
 
 CString GetDefaultQelRoot()
@@ -59,7 +70,10 @@ CString GetDefaultQelRoot()
 BOOL FileIsThere(const CString& path)
 {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    if (::lstat(path.c_str(), &info) != 0)
+        return FALSE;
+    // A loop of links leads to no file at all.
+    return ::stat(path.c_str(), &info) == 0 || errno != ELOOP;
 }
 
 CDirectories::CDirectories() : m_bDeltaTimeLoaded(FALSE), m_strSettingsFile(g_strSettingsFile)
@@ -257,6 +271,8 @@ BOOL CDirectoriesFields::Accept(CString* pMessage, int* pFocusControl)
         const char* refused = nullptr;
         if (field.text->GetLength() > g_nMaxFolderLength)
             refused = g_strMsgFolderTooLong;
+        else if (HoldsControlCharacter(*field.text))
+            refused = g_strMsgFolderControlCharacter;
         else if (IsWindowsFolder(*field.text))
             refused = g_strMsgFolderNotLinux; // the next start would refuse it
         if (refused) {

@@ -29,7 +29,8 @@ constexpr std::size_t g_nMaxSettingsFileBytes = 64 * 1024;
 CString GetDefaultQelRoot();
 
 // Anything at the path, also what no file can be read from (a folder, a
-// pipe, a link to nothing): after a failed write it is what was kept.
+// pipe, a link to nothing): after a failed write it is what was kept. A loop
+// of links is no file.
 BOOL FileIsThere(const CString& path);
 
 class CDirectories : public CObject {

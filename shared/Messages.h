@@ -134,6 +134,10 @@ inline constexpr const char* g_strMsgSettingsFoldersRefused =
     "These folders of the settings file (Qel.INI) are not Linux folders, so the default folders are used instead:";
 inline constexpr const char* g_strMsgFolderNotLinux =
     "Please write the folder as a Linux folder, such as /home/ann/Qel/ (no drive letter, no backslash).";
+// Our own text: a folder typed with a tab, a line end or another control
+// character, which would break the settings file's lines.
+inline constexpr const char* g_strMsgFolderControlCharacter =
+    "A folder may consist of printable characters only, without a tab or a line break.";
 inline constexpr const char* g_strMsgEphemerisFilesMissing =
     "One or more ephemeris files do not exist yet. Do you wish to create them now?";
 inline constexpr const char* g_strMsgEphemerisFilesReady =

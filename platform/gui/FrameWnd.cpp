@@ -210,7 +210,7 @@ void MainPeer::FillRecentFiles(QMenu* menu)
     placeholder->setVisible(recent.empty());
     placeholder->setEnabled(false);
     for (std::size_t i = 0; i < recent.size(); ++i) {
-        auto* a = new QAction(QString("&%1 %2").arg(i + 1).arg(ShownToQString(recent[i])), menu);
+        auto* a = new QAction(QString("&%1 %2").arg(i + 1).arg(ShownOnOneLine(recent[i])), menu);
         const UINT id = ID_FILE_MRU_FIRST + static_cast<UINT>(i);
         a->setProperty("qelRecent", true);
         QObject::connect(a, &QAction::triggered, m_window, [this, id]() { m_frame->ExecuteCommand(id); });
@@ -237,7 +237,7 @@ void MainPeer::FillWindowList(QMenu* menu)
     for (int i = 0; i < mdi->GetChildCount(); ++i) {
         // Only the first nine get a digit to type.
         const QString number = i < 9 ? QString("&%1").arg(i + 1) : QString::number(i + 1);
-        QString title = ShownToQString(mdi->GetChild(i)->GetWindowText());
+        QString title = ShownOnOneLine(mdi->GetChild(i)->GetWindowText());
         title.replace("&", "&&");
         auto* a = new QAction(number + ' ' + title, menu);
         const UINT id = AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i);

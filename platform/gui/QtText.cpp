@@ -1,6 +1,7 @@
 #include "platform/gui/QtText.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace platform::gui {
 namespace {
@@ -84,6 +85,25 @@ QString PathToQString(const CString& path) { return QFile::decodeName(QByteArray
 
 CString PathFromQString(const QString& path) { return CString(QFile::encodeName(path).toStdString()); }
 
+CString PathFromDialog(const QString& chosen, const CString& proposed)
+{
+    const std::string& bytes = proposed.Bytes();
+    const qsizetype slash = chosen.lastIndexOf('/');
+    const QString chosenName = chosen.mid(slash + 1);
+    const std::size_t proposedSlash = bytes.rfind('/');
+    const std::string name = proposedSlash == std::string::npos ? bytes : bytes.substr(proposedSlash + 1);
+
+    // A relative proposal's folder is not the one the dialog names.
+    std::string out;
+    if (!bytes.empty() && bytes[0] == '/' &&
+        QFileInfo(chosen).absolutePath() == QFileInfo(PathToQString(proposed)).absolutePath())
+        out = bytes.substr(0, proposedSlash + 1);
+    else
+        out = PathFromQString(chosen.left(slash + 1)).Bytes();
+    out += chosenName == PathToQString(CString(name)) ? name : PathFromQString(chosenName).Bytes();
+    return CString(std::move(out));
+}
+
 QString ShownToQString(const CString& text)
 {
     QString out;
@@ -95,6 +115,22 @@ QString ShownToQString(const CString& text)
         } else {
             out.append(FromByte(*p++));
         }
+    }
+    return out;
+}
+
+QString ShownOnOneLine(const CString& text)
+{
+    QString out = ShownToQString(text);
+    // Arrows and U+FFFD, not the control pictures: common fonts have them.
+    for (QChar& c : out) {
+        const char16_t unit = c.unicode();
+        if (unit == '\t')
+            c = QChar(char16_t(0x2192));
+        else if (unit == '\n' || unit == '\r' || unit == 0x0085 || unit == 0x2028 || unit == 0x2029)
+            c = QChar(char16_t(0x21B5));
+        else if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0))
+            c = QChar(char16_t(0xFFFD));
     }
     return out;
 }

@@ -24,11 +24,23 @@ CString FromQString(const QString& text);
 QString PathToQString(const CString& path);
 CString PathFromQString(const QString& path);
 
+// A path a file dialog gives back after it proposed `proposed`. A name Qt
+// cannot show (not UTF-8) is shown with a replacement mark, so converting it
+// back would name another file: the folder and the file name the user left
+// as they were come back as their own bytes; only what was changed is
+// converted.
+CString PathFromDialog(const QString& chosen, const CString& proposed);
+
 // A text shown in a window title, a menu or a message box, which may hold
 // file names among its Windows-1252: a well-formed UTF-8 sequence above ASCII
 // is a file name's character and shown as such (Łódź, 日本); every other byte
 // is Windows-1252, which also keeps a file name in a one-byte encoding
 // readable.
 QString ShownToQString(const CString& text);
+
+// The same on one line, for a menu entry: a tab or a line end in a file name
+// would break the entry, so a control character is shown as a mark: U+2192
+// for a tab, U+21B5 for a line end, U+FFFD for any other.
+QString ShownOnOneLine(const CString& text);
 
 }  // namespace platform::gui

@@ -9,6 +9,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <sys/stat.h>
+
 #include "platform/gui/Dialog.h"
 #include "platform/gui/PrintInfo.h"
 #include "platform/gui/QtText.h"
@@ -142,12 +144,27 @@ BOOL QtUiDriver::FileDialog(BOOL bOpen, CString& path, const CString& title)
     if (!detail::HaveGui())
         return FALSE;
     QWidget* parent = QApplication::activeWindow();
-    const QString chosen = bOpen ? QFileDialog::getOpenFileName(parent, ToQString(title), PathToQString(path))
-                                 : QFileDialog::getSaveFileName(parent, ToQString(title), PathToQString(path));
-    if (chosen.isEmpty())
-        return FALSE;
-    path = PathFromQString(chosen);
-    return TRUE;
+    CString proposed = path;
+    for (;;) {
+        const QString chosen = bOpen ? QFileDialog::getOpenFileName(parent, ToQString(title), PathToQString(proposed))
+                                     : QFileDialog::getSaveFileName(parent, ToQString(title), PathToQString(proposed));
+        if (chosen.isEmpty())
+            return FALSE;
+        const CString kept = PathFromDialog(chosen, proposed);
+        // The dialog asked about the converted name, if at all: the file
+        // really meant may be there.
+        struct stat info {};
+        if (!bOpen && kept != PathFromQString(chosen) && ::stat(kept.c_str(), &info) == 0 &&
+            QMessageBox::warning(parent, ToQString(title),
+                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(ShownToQString(kept.Mid(kept.ReverseFind('/') + 1))),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+            proposed = kept;
+            continue;
+        }
+        path = kept;
+        return TRUE;
+    }
 }
 
 BOOL QtUiDriver::PrintDialog(CPrintInfo& info, PrintDestination& dest)

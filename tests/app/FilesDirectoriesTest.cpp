@@ -335,6 +335,17 @@ TEST_F(FolderSettings, AFailedWriteKeepsTheOldFileAndSaysSo)
               ReadFileBytes(m_folder.Path() + "settings/Qel.INI"));
 }
 
+// A loop of links holds no file: nothing was kept.
+TEST_F(FolderSettings, SettingsPathIsALinkLoop)
+{
+    std::filesystem::create_symlink("Qel.INI", m_ini);
+    CDirectories directories;
+    UseTestFile(directories);
+    EXPECT_STREQ(g_strMsgSettingsNotCreated, directories.ReadSettings().c_str());
+    EXPECT_STREQ(g_strMsgSettingsNotCreated, directories.WriteSettings().c_str());
+    EXPECT_TRUE(std::filesystem::is_symlink(m_ini));
+}
+
 TEST_F(FolderSettings, SettingsPathIsAFolder)
 {
     ASSERT_EQ(0, ::mkdir(m_ini.c_str(), 0777));
@@ -392,6 +403,24 @@ TEST(DirectoriesDialog, WindowsFolderIsRefused)
         EXPECT_STREQ(g_strMsgFolderNotLinux, message.c_str());
         EXPECT_EQ(IDC_DIR_LIMB_PROFILES, focus);
         EXPECT_STREQ("/d", fields.m_strData.c_str()) << "nothing changed";
+    }
+}
+
+// A line end would split the settings file's folder lines, a tab or another
+// control byte name a folder no one can type again.
+TEST(DirectoriesDialog, ControlCharacterIsRefused)
+{
+    for (const char* folder : {"/srv/eph\nline/", "/srv/eph\rline/", "\t/srv/eph/", "/srv/eph\x01/", "/srv/eph\x7F"}) {
+        CDirectoriesFields fields;
+        fields.m_strData = "/d";
+        fields.m_strDeltaTime = folder;
+        CString message;
+        int focus = 0;
+        EXPECT_FALSE(fields.Accept(&message, &focus)) << folder;
+        EXPECT_STREQ(g_strMsgFolderControlCharacter, message.c_str());
+        EXPECT_EQ(IDC_DIR_DELTA_TIME, focus);
+        EXPECT_STREQ(folder, fields.m_strDeltaTime.c_str()) << "nothing changed";
+        EXPECT_STREQ("/d", fields.m_strData.c_str());
     }
 }
 

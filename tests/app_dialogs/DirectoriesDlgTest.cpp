@@ -3,6 +3,8 @@
 #include <string>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -109,6 +111,32 @@ TEST_F(DirectoriesDialog, FoldersInAnyScriptAreShownAndTypedAsTheirNames)
     EXPECT_TRUE(IsFolder(m_root + "Łódź/"));
 }
 
+// A folder whose name is not UTF-8 is shown with a replacement mark; typed
+// at and put back as it was, it is still its own bytes.
+TEST_F(DirectoriesDialog, FolderNotInUtf8TouchedAndKeptStaysItsBytes)
+{
+    const std::string folder = m_root + "Exp\xE9rt/";
+    m_directories.m_strExportDir = folder.c_str();
+    ui.ExpectDialog(IDD_DIRECTORIES, [&](DialogDriver& d) {
+        auto* field = static_cast<QLineEdit*>(
+            platform::gui::detail::FindChild(d.Dialog().GetState(), IDC_DIR_EXPORT)->peer->Widget());
+        field->setFocus();
+        field->end(false);
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(field, &typed);
+        EXPECT_EQ(field->text(), QString::fromUtf8(m_root + "Exp\xEF\xBF\xBDrt/x"));
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(field, &back);
+        d.Click(IDOK);
+    });
+    CDeltaTimes table;
+    EXPECT_EQ(IDOK, RunDirectoriesCommand(m_directories, table));
+    EXPECT_STREQ(folder.c_str(), m_directories.m_strExportDir.c_str());
+    EXPECT_TRUE(IsFolder(folder));
+    EXPECT_FALSE(std::filesystem::exists(m_root + "Exp\xEF\xBF\xBDrt/"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(m_root + "Qel.INI").find("\n" + folder + "\n"));
+}
+
 TEST_F(DirectoriesDialog, TooLongFolderIsRefusedAndNothingChanges)
 {
     const std::string tooLong = "/" + std::string(98, 'a') + "/";  // 100 characters
@@ -135,6 +163,34 @@ TEST_F(DirectoriesDialog, TooLongFolderIsRefusedAndNothingChanges)
     });
     EXPECT_EQ(IDCANCEL, RunDirectoriesCommand(m_directories, table));
     EXPECT_STREQ(before.c_str(), m_directories.m_strDataDir.c_str());
+}
+
+// A folder pasted with a line end in it is refused: the settings file keeps
+// its lines and no folder of that name is made.
+TEST_F(DirectoriesDialog, PastedLineEndIsRefused)
+{
+    const std::string kept = "[Directories]\n/a/\n/b/\n/c/\n/d/\n/e/\n";
+    WriteFileBytes(m_root + "Qel.INI", kept);
+    const CString before = m_directories.m_strEphemerisDir;
+    const std::string pasted = m_root + "eph\nline/";
+    ui.ExpectDialog(IDD_DIRECTORIES, [&](DialogDriver& d) {
+        auto* field = static_cast<QLineEdit*>(
+            platform::gui::detail::FindChild(d.Dialog().GetState(), IDC_DIR_EPHEMERIS)->peer->Widget());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        field->setFocus();
+        field->selectAll();
+        field->paste();
+        ui.ExpectMessage(g_strMsgFolderControlCharacter);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(static_cast<UINT>(IDC_DIR_EPHEMERIS), d.FocusId());
+        d.Click(IDCANCEL);
+    });
+    CDeltaTimes table;
+    EXPECT_EQ(IDCANCEL, RunDirectoriesCommand(m_directories, table));
+    EXPECT_STREQ(before.c_str(), m_directories.m_strEphemerisDir.c_str());
+    EXPECT_EQ(kept, ReadFileBytes(m_root + "Qel.INI"));
+    EXPECT_FALSE(std::filesystem::exists(pasted));
 }
 
 TEST_F(DirectoriesDialog, OnlyANewDeltaTimeFolderReloadsTheTable)

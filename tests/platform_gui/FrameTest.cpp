@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QRegion>
+#include <QStringList>
 #include <QStyle>
 #include <QWidget>
 
@@ -332,6 +333,23 @@ TEST_F(FrameTest, OpenFailureIsReportedAndRecentListKeepsTen)
     EXPECT_EQ(app.GetRecentFiles()[0], "/tmp/file5.qel");
     EXPECT_EQ(app.GetProfileString("Recent File List", "File1"), "/tmp/file5.qel");
     EXPECT_TRUE(std::filesystem::exists(m_dir / "Local AppWizard-Generated Applications" / "QelDemo.ini"));
+}
+
+// A tab would put the rest of a name in the shortcut column, a line end
+// make two lines: the entries show them as marks, the list keeps the bytes.
+TEST_F(FrameTest, RecentNamesWithControlCharactersStayOnOneLine)
+{
+    app.AddToRecentFileList("/tmp/new\nline.qel");
+    app.AddToRecentFileList("/tmp/tab\tbed.qel");
+    ASSERT_TRUE(Peer()->PrepareMenuOf(ID_FILE_MRU_FILE1));
+    QStringList shown;
+    for (QWidget* w : QApplication::allWidgets())
+        for (QAction* a : w->actions())
+            if (a->property("qelRecent").toBool())
+                shown << a->text();
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("&1 /tmp/tab\u2192bed.qel"),
+                                  QString::fromUtf8("&2 /tmp/new\u21B5line.qel")}));
+    EXPECT_EQ(app.GetRecentFiles()[1], "/tmp/new\nline.qel");
 }
 
 TEST_F(FrameTest, SavedDocumentOpensAgain)

@@ -101,16 +101,18 @@ TEST_F(QtDriverTest, ModalDialogAnswersKeysAndClicksThroughItsWidgets)
     }
 }
 
-// Qt's own file dialog, answered as its user answers it: the name it
-// proposed is noted, the chosen file selected and the dialog accepted.
-QFileDialog* VisibleFileDialog()
+// The window of type W that is shown, if any.
+template <class W>
+W* Shown()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible())
-            return f;
+        if (auto* x = qobject_cast<W*>(w); x && x->isVisible())
+            return x;
     return nullptr;
 }
 
+// Qt's own file dialog, answered as its user answers it: the name it
+// proposed is noted, the chosen file selected and the dialog accepted.
 qel_test::ModalAnswer::Answer AnswerFileDialog(const QString& chosen, QString& proposed)
 {
     return [chosen, &proposed, noted = false](QWidget& w) mutable {
@@ -143,14 +145,14 @@ TEST_F(QtDriverTest, FileDialogsCarryNamesInAnyScriptAsTheirBytes)
         CString path;
         QString proposed;
         {
-            qel_test::ModalAnswer answer(VisibleFileDialog, AnswerFileDialog(shown, proposed));
+            qel_test::ModalAnswer answer(Shown<QFileDialog>, AnswerFileDialog(shown, proposed));
             ASSERT_TRUE(qt.FileDialog(TRUE, path, "Open")) << name;
         }
         EXPECT_EQ(std::string(path.c_str()), bytes);
 
         // Save As proposes the document's own name and keeps it.
         {
-            qel_test::ModalAnswer answer(VisibleFileDialog, AnswerFileDialog(shown + ".new", proposed));
+            qel_test::ModalAnswer answer(Shown<QFileDialog>, AnswerFileDialog(shown + ".new", proposed));
             ASSERT_TRUE(qt.FileDialog(FALSE, path, "Save As")) << name;
         }
         EXPECT_EQ(proposed, shown);
@@ -166,6 +168,65 @@ TEST_F(QtDriverTest, FileDialogsCarryNamesInAnyScriptAsTheirBytes)
         EXPECT_EQ(AfxMessageBox(CString("Save changes to ") + bytes.c_str() + "?", MB_YESNOCANCEL), IDNO);
         EXPECT_EQ(text, "Save changes to " + shown + "?");
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A document whose name is not UTF-8, saved by Save As and Enter, is saved
+// under its own name, with the question Qt asks for any file that is there;
+// no file of another name is made.
+TEST_F(QtDriverTest, SaveAsKeepsANameThatIsNotUtf8)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("qel_save_as_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string bytes = dir.string() + "/caf\xE9.qel";
+    std::ofstream(bytes) << "x";
+
+    QString proposed;
+    QString question;
+    const auto enter = [&proposed]() {
+        auto* d = Shown<QFileDialog>();
+        if (!d)
+            return false;
+        proposed = d->selectedFiles().value(0);
+        static_cast<QDialog*>(d)->accept();  // Enter on the proposed name
+        return true;
+    };
+    const auto answer = [&question](QMessageBox::StandardButton button) {
+        return [&question, button]() {
+            auto* box = Shown<QMessageBox>();
+            if (!box)
+                return false;
+            question = box->text();
+            box->button(button)->click();
+            return true;
+        };
+    };
+    const auto cancel = []() {
+        auto* d = Shown<QFileDialog>();
+        if (d)
+            static_cast<QDialog*>(d)->reject();
+        return d != nullptr;
+    };
+
+    // No: the dialog comes again with the same name.
+    CString path = bytes.c_str();
+    {
+        qel_test::ModalSteps answers({enter, answer(QMessageBox::No), cancel});
+        EXPECT_FALSE(qt.FileDialog(FALSE, path, "Save As"));
+        EXPECT_TRUE(answers.AllDone());
+    }
+    EXPECT_EQ(proposed, QString::fromUtf8(dir.string() + "/caf\xEF\xBF\xBD.qel"));
+    EXPECT_EQ(question, QString::fromUtf8("café.qel already exists.\nDo you want to replace it?"));
+
+    // Yes: the very bytes it came with.
+    {
+        qel_test::ModalSteps answers({enter, answer(QMessageBox::Yes)});
+        EXPECT_TRUE(qt.FileDialog(FALSE, path, "Save As"));
+        EXPECT_TRUE(answers.AllDone());
+    }
+    EXPECT_EQ(std::string(path.c_str()), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,10 +1,13 @@
 #include <clocale>
 #include <cstdio>
+#include <string>
 
 #include "GuiTestSupport.h"
 #include "platform/gui/QtText.h"
 
 using platform::gui::FromQString;
+using platform::gui::PathFromDialog;
+using platform::gui::ShownOnOneLine;
 using platform::gui::ShownToQString;
 using platform::gui::ToQString;
 
@@ -55,6 +58,41 @@ TEST_F(GuiTest, ShownTextsShowFileNamesInAnyScript)
         const char one[] = {static_cast<char>(b), 0};
         EXPECT_EQ(ShownToQString(one), ToQString(one)) << b;
     }
+}
+
+// A name that is not UTF-8 is proposed with a replacement mark: what the
+// user leaves as it was comes back as its own bytes, what was changed is
+// converted.
+TEST_F(GuiTest, DialogPathsKeepTheBytesOfWhatWasNotChanged)
+{
+    struct Case {
+        const char* proposed;
+        const char* chosen;  // UTF-8
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/home/ann/caf\xE9.qel", "/home/ann/caf\xEF\xBF\xBD.qel", "/home/ann/caf\xE9.qel"},
+        {"/home/ann/caf\xE9.qel", "/srv/caf\xEF\xBF\xBD.qel", "/srv/caf\xE9.qel"},              // other folder
+        {"/home/ann/caf\xE9.qel", "/home/ann/caf\xEF\xBF\xBD" "2.qel", "/home/ann/caf\xEF\xBF\xBD" "2.qel"},
+        {"/home/Exp\xE9rt/a.qel", "/home/Exp\xEF\xBF\xBDrt/b.qel", "/home/Exp\xE9rt/b.qel"},    // same folder
+        {"/home/Exp\xE9rt/a.qel", "/home/Exp\xEF\xBF\xBDrt2/a.qel", "/home/Exp\xEF\xBF\xBDrt2/a.qel"},
+        {"/a.qel", "/b.qel", "/b.qel"},
+        {"Demo\xE9", "/work/Demo\xEF\xBF\xBD", "/work/Demo\xE9"},  // a title: the dialog's folder
+        {"", "/work/x.qel", "/work/x.qel"},
+        {"/home/ann/\xC5\x81\xC3\xB3" "d\xC5\xBA.qel", "/home/ann/\xC5\x81\xC3\xB3" "d\xC5\xBA.qel",
+         "/home/ann/\xC5\x81\xC3\xB3" "d\xC5\xBA.qel"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(PathFromDialog(QString::fromUtf8(c.chosen), c.proposed).c_str()), c.path)
+            << c.proposed << " -> " << c.chosen;
+}
+
+// A menu entry stays one line: control characters are shown as marks.
+TEST_F(GuiTest, OneLineTextsShowControlCharactersAsMarks)
+{
+    EXPECT_EQ(ShownOnOneLine("a\tb\nc\rd\x7F" "e\x01"), QString::fromUtf8("a\u2192b\u21B5c\u21B5d\uFFFDe\uFFFD"));
+    EXPECT_EQ(ShownOnOneLine("x\xE2\x80\xA8y\xC2\x85z\xC2\x9B"), QString::fromUtf8("x\u21B5y\u21B5z\uFFFD"));  // U+2028, U+0085, U+009B
+    EXPECT_EQ(ShownOnOneLine("caf\xE9 \xE6\x97\xA5.qel"), ShownToQString("caf\xE9 \xE6\x97\xA5.qel"));
 }
 
 TEST_F(GuiTest, NumericLocaleIsCAfterQtStarts)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -110,6 +111,66 @@ private:
     QTimer m_deadline;
     QTimer m_closer;
     bool m_bSeen = false;
+};
+
+// Modal windows that come one after another, each answered by its step: a
+// step answers its window and says so, or says it is not shown yet. Steps
+// left at the deadline fail the test, and whatever modal window is open
+// then is closed, the top one first, until none is left.
+class ModalSteps {
+public:
+    using Step = std::function<bool()>;
+
+    explicit ModalSteps(std::vector<Step> steps, std::chrono::milliseconds deadline = std::chrono::seconds(30))
+        : m_steps(std::move(steps))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this]() { Poll(); });
+        m_poll.start(20);
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, [this]() { Deadline(); });
+        m_deadline.start(deadline);
+        QObject::connect(&m_closer, &QTimer::timeout, [this]() { Close(); });
+    }
+    ModalSteps(const ModalSteps&) = delete;
+    ModalSteps& operator=(const ModalSteps&) = delete;
+
+    bool AllDone() const { return !m_bStuck && m_next == m_steps.size(); }
+
+private:
+    void Poll()
+    {
+        if (m_next < m_steps.size() && m_steps[m_next]())
+            ++m_next;
+        if (m_next == m_steps.size()) {
+            m_poll.stop();
+            m_deadline.stop();
+        }
+    }
+
+    void Deadline()
+    {
+        m_poll.stop();
+        m_bStuck = true;
+        ADD_FAILURE() << "step " << m_next + 1 << " of " << m_steps.size()
+                      << " had not answered its window at the deadline";
+        Close();
+        m_closer.start(20);
+    }
+
+    void Close()
+    {
+        if (QWidget* top = QApplication::activeModalWidget())
+            ModalAnswer::Reject(*top);
+        else
+            m_closer.stop();
+    }
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    bool m_bStuck = false;
+    QTimer m_poll;
+    QTimer m_deadline;
+    QTimer m_closer;
 };
 
 }  // namespace qel_test

@@ -279,8 +279,12 @@ public:
         if (s->style & ES_PASSWORD)
             w->setEchoMode(QLineEdit::Password);
         QObject::connect(w, &QLineEdit::textEdited, this, [this](const QString& t) {
-            if (!m_sync)
-                UserSetText(m_s, HoldsPath() ? PathFromQString(t) : FromQString(t));
+            if (m_sync)
+                return;
+            const CString typed = !HoldsPath() ? FromQString(t) : t == m_shownPath ? m_pathBytes : PathFromQString(t);
+            m_typed = &typed;
+            UserSetText(m_s, typed);
+            m_typed = nullptr;
         });
         SyncText();
         SyncReadOnly();
@@ -288,7 +292,17 @@ public:
     void SyncText() override
     {
         Guard g(this);
-        m_edit->setText(HoldsPath() ? PathToQString(m_s->text) : ToQString(m_s->text));
+        if (HoldsPath()) {
+            // A name Qt cannot show as it is comes back as its bytes while
+            // the user leaves it as the program set it.
+            if (m_typed == nullptr || m_s->text != *m_typed) {
+                m_pathBytes = m_s->text;
+                m_shownPath = PathToQString(m_pathBytes);
+            }
+            m_edit->setText(PathToQString(m_s->text));
+        } else {
+            m_edit->setText(ToQString(m_s->text));
+        }
     }
     void SyncEditSel() override
     {
@@ -304,6 +318,9 @@ public:
 private:
     bool HoldsPath() const { return (m_s->style & ES_OEMCONVERT) != 0; }
     QLineEdit* m_edit;
+    CString m_pathBytes;
+    QString m_shownPath;
+    const CString* m_typed = nullptr;  // during the user's own edit
 };
 
 class TextEditPeer : public ControlPeer {
