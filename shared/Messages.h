@@ -298,9 +298,10 @@ inline constexpr const char* g_strGrazeHeadingGeographic =
 inline constexpr const char* g_strGrazeHeadingGrid = "Date        Time               X             Y";
 inline constexpr const char* GrazeHeadingTexts[] = {g_strGrazeHeadingGeographic, g_strGrazeHeadingGrid};
 
-// Column heading of the prediction lists of View Predictions and Select Grazes.
+// Column heading of the lists of prediction lines: the console, View
+// Predictions, Select Grazes and Computing Predictions.
 inline constexpr const char* g_strPredictionListHeading =
-    "Date          Time      A   P      XZ        Mag         Alt             Az          Sun          Cusp        Phase     Aperture";
+    "Date             Time         A   P    XZ       Mag      Alt             Az          Sun          Cusp        Phase     Aperture";
 
 // Shown by the dialogs of commands that this version runs without their full
 // dialog yet; OK and Cancel end them as the full dialog would.

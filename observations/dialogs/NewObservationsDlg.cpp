@@ -16,6 +16,7 @@
 #include "predictions/Prediction.h"
 #include "predictions/dialogs/GrazeEventsDlg.h"
 #include "predictions/dialogs/PredictionDetailsDlg.h"
+#include "predictions/dialogs/PredictionListRows.h"
 #include "registry/CurrentTime.h"
 #include "shared/Messages.h"
 
@@ -23,14 +24,6 @@ namespace {
 
 constexpr UINT_PTR kWarningTimer = 1;
 constexpr UINT kWarningTick = 500;  // ms
-
-constexpr const char* kPredictionHeader =
-    "Date          Time      A   P       XZ       Mag         Alt             Az          Sun          Cusp        "
-    "Phase    Aperture";
-// Tab stops (dialog units) that put the columns of the prediction rows under
-// the words of the header; the first leaves room for the date, time, accuracy,
-// phenomenon and a five-digit XZ number before it.
-constexpr int kPredictionTabs[] = {124, 151, 185, 213, 247, 280, 309};
 
 constexpr const char* kNoNumber = "     ";
 
@@ -73,7 +66,7 @@ void CNewObservationsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.Caption("New Observations").Size(361, 233);
     t.GroupBox("Predictions", IDC_STATIC, 4, 2, 353, 110);
     t.LText("Pred Nr", IDC_NO_PREDICTION_NUMBER, 10, 12, 40, 8);
-    t.LText(kPredictionHeader, IDC_STATIC, 8 + platform::gui::kListTextInset, 22, 344, 8);
+    t.LText(g_strPredictionListHeading, IDC_STATIC, 8 + platform::gui::kListTextInset, 22, 344, 8);
     t.ListBox(IDC_NO_PREDICTION_LIST, 8, 31, 345, 60, kListStyle);
     t.PushButton("&Warning", IDC_NO_WARNING, 8, 94, 48, 14);
     t.PushButton("L&ast", IDC_NO_LAST, 60, 94, 48, 14);
@@ -144,7 +137,7 @@ BOOL CNewObservationsDlg::OnInitDialog()
     }
     CPredictions& set = m_pDoc->m_predictions;
     CListBox& predictions = PredictionList();
-    predictions.SetTabStops(static_cast<int>(std::size(kPredictionTabs)), kPredictionTabs);
+    SetPredictionListTabStops(predictions);
     ObservationList().SetTabStops(g_nObservationListTabs, g_anObservationListTabs);
 
     FillObservationList();

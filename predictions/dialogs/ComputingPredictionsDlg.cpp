@@ -10,16 +10,9 @@
 #include "predictions/Predictions.h"
 #include "predictions/dialogs/NewPredictionsDialogIds.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
+#include "predictions/dialogs/PredictionListRows.h"
 #include "predictions/dialogs/StatusPane.h"
 #include "shared/Messages.h"
-
-namespace {
-
-constexpr const char* kLastPredictionHeader =
-    "Date          Time      A   P       XZ       Mag         Alt             Az          Sun          Cusp        "
-    "Phase     Aperture";
-
-}  // namespace
 
 CComputingPredictionsDlg::CRunOutcome CComputingPredictionsDlg::RunSearch(CPredictions& set, CPredictionHost& host)
 {
@@ -49,7 +42,7 @@ void CComputingPredictionsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.LText("Prediction Period:", IDC_STATIC, 10, 10, 66, 8);
     t.LText("", IDC_CP_PERIOD, 78, 10, 250, 8);
     t.GroupBox("Last Prediction", IDC_STATIC, 7, 24, 406, 42);
-    t.LText(kLastPredictionHeader, IDC_STATIC, 13, 35, 396, 8);
+    t.LText(g_strPredictionListHeading, IDC_STATIC, 13 + platform::gui::kListTextInset, 35, 394, 8);
     t.ListBox(IDC_CP_LIST, 13, 46, 394, 14, LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT);
     t.Progress(IDC_CP_PROGRESS, 10, 72, 400, 10);
     t.LText("Time elapsed:", IDC_STATIC, 10, 90, 80, 8);
@@ -68,6 +61,7 @@ BOOL CComputingPredictionsDlg::OnInitDialog()
     m_strPeriod = set.m_strFromDate + "  " + set.m_strFromTime + "  -  " + set.m_strToDate + "  " + set.m_strToTime;
     CDialog::OnInitDialog();
     m_progress.SetRange(0, 100);
+    SetPredictionListTabStops(*static_cast<CListBox*>(GetDlgItem(IDC_CP_LIST)));
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "app/QelPredictionHost.h"
 #include "common/Common.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
+#include "predictions/dialogs/PredictionListRows.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
 #include "shared/Messages.h"
@@ -33,8 +34,8 @@ void CIdentifyStarDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Identify Star").Size(396, 262);
     t.GroupBox("Candidate Stars", IDC_STATIC, 7, 4, 382, 106);
-    t.LText("Date        Time       A  P      XZ      Mag        Alt           Az         Sun", IDC_STATIC, 14, 16,
-            368, 8);
+    t.LText("Date             Time         A   P    XZ       Mag      Alt             Az          Sun", IDC_STATIC,
+            14 + platform::gui::kListTextInset, 16, 366, 8);
     t.ListBox(IDC_IS_LIST, 14, 26, 368, 78, LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP);
 
     const TextRow observed[] = {
@@ -78,7 +79,7 @@ BOOL CIdentifyStarDlg::OnInitDialog()
 {
     m_pObservation = m_pDoc != nullptr ? m_pDoc->m_observations.m_pCurrent : nullptr;
     const BOOL result = CDialog::OnInitDialog();
-    List()->SetTabStops();
+    SetPredictionListTabStops(*List());
     GetDlgItem(IDOK)->EnableWindow(FALSE);
     return result;
 }

@@ -41,7 +41,7 @@ void SetPredictionListTabStops(CListBox& list)
     // Magnitude, altitude, azimuth, Sun altitude, cusp, phase, aperture.
     // The magnitude's stop leaves room for a five-digit star number in the
     // dialog font (at 118 the number ran past it and the row shifted right
-    // by a column); the console's list has the same stop.
+    // by a column).
     static const int stops[] = {124, 150, 183, 213, 246, 279, 311};
     list.SetTabStops(static_cast<int>(sizeof stops / sizeof stops[0]), stops);
 }

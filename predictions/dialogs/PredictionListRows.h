@@ -21,5 +21,5 @@ int FillPredictionRows(CListBox& list, const CPredictions& set,
 int FindPredictionRow(const CListBox& list, int nPredictionIndex);
 
 // Tab stops that put the tab-separated columns of a list line under the
-// heading g_strPredictionListHeading.
+// heading g_strPredictionListHeading standing at the list's text inset.
 void SetPredictionListTabStops(CListBox& list);

@@ -5,14 +5,15 @@
 // The two header lines above a list of catalogue lines (GetStarString) and
 // the list's tab stops (dialog units) that put the columns under them.
 inline constexpr const char* g_szStarListHeader =
-    "XZ        Mag        Right Ascension Proper Motion   Declination  Proper Motion      Star Name";
-inline constexpr int g_anStarListTabStops[] = {27, 58, 165, 263};
+    "XZ        Mag        Right Ascension  Proper Motion   Declination        Proper Motion   Star Name";
+inline constexpr int g_anStarListTabStops[] = {27, 58, 165, 270};
 inline constexpr int g_nStarListTabStops = sizeof g_anStarListTabStops / sizeof g_anStarListTabStops[0];
 
-// Adds the header line at (x, y) and the units under its columns on the next
-// line; the list itself goes 3 dialog units left of x.
-inline void AddStarListHeader(CDialogTemplate& t, UINT nHeaderId, int x, int y, int cx)
+// Adds the header line at y over a list whose left edge is at listX, and the
+// units under its columns on the next line.
+inline void AddStarListHeader(CDialogTemplate& t, UINT nHeaderId, int listX, int y, int cx)
 {
+    const int x = listX + platform::gui::kListTextInset;
     t.LText(g_szStarListHeader, nHeaderId, x, y, cx, 8);
     const struct {
         const char* text;

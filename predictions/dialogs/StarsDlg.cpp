@@ -26,7 +26,7 @@ void CStarsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.DefPushButton("&OK", IDOK, 282, 6, 50, 14, WS_GROUP);
     t.PushButton("&Cancel", IDCANCEL, 338, 6, 50, 14);
     t.GroupBox("Selected Stars", IDC_STATIC, 7, 34, 386, 160);
-    AddStarListHeader(t, IDC_STATIC, 13, 46, 374);
+    AddStarListHeader(t, IDC_STATIC, 10, 46, 375);
     t.ListBox(IDC_STARS_LIST, 10, 66, 377, 104, LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP);
     t.PushButton("&Select Stars", IDC_STARS_SELECT, 13, 174, 60, 14);
     t.PushButton("&Delete", IDC_STARS_DELETE, 79, 174, 60, 14);

@@ -25,7 +25,7 @@ void CXZCatalogueDlg::OnBuildTemplate(CDialogTemplate& t)
     t.PushButton("&Find", IDC_XZC_FIND, 226, 6, 50, 14, WS_GROUP);
     t.PushButton("&Details", IDC_XZC_DETAILS, 282, 6, 50, 14);
     t.DefPushButton("&OK", IDOK, 338, 6, 50, 14);
-    AddStarListHeader(t, IDC_XZC_HEADER, 10, 28, 380);
+    AddStarListHeader(t, IDC_XZC_HEADER, 7, 28, 381);
     t.ListBox(IDC_XZC_LIST, 7, 48, 386, 196, LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP);
 }
 
