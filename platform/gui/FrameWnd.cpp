@@ -210,7 +210,9 @@ void MainPeer::FillRecentFiles(QMenu* menu)
     placeholder->setVisible(recent.empty());
     placeholder->setEnabled(false);
     for (std::size_t i = 0; i < recent.size(); ++i) {
-        auto* a = new QAction(QString("&%1 %2").arg(i + 1).arg(ShownOnOneLine(recent[i])), menu);
+        QString name = ShownOnOneLine(recent[i]);
+        name.replace("&", "&&");  // an ampersand in a name is no mnemonic
+        auto* a = new QAction(QString("&%1 %2").arg(i + 1).arg(name), menu);
         const UINT id = ID_FILE_MRU_FIRST + static_cast<UINT>(i);
         a->setProperty("qelRecent", true);
         QObject::connect(a, &QAction::triggered, m_window, [this, id]() { m_frame->ExecuteCommand(id); });

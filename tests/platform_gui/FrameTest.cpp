@@ -336,9 +336,11 @@ TEST_F(FrameTest, OpenFailureIsReportedAndRecentListKeepsTen)
 }
 
 // A tab would put the rest of a name in the shortcut column, a line end
-// make two lines: the entries show them as marks, the list keeps the bytes.
+// make two lines and an ampersand underline the next letter: the entries
+// show them as they are or as marks, the list keeps the bytes.
 TEST_F(FrameTest, RecentNamesWithControlCharactersStayOnOneLine)
 {
+    app.AddToRecentFileList("/tmp/Tom&Jerry.qel");
     app.AddToRecentFileList("/tmp/new\nline.qel");
     app.AddToRecentFileList("/tmp/tab\tbed.qel");
     ASSERT_TRUE(Peer()->PrepareMenuOf(ID_FILE_MRU_FILE1));
@@ -348,7 +350,8 @@ TEST_F(FrameTest, RecentNamesWithControlCharactersStayOnOneLine)
             if (a->property("qelRecent").toBool())
                 shown << a->text();
     EXPECT_EQ(shown, (QStringList{QString::fromUtf8("&1 /tmp/tab\u2192bed.qel"),
-                                  QString::fromUtf8("&2 /tmp/new\u21B5line.qel")}));
+                                  QString::fromUtf8("&2 /tmp/new\u21B5line.qel"),
+                                  QString("&3 /tmp/Tom&&Jerry.qel")}));
     EXPECT_EQ(app.GetRecentFiles()[1], "/tmp/new\nline.qel");
 }
 
