@@ -143,20 +143,35 @@ inline std::vector<std::vector<DrawnText>> RowsScrolledRight(QListView* view)
     return TextRows(TextRecorder::Texts(view->viewport()));
 }
 
-// Where each word of a one-line label starts (words part at two or more
-// blanks), in the pixels of the widget `in`.
-inline std::vector<int> WordLefts(QLabel* label, QWidget* in)
+// Where each word of a one-line label starts, in the pixels of the widget
+// `in`: the words part at two or more blanks, or, when `words` are given,
+// are those, found in turn.
+inline std::vector<int> WordLefts(QLabel* label, QWidget* in, const std::vector<QString>& words = {})
 {
     const std::vector<DrawnText> drawn = TextRecorder::Texts(label);
     std::vector<int> lefts;
     if (drawn.empty())
         return lefts;
     const QString text = drawn.front().text;
+    std::vector<qsizetype> starts;
+    if (words.empty()) {
+        static const QRegularExpression word("\\S+(?: \\S+)*");
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            starts.push_back(it.next().capturedStart());
+    } else {
+        qsizetype from = 0;
+        for (const QString& word : words) {
+            from = text.indexOf(word, from);
+            if (from < 0)
+                break;
+            starts.push_back(from);
+            from += word.size();
+        }
+    }
     const QFontMetrics metrics(label->font());
     const int origin = label->mapTo(in, QPoint(drawn.front().left, 0)).x();
-    static const QRegularExpression word("\\S+(?: \\S+)*");
-    for (auto it = word.globalMatch(text); it.hasNext();)
-        lefts.push_back(origin + metrics.horizontalAdvance(text.left(it.next().capturedStart())));
+    for (qsizetype at : starts)
+        lefts.push_back(origin + metrics.horizontalAdvance(text.left(at)));
     return lefts;
 }
 

@@ -24,28 +24,6 @@ using platform::gui::DialogDriver;
 
 namespace {
 
-// Where each of the heading's words starts, in the dialog's pixels; the words
-// are found in turn.
-std::vector<int> HeadingLefts(QLabel* label, QWidget* dialog, const std::vector<QString>& words)
-{
-    const std::vector<DrawnText> drawn = TextRecorder::Texts(label);
-    std::vector<int> lefts;
-    if (drawn.empty())
-        return lefts;
-    const QString text = drawn.front().text;
-    const QFontMetrics metrics(label->font());
-    const int origin = label->mapTo(dialog, QPoint(drawn.front().left, 0)).x();
-    qsizetype from = 0;
-    for (const QString& word : words) {
-        from = text.indexOf(word, from);
-        if (from < 0)
-            break;
-        lefts.push_back(origin + metrics.horizontalAdvance(text.left(from)));
-        from += word.size();
-    }
-    return lefts;
-}
-
 // Where a row's columns start: each piece between tabs, and within a piece
 // each word after two or more blanks.
 std::vector<int> ColumnStarts(const std::vector<DrawnText>& row, const QFont& font)
@@ -131,7 +109,7 @@ TEST_F(ListHeadingsTest, EachHeadingWordStandsOverItsColumn)
             ASSERT_NE(view, nullptr);
             QLabel* label = LabelStarting(dialog, c.headings.front() + "  ");
             ASSERT_NE(label, nullptr);
-            const std::vector<int> headings = HeadingLefts(label, dialog, c.headings);
+            const std::vector<int> headings = WordLefts(label, dialog, c.headings);
             ASSERT_EQ(headings.size(), c.headings.size());
             const auto rows = RowsIn(view, dialog);
             ASSERT_EQ(rows.size(), 1u);

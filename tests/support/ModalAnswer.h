@@ -19,6 +19,32 @@
 
 namespace qel_test {
 
+// The timers of an answer: a poll every 20 ms; a deadline of its own, since
+// Qt does not fire the poll again while an answer waits in a box of its
+// own, which the deadline closes; and a closer that goes on closing.
+struct ModalTimers {
+    ModalTimers(std::chrono::milliseconds deadline, std::function<void()> onPoll,
+                std::function<void()> onDeadline, std::function<void()> onClose)
+    {
+        QObject::connect(&poll, &QTimer::timeout, std::move(onPoll));
+        poll.start(20);
+        this->deadline.setSingleShot(true);
+        QObject::connect(&this->deadline, &QTimer::timeout, std::move(onDeadline));
+        this->deadline.start(deadline);
+        QObject::connect(&closer, &QTimer::timeout, std::move(onClose));
+    }
+    void Stop()
+    {
+        poll.stop();
+        deadline.stop();
+        closer.stop();
+    }
+
+    QTimer poll;
+    QTimer deadline;
+    QTimer closer;
+};
+
 class ModalAnswer {
 public:
     using Find = std::function<QWidget*()>;        // the window, while it is shown
@@ -27,22 +53,17 @@ public:
 
     ModalAnswer(Find find, Answer answer, std::chrono::milliseconds deadline = std::chrono::seconds(30),
                 GiveUp giveUp = Reject)
-        : m_find(std::move(find)), m_answer(std::move(answer)), m_giveUp(std::move(giveUp))
+        : m_find(std::move(find)),
+          m_answer(std::move(answer)),
+          m_giveUp(std::move(giveUp)),
+          m_timers(deadline, [this]() { Poll(); }, [this]() { Deadline(); }, [this]() { Close(); })
     {
-        QObject::connect(&m_poll, &QTimer::timeout, [this]() { Poll(); });
-        m_poll.start(20);
-        // A timer of its own: Qt does not fire the poll again while an
-        // answer waits in a box of its own, which this one closes.
-        m_deadline.setSingleShot(true);
-        QObject::connect(&m_deadline, &QTimer::timeout, [this]() { Deadline(); });
-        m_deadline.start(deadline);
-        QObject::connect(&m_closer, &QTimer::timeout, [this]() { Close(); });
     }
     ModalAnswer(const ModalAnswer&) = delete;
     ModalAnswer& operator=(const ModalAnswer&) = delete;
 
     // Still looking for the window, or for it to go.
-    bool Watching() const { return m_poll.isActive() || m_closer.isActive(); }
+    bool Watching() const { return m_timers.poll.isActive() || m_timers.closer.isActive(); }
 
     static void Reject(QWidget& w)
     {
@@ -67,7 +88,7 @@ private:
 
     void Deadline()
     {
-        m_poll.stop();
+        m_timers.poll.stop();
         QWidget* w = m_find();
         if (!w) {
             if (!m_bSeen)
@@ -78,7 +99,7 @@ private:
         ADD_FAILURE() << "the modal window \"" << w->windowTitle().toStdString()
                       << "\" was still open at the deadline";
         Close();
-        m_closer.start(20);
+        m_timers.closer.start(20);
     }
 
     // Again at every tick until it goes; first whatever box the answer
@@ -97,19 +118,12 @@ private:
             m_giveUp(*w);
     }
 
-    void Stop()
-    {
-        m_poll.stop();
-        m_deadline.stop();
-        m_closer.stop();
-    }
+    void Stop() { m_timers.Stop(); }
 
     Find m_find;
     Answer m_answer;
     GiveUp m_giveUp;
-    QTimer m_poll;
-    QTimer m_deadline;
-    QTimer m_closer;
+    ModalTimers m_timers;
     bool m_bSeen = false;
 };
 
@@ -122,14 +136,9 @@ public:
     using Step = std::function<bool()>;
 
     explicit ModalSteps(std::vector<Step> steps, std::chrono::milliseconds deadline = std::chrono::seconds(30))
-        : m_steps(std::move(steps))
+        : m_steps(std::move(steps)),
+          m_timers(deadline, [this]() { Poll(); }, [this]() { Deadline(); }, [this]() { Close(); })
     {
-        QObject::connect(&m_poll, &QTimer::timeout, [this]() { Poll(); });
-        m_poll.start(20);
-        m_deadline.setSingleShot(true);
-        QObject::connect(&m_deadline, &QTimer::timeout, [this]() { Deadline(); });
-        m_deadline.start(deadline);
-        QObject::connect(&m_closer, &QTimer::timeout, [this]() { Close(); });
     }
     ModalSteps(const ModalSteps&) = delete;
     ModalSteps& operator=(const ModalSteps&) = delete;
@@ -142,19 +151,19 @@ private:
         if (m_next < m_steps.size() && m_steps[m_next]())
             ++m_next;
         if (m_next == m_steps.size()) {
-            m_poll.stop();
-            m_deadline.stop();
+            m_timers.poll.stop();
+            m_timers.deadline.stop();
         }
     }
 
     void Deadline()
     {
-        m_poll.stop();
+        m_timers.poll.stop();
         m_bStuck = true;
         ADD_FAILURE() << "step " << m_next + 1 << " of " << m_steps.size()
                       << " had not answered its window at the deadline";
         Close();
-        m_closer.start(20);
+        m_timers.closer.start(20);
     }
 
     void Close()
@@ -162,15 +171,13 @@ private:
         if (QWidget* top = QApplication::activeModalWidget())
             ModalAnswer::Reject(*top);
         else
-            m_closer.stop();
+            m_timers.closer.stop();
     }
 
     std::vector<Step> m_steps;
     std::size_t m_next = 0;
     bool m_bStuck = false;
-    QTimer m_poll;
-    QTimer m_deadline;
-    QTimer m_closer;
+    ModalTimers m_timers;
 };
 
 }  // namespace qel_test
