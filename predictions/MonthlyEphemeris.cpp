@@ -12,6 +12,7 @@
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
 #include "shared/Messages.h"
+#include "shared/SharedConstants.h"
 
 CMonthlyEphemeris::CMonthlyEphemeris()
     : m_nCount(0),
@@ -70,9 +71,9 @@ struct ValueRange {
     int index;
     double low, high;
 };
-constexpr double kTurns = 4.0 * 3.14159265358979323846;
-constexpr double kRightAngle = 3.14159265358979323846 / 2.0;
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kTurns = 2.0 * g_dTwoPi;
+constexpr double kRightAngle = g_dPi / 2.0;
+constexpr double kDegree = g_dDegToRad;
 constexpr ValueRange kRanges[] = {
     {CEphemerisRecord::nMoonRightAscension, -kTurns, kTurns},
     {CEphemerisRecord::nMoonDeclination, -kRightAngle, kRightAngle},

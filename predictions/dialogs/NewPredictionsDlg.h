@@ -11,7 +11,7 @@ class CQelDoc;
 // "Definition of  New Predictions": the objects, period and
 // observer-telescope-station combination of a run, and the buttons to the
 // object, filtering, calendar, time zone, maximum period and month dialogs.
-// "C&ontinue" checks the specification, stores it into the document's
+// "C&ontinue" checks the definition, stores it into the document's
 // prediction set and records whether month files of the period are missing
 // (the month table then holds the range to compute). Opening, a change of
 // combination, "&Filtering", the registry dialogs and the period's Julian

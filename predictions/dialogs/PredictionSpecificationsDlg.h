@@ -7,7 +7,7 @@ class CQelDoc;
 
 // "Prediction Specifications": how the document's prediction set was
 // specified (objects, period, filtering algorithm, observer, telescope and
-// station), with the sub-dialogs of the specification on the set's own
+// station), with the sub-dialogs of the definition on the set's own
 // settings. The dialog stores nothing, its radios included. "&Planets",
 // "&Max. Period" and "&Filtering" only show; "&Stars" edits the set's star
 // list and "&Time Zone" the set's time zone, as in their own dialogs.

@@ -9,7 +9,7 @@ class CPredictions;
 // "View Predictions ": the predictions of the document's set that pass its
 // occultation selection, one row each. Selecting a row makes its prediction
 // the set's current one; the buttons open the Moon picture, the details,
-// the linked observation, the statistics, the specification and the
+// the linked observation, the statistics, the run's definition and the
 // selection filter. OK makes the selected row's prediction current (index 0
 // of the whole list when no row is selected), copies its station Watts
 // angle and librations into the limb-profile settings and, for a graze,
