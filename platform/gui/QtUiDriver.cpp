@@ -6,8 +6,10 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QVariant>
 
 #include <sys/stat.h>
 
@@ -74,12 +76,49 @@ private:
     QWidget* m_cancel;
 };
 
+// Where Qt's print dialog keeps what it sets for a CUPS printer beyond
+// QPrinter's own properties (pages per sheet, odd or even pages, banners).
+constexpr auto s_nCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+void CopyPrinterChoices(const QPrinter& from, QPrinter& to)
+{
+    const QPrinter::OutputFormat format = from.outputFormat();
+    to.setOutputFormat(format);
+    if (format == QPrinter::NativeFormat)
+        to.setPrinterName(from.printerName());
+    to.setOutputFileName(from.outputFileName());
+    to.setOutputFormat(format);  // the file name may have switched it
+    to.setPageLayout(from.pageLayout());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+    to.setPaperSource(from.paperSource());
+    to.setFullPage(from.fullPage());
+    to.setResolution(from.resolution());
+    to.setPrintRange(from.printRange());
+    to.setPageRanges(from.pageRanges());
+    if (format == QPrinter::NativeFormat) {
+        const QVariant options = from.printEngine()->property(s_nCupsOptions);
+        if (options.isValid())
+            to.printEngine()->setProperty(s_nCupsOptions, options);
+    }
+}
+
 }  // namespace
 
 QPrinter& SharedPrinter()
 {
     static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
     return *printer;
+}
+
+std::unique_ptr<QPrinter> PrinterForJob()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    CopyPrinterChoices(SharedPrinter(), *printer);
+    return printer;
 }
 
 int QtUiDriver::MessageBox(const CString& text, const CString& caption, UINT type)
@@ -199,13 +238,18 @@ void QtUiDriver::PrintPreview(CView& view, CPrintInfo& info)
 {
     if (!detail::HaveGui())
         return;
-    SharedPrinter().setPageOrientation(info.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintPreviewDialog dlg(&SharedPrinter(), QApplication::activeWindow());
+    QPrinter& shared = SharedPrinter();
+    shared.setPageOrientation(info.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const std::unique_ptr<QPrinter> printer = PrinterForJob();
+    QPrintPreviewDialog dlg(printer.get(), QApplication::activeWindow());
     dlg.setWindowTitle("Print Preview");
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
-                     [&view, &info](QPrinter* printer) { PrintViewToPrinter(view, info, *printer); });
+                     [&view, &info](QPrinter* painted) { PrintViewToPrinter(view, info, *painted); });
     dlg.resize(900, 700);
     dlg.exec();
+    // What was chosen in the preview (paper, orientation, a printer) holds
+    // for the next print as it would in the Print dialog.
+    CopyPrinterChoices(*printer, shared);
 }
 
 // The simple beep is the console's warning: a tone that is heard where the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "platform/gui/UiDriver.h"
 
@@ -28,7 +29,13 @@ private:
     std::chrono::steady_clock::time_point m_lastEvents{};
 };
 
-// The application's printer, kept between Print Setup and printing.
+// The application's printer: it keeps the user's choices between Print
+// Setup, the Print dialog, the preview and the next print, and prints nothing.
 QPrinter& SharedPrinter();
+// A printer of its own for one print job, with the shared printer's choices
+// (printer, file, paper and orientation, copies, the printer's options):
+// Qt's PDF writer stays failed after a write that failed, so a job never
+// prints through a printer that an earlier job used.
+std::unique_ptr<QPrinter> PrinterForJob();
 
 }  // namespace platform::gui

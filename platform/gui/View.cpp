@@ -206,9 +206,9 @@ void CView::OnFilePrint()
         break;
     }
     case Kind::Printer: {
-        QPrinter& printer = platform::gui::SharedPrinter();
-        printer.setPageOrientation(info.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        platform::gui::PrintViewToPrinter(*this, info, printer);
+        const std::unique_ptr<QPrinter> printer = platform::gui::PrinterForJob();
+        printer->setPageOrientation(info.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        platform::gui::PrintViewToPrinter(*this, info, *printer);
         break;
     }
     }

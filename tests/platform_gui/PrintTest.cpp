@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,15 +10,47 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/DrawRecorder.h"
+#include "platform/gui/PrintInfo.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/QtUiDriver.h"
 #include "platform/gui/demo/DemoApp.h"
+#include "tests/support/ModalAnswer.h"
 
 namespace {
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The pages of a PDF file that ends in its trailer; -1 for one that does not.
+int PagesOfWholePdf(const std::string& path)
+{
+    const std::string pdf = ReadBytes(path);
+    const std::size_t xref = pdf.rfind("startxref");
+    if (pdf.rfind("%PDF-", 0) != 0 || xref == std::string::npos || pdf.find("%%EOF", xref) == std::string::npos)
+        return -1;
+    const long long offset = std::atoll(pdf.c_str() + xref + 9);
+    if (offset <= 0 || pdf.compare(static_cast<std::size_t>(offset), 4, "xref") != 0)
+        return -1;
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    return pages;
+}
 
 class PrintTest : public GuiTest {
 protected:
@@ -111,12 +145,6 @@ TEST_F(PrintTest, APdfThatCannotBeWrittenWholeKeepsTheOldFileAndSaysSo)
     const std::string folder = std::string(pattern) + "/";
     const std::string pdf = folder + "print.pdf";
     const std::string old = "%PDF-1.4 the old print\n";
-    auto read = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    };
     auto names = [&folder]() {
         std::vector<std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -146,12 +174,12 @@ TEST_F(PrintTest, APdfThatCannotBeWrittenWholeKeepsTheOldFileAndSaysSo)
             view->OnFilePrint();
             ::setrlimit(RLIMIT_FSIZE, &saved);
         }
-        EXPECT_TRUE(read(pdf) == old) << "the old PDF was not kept";
+        EXPECT_TRUE(ReadBytes(pdf) == old) << "the old PDF was not kept";
         EXPECT_EQ(names(), std::vector<std::string>{"print.pdf"});  // no temporary left
 
         ui.ExpectPrint(dest);
         view->OnFilePrint();
-        const std::string written = read(pdf);
+        const std::string written = ReadBytes(pdf);
         EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
         EXPECT_GT(written.size(), 4000u);
         EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
@@ -162,6 +190,102 @@ TEST_F(PrintTest, APdfThatCannotBeWrittenWholeKeepsTheOldFileAndSaysSo)
         }
     }
     std::filesystem::remove_all(folder);
+}
+
+
+// The demonstration's pages, enough of them that the PDF writer's buffer
+// fills before the end: a write that fails then fails in the writer itself.
+class CManyPagesView : public CDemoView {
+public:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        pInfo->SetMaxPage(120);
+        return DoPreparePrinting(pInfo);
+    }
+};
+
+// Qt's PDF writer stays failed after a write that failed: a print that
+// failed must leave every later one of the session whole, from the Print
+// dialog (Print to File) and from Print Preview alike.
+TEST_F(PrintTest, APrintAfterAFailedOneIsWholeFromTheDialogAndFromPreview)
+{
+    char pattern[] = "/tmp/qel-print-again-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/";
+    std::filesystem::create_directory(folder + "full");
+    std::filesystem::create_directory(folder + "healthy");
+    const std::string failed = folder + "full/print.pdf";
+    const std::string printed = folder + "healthy/print.pdf";
+    const std::string previewed = folder + "healthy/preview.pdf";
+    CManyPagesView pages;
+    QPrinter& shared = platform::gui::SharedPrinter();
+    shared.setOutputFormat(QPrinter::PdfFormat);
+    shared.setOutputFileName(platform::gui::PathToQString(failed.c_str()));
+    {
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit lowered = saved;
+        lowered.rlim_cur = 4000;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+        ui.ExpectPrint(platform::gui::PrintDestination{});
+        ui.ExpectMessage(CString("The PDF file could not be written; any older file was kept:\n") + failed.c_str());
+        pages.OnFilePrint();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+    }
+    EXPECT_FALSE(std::filesystem::exists(failed));
+
+    shared.setOutputFileName(platform::gui::PathToQString(printed.c_str()));
+    ui.ExpectPrint(platform::gui::PrintDestination{});
+    pages.OnFilePrint();
+    EXPECT_EQ(PagesOfWholePdf(printed), 120);
+    EXPECT_GT(ReadBytes(printed).size(), 32u * 1024);  // past the writer's buffer
+    EXPECT_EQ(shared.outputFileName(), platform::gui::PathToQString(printed.c_str()));  // as the dialog left it
+
+    // Printed from the preview's window, as its Print button does.
+    shared.setOutputFileName(platform::gui::PathToQString(previewed.c_str()));
+    platform::gui::QtUiDriver qt;
+    qel_test::ModalAnswer answer(
+        []() -> QWidget* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QPrintPreviewDialog*>(w) && w->isVisible())
+                    return w;
+            return nullptr;
+        },
+        [](QWidget& w) {
+            w.findChild<QPrintPreviewWidget*>()->print();
+            static_cast<QDialog&>(w).accept();
+        });
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    ASSERT_TRUE(pages.OnPreparePrinting(&info));
+    qt.PrintPreview(pages, info);
+    EXPECT_EQ(PagesOfWholePdf(previewed), 120);
+
+    shared.setOutputFileName(QString());
+    std::filesystem::remove_all(folder);
+}
+
+// Each job's printer takes over what the user chose for the shared one.
+TEST_F(PrintTest, AJobsPrinterTakesOverTheUsersChoices)
+{
+    QPrinter& shared = platform::gui::SharedPrinter();
+    const QPageLayout layout = shared.pageLayout();
+    shared.setOutputFormat(QPrinter::PdfFormat);
+    shared.setOutputFileName("/tmp/evening.pdf");
+    shared.setPageSize(QPageSize(QPageSize::A5));
+    shared.setPageOrientation(QPageLayout::Landscape);
+    shared.setCopyCount(3);
+    const std::unique_ptr<QPrinter> job = platform::gui::PrinterForJob();
+    EXPECT_NE(job.get(), &shared);
+    EXPECT_EQ(job->outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(job->outputFileName(), "/tmp/evening.pdf");
+    EXPECT_EQ(job->pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(job->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(job->copyCount(), 3);
+    EXPECT_EQ(job->resolution(), shared.resolution());
+    shared.setCopyCount(1);
+    shared.setPageLayout(layout);
+    shared.setOutputFileName(QString());
 }
 
 }  // namespace
