@@ -65,8 +65,11 @@ void SyncFolder(const std::string& folder)
     }
 }
 
-// ".name.XXXXXX" beside the target, its name part cut so that the whole
-// stays within the folder's name limit even for a target at that limit.
+// ".name.XXXXXX" beside the target, its name part cut so that the name
+// stays within the folder's name limit and the path within the system's
+// (PATH_MAX counts the closing NUL), even for a target at either limit. A
+// folder that leaves no room for the added bytes gives a pattern that is
+// refused as too long before anything is written.
 std::string TemporaryPattern(const std::string& target)
 {
     const std::string folder = FolderOf(target);
@@ -74,11 +77,14 @@ std::string TemporaryPattern(const std::string& target)
     long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     if (limit <= 0)
         limit = NAME_MAX;
-    const std::size_t room = static_cast<std::size_t>(std::max(limit - 8, 1L));  // "." and ".XXXXXX"
+    constexpr std::size_t added = 8;  // "." and ".XXXXXX"
+    std::size_t room = static_cast<std::size_t>(std::max(limit - static_cast<long>(added), 1L));
+    constexpr std::size_t longestPath = PATH_MAX - 1;
+    room = std::min(room, longestPath > folder.size() + added ? longestPath - folder.size() - added : 0);
     if (name.size() > room) {
         std::size_t cut = room;
         // Not inside a UTF-8 sequence: back up over its continuation bytes.
-        for (int back = 0; back < 3 && cut > 1 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back)
+        for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back)
             --cut;
         name.resize(cut);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -220,4 +221,54 @@ TEST_F(SafeFileTest, NamesUpToTheFileSystemsLimitAreWritten)
     std::vector<std::string> expected(std::begin(names), std::end(names));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(), expected);  // no temporary left
+}
+
+// The temporary's added bytes must not push a path the system takes past its
+// limit (PATH_MAX with the closing NUL): its name is cut, and a folder that
+// leaves no room for it is refused as too long before anything is written.
+TEST_F(SafeFileTest, PathsUpToTheSystemsLimitAreWritten)
+{
+    // A folder whose path, with its closing slash, has exactly that many bytes.
+    auto deepFolder = [this](std::size_t length) {
+        std::string folder = m_folder;
+        while (folder.size() < length) {
+            std::size_t part = std::min<std::size_t>(200, length - folder.size() - 1);
+            if (length - folder.size() - part - 1 == 1)
+                --part;  // no one-byte rest: it could not hold a slash too
+            folder += std::string(part, 'd') + "/";
+        }
+        std::filesystem::create_directories(folder);
+        return folder;
+    };
+    struct Case {
+        std::size_t folder;
+        std::string name;
+        bool saved;
+    };
+    const Case cases[] = {
+        {4079, "evening.qel", true},            // 4,090 bytes
+        {4000, std::string(95, 'n'), true},     // 4,095, the longest there is
+        {4087, "12345678", true},               // 4,095, the temporary's name cut away
+        {4089, "abcdef", false},                // no room for the temporary
+        {4080, std::string(16, 'x'), false},    // 4,096: too long for any file
+    };
+    for (const Case& c : cases) {
+        const std::string folder = deepFolder(c.folder);
+        ASSERT_EQ(folder.size(), c.folder);
+        const std::string path = folder + c.name;
+        CFileException error;
+        if (c.saved) {
+            ASSERT_TRUE(Save(path, "first", &error)) << path.size() << " " << error.m_lOsError;
+            ASSERT_TRUE(Save(path, "second")) << path.size();  // over the old file
+            EXPECT_EQ(Read(path), "second") << path.size();
+        } else {
+            EXPECT_FALSE(Save(path, "first", &error)) << path.size();
+            EXPECT_EQ(error.m_lOsError, ENAMETOOLONG) << path.size();
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, c.saved ? std::vector<std::string>{c.name} : std::vector<std::string>{}) << path.size();
+        std::filesystem::remove_all(m_folder + std::string(200, 'd'));
+    }
 }
