@@ -218,6 +218,8 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
     if (m_nMaxMRU == 0 || !lpszPathName || !*lpszPathName)
         return;
     const CString path(lpszPathName);
+    if (!m_recent.empty() && m_recent.front() == path)
+        return;
     for (auto it = m_recent.begin(); it != m_recent.end(); ++it)
         if (*it == path) {
             m_recent.erase(it);
@@ -226,6 +228,8 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
     m_recent.insert(m_recent.begin(), path);
     if (m_recent.size() > m_nMaxMRU)
         m_recent.resize(m_nMaxMRU);
+    // Written at once: a program that is killed never reaches its exit.
+    SaveStdProfileSettings();
 }
 
 BOOL CWinApp::SaveAllModified()
@@ -275,6 +279,7 @@ void CWinApp::OnOpenRecentFile(UINT nID)
     if (!OpenDocumentFile(path)) {
         // A file that cannot be opened leaves the list.
         m_recent.erase(m_recent.begin() + static_cast<long>(i));
+        SaveStdProfileSettings();
     }
 }
 

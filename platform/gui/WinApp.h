@@ -11,8 +11,9 @@ class CFrameWnd;
 class CWnd;
 
 // The application: start-up and shut-down, templates, the profile (a file
-// under the registry key, see CProfileFile) with its recent-file list, the
-// framework's File commands and the idle step (update handlers, wait cursor).
+// under the registry key, see CProfileFile) with its recent-file list,
+// written whenever the list changes, the framework's File commands and the
+// idle step (update handlers, wait cursor).
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
 public:

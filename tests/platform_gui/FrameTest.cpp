@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/DrawRecorder.h"
+#include "platform/gui/ProfileFile.h"
 #include "platform/gui/demo/DemoApp.h"
 #include "platform/gui/demo/DemoDlg.h"
 #include "platform/gui/demo/DemoResources.h"
@@ -333,6 +335,35 @@ TEST_F(FrameTest, OpenFailureIsReportedAndRecentListKeepsTen)
     EXPECT_EQ(app.GetRecentFiles()[0], "/tmp/file5.qel");
     EXPECT_EQ(app.GetProfileString("Recent File List", "File1"), "/tmp/file5.qel");
     EXPECT_TRUE(std::filesystem::exists(m_dir / "Local AppWizard-Generated Applications" / "QelDemo.ini"));
+}
+
+// A program that is killed (logout, kill) never reaches its exit: the
+// profile holds the list as it stands after every change.
+TEST_F(FrameTest, TheRecentFileListIsOnDiskAfterEveryChange)
+{
+    const CString profilePath = CProfileFile::PathFor(app.m_strRegistryKey, app.m_pszAppName);
+    auto onDisk = [&profilePath]() {
+        CProfileFile profile(profilePath);
+        EXPECT_TRUE(profile.Read());
+        std::vector<CString> paths;
+        CString entry;
+        CString path;
+        for (UINT i = 1; entry.Format("File%u", i), profile.GetPath("Recent File List", entry, path); ++i)
+            paths.push_back(path);
+        return paths;
+    };
+    for (int i = 0; i < 10; ++i) {
+        app.AddToRecentFileList((m_dir / ("evening" + std::to_string(i) + ".qel")).string().c_str());
+        EXPECT_EQ(onDisk(), app.GetRecentFiles()) << i;
+    }
+    app.AddToRecentFileList((m_dir / "evening3.qel").string().c_str());  // moves to the top
+    EXPECT_EQ(onDisk().front(), (m_dir / "evening3.qel").string().c_str());
+
+    // A file that is gone leaves the list, on disk too.
+    ui.ExpectMessage("Failed to open document.");
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_MRU_FIRST));
+    ASSERT_EQ(app.GetRecentFiles().size(), 9u);
+    EXPECT_EQ(onDisk(), app.GetRecentFiles());
 }
 
 // A tab would put the rest of a name in the shortcut column, a line end
