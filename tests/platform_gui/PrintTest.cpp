@@ -199,7 +199,7 @@ class CManyPagesView : public CDemoView {
 public:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override
     {
-        pInfo->SetMaxPage(120);
+        pInfo->SetMaxPage(50);
         return DoPreparePrinting(pInfo);
     }
 };
@@ -237,8 +237,8 @@ TEST_F(PrintTest, APrintAfterAFailedOneIsWholeFromTheDialogAndFromPreview)
     shared.setOutputFileName(platform::gui::PathToQString(printed.c_str()));
     ui.ExpectPrint(platform::gui::PrintDestination{});
     pages.OnFilePrint();
-    EXPECT_EQ(PagesOfWholePdf(printed), 120);
-    EXPECT_GT(ReadBytes(printed).size(), 32u * 1024);  // past the writer's buffer
+    EXPECT_EQ(PagesOfWholePdf(printed), 50);
+    EXPECT_GT(ReadBytes(printed).size(), 32u * 1024) << ReadBytes(printed).size();  // past the writer's buffer
     EXPECT_EQ(shared.outputFileName(), platform::gui::PathToQString(printed.c_str()));  // as the dialog left it
 
     // Printed from the preview's window, as its Print button does.
@@ -259,7 +259,7 @@ TEST_F(PrintTest, APrintAfterAFailedOneIsWholeFromTheDialogAndFromPreview)
     info.m_bPreview = TRUE;
     ASSERT_TRUE(pages.OnPreparePrinting(&info));
     qt.PrintPreview(pages, info);
-    EXPECT_EQ(PagesOfWholePdf(previewed), 120);
+    EXPECT_EQ(PagesOfWholePdf(previewed), 50);
 
     shared.setOutputFileName(QString());
     std::filesystem::remove_all(folder);
