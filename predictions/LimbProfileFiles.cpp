@@ -149,6 +149,20 @@ void CLimbProfileFiles::ProbeFiles()
     m_bNoData = !m_bWattsFull && !m_bMoonLimb;
 }
 
+void CLimbProfileFiles::FollowAvailability(int* pUseLimbData, int* pSource) const
+{
+    if (!HasUsableData()) {
+        *pUseLimbData = 1;
+        *pSource = 2;
+        return;
+    }
+    // A WATTS.DAT of another length is never read.
+    if (!m_bWattsFull)
+        *pSource = nMoonLimb;
+    else if (!m_bMoonLimb || *pSource != nMoonLimb)
+        *pSource = nWatts;
+}
+
 CString CLimbProfileFiles::UnusableLine(DWORD expected) const
 {
     CString line;

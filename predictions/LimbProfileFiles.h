@@ -60,6 +60,17 @@ public:
     // Closes the open file, when there is one.
     void Close();
 
+    // TRUE when the last probe found a usable file.
+    BOOL HasUsableData() const { return !m_bNoData && (m_bWattsFull || m_bMoonLimb); }
+
+    // A prediction set's limb data choice (use: 0 apply, 1 not; source: 0
+    // WATTS.DAT, 1 MOONLIMB.DAT, 2 none) as the last probe allows it: without
+    // a usable file no limb data and no source, else a source whose file is
+    // usable, WATTS.DAT when both are. Prediction Filtering shows this, New
+    // Predictions stores it and a run follows it, so that a run asks only
+    // for limb data it can have.
+    void FollowAvailability(int* pUseLimbData, int* pSource) const;
+
     // The grid height at W, L, B (tenths of a degree) of the open file, in
     // arc seconds, clamped to +-3.2". No file open: *height is left as it
     // was. A point outside the grid or a record outside the file: 0.0.

@@ -160,10 +160,12 @@ inline constexpr const char* g_strMsgDateNotInCalendar =
     "There is no such day: in 1582 the Gregorian calendar followed 4 October with 15 October.";
 inline constexpr const char* g_strMsgComputingPredictions = "Computing predictions may take a while ...";
 // Our own texts: a prediction run that limb data were asked for but none
-// could be opened, month files a run could not read, and a run that failed
-// (the list before it is kept).
+// could be read (the limb-profile folder), month files a run could not read,
+// and a run that failed (the list before it is kept).
 inline constexpr const char* g_strMsgNoLimbDataApplied =
-    "No lunar limb data could be opened: the predictions carry no limb correction.";
+    "The lunar limb data could not be read, so the predictions carry no limb correction. Qel reads WATTS.DAT or "
+    "MOONLIMB.DAT from the Lunar Limb Profiles folder %s (Directories): put a readable one there, or choose No at "
+    "\"Use Lunar Limb Data\" under Prediction Filtering.";
 // Followed by the files, one a line.
 inline constexpr const char* g_strMsgMonthsNotSearched =
     "These ephemeris files could not be read, so their months were not searched:";

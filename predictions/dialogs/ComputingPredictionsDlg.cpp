@@ -2,6 +2,7 @@
 
 #include "app/LibraryLoaders.h"
 #include "app/QelDoc.h"
+#include "app/QelFiles.h"
 #include "app/QelPredictionHost.h"
 #include "common/Common.h"
 #include "observations/Observation.h"
@@ -16,18 +17,33 @@
 
 CComputingPredictionsDlg::CRunOutcome CComputingPredictionsDlg::RunSearch(CPredictions& set, CPredictionHost& host)
 {
-    // The set never keeps a host that lives only for this run.
-    struct HostOfRun {
+    // The set never keeps a host that lives only for this run, nor the limb
+    // choice of a run that did not end.
+    struct RunOfSet {
         CPredictions& set;
-        ~HostOfRun() { set.SetHost(nullptr); }
-    } hostOfRun{set};
+        const int useLimbData = set.m_nUseLimbData;
+        const int limbDataSource = set.m_nLimbDataSource;
+        BOOL ended = FALSE;
+        ~RunOfSet()
+        {
+            set.SetHost(nullptr);
+            if (ended)
+                return;
+            set.m_nUseLimbData = useLimbData;
+            set.m_nLimbDataSource = limbDataSource;
+        }
+    } run{set};
     set.SetHost(&host);
+    // Only limb data that the last probe found usable, as Prediction
+    // Filtering shows the choice.
+    host.LimbFiles().FollowAvailability(&set.m_nUseLimbData, &set.m_nLimbDataSource);
     set.InitComputation();
     CRunOutcome outcome;
     // The run opened the set's limb data source, if it could.
     outcome.m_bNoLimbData = set.m_nUseLimbData == 0 && !host.LimbFiles().m_bOpen;
     set.ComputePredictions();
     outcome.m_bCancelled = set.m_bCancelled;
+    run.ended = !set.m_bCancelled;
     outcome.m_missingMonths = set.m_missingMonths;
     return outcome;
 }
@@ -124,8 +140,11 @@ void CComputingPredictionsDlg::OnOK()
             text += "\n" + name;
         AfxMessageBox(text, MB_ICONEXCLAMATION);
     }
-    if (outcome.m_bNoLimbData && !set.m_list.IsEmpty())
-        AfxMessageBox(g_strMsgNoLimbDataApplied, MB_ICONINFORMATION);
+    if (outcome.m_bNoLimbData && !set.m_list.IsEmpty()) {
+        CString text;
+        text.Format(g_strMsgNoLimbDataApplied, theFiles.m_directories.m_strLimbProfilesDir.c_str());
+        AfxMessageBox(text, MB_ICONINFORMATION);
+    }
     MessageBeep(static_cast<UINT>(-1));
     EndDialog(IDOK);
 }

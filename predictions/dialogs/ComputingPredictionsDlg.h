@@ -15,7 +15,9 @@ class CQelDoc;
 // the progress bar, the elapsed time, the time to completion and the
 // percentage, and ends with IDOK when the run came to its end (also when it
 // found nothing), after one message naming the month files it could not
-// search, if any. "&Cancel", Escape and the close box stop a running search;
+// search, if any, and a note when the limb data it asked for could not be
+// read. The run asks only for limb data the last probe found (the choice
+// Prediction Filtering shows). "&Cancel", Escape and the close box stop a running search;
 // a cancelled run, a run that failed (one message) and Cancel before
 // "&Start" end with IDCANCEL and leave the predictions and the
 // observations' links as they were.

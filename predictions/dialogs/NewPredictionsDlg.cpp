@@ -450,6 +450,9 @@ void CNewPredictionsDlg::OnOK()
     if (!theFiles.m_monthlyEphemeris.AllMonthsExist(m_nFromMonth, m_nFromYear, m_nFromEra, toMonth, toYear, toEra))
         m_bMonthsMissing = TRUE;
 
+    // The limb data as Prediction Filtering shows them, whether it was
+    // opened or not: none without a usable file, so no run asks for them.
+    theFiles.m_limbProfileFiles.FollowAvailability(&set.m_nUseLimbData, &set.m_nLimbDataSource);
     set.m_stars.m_bPredictStars = m_bStars;
     set.m_planets.m_bAnySelected = m_bPlanets;
     set.m_satellites.m_bAnySelected = m_bSatellites;

@@ -335,20 +335,11 @@ void CPredictionFilterDlg::SetDefaultMagnitudeLimits()
 void CPredictionFilterDlg::ApplyLimbAvailability()
 {
     const CLimbProfileFiles& limb = theFiles.m_limbProfileFiles;
-    if (limb.m_bNoData || (!limb.m_bWattsFull && !limb.m_bMoonLimb)) {
-        for (const UINT id : {IDC_PF_WATTS, IDC_PF_MOONLIMB, IDC_PF_LIMB_YES})
-            GetDlgItem(static_cast<int>(id))->EnableWindow(FALSE);
-        m_nLimbDataSource = 2;
-        m_nUseLimbData = 1;
-        return;
-    }
-    // A WATTS.DAT of another length is never read.
-    GetDlgItem(IDC_PF_WATTS)->EnableWindow(limb.m_bWattsFull);
-    if (!limb.m_bWattsFull)
-        m_nLimbDataSource = 1;
-    GetDlgItem(IDC_PF_MOONLIMB)->EnableWindow(limb.m_bMoonLimb);
-    if (!limb.m_bMoonLimb)
-        m_nLimbDataSource = 0;
+    limb.FollowAvailability(&m_nUseLimbData, &m_nLimbDataSource);
+    const BOOL any = limb.HasUsableData();
+    GetDlgItem(IDC_PF_LIMB_YES)->EnableWindow(any);
+    GetDlgItem(IDC_PF_WATTS)->EnableWindow(any && limb.m_bWattsFull);
+    GetDlgItem(IDC_PF_MOONLIMB)->EnableWindow(any && limb.m_bMoonLimb);
 }
 
 // Default replaces every value a failed check could concern, so it goes on
@@ -394,7 +385,7 @@ void CPredictionFilterDlg::ApplyDefaults()
     // Only a source whose file is there.
     ApplyLimbAvailability();
     UpdateData(FALSE);
-    if (theFiles.m_limbProfileFiles.m_bNoData)
+    if (!theFiles.m_limbProfileFiles.HasUsableData())
         GotoDlgCtrl(GetDlgItem(IDC_PF_LIMB_NO));
 }
 
@@ -503,7 +494,7 @@ void CPredictionFilterDlg::OnIntervalUnit()
 
 void CPredictionFilterDlg::OnLimbYes()
 {
-    if (!theFiles.m_limbProfileFiles.m_bNoData)
+    if (theFiles.m_limbProfileFiles.HasUsableData())
         return;
     m_nUseLimbData = 1;
     CheckRadioButton(IDC_PF_LIMB_YES, IDC_PF_LIMB_NO, IDC_PF_LIMB_NO);

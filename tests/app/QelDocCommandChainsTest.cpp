@@ -308,13 +308,15 @@ TEST_F(QelDocNewPredictionsTest, APeriodEndingOnTheFirstAtMidnightNeedsNoFileOfI
     filter.m_nFilterAlgorithm = 3;
     filter.m_dMaxSunAltitude = 90.0;
     filter.m_dMinElongation = 0.0;
+    // The limb folder as Qel starts on it: no file, as Qel ships none. The
+    // set asks for none then, and no note follows the run.
+    theFiles.m_limbProfileFiles.ProbeFiles();
     ExpectRequest(IDOK, {1, 2, 2024, 0, 0}, {1, 3, 2024, 0, 0});
     ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [](DialogDriver& d) { d.Click(IDOK); });
-    // A new set asks for limb data, and Qel ships none.
-    ui.ExpectMessage(g_strMsgNoLimbDataApplied);
     ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [](DialogDriver& d) { d.Escape(); });
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
     const CPredictions& set = doc->m_predictions;
+    EXPECT_EQ(set.m_nUseLimbData, 1);
     ASSERT_GT(set.m_nCount, 0);
     double end = 0.0;
     ConvertDateToJulianDate(0, 2024, 3, 1, 0, 0, 0.0, &end);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "LimbDataFolder.h"
 #include "NewPredictionsTestSupport.h"
 #include "app/LibraryLoaders.h"
 #include "observations/Observation.h"
@@ -204,6 +205,15 @@ TEST_F(ComputingPredictionsDlgTest, CancelDuringTheRunOrAFailureKeepsTheDocument
     EXPECT_TRUE(ui.m_beeps.empty());
 }
 
+// The note of a run that could not read the limb data it asked for: it
+// names the files and the limb-profile folder.
+CString LimbNote()
+{
+    CString note;
+    note.Format(g_strMsgNoLimbDataApplied, theFiles.m_directories.m_strLimbProfilesDir.c_str());
+    return note;
+}
+
 // What a finished run reports comes once, before OK: the month files it
 // could not search, then the limb data it could not apply.
 TEST_F(ComputingPredictionsDlgTest, WhatARunReportsIsShownOnceBeforeOk)
@@ -215,16 +225,49 @@ TEST_F(ComputingPredictionsDlgTest, WhatARunReportsIsShownOnceBeforeOk)
         return outcome;
     };
     EXPECT_EQ(Start(reporting, {CString(g_strMsgMonthsNotSearched) + "\n/eph/032024AD.DAT\n/eph/042024AD.DAT",
-                                g_strMsgNoLimbDataApplied}),
+                                LimbNote()}),
               IDOK);
     EXPECT_EQ(ui.m_messages.size(), 2u);
+}
 
-    // Asked for, the limb data of the real run are not there.
+// The real run asks only for limb data the last probe found: with no file
+// it applies none and says nothing (a set still asking for them included),
+// with only MOONLIMB.DAT it reads that one although the set asked for
+// WATTS.DAT, and only a file found but gone since brings the note, which
+// names the folder.
+TEST_F(ComputingPredictionsDlgTest, TheRunAsksOnlyForLimbDataFoundAndNotesAFileItCannotRead)
+{
     WriteMonth(3, 2024);
-    doc.m_predictions.m_nUseLimbData = 0;
-    EXPECT_EQ(Start({}, {g_strMsgNoLimbDataApplied}), IDOK);
-    EXPECT_FALSE(doc.m_predictions.m_list.IsEmpty());
-    EXPECT_EQ(ui.m_beeps.size(), 2u);
+    CPredictions& set = doc.m_predictions;
+    CLimbProfileFiles& files = theFiles.m_limbProfileFiles;
+    auto askWatts = [&set] {
+        set.m_nUseLimbData = 0;
+        set.m_nLimbDataSource = CLimbProfileFiles::nWatts;
+    };
+    askWatts();
+    EXPECT_EQ(Start(), IDOK);
+    EXPECT_FALSE(set.m_list.IsEmpty());
+    EXPECT_TRUE(ui.m_messages.empty());
+    EXPECT_EQ(set.m_nUseLimbData, 1);
+    EXPECT_FALSE(set.m_bNoLimbCorrections);
+
+    const std::string limbFolder = (m_dir / "limb").string() + "/";
+    limb_test::LimbDataFolder folder(limbFolder);
+    folder.Write(nullptr, limb_test::LimbDataFolder::Constant(0.0));
+    askWatts();
+    EXPECT_EQ(Start(), IDOK);
+    EXPECT_TRUE(ui.m_messages.empty());
+    EXPECT_EQ(set.m_nUseLimbData, 0);
+    EXPECT_EQ(set.m_nLimbDataSource, CLimbProfileFiles::nMoonLimb);
+    EXPECT_TRUE(files.m_bOpen);
+    EXPECT_EQ(files.m_strPath, CString((limbFolder + "MOONLIMB.DAT").c_str()));
+
+    // Removed after the probe: still chosen, but not to be read.
+    std::filesystem::remove(limbFolder + "MOONLIMB.DAT");
+    EXPECT_EQ(Start({}, {LimbNote()}), IDOK);
+    EXPECT_TRUE(set.m_bNoLimbCorrections);
+    EXPECT_NE(std::string(LimbNote().c_str()).find(limbFolder + " (Directories)"), std::string::npos);
+    EXPECT_EQ(ui.m_beeps.size(), 3u);
 }
 
 TEST_F(ComputingPredictionsDlgTest, WithoutTheCatalogueLibraryNothingIsComputed)

@@ -8,6 +8,7 @@
 #include <QListView>
 
 #include "DrawnText.h"
+#include "LimbDataFolder.h"
 #include "NewPredictionsTestSupport.h"
 #include "PredictionPeriodEntry.h"
 #include "SyntheticMonthFiles.h"
@@ -254,6 +255,55 @@ TEST_F(NewPredictionsDlgTest, ContinueStoresTheSpecificationAndAgeZeroGetsTheDef
     EXPECT_EQ(set.m_strFromTime, "23:59:00");
     EXPECT_EQ(set.m_strToDate, "01-01-0002");
     EXPECT_EQ(set.m_strSetup, doc.m_settings.GetCurrentCombination()->m_strLine);
+}
+
+// Continue stores the limb data choice that Prediction Filtering shows for
+// the set, whether it was opened or not: none without a usable limb file
+// (the usual case, as none is shipped), else a source whose file is there.
+TEST_F(NewPredictionsDlgTest, ContinueStoresTheLimbChoiceThatFilteringShows)
+{
+    CPredictions& set = doc.m_predictions;
+    limb_test::LimbDataFolder folder((m_dir / "limb").string() + "/");
+    const limb_test::LimbDataFolder::Heights flat = limb_test::LimbDataFolder::Constant(0.0);
+    const struct {
+        bool watts, moonLimb;
+        int algorithm;  // Default gives Yes and Watts before the files are looked at
+        int use, source;
+        int storedUse, storedSource;
+    } cases[] = {
+        {false, false, 0, 0, 0, 1, 2},  // a new set and no file
+        {false, false, 1, 0, 1, 1, 2},
+        {false, true, 0, 0, 0, 0, 1},   // only MOONLIMB.DAT: not Watts
+        {true, false, 1, 0, 1, 0, 0},
+        {true, true, 1, 0, 2, 0, 0},    // a set made without files
+        {true, true, 1, 0, 1, 0, 1},
+        {true, true, 1, 1, 1, 1, 1},    // No stays No
+    };
+    for (const auto& c : cases) {
+        folder.Write(c.watts ? flat : nullptr, c.moonLimb ? flat : nullptr);
+        for (const bool filtering : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << (filtering ? ", Filtering cancelled" : ""));
+            set.m_nFilterAlgorithm = c.algorithm;
+            set.m_nUseLimbData = c.use;
+            set.m_nLimbDataSource = c.source;
+            EXPECT_EQ(Run([&](DialogDriver& d) {
+                          TypePeriod(d, {1, 3, 2025, 0, 0}, {1, 4, 2025, 0, 0});
+                          if (filtering) {
+                              ui.ExpectDialog(IDD_PREDICTION_FILTER, [&c](DialogDriver& f) {
+                                  EXPECT_EQ(f.Check(c.storedUse == 0 ? IDC_PF_LIMB_YES : IDC_PF_LIMB_NO), BST_CHECKED);
+                                  EXPECT_EQ(f.Check(IDC_PF_WATTS), c.storedSource == 0 ? BST_CHECKED : BST_UNCHECKED);
+                                  EXPECT_EQ(f.Check(IDC_PF_MOONLIMB), c.storedSource == 1 ? BST_CHECKED : BST_UNCHECKED);
+                                  f.Click(IDCANCEL);
+                              });
+                              d.Click(IDC_NP_FILTERING);
+                          }
+                          d.Click(IDOK);
+                      }),
+                      IDOK);
+            EXPECT_EQ(set.m_nUseLimbData, c.storedUse);
+            EXPECT_EQ(set.m_nLimbDataSource, c.storedSource);
+        }
+    }
 }
 
 // Picking the current row resets nothing; another row becomes current and
