@@ -112,9 +112,11 @@ void CObservationDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
 
 BOOL CObservationDetailsDlg::OnInitDialog()
 {
-    const BOOL result = CDialog::OnInitDialog();
+    CDialog::OnInitDialog();
     ShowObservation();
-    return result;
+    // The fields are for reading: the dialog opens on OK, not on the first field.
+    GotoDlgCtrl(GetDlgItem(IDOK));
+    return FALSE;
 }
 
 void CObservationDetailsDlg::DoDataExchange(CDataExchange* pDX)

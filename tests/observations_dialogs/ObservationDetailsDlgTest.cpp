@@ -113,6 +113,7 @@ TEST_F(ObservationDetailsDlgTest, LongNamesAndCommentsScrollInReadOnlyFields)
         EXPECT_EQ(d.Text(IDC_OD_STATION), station);
         EXPECT_EQ(d.Text(IDC_OD_ILOC_COMMENTS), iloc);
         EXPECT_EQ(d.Text(IDC_OD_PERSONAL_COMMENTS), personal);
+        EXPECT_EQ(d.FocusId(), static_cast<UINT>(IDOK));  // not on a field, its text selected
         auto widget = [&d](UINT id) { return d.Dialog().GetDlgItem(static_cast<int>(id))->GetState()->peer->Widget(); };
         for (UINT id : {IDC_OD_OBSERVER, IDC_OD_STATION}) {
             auto* field = qobject_cast<QLineEdit*>(widget(id));
