@@ -62,9 +62,9 @@ std::vector<int> GrazeListTabStops()
     ConvertDegreesToDMSD(88.888, 1, &d, &m, &s, &latitude);
     grid.Format("%3.2f", 888.88);
     const CString dateTime = date + "\t" + time + "\t";
-    return platform::gui::TabStopsToFit({TabbedColumns(g_strGrazeHeadingGeographic), TabbedColumns(g_strGrazeHeadingGrid),
-                                         dateTime + longitude + "\t" + latitude, dateTime + grid + "\t" + grid},
-                                        kColumnGap);
+    const std::vector<CString> rows = {TabbedColumns(g_strGrazeHeadingGeographic), TabbedColumns(g_strGrazeHeadingGrid),
+                                       dateTime + longitude + "\t" + latitude, dateTime + grid + "\t" + grid};
+    return platform::gui::TabStopsToFit(rows, kColumnGap);
 }
 
 }  // namespace
