@@ -18,7 +18,7 @@ const CString kSixBlanks(' ', 6);
 struct FieldRow {
     const char* label;
     UINT id;
-    int lines;  // the comments get two
+    int lines;  // the comments get three and scroll for more
 };
 
 const FieldRow kTimingRows[] = {
@@ -56,19 +56,26 @@ const FieldRow kCircumstanceRows[] = {
     {"Transparency:", IDC_OD_TRANSPARENCY, 1},
     {"Remarks:", IDC_OD_REMARKS, 1},
     {"Temperature:", IDC_OD_TEMPERATURE, 1},
-    {"ILOC Comments:", IDC_OD_ILOC_COMMENTS, 2},
-    {"Personal Comments:", IDC_OD_PERSONAL_COMMENTS, 2},
+    {"ILOC Comments:", IDC_OD_ILOC_COMMENTS, 3},
+    {"Personal Comments:", IDC_OD_PERSONAL_COMMENTS, 3},
 };
 
-// A group of labelled read-only fields; returns the y below it.
+// A group of labelled read-only fields; returns the y below it. The fields
+// are edits, so that a name or comment longer than the field scrolls into
+// view instead of being cut.
 template <std::size_t N>
 int AddGroup(CDialogTemplate& t, const char* title, int x, int y, const FieldRow (&rows)[N])
 {
     int rowY = y + 12;
     for (const FieldRow& row : rows) {
-        const int cy = 11 + 10 * (row.lines - 1);
         t.LText(row.label, IDC_STATIC, x + 6, rowY + 2, 78, 8);
-        t.LText("", row.id, x + 86, rowY, 120, cy, SS_SUNKEN);
+        int cy = 12;
+        if (row.lines == 1) {
+            t.EditText(row.id, x + 86, rowY, 120, cy, ES_AUTOHSCROLL | ES_READONLY);
+        } else {
+            cy = 4 + 8 * row.lines;
+            t.EditText(row.id, x + 86, rowY, 120, cy, ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL);
+        }
         rowY += cy + 2;
     }
     const int bottom = rowY + 3;
@@ -105,9 +112,11 @@ void CObservationDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
 
 BOOL CObservationDetailsDlg::OnInitDialog()
 {
-    const BOOL result = CDialog::OnInitDialog();
+    CDialog::OnInitDialog();
     ShowObservation();
-    return result;
+    // The fields are for reading: the dialog opens on OK, not on the first field.
+    GotoDlgCtrl(GetDlgItem(IDOK));
+    return FALSE;
 }
 
 void CObservationDetailsDlg::DoDataExchange(CDataExchange* pDX)
@@ -136,6 +145,9 @@ void CObservationDetailsDlg::ShowObservation()
         Fill(*o);
         GetDlgItem(IDC_OD_OBJECT_DETAILS)->EnableWindow(o->m_nXZNumber != 0);
         UpdateData(FALSE);
+        // A new text leaves a field's caret at its end: show each from its start.
+        for (UINT id = IDC_OD_DATE; id <= IDC_OD_MAGNIFICATION; ++id)
+            static_cast<CEdit*>(GetDlgItem(static_cast<int>(id)))->SetSel(0, 0);
         GetDlgItem(IDC_OD_PREVIOUS)->EnableWindow(TRUE);
         GetDlgItem(IDC_OD_NEXT)->EnableWindow(TRUE);
     }

@@ -223,6 +223,8 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
         InitFocus();
     if (m_pState && m_pState->peer && !m_bEnded)
         ShowDialogPeer(m_pState, false);
+    if (m_pState)
+        platform::gui::GetUiDriver().InspectDialog(*this);
     return m_pState != nullptr;
 }
 
@@ -317,6 +319,8 @@ BOOL CDialog::OnCommand(UINT nID, UINT nCode)
 
 BOOL CDialog::DestroyWindow()
 {
+    if (m_pState && !m_bModal && !m_pState->destroying)
+        platform::gui::GetUiDriver().InspectDialog(*this);
     if (m_pState && m_bModal && !m_bEnded) {
         m_bEnded = true;
         QuitDialogLoop(m_pState);

@@ -1,5 +1,7 @@
 #include "platform/gui/ScriptedUiDriver.h"
 
+#include <algorithm>
+
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/PrintInfo.h"
@@ -43,6 +45,12 @@ bool Contains(const CRect& outer, const CRect& r)
 
 // A control on a group box must stand inside its frame, clear of its title,
 // as the user sees them.
+void AddOnce(std::vector<CString>& errors, const CString& e)
+{
+    if (std::find(errors.begin(), errors.end(), e) == errors.end())
+        errors.push_back(e);
+}
+
 void CheckGroupBoxes(CDialog& dialog, std::vector<CString>& errors)
 {
     WndState* dlg = dialog.GetState();
@@ -64,10 +72,35 @@ void CheckGroupBoxes(CDialog& dialog, std::vector<CString>& errors)
                 CString e;
                 e.Format("control %u \"%s\" of dialog %u is not inside the frame of group box \"%s\"", c->id,
                          c->text.c_str(), dialog.GetTemplateID(), box->text.c_str());
-                errors.push_back(e);
+                AddOnce(errors, e);
             }
         }
     }
+}
+
+// Every static text, group-box title and button text must show whole in the
+// dialog font: a wrapped text whose lines pass the control's bottom is cut
+// as well as one too wide for it.
+void CheckTexts(CDialog& dialog, std::vector<CString>& errors)
+{
+    WndState* dlg = dialog.GetState();
+    if (!dlg)
+        return;
+    for (const auto& c : dlg->children) {
+        CSize needed, room;
+        if (!detail::TextIsCut(c.get(), needed, room))
+            continue;
+        CString e;
+        e.Format("text \"%s\" of control %u of dialog %u is cut: it takes %d x %d pixels, the control gives %d x %d",
+                 c->text.c_str(), c->id, dialog.GetTemplateID(), needed.cx, needed.cy, room.cx, room.cy);
+        AddOnce(errors, e);
+    }
+}
+
+void CheckLayout(CDialog& dialog, std::vector<CString>& errors)
+{
+    CheckGroupBoxes(dialog, errors);
+    CheckTexts(dialog, errors);
 }
 }  // namespace
 
@@ -411,7 +444,7 @@ int ScriptedUiDriver::DoModal(CDialog& dialog)
         m_errors.push_back(err);
     }
     dialog.BeginModal();
-    CheckGroupBoxes(dialog, m_errors);
+    CheckLayout(dialog, m_errors);
     if (!expected) {
         if (!dialog.IsEnded())
             dialog.EndDialog(IDCANCEL);
@@ -426,6 +459,8 @@ int ScriptedUiDriver::DoModal(CDialog& dialog)
             dialog.EndDialog(IDCANCEL);
         }
     }
+    // Texts the script brought (names chosen, values computed) are looked at too.
+    CheckLayout(dialog, m_errors);
     const int result = dialog.GetResult();
     dialog.FinishModal();
     return result;
@@ -473,6 +508,8 @@ void ScriptedUiDriver::PrintPreview(CView& view, CPrintInfo& info)
     if (e.recorder)
         PrintViewToRecorder(view, info, *e.recorder);
 }
+
+void ScriptedUiDriver::InspectDialog(CDialog& dialog) { CheckLayout(dialog, m_errors); }
 
 void ScriptedUiDriver::Beep(UINT type) { m_beeps.push_back(type); }
 

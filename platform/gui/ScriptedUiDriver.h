@@ -96,6 +96,9 @@ public:
     void WaitCursor(bool on) override;
     // Counts the call and runs the WhileRunning script on the dialog.
     void KeepResponsive(CDialog& dialog) override;
+    // Reports a modeless dialog's controls out of a group box's frame and
+    // its cut texts, as for modal ones.
+    void InspectDialog(CDialog& dialog) override;
 
     // What the user does while a dialog's long run lets input through: the
     // script runs at every step of the run (e.g. clicks Cancel at some step).

@@ -18,5 +18,6 @@ UiDriver& GetUiDriver()
 void SetUiDriver(UiDriver* driver) { g_driver = driver; }
 
 void UiDriver::KeepResponsive(CDialog&) {}
+void UiDriver::InspectDialog(CDialog&) {}
 
 }  // namespace platform::gui

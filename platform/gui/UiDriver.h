@@ -50,6 +50,10 @@ public:
     // and its own Cancel (button, Escape, close box) reaches it; no other
     // input does. The default lets nothing through.
     virtual void KeepResponsive(CDialog& dialog);
+
+    // A modeless dialog was shown, or is about to go: the scripted driver
+    // looks at what it shows. The default does nothing.
+    virtual void InspectDialog(CDialog& dialog);
 };
 
 // The driver in use; the Qt driver unless a test installed another.

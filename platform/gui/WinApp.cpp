@@ -79,6 +79,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(nullptr), m_appName(lpszApp
     MapCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup);
     MapCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
     MapCommandRange(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile);
+    MapUpdate(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu);
     MapCommand(ID_HELP_INDEX, &CWinApp::OnHelpIndex);
     MapCommand(ID_HELP_USING, &CWinApp::OnHelpUsing);
     MapCommand(ID_HELP_FINDER, &CWinApp::OnHelp);
@@ -282,6 +283,8 @@ void CWinApp::OnOpenRecentFile(UINT nID)
         SaveStdProfileSettings();
     }
 }
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_recent.empty()); }
 
 void CWinApp::OnHelpIndex() { WinHelp(); }
 void CWinApp::OnHelpUsing() { WinHelp(); }

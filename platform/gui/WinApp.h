@@ -48,6 +48,8 @@ public:
     void OnFilePrintSetup();
     void OnAppExit();
     void OnOpenRecentFile(UINT nID);
+    // The first recent-file entry stands for the list: greyed while it is empty.
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
     // The framework's help commands open the help file in the system viewer.
     void OnHelpIndex();
     void OnHelpUsing();

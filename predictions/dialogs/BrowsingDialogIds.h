@@ -61,9 +61,12 @@ constexpr UINT IDC_GE_EVENTS = 1200;
 constexpr UINT IDC_GD_WATTS_ANGLE = 1210;
 constexpr UINT IDC_GD_VERTICAL_SCALE = 1211;
 constexpr UINT IDC_GD_DECLINATION_ERROR = 1212;
-constexpr UINT IDC_GD_HEADER = 1213;
 constexpr UINT IDC_GD_LIST = 1214;
 constexpr UINT IDC_GD_COORDINATES = 1215;
+// The column headings over the list, one label each: date, time and the
+// two coordinates.
+constexpr UINT IDC_GD_HEADING_FIRST = 1216;
+constexpr UINT kGrazeHeadings = 4;
 
 // Select Grazes.
 constexpr UINT IDC_SG_HEADER = 1220;

@@ -27,7 +27,9 @@ CStatisticsDlg::CStatisticsDlg(CWnd* pParentWnd) : CDialog(IDD_STATISTICS, pPare
 
 void CStatisticsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Statistics").Size(90, 150);
+    // Wide enough that a title bar with an icon and three buttons still shows
+    // the whole title in a bold title font.
+    t.Caption("Statistics").Size(140, 150);
     const struct {
         const char* text;
         UINT id;
@@ -38,10 +40,10 @@ void CStatisticsDlg::OnBuildTemplate(CDialogTemplate& t)
     };
     int y = 7;
     for (const auto& b : buttons) {
-        t.PushButton(b.text, b.id, 15, y, 60, 14);
+        t.PushButton(b.text, b.id, 35, y, 70, 14);
         y += 18;
     }
-    t.DefPushButton("&OK", IDOK, 15, y + 6, 60, 14);
+    t.DefPushButton("&OK", IDOK, 35, y + 6, 70, 14);
 }
 
 BOOL CStatisticsDlg::OnInitDialog()

@@ -2,11 +2,19 @@
 // events and of a planet, stepping through the list, and the two dialogs it
 // opens.
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "ObservationDialogTestSupport.h"
 #include "catalogue/Astrolex.h"
 #include "observations/dialogs/ObservationDetailsDlg.h"
 #include "predictions/dialogs/CatalogueDialogIds.h"
+#include "platform/gui/detail/WndState.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
+#include "registry/Observer.h"
+#include "registry/Station.h"
 
 using namespace observation_dialog_test;
 using doc_fixture::ObservationSpec;
@@ -85,6 +93,47 @@ TEST_F(ObservationDetailsDlgTest, AnOrdinaryObservationShowsEverythingRecorded)
 
 // Graze limit events have no timing, circumstances or set-up of their
 // own; a witnessed miss keeps its temperature and magnification.
+// Names and comments longer than their fields are there whole: read-only
+// fields that scroll, the one-line ones showing the text from its start (the
+// driver reports any text a static would cut).
+TEST_F(ObservationDetailsDlgTest, LongNamesAndCommentsScrollInReadOnlyFields)
+{
+    CObservation* o = Add();
+    const CString observer = "Johannes Theodorus van der Heijden-Vermeulen";
+    const CString station = "Volkssterrenwacht Sonnenborgh, Utrecht  (SONN)";
+    const CString iloc = "Star faded over 0.3 s\r\nSky clear\r\nWind from the west\r\nTimed twice\r\nVideo kept";
+    const CString personal = "The star stood close to the bright limb and the seeing was poor until the very "
+                             "last minutes before the event, when the air calmed down.";
+    o->m_pObserver->m_strName = observer;
+    o->m_pStation->m_strLocation = station;
+    o->m_strILOCComments = iloc;
+    o->m_strPersonalComments = personal;
+    Run(0, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_OD_OBSERVER), observer);
+        EXPECT_EQ(d.Text(IDC_OD_STATION), station);
+        EXPECT_EQ(d.Text(IDC_OD_ILOC_COMMENTS), iloc);
+        EXPECT_EQ(d.Text(IDC_OD_PERSONAL_COMMENTS), personal);
+        EXPECT_EQ(d.FocusId(), static_cast<UINT>(IDOK));  // not on a field, its text selected
+        auto widget = [&d](UINT id) { return d.Dialog().GetDlgItem(static_cast<int>(id))->GetState()->peer->Widget(); };
+        for (UINT id : {IDC_OD_OBSERVER, IDC_OD_STATION}) {
+            auto* field = qobject_cast<QLineEdit*>(widget(id));
+            ASSERT_NE(field, nullptr) << id;
+            EXPECT_TRUE(field->isReadOnly()) << id;
+            EXPECT_EQ(field->cursorPosition(), 0) << id;
+        }
+        // Shown, as the user sees it: the wrapped comment laid out.
+        widget(IDOK)->window()->show();
+        QCoreApplication::processEvents();
+        for (UINT id : {IDC_OD_ILOC_COMMENTS, IDC_OD_PERSONAL_COMMENTS}) {
+            auto* field = qobject_cast<QPlainTextEdit*>(widget(id));
+            ASSERT_NE(field, nullptr) << id;
+            EXPECT_TRUE(field->isReadOnly()) << id;
+            EXPECT_GT(field->verticalScrollBar()->maximum(), 0) << id;  // more lines than it shows
+        }
+        d.Click(IDOK);
+    });
+}
+
 TEST_F(ObservationDetailsDlgTest, GrazeEventsShowBlanksWhereTheyRecordNothing)
 {
     for (const char* event : {g_strStarted, g_strMissed}) {

@@ -191,6 +191,23 @@ inline std::vector<std::vector<DrawnText>> RowsIn(QListView* view, QWidget* in)
     return rows;
 }
 
+// Where a row's columns start: each piece between tabs, and within a piece
+// each word after two or more blanks.
+inline std::vector<int> ColumnStarts(const std::vector<DrawnText>& row, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    static const QRegularExpression word("\\S+(?: \\S+)*");
+    std::vector<int> lefts;
+    for (const DrawnText& piece : row) {
+        bool first = true;
+        for (auto it = word.globalMatch(piece.text); it.hasNext(); first = false) {
+            const qsizetype at = it.next().capturedStart();
+            lefts.push_back(first ? piece.left : piece.left + metrics.horizontalAdvance(piece.text.left(at)));
+        }
+    }
+    return lefts;
+}
+
 // The dialog's label whose text starts so.
 inline QLabel* LabelStarting(QWidget* dialog, const QString& start)
 {

@@ -386,6 +386,24 @@ TEST_F(FrameTest, RecentNamesWithControlCharactersStayOnOneLine)
     EXPECT_EQ(app.GetRecentFiles()[1], "/tmp/new\nline.qel");
 }
 
+// The placeholder stands greyed in the File menu while there is no recent
+// file and does nothing; once there is one, its command opens that file.
+TEST_F(FrameTest, RecentFilePlaceholderIsGreyedWhileTheListIsEmpty)
+{
+    ASSERT_TRUE(app.GetRecentFiles().empty());
+    ASSERT_TRUE(Peer()->PrepareMenuOf(ID_FILE_MRU_FILE1));
+    QAction* placeholder = Peer()->FindMenuAction(ID_FILE_MRU_FILE1);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_FALSE(placeholder->isEnabled());
+    EXPECT_FALSE(frame->ExecuteCommand(ID_FILE_MRU_FILE1));
+
+    app.AddToRecentFileList("/tmp/first.qel");
+    ASSERT_TRUE(Peer()->PrepareMenuOf(ID_FILE_MRU_FILE1));
+    EXPECT_FALSE(placeholder->isVisible());
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_FILE_MRU_FILE1));
+}
+
 TEST_F(FrameTest, SavedDocumentOpensAgain)
 {
     CDemoDoc* doc = ActiveView()->GetDocument();

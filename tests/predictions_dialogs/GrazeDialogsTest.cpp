@@ -1,6 +1,12 @@
+#include <QLabel>
+#include <QListView>
+#include <QRegularExpression>
+
 #include "BrowsingTestSupport.h"
+#include "DrawnText.h"
 #include "app/LibraryLoaders.h"
 #include "platform/core/Library.h"
+#include "platform/gui/detail/WndState.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
 #include "predictions/dialogs/GrazeDetailsDlg.h"
 #include "predictions/dialogs/GrazeEventsDlg.h"
@@ -112,31 +118,85 @@ TEST_F(GrazeDetailsDlgTest, TextsFollowTheStationsDistanceUnit)
     }
 }
 
-// The header and the rows follow the set's grid choice; "&Coordinates"
-// changes it and refills; on the grid a point off the map has no row.
+// The headings' words of the set's form, in the order they stand.
+std::vector<CString> Headings(DialogDriver& d)
+{
+    std::vector<CString> words;
+    for (UINT i = 0; i < kGrazeHeadings; ++i)
+        words.push_back(d.Text(IDC_GD_HEADING_FIRST + i));
+    return words;
+}
+
+// The headings and the rows follow the set's grid choice; "&Coordinates"
+// changes it and refills; on the grid a point off the map has no row. A
+// row shows the point's line with its columns parted by tabs.
 TEST_F(GrazeDetailsDlgTest, CoordinatesSwitchTheGridAndOffGridPointsHaveNoRow)
 {
     AddGrazePoints(graze, 3, 5.0, 52.0, 2.5);  // 5, 7.5 and 10 degrees east
     set.m_bDutchGrid = 0;
     ui.ExpectDialog(IDD_GRAZE_DETAILS, [&](DialogDriver& d) {
         ASSERT_TRUE(d.Enabled(IDC_GD_COORDINATES));
-        EXPECT_EQ(d.Text(IDC_GD_HEADER), g_strGrazeHeadingGeographic);
+        EXPECT_EQ(Headings(d), (std::vector<CString>{"Date", "Time", "Longitude", "Latitude"}));
         EXPECT_EQ(d.Count(IDC_GD_LIST), 3);
         EXPECT_EQ(d.CurSel(IDC_GD_LIST), 0);
         CString first;
         doc.FormatGrazePointLine(first, 0);
+        first.TrimLeft();
+        for (const char* parting : {"     ", "   ", "  "})
+            first.Replace(parting, "\t");
         EXPECT_EQ(d.Item(IDC_GD_LIST, 0), first);
         ui.ExpectDialog(IDD_COORDINATE_SYSTEM, [](DialogDriver& c) {
             c.Click(IDC_CS_RD_NEW);
             c.Click(IDOK);
         });
         d.Click(IDC_GD_COORDINATES);
-        EXPECT_EQ(d.Text(IDC_GD_HEADER), g_strGrazeHeadingGrid);
+        EXPECT_EQ(Headings(d), (std::vector<CString>{"Date", "Time", "X", "Y"}));
         EXPECT_EQ(d.Count(IDC_GD_LIST), 1);
         d.Click(IDOK);
     });
     Run();
     EXPECT_EQ(set.m_bDutchGrid, 1);
+}
+
+// Each heading word stands within 2 px of its column in both forms, with
+// longitudes of one and two digits.
+TEST_F(GrazeDetailsDlgTest, HeadingsStandOverTheirColumns)
+{
+    AddGrazePoints(graze, 3, 3.5, 52.0, 3.25);  // 3.5, 6.75 and 10 degrees east; the last is off the grid
+    const struct {
+        int grid;
+        std::vector<QString> words;
+        std::size_t rows;
+    } cases[] = {{0, {"Date", "Time", "Longitude", "Latitude"}, 3}, {1, {"Date", "Time", "X", "Y"}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        set.m_bDutchGrid = c.grid;
+        ui.ExpectDialog(IDD_GRAZE_DETAILS, [&c](DialogDriver& d) {
+            QWidget* dialog = d.Dialog().GetState()->peer->Widget();
+            std::vector<int> headings;
+            for (const QString& word : c.words) {
+                const QRegularExpression whole("(^|\\s)" + word + "(\\s|$)");
+                QLabel* label = nullptr;
+                for (QLabel* l : dialog->findChildren<QLabel*>())
+                    if (whole.match(l->text()).hasMatch())
+                        label = l;
+                ASSERT_NE(label, nullptr) << word.toStdString();
+                headings.push_back(WordLefts(label, dialog, {word}).at(0));
+            }
+            auto* view = qobject_cast<QListView*>(d.Dialog().GetDlgItem(IDC_GD_LIST)->GetState()->peer->Widget());
+            ASSERT_NE(view, nullptr);
+            const auto rows = RowsIn(view, dialog);
+            ASSERT_EQ(rows.size(), c.rows);
+            for (const auto& row : rows) {
+                const std::vector<int> columns = ColumnStarts(row, view->font());
+                ASSERT_EQ(columns.size(), headings.size());
+                for (std::size_t i = 0; i < headings.size(); ++i)
+                    EXPECT_NEAR(headings[i], columns[i], 2) << c.words[i].toStdString();
+            }
+            d.Click(IDOK);
+        });
+        Run();
+    }
 }
 
 TEST_F(GrazeDetailsDlgTest, CoordinatesOnlyForAStationInTheNetherlands)

@@ -24,23 +24,6 @@ using platform::gui::DialogDriver;
 
 namespace {
 
-// Where a row's columns start: each piece between tabs, and within a piece
-// each word after two or more blanks.
-std::vector<int> ColumnStarts(const std::vector<DrawnText>& row, const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    static const QRegularExpression word("\\S+(?: \\S+)*");
-    std::vector<int> lefts;
-    for (const DrawnText& piece : row) {
-        bool first = true;
-        for (auto it = word.globalMatch(piece.text); it.hasNext(); first = false) {
-            const qsizetype at = it.next().capturedStart();
-            lefts.push_back(first ? piece.left : piece.left + metrics.horizontalAdvance(piece.text.left(at)));
-        }
-    }
-    return lefts;
-}
-
 class ListHeadingsTest : public BrowsingTest {};
 
 struct HeadingCase {

@@ -1,7 +1,14 @@
 #include <string>
 #include <vector>
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QWidget>
+
 #include "BrowsingTestSupport.h"
+#include "platform/gui/detail/WndState.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
 #include "predictions/dialogs/StatisticsDlg.h"
 
@@ -147,6 +154,34 @@ TEST_F(StatisticsDlgTest, EachLineShowsItsBinUnderItsLabel)
         g71 + g72 + d75 + r76 + d77 + r78, g73 + g74 + d79 + r80 + d81 + r82,
     });
     EXPECT_EQ(Read(&statistics, IDC_STAT_DISTRIBUTION, IDD_PHENOMENON_OBSERVABILITY, 30), expected);
+}
+
+// The window is wide enough for its title: a title bar of its width, with
+// an icon and minimise, maximise and close buttons as the style lays them
+// out, leaves room for the title in the title font, bold as window managers
+// draw it.
+TEST_F(StatisticsDlgTest, WideEnoughForItsTitle)
+{
+    ui.ExpectDialog(IDD_STATISTICS, [](DialogDriver& d) {
+        QWidget* window = d.Dialog().GetState()->peer->Widget();
+        QStyle* style = window->style();
+        QStyleOptionTitleBar bar;
+        bar.initFrom(window);
+        bar.rect = QRect(0, 0, window->width(), style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
+        bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                            Qt::WindowCloseButtonHint;
+        bar.subControls = QStyle::SC_All;
+        const QRect room = style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window);
+        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        font.setBold(true);
+        EXPECT_EQ(window->windowTitle(), "Statistics");
+        EXPECT_GE(room.width(), QFontMetrics(font).horizontalAdvance(window->windowTitle()));
+        d.Click(IDOK);
+    });
+    CStatisticsDlg dlg;
+    dlg.m_pStatistics = &doc.m_predictions.m_statistics;
+    dlg.m_pDocument = &doc;
+    dlg.DoModal();
 }
 
 TEST_F(StatisticsDlgTest, NoPredictionsShowZeros)

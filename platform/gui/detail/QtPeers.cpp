@@ -824,6 +824,70 @@ bool ControlPixelRect(WndState* control, CRect& r)
     return true;
 }
 
+namespace {
+// The area a label draws its text in: inside its frame and, for a framed
+// label, half an "x" in from the sides its text is aligned to, as QLabel
+// lays it out.
+QRect LabelTextArea(const QLabel* label)
+{
+    QRect area = label->contentsRect();
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = label->alignment();
+        if (a & Qt::AlignLeft)
+            area.setLeft(area.left() + indent);
+        if (a & Qt::AlignRight)
+            area.setRight(area.right() - indent);
+        if (a & Qt::AlignTop)
+            area.setTop(area.top() + indent);
+        if (a & Qt::AlignBottom)
+            area.setBottom(area.bottom() - indent);
+    }
+    return area;
+}
+}  // namespace
+
+bool TextIsCut(WndState* control, CSize& needed, CSize& room)
+{
+    QWidget* w = control && control->peer ? control->peer->Widget() : nullptr;
+    if (!w || !control->visible)
+        return false;
+    const QFontMetrics fm(w->font());
+    QSize need, have;
+    if (auto* box = dynamic_cast<GroupFrame*>(w)) {
+        if (box->title().isEmpty())
+            return false;
+        const QRect title = box->TitleRect();
+        need = QSize(title.left() + fm.size(Qt::TextHideMnemonic, box->title()).width() + 4, fm.height());
+        have = box->size();
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty())
+            return false;
+        const QRect area = LabelTextArea(label);
+        const int flags = Qt::TextWordWrap | (label->buddy() ? Qt::TextShowMnemonic : 0);
+        need = fm.boundingRect(QRect(0, 0, std::max(area.width(), 1), 1 << 20), flags, label->text()).size();
+        have = area.size();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->text().isEmpty())
+            return false;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement contents = qobject_cast<QPushButton*>(w)  ? QStyle::SE_PushButtonContents
+                                            : qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents
+                                                                           : QStyle::SE_RadioButtonContents;
+        have = w->style()->subElementRect(contents, &option, w).size();
+        need = fm.size(Qt::TextShowMnemonic, button->text());
+    } else {
+        return false;
+    }
+    needed = CSize(need.width(), need.height());
+    room = CSize(have.width(), have.height());
+    return need.width() > have.width() || need.height() > have.height();
+}
+
 void ShowDialogPeer(WndState* dialog, bool modal)
 {
     auto* peer = static_cast<DialogPeer*>(dialog->peer.get());

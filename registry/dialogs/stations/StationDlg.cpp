@@ -1,6 +1,9 @@
 #include "registry/dialogs/stations/StationDlg.h"
 
+#include <vector>
+
 #include "observations/Observations.h"
+#include "platform/gui/DialogTemplate.h"
 #include "registry/RegistryDocument.h"
 #include "registry/Settings.h"
 #include "registry/StationCountries.h"
@@ -10,6 +13,8 @@
 #include "registry/dialogs/stations/MapDlg.h"
 
 namespace {
+
+constexpr int kColumnGap = 8;  // dialog units between a column's widest piece and the next
 
 StationDeleter DeleterFor(CObList& stations, CRegistryDocument& doc)
 {
@@ -89,6 +94,17 @@ void CStationDlg::OnBuildTemplate(CDialogTemplate& t)
 
 CListBox& CStationDlg::List() { return *static_cast<CListBox*>(GetDlgItem(IDC_STATION_LIST)); }
 
+// Each column as wide as its widest piece in any row, so that a long place
+// name does not push the rest of its row to a later stop.
+void CStationDlg::FitListColumns()
+{
+    std::vector<CString> rows;
+    for (int i = 0; i < m_editor.GetCount(); ++i)
+        rows.push_back(m_editor.GetLine(i));
+    const std::vector<int> stops = platform::gui::TabStopsToFit(rows, kColumnGap);
+    List().SetTabStops(static_cast<int>(stops.size()), stops.data());
+}
+
 void CStationDlg::DoDataExchange(CDataExchange* pDX)
 {
     CStationFields& f = m_editor.m_fields;
@@ -142,6 +158,7 @@ BOOL CStationDlg::OnInitDialog()
     CListBox& list = List();
     for (int i = 0; i < m_editor.GetCount(); ++i)
         list.AddString(m_editor.GetLine(i));
+    FitListColumns();
     CDialog::OnInitDialog();
     EnableListButtons();
     EnableXYCoordinate();
@@ -209,6 +226,7 @@ BOOL CStationDlg::AddStation()
         return TRUE;  // the list already shows that line
     CListBox& list = List();
     list.AddString(m_editor.GetLine(m_editor.m_nSelected));
+    FitListColumns();
     if (m_editor.GetCount() == 1)
         EnableListButtons();
     list.SetCurSel(m_editor.m_nSelected);
@@ -240,6 +258,7 @@ void CStationDlg::OnDelete()
         return;
     }
     list.DeleteString(static_cast<UINT>(index));
+    FitListColumns();
     UpdateData(FALSE);
     EnableXYCoordinate();
     if (m_editor.GetCount() > 0) {
@@ -273,6 +292,7 @@ void CStationDlg::StoreSelected(BOOL (CStationEditor::*store)(CStationCheck*))
     }
     list.DeleteString(static_cast<UINT>(index));
     list.InsertString(index, m_editor.GetLine(index));
+    FitListColumns();
     list.SetCurSel(index);
 }
 

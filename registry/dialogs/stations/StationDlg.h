@@ -48,6 +48,7 @@ private:
     void EnableDelete();
     void EnableXYCoordinate();
     CListBox& List();
+    void FitListColumns();
 
     CRegistryDocument& m_doc;
 };

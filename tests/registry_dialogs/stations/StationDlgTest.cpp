@@ -1,5 +1,8 @@
 // The Station dialog scripted headless inside the registry's edit protocol.
 
+#include <QListView>
+
+#include "DrawnText.h"
 #include "StationTestSupport.h"
 #include "registry/dialogs/stations/GridDlgRdCoordinates.h"
 #include "registry/dialogs/stations/HorizonDlg.h"
@@ -160,6 +163,46 @@ TEST_F(StationDialog, CountryChoiceOffersTheGridButtonForTheNetherlandsOnly)
         d.Dialog().EndDialog(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+// The list's columns are as wide as their widest piece: a long place name,
+// added or updated, does not push the rest of its row to a later stop.
+TEST_F(StationDialog, ALongPlaceNameDoesNotPushItsRowOffTheStops)
+{
+    CObList stations;
+    CStationDlg dlg(stations, m_doc, &m_grid);
+    auto check = [](DialogDriver& d, const char* step) {
+        SCOPED_TRACE(step);
+        QWidget* dialog = d.Dialog().GetState()->peer->Widget();
+        auto* view = qobject_cast<QListView*>(d.Dialog().GetDlgItem(IDC_STATION_LIST)->GetState()->peer->Widget());
+        ASSERT_NE(view, nullptr);
+        const auto rows = RowsIn(view, dialog);
+        ASSERT_EQ(rows.size(), 2u);
+        ASSERT_EQ(rows[0].size(), rows[1].size());
+        for (std::size_t i = 1; i < rows[0].size(); ++i) {
+            EXPECT_EQ(rows[0][i].left, rows[1][i].left) << rows[1][i].text.toStdString();
+            for (const auto& row : rows) {
+                EXPECT_LT(row[i - 1].inkRight, row[i].left) << row[i].text.toStdString();
+            }
+        }
+    };
+    ui.ExpectDialog(IDD_STATION, [&check](DialogDriver& d) {
+        EnterExample(d);
+        d.Click(IDC_STATION_ADD);
+        d.Type(IDC_STATION_OBSERVATORY, "Volkssterrenwacht");
+        d.Type(IDC_STATION_CITY, "Sint-Michielsgestel");
+        d.Click(IDC_STATION_ADD);
+        check(d, "added");
+        d.Select(IDC_STATION_LIST, 0);
+        d.Type(IDC_STATION_CITY, "Heerhugowaard-Noord en Zuid");
+        d.Click(IDC_STATION_UPDATE);
+        check(d, "updated");
+        d.Click(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(2, stations.GetCount());
+    while (!stations.IsEmpty())
+        delete stations.RemoveHead();
 }
 
 // Tab runs down the left column of fields, then down the right one (the
