@@ -28,6 +28,7 @@ namespace {
 // Layout in twips.
 constexpr int kLeft = 250;
 constexpr int kRight = 8750;
+constexpr int kColumnGap = 150;       // header: left column's end to the right column
 constexpr int kPageNumberX = 8500;
 constexpr int kFooterY = -11111;
 constexpr int kLineStep = 150;        // prediction lines and graze point rows
@@ -222,7 +223,8 @@ void CReportPages::DrawFooter(CDC& dc, int page, int pages)
     dc.TextOut(kPageNumberX, kFooterY, text);
 }
 
-int CReportPages::DrawHeader(CDC& dc, const CString& first, const CString& firstRight, const CString& fourthRight)
+int CReportPages::DrawHeader(CDC& dc, Fonts& fonts, const CString& first, const CString& firstRight,
+                             const CString& fourthRight)
 {
     const CPredictions& set = m_pDoc->ReportPredictions();
     const int h = LineHeight(dc);
@@ -238,7 +240,8 @@ int CReportPages::DrawHeader(CDC& dc, const CString& first, const CString& first
                                 {station, fourthRight}};
     int y = -100;
     for (int r = 0; r < 4; ++r, y -= h) {
-        dc.TextOut(kLeft, y, rows[r][0]);
+        // Long names are set smaller rather than run under the right column.
+        fonts.Fitted(kLeft, y, rows[r][0], kRight - kColumnGap);
         dc.TextOut(kRight, y, rows[r][1]);
     }
     return y + h;
@@ -266,7 +269,7 @@ void CReportPages::DrawPredictionPage(CDC& dc, int page)
     period.Format("Period     : %s - %s", set.m_strFromDate, set.m_strToDate);
     if (set.m_nFilterAlgorithm >= 0 && set.m_nFilterAlgorithm <= 3)
         filter += filtering[set.m_nFilterAlgorithm];
-    DrawHeader(dc, first, period, filter);
+    DrawHeader(dc, fonts, first, period, filter);
 
     const int y = -5 * LineHeight(dc);
     DrawFooter(dc, page, m_nPredictionPages + m_nGrazePages);
@@ -317,7 +320,7 @@ void CReportPages::DrawGrazePage(CDC& dc, int grazePage)
     const double error = xzIndex > 0 ? GetStarErrorDeclination(xzIndex) : 0.0;
     if (error != 0.0)
         declination.Format("Declination: \xB1 %.2f \" error star position", error);
-    int y = DrawHeader(dc, first, time, declination) - 2 * LineHeight(dc);
+    int y = DrawHeader(dc, fonts, first, time, declination) - 2 * LineHeight(dc);
     DrawFooter(dc, m_nPredictionPages + grazePage, m_nPredictionPages + m_nGrazePages);
 
     fonts.Small();
@@ -572,6 +575,12 @@ void CReportPages::DrawFormBack(CDC& dc, Fonts& fonts, CFormEntry& form, const s
         text.Format(" b  %s (recorder)", observer.m_strRecorder);
     fonts.Fitted(kBackLeft, y, text, right);
 
+    // The heading before the rows: its cell reaches into row 01, and its
+    // background must not wipe the tops of that row's letters.
+    fonts.Large();
+    dc.TextOut(kBackLeft, kGridTop - 2 * kRow, g_strFormComments);
+    fonts.Normal();
+
     // Comment lines; the record is built first for its generated remarks.
     const int top = kGridTop - 3 * kRow;
     const char recorderLetter = observer.m_strRecorder.IsEmpty() ? ' ' : 'B';
@@ -586,13 +595,11 @@ void CReportPages::DrawFormBack(CDC& dc, Fonts& fonts, CFormEntry& form, const s
         dc.TextOut(kBackLeft, top - r * kRow, text);
     }
     for (int i = 0; i <= 23; ++i) {
+        if (i == 2)
+            continue;  // the heading's place
         const int lineY = kGridTop - kRow * i;
-        if (i == 2) {
-            dc.TextOut(kBackLeft, lineY, g_strFormComments);
-        } else {
-            dc.MoveTo(kBackLeft, lineY);
-            dc.LineTo(kBackRight, lineY);
-        }
+        dc.MoveTo(kBackLeft, lineY);
+        dc.LineTo(kBackRight, lineY);
     }
     for (const int x : {kBackLeft, kBackComments, kBackRight}) {
         dc.MoveTo(x, kGridTop);

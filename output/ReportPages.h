@@ -60,8 +60,10 @@ private:
     void DrawFormFront(CDC& dc, Fonts& fonts, CFormEntry& form, const std::vector<CObservation*>& rows);
     void DrawFormBack(CDC& dc, Fonts& fonts, CFormEntry& form, const std::vector<CObservation*>& rows);
     // The four header rows of prediction and graze pages, with two given
-    // texts (row 1 and the right text of row 4); returns the last row's y.
-    int DrawHeader(CDC& dc, const CString& first, const CString& firstRight, const CString& fourthRight);
+    // texts (row 1 and the right text of row 4); a left text too long for
+    // its room is set smaller. Returns the last row's y.
+    int DrawHeader(CDC& dc, Fonts& fonts, const CString& first, const CString& firstRight,
+                   const CString& fourthRight);
     void DrawFooter(CDC& dc, int page, int pages);
     // Title and units lines at y; returns the y below them.
     int DrawColumnTitles(CDC& dc, int y);

@@ -8,9 +8,9 @@
 #include "app/Resource.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DrawRecorder.h"
-#include "platform/gui/GdiObjects.h"
 #include "shared/ReportTexts.h"
 #include "tests/support/DocumentFixture.h"
+#include "tests/support/TextBox.h"
 
 using namespace doc_fixture;
 
@@ -114,19 +114,10 @@ TEST_F(QelViewPrintTest, LongFormFieldsStayOnThePage)
     measure.SetMapMode(MM_TWIPS);
     CRect page(0, 0, measure.GetDeviceCaps(VERTRES), measure.GetDeviceCaps(HORZRES));
     measure.DPtoLP(&page);
-    auto width = [&measure](const DrawRecord& r) {
-        CFont font;
-        font.CreateFont(r.fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, r.fontFace);
-        CFont* old = measure.SelectObject(&font);
-        const int cx = measure.GetTextExtent(r.text).cx;
-        measure.SelectObject(old);
-        return cx;
-    };
     int shrunk = 0;
     for (int p = 5; p <= 8; ++p)
         for (const DrawRecord& r : all.TextsOfPage(p)) {
-            EXPECT_LE(r.x1 + width(r), page.right) << p << " " << r.text.c_str();
+            EXPECT_LE(MeasureText(measure, r).right, page.right) << p << " " << r.text.c_str();
             if (r.fontHeight > -200 && r.fontHeight != -150)
                 ++shrunk;
         }

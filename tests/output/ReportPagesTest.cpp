@@ -13,6 +13,7 @@
 #include "platform/gui/WinApp.h"
 #include "registry/DutchGrid.h"
 #include "tests/support/DocumentFixture.h"
+#include "tests/support/TextBox.h"
 
 namespace {
 
@@ -423,6 +424,71 @@ TEST_F(ReportPagesTest, FormBack)
     back = Page(2);
     EXPECT_NE(Find(back, " a  Jan Jansen  (observer)"), nullptr);
     EXPECT_NE(Find(back, " b  Marie (recorder)"), nullptr);
+}
+
+// Long names and a long comment set small: the header's left column ends
+// before its right column starts, the long names whole on their rows, and
+// no text's cell (white on paper) reaches over the letters of a row drawn
+// before it.
+TEST_F(ReportPagesTest, LongValuesNeverPrintOverOtherTexts)
+{
+    CPredictions& set = doc.m_predictions;
+    set.m_strObserver = "Johanna Cornelia van der Westhuizen-Oosterbroek";
+    set.m_strStation = "Publieksobservatorium Sonnenborgh, Zonnenburg 2, Utrecht (dak)";
+    AddGraze("Conjunction", 3);
+    CObservation* o = AddObservation(doc, setup, ObservationSpec());
+    for (int i = 0; i < 3; ++i)
+        o->m_strILOCComments += "seeing poor, star faint, wind gusts at the telescope; ";
+    ASSERT_EQ(pages.Prepare(doc), 1 + 1 + 2);
+
+    CDrawRecorder none;
+    CRecordingDC measure(none, 600, true);
+    measure.SetMapMode(MM_TWIPS);
+    const CString observer = "Observer   : " + set.m_strObserver + " (age 53, experience 3)";
+    const CString station = "Station    : " + set.m_strStation + " (local horizon on)";
+    for (int page = 1; page <= 4; ++page) {
+        const std::vector<DrawRecord> texts = Texts(Page(page));
+        std::vector<TextBox> boxes;
+        for (const DrawRecord& r : texts)
+            boxes.push_back(MeasureText(measure, r));
+        if (page <= 2) {
+            int rows = 0;
+            for (std::size_t l = 0; l < texts.size(); ++l)
+                for (const DrawRecord& r : texts)
+                    if (texts[l].x1 == 250 && r.x1 == 8750 && r.y1 == texts[l].y1) {
+                        ++rows;
+                        EXPECT_LT(boxes[l].right, 8750) << page << " " << texts[l].text.c_str();
+                    }
+            EXPECT_EQ(rows, 4) << page;
+            // Rows 2 and 4 set smaller; row 3 keeps its size.
+            const DrawRecord* telescope = Find(texts, "Telescope  : 20 cm (100% optical efficiency)");
+            ASSERT_NE(telescope, nullptr);
+            EXPECT_EQ(telescope->fontHeight, -200);
+            const int row = (-100 - telescope->y1) / 2;
+            for (const auto& [text, y] : {std::pair{observer, -100 - row}, std::pair{station, -100 - 3 * row}}) {
+                const DrawRecord* name = Find(texts, text);
+                ASSERT_NE(name, nullptr) << page << " " << text.c_str();
+                EXPECT_EQ(name->x1, 250);
+                EXPECT_EQ(name->y1, y);
+                EXPECT_GT(name->fontHeight, -200) << page;
+            }
+        }
+        for (std::size_t later = 1; later < texts.size(); ++later)
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                const TextBox& e = boxes[earlier];
+                const TextBox& l = boxes[later];
+                const bool covers = texts[earlier].y1 != texts[later].y1 &&
+                                    std::max(e.left, l.left) < std::min(e.right, l.right) &&
+                                    std::max(e.baseline, l.bottom) < std::min(e.top, l.top);
+                EXPECT_FALSE(covers) << "page " << page << ": \"" << texts[later].text.c_str() << "\" over \""
+                                     << texts[earlier].text.c_str() << "\"";
+            }
+    }
+    const std::vector<DrawRecord> back = Page(4);
+    const DrawRecord* comment = Find(back, "    " + o->m_strILOCComments);
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(comment->y1, -3250 - 3 * 298);
+    EXPECT_GT(comment->fontHeight, -200);
 }
 
 }  // namespace
