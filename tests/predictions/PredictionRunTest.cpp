@@ -233,8 +233,9 @@ TEST(PredictionRun, ValuesBeyondTheLimitsAreRefused)
         SCOPED_TRACE(trace);
         PredictionRunOptions options;
         std::string error;
-        EXPECT_EQ(ParsePredictionRunOptions(args, &options, &error), c.option == nullptr) << error;
-        if (c.option) {
+        const bool taken = ParsePredictionRunOptions(args, &options, &error);
+        EXPECT_EQ(taken, c.option == nullptr) << error;
+        if (c.option && !taken) {
             EXPECT_EQ(error.rfind(std::string("bad value for ") + c.option, 0), 0u) << error;
             std::ostringstream out, err;
             EXPECT_EQ(PredictionRunMain(args, out, err), 2);
