@@ -17,7 +17,7 @@ namespace {
 
 // Well within the 255 bytes of a file name, also with the number and ".txt"
 // each ILOC file adds.
-constexpr int g_nMaxExportNameBytes = 200;
+constexpr int s_nMaxExportNameBytes = 200;
 
 } // namespace
 
@@ -95,7 +95,7 @@ const char* CExportDlg::CheckFileName(const CString& name)
         return g_strMsgFileNameEmpty;
     if (HoldsControlCharacter(name))
         return g_strMsgFileNameControlCharacter;
-    if (name.GetLength() > g_nMaxExportNameBytes)
+    if (name.GetLength() > s_nMaxExportNameBytes)
         return g_strMsgFileNameTooLong;
     if (name.Find('/') >= 0 || name.Find('\\') >= 0 || name.Find("..") >= 0)
         return g_strMsgFileNameNotPlain;
