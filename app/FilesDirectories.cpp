@@ -47,17 +47,24 @@ BOOL IsWindowsFolder(const CString& folder)
     return folder.Find('\\') >= 0;
 }
 
-// A tab or line end pasted with a folder: written out, it would start a new
-// line of the settings file.
-BOOL HoldsControlCharacter(const CString& folder)
+} // namespace
+
+BOOL HoldsControlCharacter(const CString& name)
 {
-    for (int i = 0; i < folder.GetLength(); ++i)
-        if (static_cast<unsigned char>(folder[i]) < 0x20 || folder[i] == '\x7F')
+    const std::string& bytes = name.Bytes();
+    const auto at = [&bytes](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned int c = at(i);
+        if (c < 0x20 || c == 0x7F)
             return TRUE;
+        // C2 80..C2 9F: U+0080..U+009F; E2 80 A8 and E2 80 A9: U+2028, U+2029.
+        if (c == 0xC2 && at(i + 1) >= 0x80 && at(i + 1) <= 0x9F)
+            return TRUE;
+        if (c == 0xE2 && at(i + 1) == 0x80 && (at(i + 2) == 0xA8 || at(i + 2) == 0xA9))
+            return TRUE;
+    }
     return FALSE;
 }
-
-} // namespace
 
 CString GetDefaultQelRoot()
 {

@@ -88,6 +88,17 @@ private:
 
 // ---- Rules of the Directories dialog ------------------------------------------
 
+// A folder or file name as a name field holds it: the file system's bytes,
+// UTF-8 for what was typed. TRUE when it holds a tab, a line break or
+// another control character: a byte below 0x20 or 0x7F, or the UTF-8 of a C1
+// control (U+0080 to U+009F, the line break NEL among them) or of the line
+// and paragraph separators U+2028 and U+2029. Written out, such a name would
+// break a line of the settings file, or name what no one can type again. A
+// lone byte 0x80 to 0x9F is a letter of a one-byte encoding (Windows-1252's
+// euro sign), not a control. The Directories and the Export dialog refuse
+// such names.
+BOOL HoldsControlCharacter(const CString& name);
+
 enum DirectoriesDialogControl {
     IDC_DIR_DATA = 143,
     IDC_DIR_EXPORT = 144,
@@ -108,7 +119,8 @@ struct CDirectoriesFields {
     void LoadFrom(const CDirectories& directories);
 
     // OK: a text longer than 99 characters is refused (message, its field to
-    // focus) rather than cut, and so is a Windows folder (a drive letter or a
+    // focus) rather than cut, and so is one holding a control character (see
+    // HoldsControlCharacter) and a Windows folder (a drive letter or a
     // backslash); then "/" is appended to each text that lacks one. Letter
     // case is kept: the file system tells cases apart.
     BOOL Accept(CString* pMessage, int* pFocusControl);

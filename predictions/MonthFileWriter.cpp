@@ -53,12 +53,13 @@ BOOL WriteMonthRecords(CFile* file, CMonthlyEphemeris& table, CMonthWriteProgres
     return TRUE;
 }
 
-MonthWrite WriteMonthFile(const CMonthlyEphemeris& table, const std::function<BOOL(CFile*)>& writeRecords)
+MonthWrite WriteMonthFile(const CMonthlyEphemeris& table, const std::function<BOOL(CFile*)>& writeRecords,
+                          CFileException* failure)
 {
     if (table.m_pEphemerisFolder)
         platform::MakeFolders(*table.m_pEphemerisFolder);
     CSafeFile file;
-    if (!file.Open(table.m_szFileName, CFile::modeCreate | CFile::modeWrite))
+    if (!file.Open(table.m_szFileName, CFile::modeCreate | CFile::modeWrite, failure))
         return MonthWrite::Failed;
     try {
         if (!writeRecords(&file)) {
@@ -67,13 +68,19 @@ MonthWrite WriteMonthFile(const CMonthlyEphemeris& table, const std::function<BO
         }
         file.Close();  // the month file is replaced only here
         return MonthWrite::Written;
+    } catch (const CFileException& e) {
+        if (failure)
+            *failure = e;
     } catch (const CException&) {
-        file.Abort();
-        return MonthWrite::Failed;
+        if (failure)
+            *failure = CFileException(CFileException::generic, -1, table.m_szFileName);
     }
+    file.Abort();
+    return MonthWrite::Failed;
 }
 
-MonthWrite WriteMonthFile(CMonthlyEphemeris& table, CMonthWriteProgress* progress)
+MonthWrite WriteMonthFile(CMonthlyEphemeris& table, CMonthWriteProgress* progress, CFileException* failure)
 {
-    return WriteMonthFile(table, [&table, progress](CFile* file) { return WriteMonthRecords(file, table, progress); });
+    return WriteMonthFile(
+        table, [&table, progress](CFile* file) { return WriteMonthRecords(file, table, progress); }, failure);
 }

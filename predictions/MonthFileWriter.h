@@ -9,6 +9,7 @@
 #include "platform/core/WinTypes.h"
 
 class CFile;
+class CFileException;
 class CMonthlyEphemeris;
 
 // What a month's writer reports as it goes.
@@ -39,8 +40,11 @@ enum class MonthWrite { Written, Stopped, Failed };
 // file: writeRecords fills a temporary file beside it, which replaces the
 // month file only after it was written and flushed without fault. A stop
 // (FALSE) or any failure removes the temporary file and leaves the month
-// file as it was. The folder is made first when it is missing (every level).
-MonthWrite WriteMonthFile(const CMonthlyEphemeris& table, const std::function<BOOL(CFile*)>& writeRecords);
+// file as it was; the cause of a failure goes to *failure if given. The
+// folder is made first when it is missing (every level).
+MonthWrite WriteMonthFile(const CMonthlyEphemeris& table, const std::function<BOOL(CFile*)>& writeRecords,
+                          CFileException* failure = nullptr);
 
 // The same with WriteMonthRecords.
-MonthWrite WriteMonthFile(CMonthlyEphemeris& table, CMonthWriteProgress* progress = nullptr);
+MonthWrite WriteMonthFile(CMonthlyEphemeris& table, CMonthWriteProgress* progress = nullptr,
+                          CFileException* failure = nullptr);

@@ -268,6 +268,12 @@ inline constexpr const char* g_strMsgExported = "The prediction and/or observati
 inline constexpr const char* g_strMsgExportedPredictionsTable = "The predictions table has been exported.";
 inline constexpr const char* g_strMsgFileNameNotPlain =
     "The filename should be a plain name, without \"/\", \"\\\" or \"..\".";
+// Our own texts: an export file name holding a tab, a line break or another
+// control character, and one longer than the export takes.
+inline constexpr const char* g_strMsgFileNameControlCharacter =
+    "The filename may consist of printable characters only, without a tab or a line break.";
+inline constexpr const char* g_strMsgFileNameTooLong =
+    "The filename may be at most 200 bytes long; a letter with an accent takes two of them, a letter of another script up to four.";
 // Followed by the files, one a line.
 inline constexpr const char* g_strMsgExportFailed = "These files could not be written; any older file was kept:";
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "app/DeltaTime.h"
 #include "app/DeltaTimeEditor.h"
@@ -28,14 +31,19 @@ namespace {
 const char* const kUsage =
     "usage: prediction_run --lat DEG --lon DEG [--height M] [--country NAME | --netherlands]\n"
     "                      --from YYYY-MM-DD[THH:MM] --to YYYY-MM-DD[THH:MM]          (UTC)\n"
-    "                      --ephemeris-dir DIR [--csv FILE] [--save FILE]\n"
+    "                      --ephemeris-dir DIR [--csv FILE] [--graze-csv FILE] [--save FILE]\n"
     "                      [--aperture CM] [--filter default|custom|max-aperture|none]\n"
     "                      [--sun-max DEG] [--elongation-min DEG] [--favour speed|completeness]\n"
     "                      [--grazes on|off] [--graze-distance X] [--graze-interval X]\n"
     "                      [--graze-unit km|deg|arcmin|miles]\n"
     "                      [--grazes-only] [--eclipses-only] [--no-stars] [--no-planets]\n"
     "                      [--delta-t SECONDS] [--limb off|watts|moonlimb]\n"
+    "       prediction_run --help\n"
     "Longitude east positive; years 4000 BC (-4000) to 8000 AD.\n"
+    "--height takes what the Station dialog's Height field takes (metres).\n"
+    "--csv writes the predictions, --graze-csv the graze points of each graze\n"
+    "line, one CSV row each; --save writes the prediction set alone, in the\n"
+    "binary form of Qel's files, for tests: it is not a document Qel opens.\n"
     "--graze-distance and --graze-interval are in the graze unit, arc minutes\n"
     "unless --graze-unit names another (a new document's graze distance is\n"
     "100 arc minutes, 185.5 km); the distance is at most 1000 km (621 miles,\n"
@@ -49,6 +57,11 @@ const char* const kUsage =
 std::string FileFailure(const std::string& path, const CFileException& failure)
 {
     std::string text = "cannot write " + path;
+    // A device or a pipe is refused as a file without write permission
+    // would be; its cause is what it is.
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        return text + ": not a regular file";
     if (failure.m_lOsError > 0)
         text += std::string(": ") + std::strerror(static_cast<int>(failure.m_lOsError));
     return text + "; an old file there is kept as it was";
@@ -67,21 +80,47 @@ bool ParseNumber(const std::string& text, double* value)
     return true;
 }
 
-// YYYY-MM-DD[THH:MM], a year of "-" and digits counted astronomically
-// backwards as BC (-0044 is 44 BC).
+// A number a float field of the program's dialogs takes (the Station
+// dialog's Height, the Delta Time dialog's value): one a float holds.
+bool ParseFloatField(const std::string& text, double* value)
+{
+    return ParseNumber(text, value) && std::fabs(*value) <= FLT_MAX;
+}
+
+// Decimal digits only, at least one and at most `most` of them. A number
+// beyond an int is taken as INT_MAX: as a year it is then refused for its
+// size, not read as another year.
+bool TakeDigits(const char*& text, std::size_t most, int* value)
+{
+    long long number = 0;
+    std::size_t count = 0;
+    for (; *text >= '0' && *text <= '9'; ++text, ++count)
+        number = std::min<long long>(number * 10 + (*text - '0'), INT_MAX);
+    *value = static_cast<int>(number);
+    return count > 0 && count <= most;
+}
+
+// YYYY-MM-DD[THH:MM] and nothing after it, a year of "-" and digits counted
+// astronomically backwards as BC (-0044 is 44 BC).
 bool ParseDate(const std::string& text, int date[6])
 {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    char tail = 0;
-    bool bc = !text.empty() && text[0] == '-';
-    const char* body = text.c_str() + (bc ? 1 : 0);
-    const int fields = std::sscanf(body, "%d-%d-%dT%d:%d%c", &year, &month, &day, &hour, &minute, &tail);
-    if (!(fields == 3 || fields == 5))
+    const bool bc = !text.empty() && text[0] == '-';
+    const char* at = text.c_str() + (bc ? 1 : 0);
+    const auto take = [&at](char separator) {
+        if (*at != separator)
+            return false;
+        ++at;
+        return true;
+    };
+    if (!(TakeDigits(at, text.size(), &year) && take('-') && TakeDigits(at, 2, &month) && take('-') &&
+          TakeDigits(at, 2, &day)))
         return false;
-    if (fields == 3 && std::string(body).find('T') != std::string::npos)
+    if (take('T') && !(TakeDigits(at, 2, &hour) && take(':') && TakeDigits(at, 2, &minute)))
         return false;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
-        minute > 59)
+    if (at != text.c_str() + text.size())
+        return false;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59)
         return false;
     const int parsed[6] = {bc ? 1 : 0, year, month, day, hour, minute};
     std::copy(parsed, parsed + 6, date);
@@ -141,32 +180,41 @@ bool ParsePredictionRunOptions(const std::vector<std::string>& args, PredictionR
             *text = args[++i];
             return true;
         };
+        // An output named "" would be no output at all.
+        auto file = [&](std::string* path) { return value(path) && !path->empty(); };
         std::string text;
         bool ok = true;
-        if (name == "--lat")
+        const char* reason = nullptr;  // told after "bad value for" when given
+        if (name == "--help") {
+            o.m_bHelp = true;
+            *options = o;
+            return true;
+        } else if (name == "--lat")
             ok = value(&text) && ParseNumber(text, &o.m_dLatitude) && std::fabs(o.m_dLatitude) <= 90.0 &&
                  (haveLat = true);
         else if (name == "--lon")
             ok = value(&text) && ParseNumber(text, &o.m_dLongitude) && std::fabs(o.m_dLongitude) <= 180.0 &&
                  (haveLon = true);
-        else if (name == "--height")
-            ok = value(&text) && ParseNumber(text, &o.m_dHeight);
+        else if (name == "--height") {
+            ok = value(&text) && ParseFloatField(text, &o.m_dHeight);
+            reason = "metres, a number the Station dialog's Height field takes";
+        }
         else if (name == "--country")
             ok = value(&o.m_strCountry);
         else if (name == "--netherlands")
             o.m_strCountry = "The Netherlands";
-        else if (name == "--from")
-            ok = value(&text) && ParseDate(text, o.m_anFrom) && (haveFrom = true);
-        else if (name == "--to")
-            ok = value(&text) && ParseDate(text, o.m_anTo) && (haveTo = true);
+        else if (name == "--from" || name == "--to") {
+            const bool from = name == "--from";
+            ok = value(&text) && ParseDate(text, from ? o.m_anFrom : o.m_anTo);
+            (from ? haveFrom : haveTo) |= ok;
+            reason = "a date YYYY-MM-DD[THH:MM] and nothing after it";
+        }
         else if (name == "--ephemeris-dir")
             ok = value(&o.m_strEphemerisDir) && !o.m_strEphemerisDir.empty() && (haveDir = true);
-        else if (name == "--csv")
-            ok = value(&o.m_strCsvFile);
-        else if (name == "--graze-csv")
-            ok = value(&o.m_strGrazeCsvFile);
-        else if (name == "--save")
-            ok = value(&o.m_strSaveFile);
+        else if (name == "--csv" || name == "--graze-csv" || name == "--save") {
+            ok = file(name == "--csv" ? &o.m_strCsvFile : name == "--save" ? &o.m_strSaveFile : &o.m_strGrazeCsvFile);
+            reason = "a file name, not empty";
+        }
         else if (name == "--aperture")
             ok = value(&text) && ParseNumber(text, &o.m_dAperture) && o.m_dAperture > 0.0;
         else if (name == "--filter")
@@ -196,7 +244,7 @@ bool ParsePredictionRunOptions(const std::vector<std::string>& args, PredictionR
         else if (name == "--delta-t") {
             // What the Delta Time dialog takes, and nothing else.
             CString message;
-            ok = value(&text) && ParseNumber(text, &o.m_dDeltaT) && std::fabs(o.m_dDeltaT) <= FLT_MAX &&
+            ok = value(&text) && ParseFloatField(text, &o.m_dDeltaT) &&
                  CDeltaTimeEditor::IsAcceptedValue(static_cast<float>(o.m_dDeltaT), &message);
             if (!ok && !message.IsEmpty()) {
                 *error = "bad value for --delta-t: " + std::string(static_cast<const char*>(message));
@@ -210,7 +258,7 @@ bool ParsePredictionRunOptions(const std::vector<std::string>& args, PredictionR
             return false;
         }
         if (!ok) {
-            *error = "bad value for " + name;
+            *error = "bad value for " + name + (reason ? std::string(": ") + reason : std::string());
             return false;
         }
         // Month files are made for these years only.
@@ -385,8 +433,9 @@ bool CPredictionRun::MakeMonthFiles(std::string* error)
         m_monthTable.MakeFileName();
         if (m_monthTable.MonthFileExists())
             continue;
-        if (WriteMonthFile(m_monthTable) != MonthWrite::Written) {
-            *error = std::string("cannot write ") + static_cast<const char*>(m_monthTable.m_szFileName);
+        CFileException failure;
+        if (WriteMonthFile(m_monthTable, nullptr, &failure) != MonthWrite::Written) {
+            *error = FileFailure(static_cast<const char*>(m_monthTable.m_szFileName), failure);
             return false;
         }
     }
@@ -544,6 +593,10 @@ int PredictionRunMain(const std::vector<std::string>& args, std::ostream& out, s
         err << "prediction_run: " << error << "\n" << PredictionRunUsage();
         return 2;
     }
+    if (options.m_bHelp) {
+        out << PredictionRunUsage();
+        return 0;
+    }
     CPredictionRun run(options);
     run.Configure();
     if (!run.MakeMonthFiles(&error)) {
@@ -591,6 +644,5 @@ int PredictionRunMain(const std::vector<std::string>& args, std::ostream& out, s
     if (!written)
         return 1;
     err << run.CountersJson(cpu, unusableCount) << "\n";
-    (void)out;
     return 0;
 }

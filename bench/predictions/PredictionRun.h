@@ -47,10 +47,12 @@ struct PredictionRunOptions {
     double m_dDeltaT = std::numeric_limits<double>::quiet_NaN();  // seconds
     int m_nLimb = -1;              // 0 off, 1 WATTS.DAT, 2 MOONLIMB.DAT
     std::string m_strLimbDir;      // limb-profile folder (ends in "/")
+    bool m_bHelp = false;          // --help: the usage only, no run
 };
 
 // Reads the command line (without the program name). FALSE with a message
-// naming the first bad option or value.
+// naming the first bad option or value; --help ends the reading, and only
+// m_bHelp counts then.
 bool ParsePredictionRunOptions(const std::vector<std::string>& args, PredictionRunOptions* options,
                                std::string* error);
 const char* PredictionRunUsage();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/FilesDirectories.h"
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
 #include "output/Forms.h"
@@ -11,6 +12,14 @@
 #include "output/dialogs/PredictionFieldsDlg.h"
 #include "platform/core/SafeFile.h"
 #include "shared/Messages.h"
+
+namespace {
+
+// Well within the 255 bytes of a file name, also with the number and ".txt"
+// each ILOC file adds.
+constexpr int s_nMaxExportNameBytes = 200;
+
+} // namespace
 
 CExportDlg::CExportDlg(CWnd* pParentWnd) : CDialog(IDD_EXPORT, pParentWnd)
 {
@@ -84,11 +93,12 @@ const char* CExportDlg::CheckFileName(const CString& name)
 {
     if (name.IsEmpty())
         return g_strMsgFileNameEmpty;
-    if (name.GetLength() > 200 || name.Find('/') >= 0 || name.Find('\\') >= 0 || name.Find("..") >= 0)
+    if (HoldsControlCharacter(name))
+        return g_strMsgFileNameControlCharacter;
+    if (name.GetLength() > s_nMaxExportNameBytes)
+        return g_strMsgFileNameTooLong;
+    if (name.Find('/') >= 0 || name.Find('\\') >= 0 || name.Find("..") >= 0)
         return g_strMsgFileNameNotPlain;
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (static_cast<unsigned char>(name[i]) < 0x20 || name[i] == '\x7F')
-            return g_strMsgFileNameNotPlain;
     return nullptr;
 }
 

@@ -19,9 +19,9 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 
-    // A file name the export accepts: not empty, no folder separators, no
-    // "..", no control characters, at most 200 bytes. The message to show
-    // otherwise, or null.
+    // A file name the export accepts: not empty, no tab, line break or
+    // other control character (HoldsControlCharacter), at most 200 bytes, no
+    // folder separators, no "..". The message to show otherwise, or null.
     static const char* CheckFileName(const CString& name);
 
     CQelDoc* m_pDoc = nullptr;

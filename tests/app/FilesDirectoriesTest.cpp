@@ -410,7 +410,8 @@ TEST(DirectoriesDialog, WindowsFolderIsRefused)
 // control byte name a folder no one can type again.
 TEST(DirectoriesDialog, ControlCharacterIsRefused)
 {
-    for (const char* folder : {"/srv/eph\nline/", "/srv/eph\rline/", "\t/srv/eph/", "/srv/eph\x01/", "/srv/eph\x7F"}) {
+    for (const char* folder : {"/srv/eph\nline/", "/srv/eph\rline/", "\t/srv/eph/", "/srv/eph\x01/", "/srv/eph\x7F",
+                               "/srv/eph\xC2\x85", "/srv/\xC2\x80/", "/srv/\xE2\x80\xA8/", "/srv/eph\xE2\x80\xA9"}) {
         CDirectoriesFields fields;
         fields.m_strData = "/d";
         fields.m_strDeltaTime = folder;
@@ -422,6 +423,15 @@ TEST(DirectoriesDialog, ControlCharacterIsRefused)
         EXPECT_STREQ(folder, fields.m_strDeltaTime.c_str()) << "nothing changed";
         EXPECT_STREQ("/d", fields.m_strData.c_str());
     }
+}
+
+// Bytes 0x80 to 0x9F on their own are letters of a one-byte encoding; a
+// sequence cut at the end of the name is no control character either.
+TEST(DirectoriesDialog, LoneHighBytesAreNoControlCharacters)
+{
+    for (const char* name : {"/srv/\x80\x85\x9F/", "/srv/\xC2\xA0/", "/srv/\xE2\x80\xA7", "/srv/\xC2", "/srv/\xE2\x80",
+                             "\x85\xC2\xE2\xA8"})
+        EXPECT_FALSE(HoldsControlCharacter(name)) << name;
 }
 
 TEST(DirectoriesDialog, OnlyAChangedDeltaTimeFolderAsksForAReload)

@@ -3,13 +3,12 @@
 #include <string>
 
 #include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "AppTestFolder.h"
 #include "GuiTestSupport.h"
+#include "PastedNames.h"
 #include "app/DeltaTime.h"
 #include "app/DeltaTimeEditor.h"
 #include "app/dialogs/DirectoriesDlg.h"
@@ -174,12 +173,7 @@ TEST_F(DirectoriesDialog, PastedLineEndIsRefused)
     const CString before = m_directories.m_strEphemerisDir;
     const std::string pasted = m_root + "eph\nline/";
     ui.ExpectDialog(IDD_DIRECTORIES, [&](DialogDriver& d) {
-        auto* field = static_cast<QLineEdit*>(
-            platform::gui::detail::FindChild(d.Dialog().GetState(), IDC_DIR_EPHEMERIS)->peer->Widget());
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
-        field->setFocus();
-        field->selectAll();
-        field->paste();
+        PasteInto(d, IDC_DIR_EPHEMERIS, QString::fromUtf8(pasted));
         ui.ExpectMessage(g_strMsgFolderControlCharacter);
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
@@ -191,6 +185,36 @@ TEST_F(DirectoriesDialog, PastedLineEndIsRefused)
     EXPECT_STREQ(before.c_str(), m_directories.m_strEphemerisDir.c_str());
     EXPECT_EQ(kept, ReadFileBytes(m_root + "Qel.INI"));
     EXPECT_FALSE(std::filesystem::exists(pasted));
+}
+
+// A line break or another control character beyond ASCII, pasted into a
+// folder, is refused as a tab is: no folder of that name is made and the
+// settings file does not get it. The printable characters next to them are
+// taken.
+TEST_F(DirectoriesDialog, PastedControlCharactersBeyondAsciiAreRefused)
+{
+    for (const PastedCharacter& c : g_aPastedCharacters) {
+        SCOPED_TRACE(c.what);
+        const QString pasted = QString::fromUtf8(m_root) + "eph" + QChar(c.character) + "x/";
+        const std::string folder = pasted.toUtf8().toStdString();
+        ui.ExpectDialog(IDD_DIRECTORIES, [&](DialogDriver& d) {
+            PasteInto(d, IDC_DIR_EPHEMERIS, pasted);
+            if (c.refused) {
+                ui.ExpectMessage(g_strMsgFolderControlCharacter);
+                d.Click(IDOK);
+                EXPECT_FALSE(d.Ended());
+                EXPECT_EQ(static_cast<UINT>(IDC_DIR_EPHEMERIS), d.FocusId());
+                d.Click(IDCANCEL);
+            } else {
+                d.Click(IDOK);
+            }
+        });
+        CDeltaTimes table;
+        EXPECT_EQ(c.refused ? IDCANCEL : IDOK, RunDirectoriesCommand(m_directories, table));
+        EXPECT_EQ(!c.refused, m_directories.m_strEphemerisDir == folder.c_str());
+        EXPECT_EQ(!c.refused, IsFolder(folder));
+        EXPECT_EQ(!c.refused, ReadFileBytes(m_root + "Qel.INI").find(folder) != std::string::npos);
+    }
 }
 
 TEST_F(DirectoriesDialog, OnlyANewDeltaTimeFolderReloadsTheTable)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "GuiTestSupport.h"
+#include "PastedNames.h"
 #include "app/QelFiles.h"
 #include "output/dialogs/ExportDlg.h"
 #include "output/dialogs/OutputDialogIds.h"
@@ -299,14 +300,48 @@ TEST_F(ExportDlgTest, UnplainOrEmptyNamesAreRefusedAndNothingIsWritten)
         {IDC_EXPORT_PREDICTIONS_FILE, "../x", g_strMsgFileNameNotPlain},
         {IDC_EXPORT_ILOC_FILE, "a/b", g_strMsgFileNameNotPlain},
         {IDC_EXPORT_ILOC_FILE, "a\\b", g_strMsgFileNameNotPlain},
-        {IDC_EXPORT_PREDICTIONS_FILE, "new\nline", g_strMsgFileNameNotPlain},
-        {IDC_EXPORT_PREDICTIONS_FILE, tooLong.c_str(), g_strMsgFileNameNotPlain},
+        {IDC_EXPORT_PREDICTIONS_FILE, "new\nline", g_strMsgFileNameControlCharacter},
+        {IDC_EXPORT_ILOC_FILE, "tab\tname", g_strMsgFileNameControlCharacter},
+        {IDC_EXPORT_PREDICTIONS_FILE, tooLong.c_str(), g_strMsgFileNameTooLong},
     };
     for (const Case& c : cases)
         ExpectNameRefused(c.field, c.name, c.message);
     EXPECT_TRUE(Files().empty());
     EXPECT_FALSE(fs::exists(folder / "x"));
     EXPECT_EQ(doc.m_files.m_directories.m_strPredictionsName, "PREDICTIONS");
+}
+
+// A line break or another control character beyond ASCII, pasted into a
+// name, is refused as a tab is, and no file is written; the printable
+// characters next to them are taken. A name the document kept from a
+// one-byte encoding, its 0x80 a letter, is taken as it is.
+TEST_F(ExportDlgTest, PastedControlCharactersBeyondAsciiAreRefused)
+{
+    AddPrediction(doc);
+    for (const PastedCharacter& c : g_aPastedCharacters) {
+        SCOPED_TRACE(c.what);
+        const QString pasted = QString("pre") + QChar(c.character) + "dictions";
+        ui.ExpectDialog(IDD_EXPORT, [&](DialogDriver& d) {
+            PasteInto(d, IDC_EXPORT_PREDICTIONS_FILE, pasted);
+            ui.ExpectMessage(c.refused ? g_strMsgFileNameControlCharacter : g_strMsgExported);
+            d.Click(IDOK);
+            EXPECT_EQ(d.Ended(), !c.refused);
+            if (c.refused) {
+                EXPECT_EQ(d.FocusId(), static_cast<UINT>(IDC_EXPORT_PREDICTIONS_FILE));
+                d.Click(IDCANCEL);
+            }
+        });
+        CExportDlg dlg;
+        dlg.m_pDoc = &doc;
+        EXPECT_EQ(dlg.DoModal(), c.refused ? IDCANCEL : IDOK);
+        const std::string name = pasted.toUtf8().toStdString();
+        EXPECT_EQ(Files(), c.refused ? std::vector<std::string>{} : std::vector<std::string>{name});
+        fs::remove_all(folder / "export");
+        fs::create_directories(folder / "export");
+    }
+    doc.m_files.m_directories.m_strPredictionsName = "Pr\x80" "ces";
+    ASSERT_EQ(RunOk(), IDOK);
+    EXPECT_EQ(Files(), std::vector<std::string>{"Pr\x80" "ces"});
 }
 
 // ".." without a slash names the folder above the export folder: refused on

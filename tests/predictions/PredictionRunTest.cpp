@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -173,10 +174,11 @@ TEST(PredictionRun, BadOptionsGiveTheUsageAndStatus2)
     }
 }
 
-// Years beyond the month files and graze distances beyond 1000 km (or
+// Years beyond the month files, dates with more after them, heights no
+// float holds, empty output names and graze distances beyond 1000 km (or
 // that give no graze search) are refused with a message naming the option;
 // the limits themselves are taken.
-TEST(PredictionRun, YearsAndGrazeDistancesBeyondTheLimitsAreRefused)
+TEST(PredictionRun, ValuesBeyondTheLimitsAreRefused)
 {
     const std::vector<std::string> base = {"--lat", "52", "--lon", "5", "--ephemeris-dir", "x"};
     struct Case {
@@ -188,6 +190,23 @@ TEST(PredictionRun, YearsAndGrazeDistancesBeyondTheLimitsAreRefused)
         {{"--from", "8000-12-01", "--to", "8001-01-01"}, "--to"},
         {{"--from", "-4001-12-01", "--to", "-4000-02-01"}, "--from"},
         {{"--from", "-4000-01-01", "--to", "8000-12-31T23:59"}, nullptr},
+        // 2^32 + 1 would wrap round to the year 1.
+        {{"--from", "4294967297-01-01", "--to", "2024-02-01"}, "--from"},
+        {{"--from", "-99999999999999999999-01-01", "--to", "2024-02-01"}, "--from"},
+        {{"--from", "2026-01-01junk", "--to", "2026-02-01"}, "--from"},
+        {{"--from", "2026-01-01", "--to", "2026-02-01T12:00x"}, "--to"},
+        {{"--from", "2026-01-01T", "--to", "2026-02-01"}, "--from"},
+        {{"--from", "2026-01-01T12", "--to", "2026-02-01"}, "--from"},
+        {{"--from", "2026- 1-01", "--to", "2026-02-01"}, "--from"},
+        {{"--from", "2026-+1-01", "--to", "2026-02-01"}, "--from"},
+        {{"--from", "2026-001-01", "--to", "2026-02-01"}, "--from"},
+        {{"--from", "2026-1-1T9:05", "--to", "2026-02-01"}, nullptr},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--height", "1e300"}, "--height"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--height", "-3.5e38"}, "--height"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--height", "8848.9"}, nullptr},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--csv", ""}, "--csv"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-csv", ""}, "--graze-csv"},
+        {{"--from", "2024-01-01", "--to", "2024-02-01", "--save", ""}, "--save"},
         {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "1e4"}, "--graze-distance"},
         {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "540"}, "--graze-distance"},
         {{"--from", "2024-01-01", "--to", "2024-02-01", "--graze-distance", "539"}, nullptr},
@@ -208,16 +227,85 @@ TEST(PredictionRun, YearsAndGrazeDistancesBeyondTheLimitsAreRefused)
     for (const Case& c : cases) {
         std::vector<std::string> args = base;
         args.insert(args.end(), c.args.begin(), c.args.end());
-        SCOPED_TRACE(args[args.size() - 1]);
+        std::string trace;
+        for (const std::string& arg : c.args)
+            trace += " '" + arg + "'";
+        SCOPED_TRACE(trace);
         PredictionRunOptions options;
         std::string error;
-        EXPECT_EQ(ParsePredictionRunOptions(args, &options, &error), c.option == nullptr) << error;
-        if (c.option) {
+        const bool taken = ParsePredictionRunOptions(args, &options, &error);
+        EXPECT_EQ(taken, c.option == nullptr) << error;
+        if (c.option && !taken) {
             EXPECT_EQ(error.rfind(std::string("bad value for ") + c.option, 0), 0u) << error;
             std::ostringstream out, err;
             EXPECT_EQ(PredictionRunMain(args, out, err), 2);
         }
     }
+    // What is taken is read whole.
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--from", "-0044-3-15T9:05", "--to", "2026-02-01T23:59", "--height", "-12.5"});
+    PredictionRunOptions options;
+    std::string error;
+    ASSERT_TRUE(ParsePredictionRunOptions(args, &options, &error)) << error;
+    EXPECT_EQ(std::vector<int>(options.m_anFrom, options.m_anFrom + 6), (std::vector<int>{1, 44, 3, 15, 9, 5}));
+    EXPECT_EQ(std::vector<int>(options.m_anTo, options.m_anTo + 6), (std::vector<int>{0, 2026, 2, 1, 23, 59}));
+    EXPECT_EQ(options.m_dHeight, -12.5);
+}
+
+// --help gives the usage on stdout and status 0, wherever it stands; the
+// usage names every option the driver takes, and takes every option it
+// names.
+TEST(PredictionRun, HelpGivesTheUsageNamingEveryOption)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"--lat", "52", "--help"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(PredictionRunMain(args, out, err), 0);
+        EXPECT_EQ(out.str(), PredictionRunUsage());
+        EXPECT_EQ(err.str(), "");
+    }
+    const std::string usage = PredictionRunUsage();
+    const auto names = [&usage](const std::string& option) {
+        for (size_t at = usage.find(option); at != std::string::npos; at = usage.find(option, at + 1)) {
+            const char after = at + option.size() < usage.size() ? usage[at + option.size()] : ' ';
+            if (!std::isalpha(static_cast<unsigned char>(after)) && after != '-')
+                return true;
+        }
+        return false;
+    };
+    for (const char* option :
+         {"--lat", "--lon", "--height", "--country", "--netherlands", "--from", "--to", "--ephemeris-dir", "--csv",
+          "--graze-csv", "--save", "--aperture", "--filter", "--sun-max", "--elongation-min", "--favour", "--grazes",
+          "--graze-distance", "--graze-interval", "--graze-unit", "--grazes-only", "--eclipses-only", "--no-stars",
+          "--no-planets", "--delta-t", "--limb", "--help"})
+        EXPECT_TRUE(names(option)) << option;
+    for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+        const std::string option = usage.substr(at, usage.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2) - at);
+        PredictionRunOptions options;
+        std::string error;
+        ParsePredictionRunOptions({option}, &options, &error);
+        EXPECT_NE(error.rfind("unknown option", 0), 0u) << option;
+    }
+    EXPECT_NE(usage.find("not a document Qel opens"), std::string::npos);
+}
+
+// A month file that cannot be written is named with its cause, and the run
+// stops there with status 1.
+TEST(PredictionRun, AMonthFileThatCannotBeWrittenIsToldWithItsCause)
+{
+    RunFolder folder("month_cause");
+    const std::filesystem::path notAFolder = folder.Path() / "e";
+    WriteFile(notAFolder, "a file, not a folder\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(PredictionRunMain({"--lat", "52", "--lon", "5", "--from", "2024-01-10", "--to", "2024-01-12",
+                                 "--ephemeris-dir", notAFolder.string()},
+                                out, err),
+              1);
+    EXPECT_EQ(err.str().rfind("prediction_run: cannot write " + (notAFolder / "122023AD.DAT").string() + ": " +
+                                  std::strerror(ENOTDIR),
+                              0),
+              0u)
+        << err.str();
 }
 
 // An output that cannot be written whole is told on stderr with status 1;
@@ -250,7 +338,8 @@ TEST(PredictionRun, EveryOutputThatFailsIsToldAndKeepsTheOldFile)
         files[i] = "/dev/full";
         std::ostringstream out, err;
         EXPECT_EQ(PredictionRunMain(withOutputs(files[0], files[1], files[2]), out, err), 1) << i;
-        EXPECT_NE(err.str().find("prediction_run: cannot write /dev/full"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("prediction_run: cannot write /dev/full: not a regular file\n"), std::string::npos)
+            << err.str();
         EXPECT_EQ(err.str().find("\"steps\""), std::string::npos) << "no counters after a failure";
     }
 
@@ -311,7 +400,8 @@ TEST(PredictionRun, AFileSizeLimitIsToldAndLeavesNoCutFile)
     result = RunToolUnderFileSizeLimit(args, 8192);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.status, 1) << result.error;
-    EXPECT_NE(result.error.find("prediction_run: cannot write " + (months / "042024AD.DAT").string()),
+    EXPECT_NE(result.error.find("prediction_run: cannot write " + (months / "042024AD.DAT").string() + ": " +
+                                std::strerror(EFBIG)),
               std::string::npos)
         << result.error;
     EXPECT_EQ(FolderEntries(months), std::set<std::string>{});
