@@ -11,7 +11,8 @@ namespace {
 constexpr UINT kDialog = 985;
 constexpr UINT kControl = 986;
 
-// One control of the given kind, text and size in dialog units.
+// One control of the given kind, text and size in dialog units; a drop-down
+// list holds the text as its one row, chosen.
 class COneControlDlg : public CDialog {
 public:
     COneControlDlg(CDialogTemplate::Kind kind, const char* text, int cx, int cy, DWORD style = 0, bool hidden = false)
@@ -25,6 +26,11 @@ protected:
         CDialog::OnInitDialog();
         if (m_bHidden)
             GetDlgItem(kControl)->ShowWindow(SW_HIDE);
+        if (m_kind == CDialogTemplate::Kind::ComboBox) {
+            auto* box = static_cast<CComboBox*>(GetDlgItem(kControl));
+            box->AddString(m_text);
+            box->SetCurSel(0);
+        }
         return TRUE;
     }
     void OnBuildTemplate(CDialogTemplate& t) override
@@ -40,7 +46,7 @@ protected:
         case Kind::Radio: style |= BS_AUTORADIOBUTTON; break;
         default: break;
         }
-        t.Add(m_kind, kControl, m_text, 10, 6, m_cx, m_cy, style);
+        t.Add(m_kind, kControl, m_kind == Kind::ComboBox ? "" : m_text, 10, 6, m_cx, m_cy, style);
         t.DefPushButton("OK", IDOK, 205, 60, 45, 14);
     }
 
@@ -80,6 +86,12 @@ TEST_F(GuiTest, TextsWiderOrTallerThanTheirControlsAreErrors)
         {Kind::CheckBox, "Use Lunar Limb Data", 100, 10, 0, false, false},
         {Kind::Radio, "Temporary/Graze Site", 60, 10, 0, false, true},
         {Kind::Radio, "Temporary/Graze Site", 100, 10, 0, false, false},
+        // The row a closed drop-down list shows; an editable box scrolls its text.
+        {Kind::ComboBox, "Johannes Theodorus van der Heijden", 120, 60, CBS_DROPDOWNLIST, false, true},
+        {Kind::ComboBox, "Johannes Theodorus van der Heijden", 160, 60, CBS_DROPDOWNLIST, false, false},
+        {Kind::ComboBox, "miles", 34, 60, CBS_DROPDOWNLIST, false, true},
+        {Kind::ComboBox, "miles", 38, 60, CBS_DROPDOWNLIST, false, false},
+        {Kind::ComboBox, "Johannes Theodorus van der Heijden", 120, 60, CBS_DROPDOWN, false, false},
     };
     for (const Case& c : cases) {
         platform::gui::ScriptedUiDriver local;
