@@ -1,8 +1,11 @@
 #include <string>
 #include <vector>
 
+#include <QLineEdit>
+
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
+#include "platform/gui/detail/WndState.h"
 
 using platform::gui::DialogDriver;
 
@@ -134,6 +137,22 @@ TEST_F(GuiTest, TextsSetWhileADialogRunsAreMeasuredToo)
         dlg.DestroyWindow();
         EXPECT_EQ(local.Errors().size(), 2u);
     }
+}
+
+// A read-only field holds a value longer than itself for the user to
+// scroll, showing it from its start, as Windows does; Qt would show its end.
+TEST_F(GuiTest, AReadOnlyFieldShowsALongValueFromItsStart)
+{
+    COneControlDlg dlg(CDialogTemplate::Kind::Edit, "", 60, 12, ES_READONLY | ES_AUTOHSCROLL);
+    ui.ExpectDialog(kDialog, [&dlg](DialogDriver& d) {
+        dlg.SetDlgItemText(kControl, "Johannes Theodorus van der Heijden");
+        auto* edit = qobject_cast<QLineEdit*>(dlg.GetDlgItem(kControl)->GetState()->peer->Widget());
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_EQ(d.Text(kControl), "Johannes Theodorus van der Heijden");
+        d.Click(IDOK);
+    });
+    dlg.DoModal();
 }
 
 }  // namespace

@@ -303,6 +303,10 @@ public:
         } else {
             m_edit->setText(ToQString(m_s->text));
         }
+        // A value to read shows from its start, as Windows shows it; Qt
+        // leaves the cursor, and the view, at the end.
+        if (m_s->readOnly)
+            m_edit->setCursorPosition(0);
     }
     void SyncEditSel() override
     {
