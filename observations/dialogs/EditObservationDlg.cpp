@@ -68,50 +68,52 @@ CEditObservationDlg::CEditObservationDlg(CWnd* pParentWnd)
 
 void CEditObservationDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Edit Observation").Size(560, 206);
-    t.GroupBox("Timing", IDC_STATIC, 7, 5, 148, 62);
+    // The left boxes are wide enough for the longest remark; the ILOC
+    // comments, free text, scroll in a read-only field.
+    t.Caption("Edit Observation").Size(580, 206);
+    t.GroupBox("Timing", IDC_STATIC, 7, 5, 168, 62);
     t.LText("Date:", IDC_STATIC, 13, 17, 60, 8);
-    t.LText("", IDC_EO_DATE, 75, 17, 75, 8);
+    t.LText("", IDC_EO_DATE, 75, 17, 95, 8);
     t.LText("Time:", IDC_STATIC, 13, 29, 60, 8);
-    t.LText("", IDC_EO_TIME, 75, 29, 75, 8);
+    t.LText("", IDC_EO_TIME, 75, 29, 95, 8);
     t.LText("Reaction Time:", IDC_EO_REACTION_LABEL, 13, 41, 60, 8);
-    t.LText("", IDC_EO_REACTION, 75, 41, 75, 8);
+    t.LText("", IDC_EO_REACTION, 75, 41, 95, 8);
     t.LText("Accuracy:", IDC_EO_ACCURACY_LABEL, 13, 53, 60, 8);
-    t.LText("", IDC_EO_ACCURACY, 75, 53, 75, 8);
+    t.LText("", IDC_EO_ACCURACY, 75, 53, 95, 8);
     t.PushButton("Edit &Timing", IDC_EO_EDIT_TIMING, 7, 70, 80, 14);
 
-    t.GroupBox("Object", IDC_STATIC, 161, 5, 392, 62);
-    t.LText("XZ Number:", IDC_EO_XZ_LABEL, 167, 17, 55, 8);
-    t.LText("", IDC_EO_XZ, 224, 17, 320, 8);
-    t.LText("Identified:", IDC_STATIC, 167, 29, 55, 8);
-    t.LText("", IDC_EO_IDENTIFIED, 224, 29, 320, 8);
-    t.LText("Phenomenon:", IDC_STATIC, 167, 41, 55, 8);
-    t.LText("", IDC_EO_PHENOMENON, 224, 41, 320, 8);
-    t.LText("Position:", IDC_STATIC, 167, 53, 55, 8);
-    t.LText("", IDC_EO_POSITION, 224, 53, 320, 8);
-    t.PushButton("Edit O&bject", IDC_EO_EDIT_OBJECT, 161, 70, 80, 14);
+    t.GroupBox("Object", IDC_STATIC, 181, 5, 392, 62);
+    t.LText("XZ Number:", IDC_EO_XZ_LABEL, 187, 17, 55, 8);
+    t.LText("", IDC_EO_XZ, 244, 17, 320, 8);
+    t.LText("Identified:", IDC_STATIC, 187, 29, 55, 8);
+    t.LText("", IDC_EO_IDENTIFIED, 244, 29, 320, 8);
+    t.LText("Phenomenon:", IDC_STATIC, 187, 41, 55, 8);
+    t.LText("", IDC_EO_PHENOMENON, 244, 41, 320, 8);
+    t.LText("Position:", IDC_STATIC, 187, 53, 55, 8);
+    t.LText("", IDC_EO_POSITION, 244, 53, 320, 8);
+    t.PushButton("Edit O&bject", IDC_EO_EDIT_OBJECT, 181, 70, 80, 14);
 
-    t.GroupBox("Circumstances", IDC_STATIC, 7, 90, 148, 62);
+    t.GroupBox("Circumstances", IDC_STATIC, 7, 90, 168, 62);
     t.LText("Seeing:", IDC_STATIC, 13, 102, 60, 8);
-    t.LText("", IDC_EO_SEEING, 75, 102, 75, 8);
+    t.LText("", IDC_EO_SEEING, 75, 102, 95, 8);
     t.LText("Transparency:", IDC_STATIC, 13, 114, 60, 8);
-    t.LText("", IDC_EO_TRANSPARENCY, 75, 114, 75, 8);
+    t.LText("", IDC_EO_TRANSPARENCY, 75, 114, 95, 8);
     t.LText("Remarks:", IDC_STATIC, 13, 126, 60, 8);
-    t.LText("", IDC_EO_REMARKS, 75, 126, 75, 8);
+    t.LText("", IDC_EO_REMARKS, 75, 126, 95, 8);
     t.LText("ILOC Comments:", IDC_STATIC, 13, 138, 60, 8);
-    t.LText("", IDC_EO_ILOC_COMMENTS, 75, 138, 75, 8);
+    t.ReadOnlyField(IDC_EO_ILOC_COMMENTS, 75, 136, 95);
     t.PushButton("Edit &Circumstances", IDC_EO_EDIT_CIRCUMSTANCES, 7, 155, 80, 14);
 
-    t.GroupBox("Settings", IDC_STATIC, 161, 90, 392, 62);
+    t.GroupBox("Settings", IDC_STATIC, 181, 90, 392, 62);
     // Wide enough for a whole set-up line: observer, telescope and station.
-    t.ComboBox(IDC_EO_SETUP, 167, 102, 380, 80);
-    t.LText("Magnification:", IDC_STATIC, 167, 126, 55, 8);
-    t.LText("", IDC_EO_MAGNIFICATION, 224, 126, 320, 8);
-    t.PushButton("Edit &Settings", IDC_EO_EDIT_SETTINGS, 161, 155, 80, 14);
+    t.ComboBox(IDC_EO_SETUP, 187, 102, 380, 80);
+    t.LText("Magnification:", IDC_STATIC, 187, 126, 55, 8);
+    t.LText("", IDC_EO_MAGNIFICATION, 244, 126, 320, 8);
+    t.PushButton("Edit &Settings", IDC_EO_EDIT_SETTINGS, 181, 155, 80, 14);
 
     t.PushButton("<<&Previous", IDCANCEL, 7, 185, 60, 14);
     t.PushButton("&Next>>", IDC_EO_NEXT, 73, 185, 60, 14);
-    t.DefPushButton("&OK", IDOK, 493, 185, 60, 14);
+    t.DefPushButton("&OK", IDOK, 513, 185, 60, 14);
 }
 
 void CEditObservationDlg::DoDataExchange(CDataExchange* pDX)

@@ -75,12 +75,12 @@ void AddEquipmentControls(CDialogTemplate& t, bool bEditNumbers)
     int y = 7;
     for (const auto& row : rows) {
         t.LText(row.label, IDC_STATIC, 7, y + 2, 44, 8);
-        t.LText("", row.nameId, 52, y, 150, 12, SS_SUNKEN);
+        t.ReadOnlyField(row.nameId, 52, y, 150);
         t.LText(row.numberLabel, IDC_STATIC, 210, y + 2, 48, 8);
         if (bEditNumbers)
             t.EditText(row.numberId, 260, y, 40, 12);
         else
-            t.LText("", row.numberId, 260, y, 40, 12, SS_SUNKEN);
+            t.ReadOnlyField(row.numberId, 260, y, 40);
         y += 17;
     }
     const DWORD single = LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP;

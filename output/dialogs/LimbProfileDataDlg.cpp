@@ -20,11 +20,11 @@ CLimbProfileDataDlg::CLimbProfileDataDlg(CWnd* pParentWnd)
 
 void CLimbProfileDataDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Lunar Limb Profile Data").Size(362, 201);
-    t.GroupBox("Source Lunar Limb Data", IDC_STATIC, 7, 7, 80, 42);
+    t.Caption("Lunar Limb Profile Data").Size(372, 201);
+    t.GroupBox("Source Lunar Limb Data", IDC_STATIC, 7, 7, 90, 42);
     t.RadioButton("Watts", IDC_LPD_WATTS, 15, 20, 60, 10, WS_GROUP | WS_TABSTOP);
     t.RadioButton("MoonLimb", IDC_LPD_MOONLIMB, 15, 33, 60, 10);
-    t.GroupBox("Libration", IDC_STATIC, 7, 55, 80, 46, WS_GROUP);
+    t.GroupBox("Libration", IDC_STATIC, 7, 55, 90, 46, WS_GROUP);
     t.LText("Longitude:", IDC_STATIC, 13, 69, 36, 8);
     t.EditText(IDC_LPD_LONGITUDE, 50, 67, 28, 12, ES_AUTOHSCROLL | WS_GROUP);
     t.LText("\xB0", IDC_STATIC, 80, 69, 5, 8);
@@ -34,10 +34,10 @@ void CLimbProfileDataDlg::OnBuildTemplate(CDialogTemplate& t)
     t.LText("Watts Angle:", IDC_STATIC, 7, 112, 42, 8);
     t.EditText(IDC_LPD_WATTS_ANGLE, 50, 110, 28, 12);
     t.LText("\xB0", IDC_STATIC, 80, 112, 5, 8);
-    t.DefPushButton("&OK", IDOK, 20, 160, 50, 14, WS_GROUP);
+    t.DefPushButton("&OK", IDOK, 27, 160, 50, 14, WS_GROUP);
 
     for (int group = 0; group < 5; ++group) {
-        const int x = 92 + group * 53;
+        const int x = 102 + group * 53;
         t.GroupBox(group < 2 ? " W.A.       L.C." : " W.A.      L.C.", IDC_STATIC, x, 7, 52, 170);
         for (int row = 0; row < 10; ++row) {
             const int i = group * 10 + row;
@@ -46,7 +46,7 @@ void CLimbProfileDataDlg::OnBuildTemplate(CDialogTemplate& t)
             t.LText("", IDC_LPD_CORRECTION + i, x + 28, y, 22, 8);
         }
     }
-    t.LText("W.A. = Watts Angle (\xB0)   L.C. = Limb Correction (\")   Cassini Region (*)", IDC_STATIC, 92, 184, 264,
+    t.LText("W.A. = Watts Angle (\xB0)   L.C. = Limb Correction (\")   Cassini Region (*)", IDC_STATIC, 102, 184, 264,
             8);
 }
 

@@ -45,9 +45,9 @@ void CLimbProfileOptionsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.EditText(IDC_LPO_WATTS_SCALE, 38, 129, 34, 12);
     t.LText("degrees", IDC_STATIC, 76, 131, 30, 8);
     axis("Limb", 123, 74, 76, "Limb &Values", IDC_LPO_LIMB_VALUES);
-    t.LText("Scale:", IDC_STATIC, 129, 131, 24, 8);
-    t.EditText(IDC_LPO_LIMB_SCALE, 154, 129, 30, 12);
-    t.LText("arc seconds", IDC_STATIC, 186, 131, 38, 8);
+    t.LText("Scale:", IDC_STATIC, 129, 131, 22, 8);
+    t.EditText(IDC_LPO_LIMB_SCALE, 152, 129, 28, 12);
+    t.LText("arc seconds", IDC_STATIC, 182, 131, 43, 8);
     t.GroupBox("Grazes", IDC_STATIC, 7, 155, 226, 78);
     axis("Time", 13, 166, 60, "&Minute Values", IDC_LPO_MINUTE_VALUES);
     axis("Distance", 123, 166, 60, "D&istance Values", IDC_LPO_DISTANCE_VALUES);

@@ -53,6 +53,13 @@ public:
     {
         Add(Kind::Edit, id, "", x, y, cx, cy, WS_TABSTOP | WS_BORDER | style);
     }
+    // A value to read that may be longer than any room (a name, a set-up
+    // line): the user scrolls it. Not a tab stop, so the focus still starts
+    // on what can be changed.
+    void ReadOnlyField(UINT id, int x, int y, int cx, int cy = 12)
+    {
+        Add(Kind::Edit, id, "", x, y, cx, cy, WS_BORDER | ES_AUTOHSCROLL | ES_READONLY);
+    }
     void PushButton(LPCTSTR text, UINT id, int x, int y, int cx, int cy, DWORD style = 0)
     {
         Add(Kind::PushButton, id, text, x, y, cx, cy, BS_PUSHBUTTON | WS_TABSTOP | style);

@@ -78,9 +78,9 @@ void CheckGroupBoxes(CDialog& dialog, std::vector<CString>& errors)
     }
 }
 
-// Every static text, group-box title and button text must show whole in the
-// dialog font: a wrapped text whose lines pass the control's bottom is cut
-// as well as one too wide for it.
+// Every static text, group-box title, button text and the row a closed
+// drop-down list shows must show whole in the dialog font: a wrapped text
+// whose lines pass the control's bottom is cut as well as one too wide for it.
 void CheckTexts(CDialog& dialog, std::vector<CString>& errors)
 {
     WndState* dlg = dialog.GetState();

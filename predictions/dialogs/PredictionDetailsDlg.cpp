@@ -39,7 +39,7 @@ CPredictionDetailsDlg::CPredictionDetailsDlg(CWnd* pParentWnd) : CDialog(IDD_PRE
 
 void CPredictionDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Prediction Details").Size(470, 236);
+    t.Caption("Prediction Details").Size(504, 236);
     struct Row {
         int field;
         const char* label;
@@ -59,9 +59,10 @@ void CPredictionDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
         t.GroupBox(title, IDC_STATIC, x, y, labelWidth + valueWidth + 14, row - y + 3);
         return row + 3;
     };
-    int y = group("Time", 7, 4, 56, 82,
+    // The values on the left are as wide as the longest star name.
+    int y = group("Time", 7, 4, 56, 116,
                   {{Date, "Date:"}, {Time, "Time:"}, {Day, "Day:"}, {Accuracy, "Accuracy:"}, {DeltaTime, "Delta Time:"}});
-    group("Object", 7, y + 4, 56, 82,
+    group("Object", 7, y + 4, 56, 116,
           {{Name, "Name:"},
            {Number, ""},
            {Magnitude, "Magnitude:"},
@@ -72,7 +73,7 @@ void CPredictionDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
            {Altitude, "Altitude:"},
            {Azimuth, "Azimuth:"},
            {Constellation, "Constellation:"}});
-    group("Moon", 163, 4, 72, 70,
+    group("Moon", 197, 4, 72, 70,
           {{ContactAngle, "Contact Angle:"},
            {CuspAngle, "Cusp Angle:"},
            {PositionAngle, "Position Angle:"},
@@ -91,9 +92,9 @@ void CPredictionDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
            {FactorA, "Factor A:"},
            {FactorB, "Factor B:"},
            {FactorC, "Factor C:"}});
-    y = group("Graze", 326, 4, 56, 74, {{Graze, "Graze:"}, {GrazeDistance, "Graze Distance:"}});
-    group("Other", 326, y + 4, 56, 74, {{SunAltitude, "Altitude Sun:"}, {MinAperture, "Min. Aperture:"}});
-    const int bx = 340;
+    y = group("Graze", 360, 4, 56, 74, {{Graze, "Graze:"}, {GrazeDistance, "Graze Distance:"}});
+    group("Other", 360, y + 4, 56, 74, {{SunAltitude, "Altitude Sun:"}, {MinAperture, "Min. Aperture:"}});
+    const int bx = 374;
     t.DefPushButton("&OK", IDOK, bx, 110, 110, 14);
     t.PushButton("<<&Previous", IDCANCEL, bx, 128, 53, 14);
     t.PushButton("&Next>>", IDC_PD_NEXT, bx + 57, 128, 53, 14);

@@ -1,6 +1,7 @@
 #include "predictions/dialogs/PredictionFilterDlg.h"
 
 #include <climits>
+#include <cmath>
 
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
@@ -68,11 +69,12 @@ void CPredictionFilterDlg::OnBuildTemplate(CDialogTemplate& t)
             ++i;
         }
     };
-    auto field = [&t](const char* label, UINT id, const char* unit, int x, int y) {
+    // The unit takes what its group box leaves right of the field.
+    auto field = [&t](const char* label, UINT id, const char* unit, int x, int y, int unitWidth = 20) {
         t.LText(label, IDC_STATIC, x, y + 2, 98, 8);
         t.EditText(id, x + 100, y, 36, 12);
         if (unit != nullptr)
-            t.LText(unit, IDC_STATIC, x + 140, y + 2, 20, 8);
+            t.LText(unit, IDC_STATIC, x + 140, y + 2, unitWidth, 8);
     };
 
     // Left column.
@@ -92,9 +94,9 @@ void CPredictionFilterDlg::OnBuildTemplate(CDialogTemplate& t)
 
     // Right column.
     t.GroupBox("Sun", IDC_STATIC, 183, 7, 218, 28, WS_GROUP);
-    field("Altitude <=", IDC_PF_SUN_ALTITUDE, "degrees", 189, 18);
+    field("Altitude <=", IDC_PF_SUN_ALTITUDE, "degrees", 189, 18, 40);
     t.GroupBox("Moon", IDC_STATIC, 183, 39, 218, 66, WS_GROUP);
-    field("Elongation >=", IDC_PF_ELONGATION, "degrees", 189, 50);
+    field("Elongation >=", IDC_PF_ELONGATION, "degrees", 189, 50, 40);
     t.LText("Lunar Eclipses only:", IDC_STATIC, 189, 66, 88, 8);
     radios(IDC_PF_ECLIPSES_YES, {"Yes", "No"}, 289, 65, 36, true);
     t.LText("Use Lunar Limb Data:", IDC_STATIC, 189, 78, 88, 8);
@@ -110,12 +112,12 @@ void CPredictionFilterDlg::OnBuildTemplate(CDialogTemplate& t)
     radios(IDC_PF_GRAZES_YES, {"Yes", "No"}, 289, 180, 36, true);
     t.LText("Graze Distance <=", IDC_STATIC, 189, 197, 74, 8);
     t.EditText(IDC_PF_GRAZE_DISTANCE, 265, 195, 32, 12);
-    t.ComboBox(IDC_PF_DISTANCE_UNIT, 300, 195, 34, 60);
-    t.LText("", IDC_PF_DISTANCE_TEXT, 338, 197, 52, 8);
+    t.ComboBox(IDC_PF_DISTANCE_UNIT, 300, 195, 38, 60);
+    t.LText("", IDC_PF_DISTANCE_TEXT, 342, 197, 52, 8);
     t.LText("Graze Point Interval:", IDC_STATIC, 189, 213, 74, 8);
     t.EditText(IDC_PF_GRAZE_INTERVAL, 265, 211, 32, 12);
-    t.ComboBox(IDC_PF_INTERVAL_UNIT, 300, 211, 34, 60);
-    t.LText("", IDC_PF_INTERVAL_TEXT, 338, 213, 52, 8);
+    t.ComboBox(IDC_PF_INTERVAL_UNIT, 300, 211, 38, 60);
+    t.LText("", IDC_PF_INTERVAL_TEXT, 342, 213, 52, 8);
 
     t.DefPushButton("&OK", IDOK, 144, 243, 55, 14, WS_GROUP);
     t.PushButton("&Cancel", IDCANCEL, 209, 243, 55, 14);
@@ -534,6 +536,13 @@ void CPredictionFilterDlg::MakeGrazeTexts()
         m_strDistanceText.Format("%.0f km", m_fGrazeDistance * kmPerUnit);
         m_strIntervalText.Format("%.2f km", m_nGrazeInterval * kmPerUnit);
     }
+    // A value past the largest distance, which OK refuses, is not converted:
+    // its digits would run past the room of its text.
+    const double largest = MaxGrazeDistance[m_nDistanceUnit >= 0 && m_nDistanceUnit < 4 ? m_nDistanceUnit : 0];
+    if (!(std::fabs(static_cast<double>(m_fGrazeDistance)) <= largest))
+        m_strDistanceText.Empty();
+    if (!(std::fabs(static_cast<double>(m_nGrazeInterval)) <= largest))
+        m_strIntervalText.Empty();
     if (!m_bViewMode)
         if (CPredictions* set = Predictions())
             set->m_bDutchGrid = dutchGrid;

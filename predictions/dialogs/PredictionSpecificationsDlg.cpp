@@ -36,7 +36,7 @@ void CPredictionSpecificationsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.GroupBox("Prediction Period", IDC_STATIC, 7, 74, 217, 26, WS_GROUP);
     t.LText("", IDC_PS_PERIOD, 14, 86, 205, 8);
     t.GroupBox("Observer, Telescope and Station", IDC_STATIC, 7, 106, 217, 26);
-    t.LText("", IDC_PS_SETUP, 14, 118, 205, 8);
+    t.ReadOnlyField(IDC_PS_SETUP, 14, 116, 205);
     t.DefPushButton("&OK", IDOK, 233, 8, 60, 14, WS_GROUP);
     t.PushButton("&Max. Period", IDC_PS_MAX_PERIOD, 233, 30, 60, 14);
     t.PushButton("Ca&lendar", IDC_PS_CALENDAR, 233, 48, 60, 14);

@@ -18,6 +18,7 @@
 #include "registry/dialogs/settings/CombinationColumns.h"
 #include "platform/gui/detail/WndState.h"
 #include "registry/ObsTelSta.h"
+#include "shared/SharedConstants.h"
 
 using namespace console_test;
 using platform::gui::DialogDriver;
@@ -332,6 +333,21 @@ TEST_F(EditObservationDlgTest, CircumstancesAndTheirCarryOverAGraze)
         EXPECT_EQ(At(list.m_list, i)->m_fTemperature, 4.0f) << i;
     }
     EXPECT_EQ(At(list.m_list, 4)->m_fTemperature, 1000.0f);
+}
+
+// The longest remark shows whole beside its label, and ILOC comments, free
+// text of any length, are whole in a read-only field the user scrolls; the
+// fixture fails on any text the driver finds cut.
+TEST_F(EditObservationDlgTest, TheLongestRemarkAndLongCommentsShowWhole)
+{
+    CObservation* o = AddObservationAt(Evening());
+    o->m_strRemarks = g_strRemarkGradual;
+    o->m_strILOCComments = "Star faded over about half a second,\r\nthrough thin cirrus close to the bright limb";
+    Run(0, [o](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_EO_REMARKS), g_strRemarkGradual);
+        EXPECT_EQ(d.Text(IDC_EO_ILOC_COMMENTS), o->m_strILOCComments);
+        EXPECT_NE(d.Dialog().GetDlgItem(IDC_EO_ILOC_COMMENTS)->GetStyle() & ES_READONLY, 0u);
+    });
 }
 
 // Another set-up gives the observer, telescope, station and the new

@@ -243,6 +243,29 @@ TEST_F(EditSettingsDlgTest, SettingDetailsShowTheSameChoicesDisabled)
     again.DoModal();
 }
 
+// Names and numbers longer than their fields are whole in read-only fields
+// the user scrolls, in Edit Settings and in Setting Details; the fixture
+// fails on any text the driver finds cut.
+TEST_F(EditSettingsDlgTest, LongNamesAndNumbersAreWholeInReadOnlyFields)
+{
+    setup.observer->m_strName = "Johannes Theodorus Maria van der Heijden-Vermeulen de Jong";
+    setup.observer->m_strRecorder = "Wilhelmina Catharina Petronella van Oldenbarnevelt";
+    observation->m_strObserverNumber = "NL-UTR-0001234567";
+    const auto whole = [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ES_OBSERVER), setup.observer->m_strName);
+        EXPECT_EQ(d.Text(IDC_ES_RECORDER), setup.observer->m_strRecorder);
+        EXPECT_EQ(d.Text(IDC_ES_OBSERVER_NUMBER), observation->m_strObserverNumber);
+        for (UINT id : {IDC_ES_OBSERVER, IDC_ES_RECORDER, IDC_ES_TELESCOPE})
+            EXPECT_NE(d.Dialog().GetDlgItem(static_cast<int>(id))->GetStyle() & ES_READONLY, 0u) << id;
+        d.Click(IDOK);
+    };
+    Run(whole);
+    ui.ExpectDialog(IDD_SETTING_DETAILS, whole);
+    CSettingDetailsDlg details;
+    details.m_pDoc = &doc;
+    details.DoModal();
+}
+
 // A mounting line is wider than its list: Edit Settings and Setting
 // Details (whose lists are disabled) both scroll to its end.
 TEST_F(EditSettingsDlgTest, TheMountingListScrollsToTheEndOfItsLine)

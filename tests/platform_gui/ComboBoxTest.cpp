@@ -78,7 +78,7 @@ TEST_F(GuiTest, DropDownListTakesTabStops)
     CDemoDlg dlg;
     ui.ExpectDialog(IDD_DEMO, [](DialogDriver& d) {
         auto* zone = static_cast<CComboBox*>(d.Dialog().GetDlgItem(IDC_ZONE));
-        const int stops[] = {20, 100};
+        const int stops[] = {20, 60};
         zone->SetTabStops(2, stops);
         zone->ResetContent();
         zone->AddString("A\tB\tC");
@@ -87,7 +87,7 @@ TEST_F(GuiTest, DropDownListTakesTabStops)
         box->showPopup();
         const auto open = TextRows(TextRecorder::Texts(box->view()->viewport()));
         ASSERT_EQ(open.size(), 1u);
-        EXPECT_EQ(ColumnLefts(open[0]), (std::vector<int>{0, DluToPixelsX(20) - 2, DluToPixelsX(100) - 2}));
+        EXPECT_EQ(ColumnLefts(open[0]), (std::vector<int>{0, DluToPixelsX(20) - 2, DluToPixelsX(60) - 2}));
         box->hidePopup();
         d.Click(IDCANCEL);
     });

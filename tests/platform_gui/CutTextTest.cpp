@@ -1,8 +1,11 @@
 #include <string>
 #include <vector>
 
+#include <QLineEdit>
+
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
+#include "platform/gui/detail/WndState.h"
 
 using platform::gui::DialogDriver;
 
@@ -11,7 +14,8 @@ namespace {
 constexpr UINT kDialog = 985;
 constexpr UINT kControl = 986;
 
-// One control of the given kind, text and size in dialog units.
+// One control of the given kind, text and size in dialog units; a drop-down
+// list holds the text as its one row, chosen.
 class COneControlDlg : public CDialog {
 public:
     COneControlDlg(CDialogTemplate::Kind kind, const char* text, int cx, int cy, DWORD style = 0, bool hidden = false)
@@ -25,6 +29,11 @@ protected:
         CDialog::OnInitDialog();
         if (m_bHidden)
             GetDlgItem(kControl)->ShowWindow(SW_HIDE);
+        if (m_kind == CDialogTemplate::Kind::ComboBox) {
+            auto* box = static_cast<CComboBox*>(GetDlgItem(kControl));
+            box->AddString(m_text);
+            box->SetCurSel(0);
+        }
         return TRUE;
     }
     void OnBuildTemplate(CDialogTemplate& t) override
@@ -40,7 +49,7 @@ protected:
         case Kind::Radio: style |= BS_AUTORADIOBUTTON; break;
         default: break;
         }
-        t.Add(m_kind, kControl, m_text, 10, 6, m_cx, m_cy, style);
+        t.Add(m_kind, kControl, m_kind == Kind::ComboBox ? "" : m_text, 10, 6, m_cx, m_cy, style);
         t.DefPushButton("OK", IDOK, 205, 60, 45, 14);
     }
 
@@ -80,6 +89,12 @@ TEST_F(GuiTest, TextsWiderOrTallerThanTheirControlsAreErrors)
         {Kind::CheckBox, "Use Lunar Limb Data", 100, 10, 0, false, false},
         {Kind::Radio, "Temporary/Graze Site", 60, 10, 0, false, true},
         {Kind::Radio, "Temporary/Graze Site", 100, 10, 0, false, false},
+        // The row a closed drop-down list shows; an editable box scrolls its text.
+        {Kind::ComboBox, "Johannes Theodorus van der Heijden", 120, 60, CBS_DROPDOWNLIST, false, true},
+        {Kind::ComboBox, "Johannes Theodorus van der Heijden", 160, 60, CBS_DROPDOWNLIST, false, false},
+        {Kind::ComboBox, "miles", 34, 60, CBS_DROPDOWNLIST, false, true},
+        {Kind::ComboBox, "miles", 38, 60, CBS_DROPDOWNLIST, false, false},
+        {Kind::ComboBox, "Johannes Theodorus van der Heijden", 120, 60, CBS_DROPDOWN, false, false},
     };
     for (const Case& c : cases) {
         platform::gui::ScriptedUiDriver local;
@@ -122,6 +137,22 @@ TEST_F(GuiTest, TextsSetWhileADialogRunsAreMeasuredToo)
         dlg.DestroyWindow();
         EXPECT_EQ(local.Errors().size(), 2u);
     }
+}
+
+// A read-only field holds a value longer than itself for the user to
+// scroll, showing it from its start, as Windows does; Qt would show its end.
+TEST_F(GuiTest, AReadOnlyFieldShowsALongValueFromItsStart)
+{
+    COneControlDlg dlg(CDialogTemplate::Kind::Edit, "", 60, 12, ES_READONLY | ES_AUTOHSCROLL);
+    ui.ExpectDialog(kDialog, [&dlg](DialogDriver& d) {
+        dlg.SetDlgItemText(kControl, "Johannes Theodorus van der Heijden");
+        auto* edit = qobject_cast<QLineEdit*>(dlg.GetDlgItem(kControl)->GetState()->peer->Widget());
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_EQ(d.Text(kControl), "Johannes Theodorus van der Heijden");
+        d.Click(IDOK);
+    });
+    dlg.DoModal();
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ TEST_F(PredictionDetailsDlgTest, FieldFormats)
          },
          Field::Day, "Saturday"},
         {"delta T", [](CPrediction& p, CPredictions&) { p.m_fDeltaT = 69.184f; }, Field::DeltaTime, "+69.18 s"},
+        // The longest name of the catalogue shows whole.
+        {"star name", [](CPrediction& p, CPredictions&) { p.m_strName = "54 Tau;gamma Tau;Prima Hyadum"; }, Field::Name,
+         "54 Tau;gamma Tau;Prima Hyadum"},
         {"visual", [](CPrediction&, CPredictions&) {}, Field::Magnitude, "6.4    "},
         {"photographic", [](CPrediction& p, CPredictions&) { p.m_nMagnitudeKind = 1; }, Field::Magnitude, "6.4 (P)"},
         {"unknown kind", [](CPrediction& p, CPredictions&) { p.m_nMagnitudeKind = 2; }, Field::Magnitude, "6.4 ?  "},

@@ -121,6 +121,8 @@ TEST_F(PredictionFilterDlgTest, GrazeTextsFollowDistanceIntervalAndUnit)
         {1, "100", "1", "1.45\xB0", "0.87 '", 1},
         {2, "1", "1", "111 km", "111.32 km", 0},
         {3, "60", "2", "111 km", "3.71 km", 0},
+        // Past the largest distance, which OK refuses: no conversion.
+        {0, "1e30", "2000", "", "", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.distanceText);

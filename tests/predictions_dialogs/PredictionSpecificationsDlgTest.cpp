@@ -53,6 +53,20 @@ TEST_F(PredictionSpecificationsDlgTest, ShowsHowTheSetWasSpecified)
     EXPECT_EQ(Run(), IDOK);
 }
 
+// A set-up line longer than the box, a long observer's and a long station's,
+// is all in its read-only field, which the user scrolls; no text is cut.
+TEST_F(PredictionSpecificationsDlgTest, ALongSetupLineIsWholeInItsReadOnlyField)
+{
+    set.m_strSetup = "Johannes Theodorus van der Heijden\t25 cm Schmidt-Cassegrain\t"
+                     "Roof of the Sonnenborgh Observatory, Utrecht";
+    ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_PS_SETUP), set.m_strSetup);
+        EXPECT_NE(d.Dialog().GetDlgItem(IDC_PS_SETUP)->GetStyle() & ES_READONLY, 0u);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+}
+
 // Another algorithm radio and OK: nothing is stored, the document's bytes
 // are those before.
 TEST_F(PredictionSpecificationsDlgTest, RadiosStoreNothing)

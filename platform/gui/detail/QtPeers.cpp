@@ -303,6 +303,10 @@ public:
         } else {
             m_edit->setText(ToQString(m_s->text));
         }
+        // A value to read shows from its start, as Windows shows it; Qt
+        // leaves the cursor, and the view, at the end.
+        if (m_s->readOnly)
+            m_edit->setCursorPosition(0);
     }
     void SyncEditSel() override
     {
@@ -498,6 +502,13 @@ public:
             Notify(m_s, CBN_CLOSEUP);
         }
     }
+    // Where the closed list shows its row, which it clips to.
+    QRect TextField() const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return TextField(option);
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -513,7 +524,7 @@ protected:
         option.currentText.clear();
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const QRect field = TextField(option);
         painter.setClipRect(field);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         // The style puts the text one pixel into the field, the rows put it
@@ -522,6 +533,10 @@ protected:
     }
 
 private:
+    QRect TextField(const QStyleOptionComboBox& option) const
+    {
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    }
     int PopupWidth() const
     {
         const int widest = WidestRow(m_s, view()->font());
@@ -880,6 +895,14 @@ bool TextIsCut(WndState* control, CSize& needed, CSize& room)
                                                                            : QStyle::SE_RadioButtonContents;
         have = w->style()->subElementRect(contents, &option, w).size();
         need = fm.size(Qt::TextShowMnemonic, button->text());
+    } else if (auto* combo = dynamic_cast<Combo*>(w); combo && !combo->isEditable()) {
+        // A drop-down list draws its row as a list box does, from a pixel
+        // left of its field (see Combo::paintEvent).
+        if (control->text.IsEmpty())
+            return false;
+        const QRect field = combo->TextField();
+        need = QSize(RowMeasure(w->font()).Width(control->text, control->tabStops), field.height());
+        have = QSize(field.width() + 1, field.height());
     } else {
         return false;
     }

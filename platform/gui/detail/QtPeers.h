@@ -22,8 +22,8 @@ void ShowDialogPeer(WndState* dialog, bool modal);
 bool GroupBoxFrame(WndState* box, CRect& inside, CRect& title);
 // A control widget's place in the dialog, in pixels; false without a widget.
 bool ControlPixelRect(WndState* control, CRect& r);
-// Whether the control's text (a static's, a group box's title, a button's)
-// shows whole in the dialog font: needed is the size the text takes, room
+// Whether the control's text (a static's, a group box's title, a button's,
+// the row a closed drop-down list shows) shows whole in the dialog font: needed is the size the text takes, room
 // the size the control gives it, both in pixels. False for a control without
 // a widget or a text, and for hidden ones.
 bool TextIsCut(WndState* control, CSize& needed, CSize& room);

@@ -42,7 +42,7 @@ void CCalendarDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Personal Observing Calendar (Local Time)").Size(330, 236);
     t.LText("Observer:", IDC_STATIC, 7, 9, 40, 8);
-    t.LText("", IDC_CAL_OBSERVER, 50, 9, 200, 8);
+    t.ReadOnlyField(IDC_CAL_OBSERVER, 50, 7, 200);
     t.GroupBox("Hours", IDC_STATIC, 7, 22, 150, 150);
     for (int h = 0; h < 24; ++h) {
         CString label;

@@ -27,7 +27,7 @@ void CTimeZoneDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Time Zone").Size(250, 190);
     t.LText("Station:", IDC_STATIC, 7, 9, 60, 8);
-    t.LText("", IDC_TZD_STATION, 70, 9, 170, 8);
+    t.ReadOnlyField(IDC_TZD_STATION, 70, 7, 173);
     t.LText("Time Zone:", IDC_STATIC, 7, 25, 60, 8);
     t.ComboBox(IDC_TZD_ZONE, 70, 23, 90, 150);
     t.LText("Predictions in:", IDC_STATIC, 7, 43, 60, 8);

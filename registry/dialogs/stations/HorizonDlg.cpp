@@ -10,7 +10,7 @@ void CLocalHorizonDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Local Horizon").Size(330, 200);
     t.LText("Station:", IDC_STATIC, 7, 9, 35, 8);
-    t.LText("", IDC_HORIZON_STATION, 45, 9, 150, 8);
+    t.ReadOnlyField(IDC_HORIZON_STATION, 45, 7, 150);
     t.GroupBox("Local Horizon:", IDC_STATIC, 200, 3, 70, 22);
     t.RadioButton("On", IDC_HORIZON_ON, 206, 12, 28, 10, WS_GROUP | WS_TABSTOP);
     t.RadioButton("Off", IDC_HORIZON_OFF, 236, 12, 28, 10);

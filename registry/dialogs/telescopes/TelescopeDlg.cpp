@@ -36,27 +36,29 @@ CTelescopeDlg::CTelescopeDlg(CWnd* pParent) : CDialog(IDD_TELESCOPE, pParent)
 void CTelescopeDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Telescope").Size(380, 260);
-    t.LText("Observer:", IDC_STATIC, 7, 9, 70, 8);
-    t.ComboBox(IDC_TEL_OBSERVER, 80, 7, 120, 100);
-    t.LText("Aperture:", IDC_STATIC, 7, 27, 70, 8);
-    t.EditText(IDC_TEL_APERTURE, 80, 25, 40, 12);
-    t.LText("cm", IDC_STATIC, 123, 27, 15, 8);
-    t.LText("Type:", IDC_STATIC, 7, 45, 70, 8);
-    t.ComboBox(IDC_TEL_TYPE, 80, 43, 120, 120);
-    t.LText("Focal Length:", IDC_STATIC, 7, 63, 70, 8);
-    t.EditText(IDC_TEL_FOCAL_LENGTH, 80, 61, 40, 12);
-    t.LText("cm", IDC_STATIC, 123, 63, 15, 8);
-    t.LText("Focal Ratio", IDC_TEL_FOCAL_RATIO, 140, 63, 60, 8);
-    t.LText("Secondary Mirror Size:", IDC_STATIC, 7, 81, 70, 8);
-    t.EditText(IDC_TEL_SECONDARY, 80, 79, 40, 12);
-    t.LText("cm", IDC_STATIC, 123, 81, 15, 8);
-    t.LText("Optical Efficiency:", IDC_STATIC, 7, 99, 70, 8);
-    t.EditText(IDC_TEL_EFFICIENCY, 80, 97, 40, 12);
-    t.LText("%", IDC_STATIC, 123, 99, 15, 8);
-    t.LText("Barrel Diameter:", IDC_STATIC, 7, 117, 70, 8);
-    t.ComboBox(IDC_TEL_BARREL, 80, 115, 60, 60);
-    t.RadioButton("Main &Telescope", IDC_TEL_MAIN, 210, 25, 70, 10, WS_GROUP | WS_TABSTOP);
-    t.RadioButton("&Guidescope", IDC_TEL_GUIDESCOPE, 210, 37, 70, 10);
+    // Labels as wide as "Secondary Mirror Size:"; the observer's box as wide
+    // as the row leaves, for long names.
+    t.LText("Observer:", IDC_STATIC, 7, 9, 78, 8);
+    t.ComboBox(IDC_TEL_OBSERVER, 88, 7, 228, 100);
+    t.LText("Aperture:", IDC_STATIC, 7, 27, 78, 8);
+    t.EditText(IDC_TEL_APERTURE, 88, 25, 40, 12);
+    t.LText("cm", IDC_STATIC, 131, 27, 15, 8);
+    t.LText("Type:", IDC_STATIC, 7, 45, 78, 8);
+    t.ComboBox(IDC_TEL_TYPE, 88, 43, 120, 120);
+    t.LText("Focal Length:", IDC_STATIC, 7, 63, 78, 8);
+    t.EditText(IDC_TEL_FOCAL_LENGTH, 88, 61, 40, 12);
+    t.LText("cm", IDC_STATIC, 131, 63, 15, 8);
+    t.LText("Focal Ratio", IDC_TEL_FOCAL_RATIO, 148, 63, 60, 8);
+    t.LText("Secondary Mirror Size:", IDC_STATIC, 7, 81, 78, 8);
+    t.EditText(IDC_TEL_SECONDARY, 88, 79, 40, 12);
+    t.LText("cm", IDC_STATIC, 131, 81, 15, 8);
+    t.LText("Optical Efficiency:", IDC_STATIC, 7, 99, 78, 8);
+    t.EditText(IDC_TEL_EFFICIENCY, 88, 97, 40, 12);
+    t.LText("%", IDC_STATIC, 131, 99, 15, 8);
+    t.LText("Barrel Diameter:", IDC_STATIC, 7, 117, 78, 8);
+    t.ComboBox(IDC_TEL_BARREL, 88, 115, 60, 60);
+    t.RadioButton("Main &Telescope", IDC_TEL_MAIN, 218, 25, 70, 10, WS_GROUP | WS_TABSTOP);
+    t.RadioButton("&Guidescope", IDC_TEL_GUIDESCOPE, 218, 37, 70, 10);
     t.GroupBox("Telescopes", IDC_STATIC, 7, 135, 310, 118, WS_GROUP);
     t.ListBox(IDC_TEL_LIST, 13, 147, 298, 100, LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP);
     t.DefPushButton("&OK", IDOK, 323, 7, 50, 14);

@@ -124,3 +124,17 @@ TEST_F(GuiTest, HorizonEditsFollowOnAndOff)
     EXPECT_EQ(15.0, dlg.m_adAltitude[9]);
     EXPECT_EQ(87.5, dlg.m_adAltitude[35]);
 }
+
+// A station's name longer than the room beside its label is whole in a
+// read-only field the user scrolls; the fixture fails on any text cut.
+TEST_F(GuiTest, HorizonShowsALongStationNameWhole)
+{
+    CLocalHorizonDlg dlg;
+    dlg.m_strStation = "Roof of the Sonnenborgh Observatory and Museum, Zonnenburg 2, Utrecht";
+    ui.ExpectDialog(IDD_LOCAL_HORIZON, [&dlg](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_HORIZON_STATION), dlg.m_strStation);
+        EXPECT_NE(d.Dialog().GetDlgItem(IDC_HORIZON_STATION)->GetStyle() & ES_READONLY, 0u);
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+}

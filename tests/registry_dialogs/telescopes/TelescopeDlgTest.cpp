@@ -177,6 +177,19 @@ TEST_F(TelescopeDialogTest, OkRefusedWhileATelescopeHasNoMounting)
     EXPECT_FALSE(doc.m_bModified);
 }
 
+// A long owner's name shows whole in the observer's box, and every label
+// whole beside it: the fixture fails on any text the driver finds cut.
+TEST_F(TelescopeDialogTest, ALongObserversNameShowsWhole)
+{
+    const CString name = "Johannes Theodorus van der Heijden";  // 34 characters
+    AddFullTelescope(doc.m_settings, AddObserver(doc.m_settings, name), 20, "Schmidt-Cassegrain");
+    ui.ExpectDialog(IDD_TELESCOPE, [&name](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_TEL_OBSERVER), name);
+        d.Click(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
+}
+
 TEST_F(TelescopeDialogTest, OkOnAnEmptyListAsks)
 {
     ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
