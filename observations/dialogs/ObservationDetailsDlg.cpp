@@ -145,9 +145,6 @@ void CObservationDetailsDlg::ShowObservation()
         Fill(*o);
         GetDlgItem(IDC_OD_OBJECT_DETAILS)->EnableWindow(o->m_nXZNumber != 0);
         UpdateData(FALSE);
-        // A new text leaves a field's caret at its end: show each from its start.
-        for (UINT id = IDC_OD_DATE; id <= IDC_OD_MAGNIFICATION; ++id)
-            static_cast<CEdit*>(GetDlgItem(static_cast<int>(id)))->SetSel(0, 0);
         GetDlgItem(IDC_OD_PREVIOUS)->EnableWindow(TRUE);
         GetDlgItem(IDC_OD_NEXT)->EnableWindow(TRUE);
     }

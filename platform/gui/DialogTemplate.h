@@ -121,8 +121,10 @@ int DluToPixelsY(int dlu);
 // From a list box's left edge to where its rows' text starts (border and
 // margin), in dialog units: a heading over the list stands this far in.
 inline constexpr int kListTextInset = 2;
+// Dialog units the lists keep between a column's widest piece and the next.
+inline constexpr int kListColumnGap = 8;
 // Tab stops (dialog units) for rows of tab-separated columns, each column as
 // wide as its widest piece in the dialog font: past its padding blanks, and
 // gap units past its last mark.
-std::vector<int> TabStopsToFit(const std::vector<CString>& rows, int gap);
+std::vector<int> TabStopsToFit(const std::vector<CString>& rows, int gap = kListColumnGap);
 }  // namespace platform::gui

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kListX = 7;
-constexpr int kColumnGap = 8;  // dialog units between a column's widest piece and the next
 
 // The parts of a point's line or of a heading between runs of two or more
 // blanks.
@@ -64,7 +63,7 @@ std::vector<int> GrazeListTabStops()
     const CString dateTime = date + "\t" + time + "\t";
     const std::vector<CString> rows = {TabbedColumns(g_strGrazeHeadingGeographic), TabbedColumns(g_strGrazeHeadingGrid),
                                        dateTime + longitude + "\t" + latitude, dateTime + grid + "\t" + grid};
-    return platform::gui::TabStopsToFit(rows, kColumnGap);
+    return platform::gui::TabStopsToFit(rows);
 }
 
 }  // namespace
@@ -85,7 +84,8 @@ void CGrazeDetailsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.LText("", IDC_GD_DECLINATION_ERROR, 100, 33, 120, 8);
     // One heading at each column's stop; FillList gives them their words.
     constexpr int listWidth = 286;
-    const std::vector<int> stops = GrazeListTabStops();
+    m_tabStops = GrazeListTabStops();
+    const std::vector<int>& stops = m_tabStops;
     const int textLeft = kListX + platform::gui::kListTextInset;
     for (UINT i = 0; i < kGrazeHeadings; ++i) {
         const int left = i == 0 ? 0 : stops.at(i - 1);
@@ -110,8 +110,8 @@ BOOL CGrazeDetailsDlg::OnInitDialog()
     GetDlgItem(IDC_GD_COORDINATES)->EnableWindow(station != nullptr && IsDutchGridCountry(station->m_strCountry));
     // The graze looked at last is the one the graze report lists.
     set.m_pGrazePrediction = set.m_pCurrent;
-    const std::vector<int> stops = GrazeListTabStops();
-    static_cast<CListBox*>(GetDlgItem(IDC_GD_LIST))->SetTabStops(static_cast<int>(stops.size()), stops.data());
+    static_cast<CListBox*>(GetDlgItem(IDC_GD_LIST))
+        ->SetTabStops(static_cast<int>(m_tabStops.size()), m_tabStops.data());
     FillTexts();
     FillList();
     return TRUE;

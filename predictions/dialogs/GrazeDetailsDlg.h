@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/gui/Afx.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
 
@@ -34,4 +36,6 @@ private:
     void FillTexts();
     void FillList();
     void OnCoordinates();
+
+    std::vector<int> m_tabStops;  // the list's, measured with its template
 };

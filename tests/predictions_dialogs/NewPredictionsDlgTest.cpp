@@ -199,10 +199,10 @@ TEST_F(NewPredictionsDlgTest, MonthFilesNeededEndBeforeAPeriodEndingOnTheFirstAt
     }
 }
 
-// OK stores the specification and its texts; the Julian dates reach the set
+// OK stores the run's definition and its texts; the Julian dates reach the set
 // even when a later check refuses the period, and a set whose observer age
 // is 0 gets the set-up's defaults first.
-TEST_F(NewPredictionsDlgTest, ContinueStoresTheSpecificationAndAgeZeroGetsTheDefaults)
+TEST_F(NewPredictionsDlgTest, ContinueStoresTheDefinitionAndAgeZeroGetsTheDefaults)
 {
     CPredictions& set = doc.m_predictions;
     set.m_nObserverAge = 0;

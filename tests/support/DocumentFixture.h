@@ -156,7 +156,7 @@ inline ObserverSetup AddSetup(CQelDoc& doc, const char* name = "Jan Jansen", con
     return s;
 }
 
-// The prediction set's specification as a run for this set-up leaves it.
+// The prediction set's definition as a run for this set-up leaves it.
 inline void SpecifyPredictions(CQelDoc& doc, const ObserverSetup& s)
 {
     CPredictions& p = doc.m_predictions;

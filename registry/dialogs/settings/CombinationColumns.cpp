@@ -4,14 +4,10 @@
 #include "registry/ObsTelSta.h"
 #include "registry/Settings.h"
 
-namespace {
-constexpr int kColumnGap = 8;  // dialog units between a column's widest piece and the next
-}
-
 std::vector<int> CombinationTabStops(const CSettings& settings)
 {
     std::vector<CString> rows{g_szCombinationHeadings};
     for (POSITION pos = settings.m_combinations.GetHeadPosition(); pos != nullptr;)
         rows.push_back(settings.m_combinations.GetNext(pos)->m_strLine);
-    return platform::gui::TabStopsToFit(rows, kColumnGap);
+    return platform::gui::TabStopsToFit(rows);
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kColumnGap = 8;  // dialog units between a column's widest piece and the next
-
 StationDeleter DeleterFor(CObList& stations, CRegistryDocument& doc)
 {
     CSettings& settings = doc.RegistrySettings();
@@ -101,7 +99,7 @@ void CStationDlg::FitListColumns()
     std::vector<CString> rows;
     for (int i = 0; i < m_editor.GetCount(); ++i)
         rows.push_back(m_editor.GetLine(i));
-    const std::vector<int> stops = platform::gui::TabStopsToFit(rows, kColumnGap);
+    const std::vector<int> stops = platform::gui::TabStopsToFit(rows);
     List().SetTabStops(static_cast<int>(stops.size()), stops.data());
 }
 
