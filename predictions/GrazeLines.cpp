@@ -290,11 +290,7 @@ void CPredictions::SolveGrazePoint(CGrazePoint* pPoint)
         pPoint->m_dLatitude = m_dLatitudeW;
         pPoint->m_dLongitude = m_dLongitudeW;
         pPoint->m_dJD = m_dJD + (m_nGrazeSlot - 2) * g_dStepDays + m_dGrazeOffset / 24.0 - m_dDeltaT / 86400.0;
-        int era = 0;
-        ConvertJulianDateToDate(ToLocalTime(pPoint->m_dJD), &era, &pPoint->m_nYear, &pPoint->m_nMonth,
-                                &pPoint->m_nDay, &pPoint->m_nHour, &pPoint->m_nMinute, &pPoint->m_dSeconds);
-        ConvertDMYToDate(pPoint->m_nDay, pPoint->m_nMonth, pPoint->m_nYear, era, &pPoint->m_strDate);
-        ConvertHMSToTime(pPoint->m_nHour, pPoint->m_nMinute, pPoint->m_dSeconds, 1.0, &pPoint->m_strTime);
+        SetGrazePointTime(pPoint);
         if (!SnapGrazePointToGrid(pPoint))
             return;
     }

@@ -11,15 +11,7 @@ void CPredictions::CreatePrediction()
 {
     CPrediction* p = new CPrediction;
     p->m_dJD = m_dEventJD;
-    p->m_nEra = m_nEventEra;
-    p->m_nYear = m_nEventYear;
-    p->m_nMonth = m_nEventMonth;
-    p->m_nDay = m_nEventDay;
-    p->m_nHour = m_nEventHour;
-    p->m_nMinute = m_nEventMinute;
-    p->m_dSeconds = m_dEventSeconds;
-    ConvertDMYToDate(p->m_nDay, p->m_nMonth, p->m_nYear, p->m_nEra, &p->m_strDate);
-    ConvertHMSToTime(p->m_nHour, p->m_nMinute, p->m_dSeconds, 10.0, &p->m_strTime);
+    SetPredictionTime(p);
 
     p->m_nObjectKind = m_object.m_nKind;
     p->m_strName = m_object.GetName();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Common.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CTime.h"
 #include "registry/CurrentTime.h"
@@ -253,4 +254,48 @@ int CPredictions::DefaultFavorCompleteness()
 double CPredictions::ToLocalTime(double dJulianDate) const
 {
     return m_timeZone.m_nPredictionsIn == 1 ? m_timeZone.UtcToLocal(dJulianDate) : dJulianDate;
+}
+
+void CPredictions::SetPredictionTime(CPrediction* p) const
+{
+    ConvertJulianDateToDate(ToLocalTime(p->m_dJD), &p->m_nEra, &p->m_nYear, &p->m_nMonth, &p->m_nDay, &p->m_nHour,
+                            &p->m_nMinute, &p->m_dSeconds);
+    p->m_dSeconds = std::trunc(p->m_dSeconds + 0.5);
+    ConvertDMYToDate(p->m_nDay, p->m_nMonth, p->m_nYear, p->m_nEra, &p->m_strDate);
+    ConvertHMSToTime(p->m_nHour, p->m_nMinute, p->m_dSeconds, 10.0, &p->m_strTime);
+}
+
+void CPredictions::SetGrazePointTime(CGrazePoint* pPoint) const
+{
+    int era = 0;
+    ConvertJulianDateToDate(ToLocalTime(pPoint->m_dJD), &era, &pPoint->m_nYear, &pPoint->m_nMonth, &pPoint->m_nDay,
+                            &pPoint->m_nHour, &pPoint->m_nMinute, &pPoint->m_dSeconds);
+    ConvertDMYToDate(pPoint->m_nDay, pPoint->m_nMonth, pPoint->m_nYear, era, &pPoint->m_strDate);
+    ConvertHMSToTime(pPoint->m_nHour, pPoint->m_nMinute, pPoint->m_dSeconds, 1.0, &pPoint->m_strTime);
+}
+
+BOOL CPredictions::GiveSameTimes(const CTimeZone& a, const CTimeZone& b)
+{
+    const bool localA = a.m_nPredictionsIn == 1 && a.m_nZone != g_nUtcZone;
+    const bool localB = b.m_nPredictionsIn == 1 && b.m_nZone != g_nUtcZone;
+    if (!localA || !localB)
+        return localA == localB;
+    if (a.m_nZone != b.m_nZone || (a.m_nDst != 0) != (b.m_nDst != 0))
+        return false;
+    return a.m_nDst != 0 || (a.m_dDstBegin == b.m_dDstBegin && a.m_dDstEnd == b.m_dDstEnd);
+}
+
+void CPredictions::ChangeTimeZone(const CTimeZone& zone)
+{
+    const BOOL sameTimes = GiveSameTimes(m_timeZone, zone);
+    m_timeZone = zone;
+    if (sameTimes)
+        return;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CPrediction* p = m_list.GetNext(pos);
+        SetPredictionTime(p);
+        BuildListLine(p);
+        for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;)
+            SetGrazePointTime(p->m_grazePoints.GetNext(at));
+    }
 }

@@ -59,6 +59,19 @@ public:
     int DefaultFavorCompleteness();
     // UTC to the set's time: local when the zone gives predictions in local time.
     double ToLocalTime(double dJulianDate) const;
+    // Date and time fields and texts from the Julian date, in the set's
+    // time: a prediction's with whole seconds, as a run makes them, and a
+    // graze point's.
+    void SetPredictionTime(CPrediction* pPrediction) const;
+    void SetGrazePointTime(CGrazePoint* pPoint) const;
+    // The set's zone becomes that one. When it gives other times, every
+    // prediction takes its date and time again from its Julian date, with
+    // its list line and graze points: a time always reads in the zone its
+    // label names.
+    void ChangeTimeZone(const CTimeZone& zone);
+    // Whether two zones turn every UTC Julian date into the same time of
+    // the set.
+    static BOOL GiveSameTimes(const CTimeZone& a, const CTimeZone& b);
 
     // The prediction at an index of the list, or none.
     CPrediction* GetAt(int nIndex) const;

@@ -252,7 +252,7 @@ void CNewPredictionsDlg::ResetFromSetup()
     set.m_dDaytimeLimit = CPredictions::DefaultDaytimeMagnitudeLimit(set.m_dAperture);
     set.m_dBrightLimbLimit = CPredictions::DefaultBrightLimbMagnitudeLimit(set.m_dAperture);
     set.m_dFullMoonLimit = CPredictions::DefaultFullMoonMagnitudeLimit(set.m_dAperture);
-    set.m_timeZone = m_pCombination->m_pStation->m_timeZone;
+    set.ChangeTimeZone(m_pCombination->m_pStation->m_timeZone);
     set.m_calendar = m_pCombination->m_pObserver->m_calendar;
 }
 
@@ -364,7 +364,7 @@ void CNewPredictionsDlg::OnTimeZone()
     dlg.m_pDoc = m_pDoc;
     dlg.m_pObservationsZone = &m_pDoc->m_observations.m_timeZone;
     if (dlg.DoModal() == IDOK && m_pCombination != nullptr && m_pCombination->m_pStation != nullptr)
-        Predictions().m_timeZone = m_pCombination->m_pStation->m_timeZone;
+        Predictions().ChangeTimeZone(m_pCombination->m_pStation->m_timeZone);
 }
 
 void CNewPredictionsDlg::OnSelectStars()

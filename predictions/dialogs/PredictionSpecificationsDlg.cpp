@@ -106,16 +106,19 @@ void CPredictionSpecificationsDlg::OnCalendar()
     dlg.DoModal();
 }
 
+// The set's predictions follow a new zone, so the dialog edits a copy.
 void CPredictionSpecificationsDlg::OnTimeZone()
 {
     CPredictions& set = m_pDoc->m_predictions;
+    CTimeZone zone = set.m_timeZone;
     CTimeZoneDlg dlg(this);
     dlg.m_nMode = 1;
     dlg.m_pDoc = m_pDoc;
-    dlg.m_pPredictionZone = &set.m_timeZone;
+    dlg.m_pPredictionZone = &zone;
     dlg.m_strPredictionStation = set.m_strStation;
     dlg.m_pObservationsZone = &m_pDoc->m_observations.m_timeZone;
-    dlg.DoModal();
+    if (dlg.DoModal() == IDOK)
+        set.ChangeTimeZone(zone);
 }
 
 // The filtering dialog only shows the set's limits here. Its graze texts

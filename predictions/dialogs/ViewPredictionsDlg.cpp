@@ -185,11 +185,15 @@ void CViewPredictionsDlg::OnStatistics()
     dlg.DoModal();
 }
 
+// A new time zone there gives the rows other times.
 void CViewPredictionsDlg::OnSpecifications()
 {
+    const CTimeZone before = Set().m_timeZone;
     CPredictionSpecificationsDlg dlg(this);
     dlg.m_pDoc = m_pDoc;
     dlg.DoModal();
+    if (!CPredictions::GiveSameTimes(before, Set().m_timeZone))
+        FillList();
 }
 
 void CViewPredictionsDlg::OnOK()

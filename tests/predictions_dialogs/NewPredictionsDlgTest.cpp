@@ -424,6 +424,37 @@ TEST_F(NewPredictionsDlgTest, RegistryButtonsCopyWhatTheyEditedIntoTheSet)
     EXPECT_EQ(set.m_maximumPeriod.m_nGrazes, 7);
 }
 
+// The set takes the station's zone by "&Time Zone" or by another
+// combination, also when the dialog is then cancelled: the predictions it
+// holds take the times of that zone (15 March 21:30:12 UTC).
+TEST_F(NewPredictionsDlgTest, PredictionsHeldTakeTheTimesOfTheZoneTheSetTakes)
+{
+    const doc_fixture::ObserverSetup second = AddSecondSetup();
+    second.station->m_timeZone.m_nPredictionsIn = 1;
+    second.station->m_timeZone.m_nZone = 18;  // "-3 h"
+    CPrediction* p = doc_fixture::AddPrediction(doc);
+    Run([this](DialogDriver& d) {
+        ui.ExpectDialog(IDD_TIME_ZONE, [](DialogDriver& z) {
+            z.Click(IDC_TZD_LOCAL);
+            z.SelectText(IDC_TZD_ZONE, "-1 h (CET)");
+            z.Click(IDOK);
+        });
+        d.Click(IDC_NP_TIME_ZONE);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(p->m_strTime, "22:30:12");
+    EXPECT_EQ(p->m_nHour, 22);
+    EXPECT_EQ(p->m_strLine.Left(20), "15-03-2024  22:30:12");
+
+    Run([](DialogDriver& d) {
+        d.Select(IDC_NP_COMBINATIONS, 1);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(p->m_strDate, "16-03-2024");
+    EXPECT_EQ(p->m_strTime, "00:30:12");
+    EXPECT_EQ(p->m_strLine.Left(20), "16-03-2024  00:30:12");
+}
+
 // The object buttons follow their switches; Planets sets the planets switch
 // from what was checked there.
 TEST_F(NewPredictionsDlgTest, ObjectButtonsFollowTheirSwitches)

@@ -3,8 +3,10 @@
 #include "observations/dialogs/ObservationDetailsDlg.h"
 #include "platform/core/Library.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
+#include "predictions/dialogs/PredictionDetailsDlg.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "predictions/dialogs/ViewPredictionsDlg.h"
+#include "registry/dialogs/settings/SettingsDialogIds.h"
 #include "shared/Messages.h"
 
 using namespace doc_fixture;
@@ -262,6 +264,61 @@ TEST_F(ViewPredictionsDlgTest, WithoutTheCatalogueLibraryItClosesAtOnce)
     ui.ExpectMessage(g_strMsgAstrolexNotFound);
     EXPECT_EQ(Run(), IDCANCEL);
     platform::SetLibraryLoadFailure("Astrolex.dll", false);
+}
+
+// The set's zone changed under Specifications while it holds predictions:
+// their dates and times follow it in the rows, the details and the graze
+// points, so that a time always reads in the zone its label names. A
+// graze at 21:30:12 UTC on 11 March, its line's second point a minute on.
+TEST_F(ViewPredictionsDlgTest, ANewTimeZoneGivesEveryTimeInThatZone)
+{
+    CPrediction* graze = AddOn(11);
+    AddGrazePoints(graze, 2);
+    const struct {
+        const char* what;
+        UINT predictionsIn;
+        const char* zone;
+        const char* date;
+        const char* time;
+        const char* pointTime;
+        const char* label;
+    } cases[] = {
+        {"an hour east", IDC_TZD_LOCAL, "-1 h (CET)", "11-03-2024", "22:30:12", "22:31:12", "Local"},
+        {"five hours west", IDC_TZD_LOCAL, "+5 h", "11-03-2024", "16:30:12", "16:31:12", "Local"},
+        {"past midnight", IDC_TZD_LOCAL, "-3 h", "12-03-2024", "00:30:12", "00:31:12", "Local"},
+        {"UTC again", IDC_TZD_UTC, "-3 h", "11-03-2024", "21:30:12", "21:31:12", "UTC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [&](DialogDriver& d) {
+            ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [&](DialogDriver& s) {
+                ui.ExpectDialog(IDD_TIME_ZONE, [&](DialogDriver& z) {
+                    z.Click(c.predictionsIn);
+                    z.SelectText(IDC_TZD_ZONE, c.zone);
+                    z.Click(IDOK);
+                });
+                s.Click(IDC_PS_TIME_ZONE);
+                s.Click(IDOK);
+            });
+            d.Click(IDC_VP_SPECIFICATIONS);
+            const std::string row = d.Item(IDC_VP_LIST, 0).c_str();
+            EXPECT_EQ(row.substr(0, 20), std::string(c.date) + "  " + c.time);
+            ui.ExpectDialog(IDD_PREDICTION_DETAILS, [&](DialogDriver& details) {
+                const auto field = [&](CPredictionDetailsDlg::Field f) {
+                    return std::string(details.Text(IDC_PD_FIRST_FIELD + static_cast<UINT>(f)).c_str());
+                };
+                EXPECT_EQ(field(CPredictionDetailsDlg::Date), c.date);
+                EXPECT_EQ(field(CPredictionDetailsDlg::Time), std::string(c.time) + " " + c.label);
+                details.Click(IDOK);
+            });
+            d.Click(IDC_VP_DETAILS);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(Run(), IDOK);
+        EXPECT_EQ(graze->m_strLine.Left(20), CString(c.date) + "  " + c.time);
+        EXPECT_EQ(graze->m_grazePoints.GetTail()->m_strTime, c.pointTime);
+        EXPECT_EQ(graze->m_grazePoints.GetTail()->m_strDate, c.date);
+    }
 }
 
 }  // namespace
