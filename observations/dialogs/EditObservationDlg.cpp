@@ -375,7 +375,14 @@ void CEditObservationDlg::ApplyTiming(const CEditTimingDlg& timing)
     if (wasNumbered)
         statistics.RemoveObservation(*o);
 
-    if (timing.m_dJulianDate != o->m_dJulianDate) {
+    // The fields follow when the instant changed or when it is written
+    // otherwise (21:20 UTC as 22:20 CET): the observation keeps what the
+    // texts below show.
+    const BOOL bWrittenOtherwise = timing.m_nDay != o->m_nDay || timing.m_nMonth != o->m_nMonth ||
+                                   timing.m_nYear != o->m_nYear || timing.m_nHour != o->m_nHour ||
+                                   timing.m_nMinute != o->m_nMinute || timing.m_dSecond != o->m_dSecond ||
+                                   timing.m_nTimeZone != o->m_nTimeZone;
+    if (timing.m_dJulianDate != o->m_dJulianDate || bWrittenOtherwise) {
         o->m_dJulianDate = timing.m_dJulianDate;
         o->m_nDay = timing.m_nDay;
         o->m_nMonth = timing.m_nMonth;

@@ -288,6 +288,51 @@ TEST_F(EditObservationDlgTest, TimingMovesBinsAndCountsAcrossTheGrazeLine)
     EXPECT_TRUE(o->m_strLimb.IsEmpty());
 }
 
+// Edit Timing with the hour and the zone changed together, the instant
+// kept (21:20 UTC on 15 March): the observation stores the fields and the
+// zone it then shows.
+TEST_F(EditObservationDlgTest, TimingWrittenInAnotherZoneIsStoredAsShown)
+{
+    const struct {
+        const char* zone;
+        int zoneIndex;
+        const char* day;
+        const char* hour;
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {"-1 h (CET)", 20, "15", "22", "15-03-2024", "22:20:00.0"},
+        {"-3 h", 18, "16", "0", "16-03-2024", "00:20:00.0"},
+        {"+0 h (UTC)", 21, "15", "21", "15-03-2024", "21:20:00.0"},
+    };
+    CObservation* o = AddObservationAt(Evening(), 1001);
+    o->m_dSecond = 0.0;
+    SetClockUtc(Evening() + 1.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        Run(0, [&](DialogDriver& d) {
+            ui.ExpectDialog(IDD_EDIT_TIMING, [&](DialogDriver& t) {
+                t.Type(IDC_ET_DAY, c.day);
+                t.Type(IDC_ET_HOUR, c.hour);
+                t.Type(IDC_ET_SECONDS, "0");
+                t.SelectText(IDC_ET_ZONE, c.zone);
+                t.Click(IDOK);
+            });
+            d.Click(IDC_EO_EDIT_TIMING);
+            EXPECT_EQ(d.Text(IDC_EO_DATE), c.date);
+            EXPECT_EQ(d.Text(IDC_EO_TIME), c.time);
+        });
+        EXPECT_EQ(o->m_strDate, c.date);
+        EXPECT_EQ(o->m_strTime, c.time);
+        CString fields;
+        fields.Format("%02d-%02d-%04d %02d:%02d:%04.1f", o->m_nDay, o->m_nMonth, o->m_nYear, o->m_nHour, o->m_nMinute,
+                      o->m_dSecond);
+        EXPECT_EQ(fields, CString(c.date) + " " + c.time);
+        EXPECT_EQ(o->m_nTimeZone, c.zoneIndex);
+        EXPECT_NEAR((o->m_dJulianDate - Evening()) * 86400.0, 0.0, 1e-3);
+    }
+}
+
 // Circumstances: empty temperature is "not given", a text that is not a
 // finite number leaves it. A graze's first event hands seeing,
 // transparency and temperature to the following events up to "Ended"
