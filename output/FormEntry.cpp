@@ -1,5 +1,7 @@
 #include "output/FormEntry.h"
 
+#include "common/RoundedSeconds.h"
+
 #include "registry/Mounting.h"
 #include "registry/Station.h"
 #include "registry/Telescope.h"
@@ -63,14 +65,24 @@ namespace {
 
 char Side(const CString& text) { return text.IsEmpty() ? ' ' : text[0]; }
 
+// An angle as the form shows it, its seconds to the tenth: 59.95 s is the
+// next minute, not "60.0".
+CString AngleText(const char* format, int degrees, int minutes, float seconds, const CString& side)
+{
+    RoundSecondsF(&degrees, &minutes, &seconds, 1);
+    CString text;
+    text.Format(format, degrees, minutes, static_cast<double>(seconds), Side(side));
+    return text;
+}
+
 }  // namespace
 
 CString CFormEntry::FormatLongitude(int setup)
 {
     m_strLongitude.Empty();
     if (const CStation* s = Station(setup))
-        m_strLongitude.Format("%3d\xB0%2d'%4.1f\" %c", s->m_nLonDegrees, s->m_nLonMinutes, s->m_fLonSeconds,
-                              Side(s->m_strEastWest));
+        m_strLongitude = AngleText("%3d\xB0%2d'%4.1f\" %c", s->m_nLonDegrees, s->m_nLonMinutes, s->m_fLonSeconds,
+                                   s->m_strEastWest);
     return m_strLongitude;
 }
 
@@ -78,8 +90,8 @@ CString CFormEntry::FormatLatitude(int setup)
 {
     m_strLatitude.Empty();
     if (const CStation* s = Station(setup))
-        m_strLatitude.Format("%2d\xB0%2d'%4.1f\" %c", s->m_nLatDegrees, s->m_nLatMinutes, s->m_fLatSeconds,
-                             Side(s->m_strNorthSouth));
+        m_strLatitude = AngleText("%2d\xB0%2d'%4.1f\" %c", s->m_nLatDegrees, s->m_nLatMinutes, s->m_fLatSeconds,
+                                  s->m_strNorthSouth);
     return m_strLatitude;
 }
 
@@ -89,8 +101,8 @@ CString CFormEntry::FormatLongitudeExport(int setup)
 {
     m_strLongitude.Empty();
     if (const CStation* s = Station(setup))
-        m_strLongitude.Format("%3d %2d %4.1f  %c", s->m_nLonDegrees, s->m_nLonMinutes, s->m_fLonSeconds,
-                              Side(s->m_strEastWest));
+        m_strLongitude = AngleText("%3d %2d %4.1f  %c", s->m_nLonDegrees, s->m_nLonMinutes, s->m_fLonSeconds,
+                                   s->m_strEastWest);
     return m_strLongitude;
 }
 
@@ -98,7 +110,7 @@ CString CFormEntry::FormatLatitudeExport(int setup)
 {
     m_strLatitude.Empty();
     if (const CStation* s = Station(setup))
-        m_strLatitude.Format("%2d %2d  %4.1f  %c", s->m_nLatDegrees, s->m_nLatMinutes, s->m_fLatSeconds,
-                             Side(s->m_strNorthSouth));
+        m_strLatitude = AngleText("%2d %2d  %4.1f  %c", s->m_nLatDegrees, s->m_nLatMinutes, s->m_fLatSeconds,
+                                  s->m_strNorthSouth);
     return m_strLatitude;
 }

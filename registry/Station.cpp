@@ -100,8 +100,8 @@ void CStation::Serialize(CArchive& ar)
 BOOL CStation::HasSoundPosition() const
 {
     // Written so that a NaN fails too. The dialog checks each part on its
-    // own, so 90 59 59.999 is a latitude it can store; seconds of 59.999
-    // round to 60.00.
+    // own, so 90 59 59.99 is a latitude it can store; older documents hold
+    // seconds of 59.999 rounded to 60.00.
     auto inRange = [](double value, double low, double high) { return value >= low && value <= high; };
     const double maxLatitude = (90.0 + 59.0 / 60.0 + 60.0 / 3600.0) * g_dDegToRad;
     const double maxLongitude = (180.0 + 59.0 / 60.0 + 60.0 / 3600.0) * g_dDegToRad;

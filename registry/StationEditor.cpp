@@ -1,6 +1,7 @@
 #include "registry/StationEditor.h"
 
 #include "common/Common.h"
+#include "common/RoundedSeconds.h"
 #include "registry/DutchGrid.h"
 #include "registry/Observer.h"
 #include "registry/DutchGridCoordinates.h"
@@ -132,6 +133,7 @@ BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
         return FALSE;
     }
 
+    RoundSeconds();
     CString line;
     if (!m_strObservatory.IsEmpty())
         line = m_strObservatory + "\t";
@@ -146,6 +148,31 @@ BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
         text += "\t" + m_strTelescope;
     m_strLine = text;
     return TRUE;
+}
+
+namespace {
+
+void RoundAngleSeconds(int& degrees, int& minutes, float& seconds, int maxDegrees)
+{
+    int d = degrees, m = minutes;
+    float s = seconds;
+    RoundSecondsF(&d, &m, &s, 2);
+    if (d > maxDegrees) {
+        // Past the field's range a document would not read the station back.
+        seconds = 59.99f;
+        return;
+    }
+    degrees = d;
+    minutes = m;
+    seconds = s;
+}
+
+} // namespace
+
+void CStationFields::RoundSeconds()
+{
+    RoundAngleSeconds(m_nLatDegrees, m_nLatMinutes, m_fLatSeconds, 90);
+    RoundAngleSeconds(m_nLonDegrees, m_nLonMinutes, m_fLonSeconds, 180);
 }
 
 BOOL CStationFields::IsAnythingEntered() const
@@ -192,8 +219,7 @@ void CStationFields::ApplyRdCoordinates(const CRdCoordinatesFields& rd)
 void StoreStation(CStationFields& fields, CStation& station, const TelescopeFinder& findTelescope,
                   CPredictionGridChoice* pPredictionSet)
 {
-    RoundVariableF(&fields.m_fLatSeconds, 2);
-    RoundVariableF(&fields.m_fLonSeconds, 2);
+    fields.RoundSeconds();
 
     station.m_fHeight = fields.m_fHeight;
     station.m_strObservatory = fields.m_strObservatory;

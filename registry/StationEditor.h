@@ -107,9 +107,15 @@ struct CStationFields {
     // range message and that field.
     BOOL CheckRanges(CStationCheck* pCheck) const;
 
-    // Valid fields give TRUE and the list line in m_strLine; otherwise FALSE
-    // with the message and focus. The height takes no part.
+    // Valid fields give TRUE and the list line in m_strLine, its seconds
+    // rounded as they are stored; otherwise FALSE with the message and
+    // focus. The height takes no part.
     BOOL BuildStationLine(CStationCheck* pCheck);
+
+    // Latitude and longitude seconds to 2 decimals, a rounding up to 60
+    // carried into the minutes and degrees (52 05 59.996 is 52 06 00.00);
+    // where that would pass 90 or 180 degrees the seconds stay 59.99.
+    void RoundSeconds();
 
     // Anything entered that OK on an empty list should not lose: city,
     // country, ID or datum, or a latitude or longitude not all zero.
@@ -137,7 +143,7 @@ using TelescopeFinder = std::function<CTelescope*(const CString& strDescription)
 // The first telescope of the list whose description equals the text.
 TelescopeFinder FindTelescopeIn(const CTypedObList<CTelescope>& telescopes);
 
-// Stores the working fields into a station: seconds rounded to 2 decimals,
+// Stores the working fields into a station: seconds rounded (RoundSeconds),
 // the fields copied, latitude and longitude in radians with their signs (also
 // into the fields), the RD coordinates, the location text, map, horizon,
 // the telescope link (the first telescope of the description, else the link

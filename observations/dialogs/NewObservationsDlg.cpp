@@ -372,22 +372,26 @@ void CNewObservationsDlg::ObservationFromPrediction(int nOffset)
     o->m_nYear = p->m_nYear;
     o->m_nHour = p->m_nHour;
     o->m_nMinute = p->m_nMinute;
-    o->m_dSecond = nOffset + p->m_dSeconds;
+    // Whole seconds (cut after adding 0.1) first, so that seconds cut up to
+    // 60 or more carry into the minute, hour and date with the rest.
+    const double seconds = std::floor(nOffset + p->m_dSeconds + 0.1);
+    o->m_dSecond = seconds;
     o->m_bIdentified = TRUE;
     o->m_bPredicted = TRUE;
     o->m_strDoubleStar = "No";
 
-    // Seconds of 60 or more carry into the minute; then whole seconds.
     double local = 0.0;
     ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond, &local);
     int era = 0;
     ConvertJulianDateToDate(local, &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour, &o->m_nMinute,
                             &o->m_dSecond);
-    o->m_dSecond = std::floor(o->m_dSecond + 0.1);
 
     list.SetDateTime(m_pDoc->m_predictions);
     // The fields are the prediction's, in the set's time; so is the zone.
-    StampNewObservation(list, NewObservationZone(m_pDoc->m_predictions), p->m_dJD + nOffset / 86400.0);
+    // The Julian date is that of the fields: the prediction's moved by the
+    // cut.
+    StampNewObservation(list, NewObservationZone(m_pDoc->m_predictions),
+                        p->m_dJD + (seconds - p->m_dSeconds) / 86400.0);
     list.ChooseTimingMethod(m_pDoc->m_settings);
     list.CarryOverCircumstances(TRUE);
     list.BuildListLine();

@@ -258,6 +258,57 @@ TEST_F(NewObservationsDlgTest, GrazeRecordsItsEventsAndLimits)
     }
 }
 
+// A prediction with a fraction of a second (one read from a file): "&Select"
+// records whole seconds, cut after adding 0.1, and seconds cut up to 60
+// carry into the minute, hour and date; the Julian date is that of the
+// fields.
+TEST_F(NewObservationsDlgTest, SelectCarriesSecondsCutUpToSixty)
+{
+    doc.m_observations.m_warning.m_bWarn = FALSE;
+    const struct {
+        int day, hour, minute;
+        double seconds;
+        int recordedDay;
+        const char* recorded;
+    } cases[] = {
+        {15, 21, 30, 0.0, 15, "21:30:00.0"},     {15, 21, 30, 59.85, 15, "21:30:59.0"},
+        {15, 21, 30, 59.9, 15, "21:31:00.0"},    {15, 21, 30, 59.95, 15, "21:31:00.0"},
+        {15, 21, 30, 59.999, 15, "21:31:00.0"},  {15, 21, 59, 59.95, 15, "22:00:00.0"},
+        {15, 23, 59, 59.95, 16, "00:00:00.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        SCOPED_TRACE(c.hour);
+        doc.m_observations.DeleteContents();
+        EmptyPredictionSet(doc.m_predictions, doc.m_observations);
+        double jd = 0.0;
+        ConvertDateToJulianDate(0, 2024, 3, c.day, c.hour, c.minute, c.seconds, &jd);
+        CPrediction* p = AddPredictionAt(jd, 1001);
+        p->m_nDay = c.day;
+        p->m_nHour = c.hour;
+        p->m_nMinute = c.minute;
+        p->m_dSeconds = c.seconds;
+        SetClockUtc(Evening() + 2.0);
+        ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+            d.Select(IDC_NO_PREDICTION_LIST, 0);
+            ExpectEdit([&](DialogDriver& e) { EXPECT_EQ(e.Text(IDC_EO_TIME), c.recorded); });
+            d.Click(IDC_NO_SELECT);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(Run(), IDOK);
+        ASSERT_EQ(doc.m_observations.m_list.GetCount(), 1);
+        const CObservation* o = doc.m_observations.GetFirst();
+        EXPECT_EQ(o->m_nDay, c.recordedDay);
+        CString fieldsText;  // the fields as they stand, not carried by a text
+        fieldsText.Format("%02d:%02d:%04.1f", o->m_nHour, o->m_nMinute, o->m_dSecond);
+        EXPECT_EQ(fieldsText, c.recorded);
+        double fields = 0.0;
+        ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond,
+                                &fields);
+        EXPECT_NEAR((o->m_dJulianDate - fields) * 86400.0, 0.0, 1e-3);
+    }
+}
+
 // A set that shows local time an hour east of UTC: the observation gets the
 // set's zone (not the previous observation's), the prediction's fields and
 // the prediction's Julian date, which is UTC.

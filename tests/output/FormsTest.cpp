@@ -138,4 +138,38 @@ TEST(Forms, SetupCodesAndCoordinateTexts)
     EXPECT_EQ(entry.FormatLongitudeExport(2), "");
 }
 
+// The form shows seconds to the tenth; a rounding up to 60 carries into the
+// minutes and degrees, on the printed form as in the export.
+TEST(Forms, CoordinateSecondsCarryIntoTheMinutes)
+{
+    CQelDoc doc;
+    const ObserverSetup s = AddSetup(doc);
+    CFormEntry entry;
+    entry.m_pStations[0] = s.station;
+    const struct {
+        int degrees, minutes;
+        float seconds;
+        const char* printed;
+        const char* exported;
+    } cases[] = {
+        {52, 5, 0.0f, "52\xB0 5' 0.0\" N", "52  5   0.0  N"},
+        {52, 5, 59.94f, "52\xB0 5'59.9\" N", "52  5  59.9  N"},
+        {52, 5, 59.95f, "52\xB0 6' 0.0\" N", "52  6   0.0  N"},
+        {52, 5, 59.99f, "52\xB0 6' 0.0\" N", "52  6   0.0  N"},
+        {52, 59, 59.96f, "53\xB0 0' 0.0\" N", "53  0   0.0  N"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exported);
+        s.station->m_nLatDegrees = c.degrees;
+        s.station->m_nLatMinutes = c.minutes;
+        s.station->m_fLatSeconds = c.seconds;
+        EXPECT_EQ(entry.FormatLatitude(0), c.printed);
+        EXPECT_EQ(entry.FormatLatitudeExport(0), c.exported);
+    }
+    s.station->m_nLonMinutes = 59;
+    s.station->m_fLonSeconds = 59.95f;
+    EXPECT_EQ(entry.FormatLongitude(0), "  6\xB0 0' 0.0\" E");
+    EXPECT_EQ(entry.FormatLongitudeExport(0), "  6  0  0.0  E");
+}
+
 }  // namespace

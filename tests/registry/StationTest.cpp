@@ -208,6 +208,46 @@ TEST(Station, RangeChecks)
     EXPECT_TRUE(fields.CheckRanges(nullptr));
 }
 
+// Seconds rounded to 2 decimals carry into the minutes and degrees, in the
+// list line as in the station: never "60.00". A carry past 90 or 180
+// degrees would leave the range; such seconds stay 59.99.
+TEST(Station, RoundedSecondsCarryIntoTheMinutes)
+{
+    const struct {
+        bool latitude;
+        int degrees, minutes;
+        float seconds;
+        const char* shown;  // degrees, minutes, seconds as the line has them
+    } cases[] = {
+        {true, 52, 5, 0.0f, "52 05 0.00 North"},     {true, 52, 5, 59.994f, "52 05 59.99 North"},
+        {true, 52, 5, 59.995f, "52 06 0.00 North"},  {true, 52, 5, 59.999f, "52 06 0.00 North"},
+        {true, 52, 59, 59.996f, "53 00 0.00 North"}, {true, 90, 59, 59.999f, "90 59 59.99 North"},
+        {false, 5, 59, 59.995f, "  6 00 0.00 East"}, {false, 180, 59, 59.999f, "180 59 59.99 East"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CStationFields fields = ExampleFields();
+        (c.latitude ? fields.m_nLatDegrees : fields.m_nLonDegrees) = c.degrees;
+        (c.latitude ? fields.m_nLatMinutes : fields.m_nLonMinutes) = c.minutes;
+        (c.latitude ? fields.m_fLatSeconds : fields.m_fLonSeconds) = c.seconds;
+        ASSERT_TRUE(fields.BuildStationLine(nullptr));
+        EXPECT_NE(fields.m_strLine.Find(c.shown), -1) << fields.m_strLine.c_str();
+
+        CStation station;
+        StoreStation(fields, station, nullptr, nullptr);
+        CString parts;
+        if (c.latitude)
+            parts.Format("%2d %02d %04.2f North", station.m_nLatDegrees, station.m_nLatMinutes,
+                         static_cast<double>(station.m_fLatSeconds));
+        else
+            parts.Format("%3d %02d %04.2f East", station.m_nLonDegrees, station.m_nLonMinutes,
+                         static_cast<double>(station.m_fLonSeconds));
+        EXPECT_EQ(parts, c.shown);
+        EXPECT_LT(c.latitude ? station.m_fLatSeconds : station.m_fLonSeconds, 60.0f);
+        EXPECT_TRUE(station.HasSoundPosition());
+    }
+}
+
 TEST(Station, CountryToZone)
 {
     struct Case {
