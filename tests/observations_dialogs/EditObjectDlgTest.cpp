@@ -197,10 +197,7 @@ TEST_F(EditObjectDlgTest, GrazeYesCannotBeTakenBack)
 // comments whole, and only when these values make it longer.
 TEST_F(EditObjectDlgTest, AStarThatPushesTheCommentsOffTheReportLineIsTold)
 {
-    int xz = 0;
-    for (int index = 1; xz == 0; ++index)
-        if (GetSAONumber(GetXZNumber(index)) == 0 && GetHIPNumber(GetXZNumber(index)) > 0)
-            xz = GetXZNumber(index);
+    const int xz = doc_fixture::StarWithHipButNoSao();
     CString number, hip;
     number.Format("%d", xz);
     hip.Format("HIP %d ", GetHIPNumber(xz));

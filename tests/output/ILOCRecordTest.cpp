@@ -236,12 +236,7 @@ TEST_F(ILOCRecordTest, CommentLine)
     EXPECT_EQ(BuildObservationComment(nullptr), "");
 
     // A catalogue star with a HIP but no SAO number.
-    int xz = 0;
-    for (int index = 1; xz == 0; ++index) {
-        const int number = GetXZNumber(index);
-        if (GetSAONumber(number) == 0 && GetHIPNumber(number) > 0)
-            xz = number;
-    }
+    const int xz = StarWithHipButNoSao();
     std::unique_ptr<CObservation> star(MakeObservation(setup, {}));
     star->m_nXZNumber = xz;
     star->m_strILOCComments = "faint";
@@ -318,12 +313,7 @@ TEST_F(ILOCRecordTest, WhatTheFileLinesCannotHoldIsNamed)
     EXPECT_EQ(Columns(Export(*numbered), 74, 76), "   ");
 
     // A star without SAO number: after the remarks, its HIP number whole.
-    int xz = 0;
-    for (int index = 1; xz == 0; ++index) {
-        const int number = GetXZNumber(index);
-        if (GetSAONumber(number) == 0 && GetHIPNumber(number) > 0)
-            xz = number;
-    }
+    const int xz = StarWithHipButNoSao();
     std::unique_ptr<CObservation> star(MakeObservation(setup, {}));
     star->m_nXZNumber = xz;
     star->m_fReactionTime = 1.2f;
