@@ -10,7 +10,9 @@
 // blanks: our star numbers are not the published XZ numbers, so no record
 // carries them. Texts that match no code give a blank (or the code the
 // format uses for "other"); values that do not fit their columns are left
-// out and, where the format allows, reported as a generated remark.
+// out and, where the format allows, reported as a generated remark. Numbers
+// longer than their two columns (older documents) are cut, and the export
+// names them.
 
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
