@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
@@ -13,6 +14,9 @@
 #include "shared/SharedConstants.h"
 
 namespace {
+
+// The part of a lost comment that a message quotes.
+constexpr int s_nLossShown = 40;
 
 struct Code {
     const char* text;
@@ -172,6 +176,9 @@ CString Temperature(CObservation& o)
         return "  ";
     CString text;
     text.Format("%2.0f", temperature);
+    // A temperature just below zero rounds to zero, without a sign.
+    if (text == "-0")
+        text = " 0";
     if (temperature <= -10.0 || text.GetLength() > 2) {
         o.m_strGeneratedRemarks.AppendFormat("Temperature = %3.0f C. ", temperature);
         return "  ";
@@ -264,9 +271,9 @@ CString BuildILOCRecord(int number, int row, CObservation& o, char telescopeLett
         record += CString(' ', 8);
 
     record += ILOCColumn(o.m_pStation ? o.m_pStation->m_strId : CString(), 5);
-    record += ILOCColumn(o.m_strTelescopeNumber, 2);
-    record += ILOCColumn(o.m_strObserverNumber, 2);
-    record += ILOCColumn(o.m_strRecorderNumber, 2);
+    record += ILOCColumn(o.m_strTelescopeNumber, g_nILOCNumberLength);
+    record += ILOCColumn(o.m_strObserverNumber, g_nILOCNumberLength);
+    record += ILOCColumn(o.m_strRecorderNumber, g_nILOCNumberLength);
     record += PhenomenonCode(o);
 
     if (o.m_pTimingMethod != nullptr) {
@@ -308,12 +315,55 @@ CString BuildObservationComment(const CObservation* o)
 {
     if (o == nullptr)
         return CString();
+    // The remarks hold values that have no column of their own: first, so
+    // that a long comment cannot push them out of the report file's line.
+    CString remarks = o->m_strGeneratedRemarks;
+    remarks.TrimRight();
     CString line;
-    for (const CString& part : {StarIdentification(*o), o->m_strILOCComments, o->m_strGeneratedRemarks}) {
+    for (const CString& part : {remarks, StarIdentification(*o), o->m_strILOCComments}) {
         if (part.IsEmpty())
             continue;
         line += line.IsEmpty() ? "    " : " ";
         line += part;
     }
     return OneLine(line);
+}
+
+CString ExportCommentLine(const CObservation& observation)
+{
+    CObservation copy = observation;
+    BuildILOCRecord(1, 0, copy, 'A', ' ', TRUE);
+    return BuildObservationComment(&copy);
+}
+
+CString CommentLoss(const CString& comment)
+{
+    CString beyond = comment.Mid(g_nILOCFileLineLength);
+    beyond.TrimRight();
+    if (beyond.GetLength() > s_nLossShown)
+        beyond = beyond.Left(s_nLossShown) + "...";
+    return beyond;
+}
+
+CString ILOCExportLoss(const CObservation& o, const CString& comment)
+{
+    CString loss;
+    const std::pair<const char*, const CString*> numbers[] = {{"telescope", &o.m_strTelescopeNumber},
+                                                              {"observer", &o.m_strObserverNumber},
+                                                              {"recorder", &o.m_strRecorderNumber}};
+    for (const auto& [what, number] : numbers) {
+        if (number->GetLength() <= g_nILOCNumberLength)
+            continue;
+        if (!loss.IsEmpty())
+            loss += "; ";
+        loss.AppendFormat(g_strMsgExportNumberCut, what, number->c_str(),
+                          number->Left(g_nILOCNumberLength).c_str());
+    }
+    const CString beyond = CommentLoss(comment);
+    if (!beyond.IsEmpty()) {
+        if (!loss.IsEmpty())
+            loss += "; ";
+        loss.AppendFormat(g_strMsgExportCommentCut, beyond.c_str());
+    }
+    return loss;
 }

@@ -10,7 +10,9 @@
 // blanks: our star numbers are not the published XZ numbers, so no record
 // carries them. Texts that match no code give a blank (or the code the
 // format uses for "other"); values that do not fit their columns are left
-// out and, where the format allows, reported as a generated remark.
+// out and, where the format allows, reported as a generated remark. Numbers
+// longer than their two columns (older documents) are cut, and the export
+// names them.
 
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
@@ -26,14 +28,32 @@ CString BuildILOCRecord(int number, int row, CObservation& observation, char tel
                         BOOL bExport);
 
 // The comment line read by a record's reader: 4 blanks, then, each after a
-// blank, the identification of an identified star without SAO number ("HIP
-// n" when it has one, and its J2000.0 catalogue place), the ILOC comments and
-// the generated remarks that the last record build left. Line breaks and
-// tabs become blanks. Empty when there is nothing to say or no observation.
+// blank, the generated remarks that the last record build left (without
+// their closing blank), the identification of an identified star without
+// SAO number ("HIP n" when it has one, and its J2000.0 catalogue place) and
+// the ILOC comments. Line breaks and tabs become blanks. Empty when there is
+// nothing to say or no observation.
 CString BuildObservationComment(const CObservation* observation);
+
+// The comment line that an export writes for the observation as it stands;
+// the record is built on a copy, so the observation is left as it is.
+CString ExportCommentLine(const CObservation& observation);
+
+// The end of a comment line that a report file line cannot hold, as a
+// message quotes it: without trailing blanks, and only its first 40
+// characters and "..." when longer. Empty when the line fits.
+CString CommentLoss(const CString& comment);
+
+// What the export's lines of the observation leave out, in words for the
+// user: each number longer than its columns and the comment line's loss.
+// Empty when everything fits.
+CString ILOCExportLoss(const CObservation& observation, const CString& comment);
 
 // A text left-aligned in exactly width columns: cut or padded with blanks.
 CString ILOCColumn(const CString& text, int width);
+
+// Columns of the telescope, observer and recorder numbers each.
+constexpr int g_nILOCNumberLength = 2;
 
 // Widths of a record on the form and in a report file.
 constexpr int g_nILOCFormRecordLength = 66;

@@ -154,6 +154,13 @@ std::vector<CReportFile> ILOCReportFiles(CReportDocument& doc, const CString& ba
                 const CString comment = BuildObservationComment(o);
                 if (!comment.IsEmpty())
                     file.bytes += ILOCFileLine(comment);
+                const CString loss = ILOCExportLoss(*o, comment);
+                if (!loss.IsEmpty()) {
+                    CString text;
+                    text.Format(g_strMsgExportEventLoss, file.name.c_str(), events, o->m_strDate.c_str(),
+                                o->m_strTime.c_str(), loss.c_str());
+                    file.losses.push_back(text);
+                }
             }
             file.bytes += ILOCFileLine(CString());
             files.push_back(std::move(file));

@@ -19,6 +19,9 @@ class CReportDocument;
 struct CReportFile {
     CString name;       // file name without folder
     std::string bytes;
+    // The events the file holds only in part, one text each: the event
+    // number, the observation's date and time, and what is left out.
+    std::vector<CString> losses;
 };
 
 // One line of an ILOC report file: letters a..z upper-cased, control

@@ -267,7 +267,7 @@ inline constexpr const char* g_strMsgExported = "The prediction and/or observati
 // After an ILOC report refused for its organisation.
 inline constexpr const char* g_strMsgExportedPredictionsTable = "The predictions table has been exported.";
 inline constexpr const char* g_strMsgFileNameNotPlain =
-    "The filename should be a plain name, without \"/\", \"\\\" or \"..\".";
+    "The filename should be a plain name, not \".\" and without \"/\", \"\\\" or \"..\".";
 // Our own texts: an export file name holding a tab, a line break or another
 // control character, and one longer than the export takes.
 inline constexpr const char* g_strMsgFileNameControlCharacter =
@@ -276,6 +276,25 @@ inline constexpr const char* g_strMsgFileNameTooLong =
     "The filename may be at most 200 bytes long; a letter with an accent takes two of them, a letter of another script up to four.";
 // Followed by the files, one a line.
 inline constexpr const char* g_strMsgExportFailed = "These files could not be written; any older file was kept:";
+// Edit Circumstances and Edit Object: the end of the comment line that the
+// ILOC report files cannot hold.
+inline constexpr const char* g_strMsgCommentsCut =
+    "The comment line of an ILOC report file holds 76 characters; with these comments it loses \"%s\". Keep the comments as they are?";
+inline constexpr const char* g_strMsgObjectCommentCut =
+    "The comment line of an ILOC report file holds 76 characters; with this star it loses \"%s\". Shorter ILOC comments (Edit Circumstances) keep more of it.";
+// Edit Settings: what, the columns, the number typed.
+inline constexpr const char* g_strMsgReportNumberTooLong =
+    "The ILOC report holds the %s number in %d characters; \"%s\" is longer.";
+// Followed by the events, one a line: file, event number, date and time,
+// and what is left out (the number and comment texts below, joined by "; ").
+inline constexpr const char* g_strMsgExportLosses =
+    "The ILOC files hold these events only in part; shorten the numbers (Edit Settings) or the ILOC comments (Edit Circumstances) and export again:";
+inline constexpr const char* g_strMsgExportEventLoss = "%s, event %d, %s %s: %s";
+inline constexpr const char* g_strMsgExportNumberCut = "%s number \"%s\" written as \"%s\"";
+inline constexpr const char* g_strMsgExportCommentCut = "comment line without \"%s\"";
+// Shown for at most this many events, then the count of the others.
+inline constexpr int g_nMsgExportLossesShown = 10;
+inline constexpr const char* g_strMsgExportMoreLosses = "and %d more events";
 
 // ---- WizardTexts: the first-use tour, shown in this order -------------------
 

@@ -6,6 +6,8 @@
 #include "app/QelDoc.h"
 #include "observations/dialogs/ObservationChoices.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "output/ILOCRecord.h"
+#include "shared/Messages.h"
 
 CEditCircumstancesDlg::CEditCircumstancesDlg(CWnd* pParent) : CDialog(IDD_EDIT_CIRCUMSTANCES, pParent) {}
 
@@ -69,4 +71,25 @@ void CEditCircumstancesDlg::ApplyTemperature(float& fTemperature) const
     // "nan" and "inf" read as numbers but are no temperature.
     if (std::sscanf(m_strTemperature.c_str(), "%f", &value) == 1 && std::isfinite(value))
         fTemperature = value;
+}
+
+void CEditCircumstancesDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (const CObservation* o = m_pDoc ? m_pDoc->m_observations.m_pCurrent : nullptr) {
+        CObservation edited = *o;
+        edited.m_strILOCComments = m_strILOCComments;
+        ApplyTemperature(edited.m_fTemperature);
+        const CString loss = CommentLoss(ExportCommentLine(edited));
+        if (!loss.IsEmpty()) {
+            CString text;
+            text.Format(g_strMsgCommentsCut, loss.c_str());
+            if (AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                GotoDlgCtrl(GetDlgItem(IDC_EC_ILOC_COMMENTS));
+                return;
+            }
+        }
+    }
+    EndDialog(IDOK);
 }

@@ -13,6 +13,9 @@ public:
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // Asks before it closes when the comment line of an ILOC report file
+    // will not hold these comments whole; No returns to the comments.
+    void OnOK() override;
 
     // The temperature text into degrees Celsius: empty gives 1000 (not
     // given); a text that does not begin with a number leaves it as it was.

@@ -4,6 +4,7 @@
 #include "catalogue/Astrolex.h"
 #include "observations/dialogs/ObservationChoices.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "output/ILOCRecord.h"
 #include "predictions/dialogs/IdentifyStarDlg.h"
 #include "shared/Messages.h"
 
@@ -187,5 +188,31 @@ void CEditObjectDlg::OnOK()
     // An unidentified star has no number, even one typed for its magnitude.
     if (m_nIdentified == 1)
         m_nXZNumber = 0;
+    SayCommentLoss();
     EndDialog(IDOK);
+}
+
+// A star without an SAO number is named on the comment line, which may then
+// no longer hold the comments whole.
+void CEditObjectDlg::SayCommentLoss() const
+{
+    const CObservation* o = Observation();
+    if (o == nullptr)
+        return;
+    CObservation edited = *o;
+    edited.m_nXZNumber = static_cast<int>(m_nXZNumber);
+    edited.m_bIdentified = m_nIdentified == 0;
+    edited.m_strPhenomenon = m_strPhenomenon;
+    edited.m_strLimb = m_strLimb;
+    edited.m_bGraze = m_nGraze == 0;
+    CString line = ExportCommentLine(edited);
+    CString before = ExportCommentLine(*o);
+    line.TrimRight();
+    before.TrimRight();
+    const CString loss = CommentLoss(line);
+    if (loss.IsEmpty() || line.GetLength() <= before.GetLength())
+        return;
+    CString text;
+    text.Format(g_strMsgObjectCommentCut, loss.c_str());
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }

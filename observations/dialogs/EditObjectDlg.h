@@ -50,4 +50,7 @@ private:
     void OnGrazeClicked();
     void OnKillFocusXZNumber();
     void OnIdentifyStar();
+    // Tells when these values make the observation's ILOC comment line
+    // longer than a report file line holds.
+    void SayCommentLoss() const;
 };

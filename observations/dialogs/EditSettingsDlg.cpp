@@ -6,6 +6,7 @@
 #include "common/WholePart.h"
 #include "observations/dialogs/EquipmentLists.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "output/ILOCRecord.h"
 #include "registry/Telescope.h"
 #include "shared/SharedConstants.h"
 
@@ -68,6 +69,11 @@ BOOL CEditSettingsDlg::OnInitDialog()
     if (const CObservation* o = Observation())
         m_texts.Take(*o);
     const BOOL result = CDialog::OnInitDialog();
+    // Typing stops at what the ILOC record holds. A longer number from an
+    // older document is shown whole, not cut: OK asks for a shorter one.
+    for (const CEquipmentTexts::Number& number : m_texts.Numbers())
+        if (number.text->GetLength() <= g_nILOCNumberLength)
+            static_cast<CEdit*>(GetDlgItem(static_cast<int>(number.id)))->LimitText(g_nILOCNumberLength);
     if (const CObservation* o = Observation())
         FillEquipmentLists(*this, *o);
     UpdateMagnification();
@@ -108,6 +114,15 @@ void CEditSettingsDlg::UpdateMagnification()
 void CEditSettingsDlg::OnOK()
 {
     UpdateMagnification();
+    for (const CEquipmentTexts::Number& number : m_texts.Numbers()) {
+        if (number.text->GetLength() > g_nILOCNumberLength) {
+            CString text;
+            text.Format(g_strMsgReportNumberTooLong, number.what, g_nILOCNumberLength, number.text->c_str());
+            AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+            GotoDlgCtrl(GetDlgItem(static_cast<int>(number.id)));
+            return;
+        }
+    }
     CObservation* o = Observation();
     if (o == nullptr) {
         EndDialog(IDOK);

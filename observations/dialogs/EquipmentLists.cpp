@@ -60,6 +60,13 @@ void CEquipmentTexts::Exchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_ES_TELESCOPE_NUMBER, m_strTelescopeNumber);
 }
 
+std::array<CEquipmentTexts::Number, 3> CEquipmentTexts::Numbers() const
+{
+    return {{{&m_strObserverNumber, IDC_ES_OBSERVER_NUMBER, "observer"},
+             {&m_strRecorderNumber, IDC_ES_RECORDER_NUMBER, "recorder"},
+             {&m_strTelescopeNumber, IDC_ES_TELESCOPE_NUMBER, "telescope"}}};
+}
+
 void AddEquipmentControls(CDialogTemplate& t, bool bEditNumbers)
 {
     const struct {

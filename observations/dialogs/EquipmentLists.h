@@ -4,6 +4,8 @@
 // telescope as the Edit Settings and Setting Details dialogs show them: one
 // row per part in the telescope's order, the observation's parts selected.
 
+#include <array>
+
 #include "platform/core/CObList.h"
 #include "platform/core/CString.h"
 #include "platform/gui/Afx.h"
@@ -25,6 +27,15 @@ struct CEquipmentTexts {
     void Take(const CObservation& observation);
     // With the controls IDC_ES_OBSERVER .. IDC_ES_TELESCOPE_NUMBER.
     void Exchange(CDataExchange* pDX);
+
+    // The three numbers in the dialog's order, each with its edit control
+    // and the word the messages name it by.
+    struct Number {
+        const CString* text;
+        UINT id;
+        const char* what;
+    };
+    std::array<Number, 3> Numbers() const;
 };
 
 // The part at a row of its list, or none.

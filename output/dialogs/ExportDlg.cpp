@@ -1,5 +1,6 @@
 #include "output/dialogs/ExportDlg.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/FilesDirectories.h"
@@ -97,7 +98,8 @@ const char* CExportDlg::CheckFileName(const CString& name)
         return g_strMsgFileNameControlCharacter;
     if (name.GetLength() > s_nMaxExportNameBytes)
         return g_strMsgFileNameTooLong;
-    if (name.Find('/') >= 0 || name.Find('\\') >= 0 || name.Find("..") >= 0)
+    // "." names the export folder itself.
+    if (name == "." || name.Find('/') >= 0 || name.Find('\\') >= 0 || name.Find("..") >= 0)
         return g_strMsgFileNameNotPlain;
     return nullptr;
 }
@@ -106,8 +108,9 @@ void CExportDlg::OnOK()
 {
     if (!Exchange(TRUE))
         return;
-    // The table is written also without predictions: its title lines alone.
-    const bool writePredictions = m_bPredictions != FALSE;
+    // A kind shown greyed keeps its tick but is not written: a table of title
+    // lines alone would replace an earlier full one.
+    const bool writePredictions = m_bPredictions && HasPredictions();
     const bool writeIloc = m_bIloc && HasObservations();
     const std::pair<bool, std::pair<const CString*, UINT>> names[] = {
         {writePredictions, {&m_strPredictionsName, IDC_EXPORT_PREDICTIONS_FILE}},
@@ -126,6 +129,7 @@ void CExportDlg::OnOK()
     }
 
     std::vector<CString> failed;
+    std::vector<CString> losses;
     // ILOC files through an organisation the Organisation dialog would not
     // take are not written at all; the predictions table needs none.
     CString refusal;
@@ -138,7 +142,7 @@ void CExportDlg::OnOK()
         const CString folder = theFiles.m_directories.m_strExportDir;
         std::vector<CReportFile> files;
         if (writePredictions)
-            files.push_back({m_strPredictionsName, PredictionsTableBytes(*m_pDoc)});
+            files.push_back({m_strPredictionsName, PredictionsTableBytes(*m_pDoc), {}});
         if (writeIloc) {
             CForms& groups = m_pDoc->ReportSettings().m_forms;
             groups.BuildExportGroups(m_pDoc);
@@ -151,6 +155,8 @@ void CExportDlg::OnOK()
             const CString path = folder + file.name;
             if (!platform::WriteWholeFile(path, file.bytes.data(), file.bytes.size()))
                 failed.push_back(path);
+            else
+                losses.insert(losses.end(), file.losses.begin(), file.losses.end());
         }
     }
     // What to fill in for a refused report comes first, then what was written.
@@ -166,7 +172,21 @@ void CExportDlg::OnOK()
     } else {
         text = refusal;
     }
-    const UINT icon = !failed.empty() ? MB_ICONSTOP : !refusal.IsEmpty() ? MB_ICONEXCLAMATION : MB_ICONINFORMATION;
+    // Events written only in part: the cut is the format's, the user hears of it.
+    if (!losses.empty()) {
+        text += CString("\n\n") + g_strMsgExportLosses;
+        const int shown = std::min(static_cast<int>(losses.size()), g_nMsgExportLossesShown);
+        for (int i = 0; i < shown; ++i)
+            text += "\n" + losses[static_cast<std::size_t>(i)];
+        if (static_cast<int>(losses.size()) > shown) {
+            CString more;
+            more.Format(g_strMsgExportMoreLosses, static_cast<int>(losses.size()) - shown);
+            text += "\n" + more;
+        }
+    }
+    const UINT icon = !failed.empty()                         ? MB_ICONSTOP
+                      : !refusal.IsEmpty() || !losses.empty() ? MB_ICONEXCLAMATION
+                                                              : MB_ICONINFORMATION;
     AfxMessageBox(text, MB_OK | icon);
     EndDialog(IDOK);
 }

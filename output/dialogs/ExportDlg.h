@@ -8,7 +8,8 @@ class CQelDoc;
 // the export folder. A kind the document has nothing for is disabled and
 // written by no run, but keeps its choice. Every file is written whole or
 // not at all; the run ends with a box naming the files not written, or with
-// the success message. No ILOC file is written while an observer reports
+// the success message, followed by the events whose numbers or comment line
+// the ILOC lines could not hold whole. No ILOC file is written while an observer reports
 // through an organisation that the Organisation dialog would refuse: the
 // box then begins with what to fill in.
 class CExportDlg : public CDialog {
@@ -21,7 +22,7 @@ public:
 
     // A file name the export accepts: not empty, no tab, line break or
     // other control character (HoldsControlCharacter), at most 200 bytes, no
-    // folder separators, no "..". The message to show otherwise, or null.
+    // folder separators, no "..", not ".". The message to show otherwise, or null.
     static const char* CheckFileName(const CString& name);
 
     CQelDoc* m_pDoc = nullptr;

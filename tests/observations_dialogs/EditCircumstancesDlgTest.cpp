@@ -82,4 +82,40 @@ TEST_F(EditCircumstancesDlgTest, TemperatureTextAsTheCallerReadsIt)
     }
 }
 
+// An ILOC report file keeps 76 characters of the comment line, the values
+// without a column of their own first: OK asks before it takes comments
+// that line cannot hold whole; No returns to them, Yes keeps them.
+TEST_F(EditCircumstancesDlgTest, CommentsTheReportLineCannotHoldAreAskedAbout)
+{
+    CObservation* o = Add();
+    o->m_fReactionTime = 1.2f;  // "Reaction Time = 1.2 s." on the comment line
+    const std::vector<BYTE> before = Stored(*o);
+    // 4 blanks, the two remarks and a blank take 48 of the 76 characters.
+    const CString comments = CString('a', 28) + CString('b', 52);
+    CString question;
+    question.Format(g_strMsgCommentsCut, (CString('b', 40) + "...").c_str());
+    ASSERT_EQ(Run([&](DialogDriver& d) {
+                  d.Type(IDC_EC_TEMPERATURE, "-12");
+                  d.Type(IDC_EC_ILOC_COMMENTS, comments);
+                  ui.ExpectMessage(question, IDNO);
+                  d.Click(IDOK);
+                  EXPECT_FALSE(d.Ended());
+                  EXPECT_EQ(d.FocusId(), static_cast<UINT>(IDC_EC_ILOC_COMMENTS));
+                  d.Type(IDC_EC_ILOC_COMMENTS, CString('a', 28));
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(dlg.m_strILOCComments, CString('a', 28));
+
+    ASSERT_EQ(Run([&](DialogDriver& d) {
+                  d.Type(IDC_EC_TEMPERATURE, "-12");
+                  d.Type(IDC_EC_ILOC_COMMENTS, comments);
+                  ui.ExpectMessage(question, IDYES);
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(dlg.m_strILOCComments, comments);
+    EXPECT_EQ(Stored(*o), before) << "the dialog itself changes nothing";
+}
+
 }  // namespace

@@ -192,4 +192,38 @@ TEST_F(EditObjectDlgTest, GrazeYesCannotBeTakenBack)
     EXPECT_EQ(second.m_nGraze, 0);
 }
 
+// A star without an SAO number is named on the ILOC comment line by its HIP
+// number and place: OK tells when that leaves the line unable to hold the
+// comments whole, and only when these values make it longer.
+TEST_F(EditObjectDlgTest, AStarThatPushesTheCommentsOffTheReportLineIsTold)
+{
+    const int xz = doc_fixture::StarWithHipButNoSao();
+    CString number, hip;
+    number.Format("%d", xz);
+    hip.Format("HIP %d ", GetHIPNumber(xz));
+    // 4 blanks, the HIP number, "J2000" and the place in 23, and a blank.
+    const int fit = 76 - 4 - hip.GetLength() - 29 - 1;
+    CObservation* o = AddUnidentified();
+    o->m_strILOCComments = CString('a', fit) + "bbbbbbbbbb";
+    CString told;
+    told.Format(g_strMsgObjectCommentCut, "bbbbbbbbbb");
+    ASSERT_EQ(Run([&](DialogDriver& d) {
+                  d.Type(IDC_OBJ_XZ_NUMBER, number);
+                  d.Click(IDC_OBJ_IDENTIFIED_YES);
+                  d.Click(IDOK);
+              },
+                  {{told}}),
+              IDOK);
+    EXPECT_EQ(dlg.m_nXZNumber, static_cast<UINT>(xz));
+
+    // The star already on the line: nothing new to tell.
+    o->m_bIdentified = TRUE;
+    o->m_nXZNumber = xz;
+    CEditObjectDlg again;
+    ui.ExpectDialog(IDD_EDIT_OBJECT, [](DialogDriver& d) { d.Click(IDOK); });
+    again.m_pDoc = &doc;
+    EXPECT_EQ(again.DoModal(), IDOK);
+    EXPECT_EQ(ui.m_messages.size(), 1u);
+}
+
 }  // namespace

@@ -180,6 +180,41 @@ TEST_F(EditSettingsDlgTest, SevenFiltersStoreTheFirstFiveInListOrder)
     EXPECT_EQ(o.m_strFirstFilters[2], "Filter 3");
 }
 
+// The ILOC record holds each number in two characters: typing stops there;
+// a longer number from an older document shows whole and OK asks for a
+// shorter one, the focus on it, nothing stored until it fits.
+TEST_F(EditSettingsDlgTest, NumbersTakeTheTwoCharactersTheReportHolds)
+{
+    ASSERT_EQ(Run([](DialogDriver& d) {
+                  d.Type(IDC_ES_OBSERVER_NUMBER, "123");
+                  d.Type(IDC_ES_RECORDER_NUMBER, "456");
+                  EXPECT_EQ(d.Text(IDC_ES_OBSERVER_NUMBER), "12");
+                  EXPECT_EQ(d.Text(IDC_ES_RECORDER_NUMBER), "45");
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(observation->m_strObserverNumber, "12");
+    EXPECT_EQ(observation->m_strRecorderNumber, "45");
+
+    observation->m_strTelescopeNumber = "T12";
+    CString tooLong;
+    tooLong.Format(g_strMsgReportNumberTooLong, "telescope", 2, "T12");
+    ui.ExpectDialog(IDD_EDIT_SETTINGS, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ES_TELESCOPE_NUMBER), "T12");
+        ui.ExpectMessage(tooLong);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(d.FocusId(), static_cast<UINT>(IDC_ES_TELESCOPE_NUMBER));
+        EXPECT_EQ(observation->m_strTelescopeNumber, "T12");
+        d.Type(IDC_ES_TELESCOPE_NUMBER, "T1");
+        d.Click(IDOK);
+    });
+    CEditSettingsDlg again;
+    again.m_pDoc = &doc;
+    ASSERT_EQ(again.DoModal(), IDOK);
+    EXPECT_EQ(observation->m_strTelescopeNumber, "T1");
+}
+
 TEST_F(EditSettingsDlgTest, CancelChangesNothing)
 {
     const std::vector<BYTE> before = Stored(*observation);
@@ -245,7 +280,8 @@ TEST_F(EditSettingsDlgTest, SettingDetailsShowTheSameChoicesDisabled)
 
 // Names and numbers longer than their fields are whole in read-only fields
 // the user scrolls, in Edit Settings and in Setting Details; the fixture
-// fails on any text the driver finds cut.
+// fails on any text the driver finds cut. Edit Settings then asks for a
+// number the report holds.
 TEST_F(EditSettingsDlgTest, LongNamesAndNumbersAreWholeInReadOnlyFields)
 {
     setup.observer->m_strName = "Johannes Theodorus Maria van der Heijden-Vermeulen de Jong";
@@ -259,7 +295,13 @@ TEST_F(EditSettingsDlgTest, LongNamesAndNumbersAreWholeInReadOnlyFields)
             EXPECT_NE(d.Dialog().GetDlgItem(static_cast<int>(id))->GetStyle() & ES_READONLY, 0u) << id;
         d.Click(IDOK);
     };
-    Run(whole);
+    CString tooLong;
+    tooLong.Format(g_strMsgReportNumberTooLong, "observer", 2, "NL-UTR-0001234567");
+    Run([&](DialogDriver& d) {
+        ui.ExpectMessage(tooLong);
+        whole(d);
+        d.Click(IDCANCEL);
+    });
     ui.ExpectDialog(IDD_SETTING_DETAILS, whole);
     CSettingDetailsDlg details;
     details.m_pDoc = &doc;

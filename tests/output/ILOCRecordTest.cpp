@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +108,9 @@ TEST_F(ILOCRecordTest, NumericFieldsAndTheirRemarks)
         {[](CObservation& o) { o.m_fSignalToNoise = 150.0f; }, 48, 49, "99", ""},
         {[](CObservation& o) { o.m_fSignalToNoise = -4.0f; }, 48, 49, "  ", ""},
         {[](CObservation& o) { o.m_fTemperature = 5.0f; }, 54, 55, " 5", ""},
+        // Just below zero: rounded to zero, without a sign.
+        {[](CObservation& o) { o.m_fTemperature = -0.3f; }, 54, 55, " 0", ""},
+        {[](CObservation& o) { o.m_fTemperature = -0.5f; }, 54, 55, "-1", ""},
         {[](CObservation& o) { o.m_fTemperature = -12.0f; }, 54, 55, "  ", "Temperature = -12 C. "},
         {[](CObservation& o) { o.m_fTemperature = -9.6f; }, 54, 55, "  ", "Temperature = -10 C. "},
         {[](CObservation& o) { o.m_fTemperature = 100.0f; }, 54, 55, "  ", "Temperature = 100 C. "},
@@ -218,26 +222,21 @@ TEST_F(ILOCRecordTest, NumbersAndLettersKeepTheirColumns)
     EXPECT_EQ(Columns(Export(*planet), 18, 25), "        ");
 }
 
-// The comment line: the identification of a star the record cannot name,
-// the ILOC comments in one line, then the generated remarks.
+// The comment line: the generated remarks, the identification of a star the
+// record cannot name, then the ILOC comments in one line.
 TEST_F(ILOCRecordTest, CommentLine)
 {
     auto o = Example();
     o->m_strPhenomenon = "Conjunction";
     o->m_strILOCComments = "gradual\tover\r\n0.2 s";
     Export(*o);
-    EXPECT_EQ(BuildObservationComment(o.get()), "    gradual over  0.2 s Conjunction ");
+    EXPECT_EQ(BuildObservationComment(o.get()), "    Conjunction gradual over  0.2 s");
     o->m_strILOCComments = "";
-    EXPECT_EQ(BuildObservationComment(o.get()), "    Conjunction ");
+    EXPECT_EQ(BuildObservationComment(o.get()), "    Conjunction");
     EXPECT_EQ(BuildObservationComment(nullptr), "");
 
     // A catalogue star with a HIP but no SAO number.
-    int xz = 0;
-    for (int index = 1; xz == 0; ++index) {
-        const int number = GetXZNumber(index);
-        if (GetSAONumber(number) == 0 && GetHIPNumber(number) > 0)
-            xz = number;
-    }
+    const int xz = StarWithHipButNoSao();
     std::unique_ptr<CObservation> star(MakeObservation(setup, {}));
     star->m_nXZNumber = xz;
     star->m_strILOCComments = "faint";
@@ -264,6 +263,67 @@ TEST_F(ILOCRecordTest, CommentLine)
 
     star->m_bIdentified = FALSE;
     EXPECT_EQ(BuildObservationComment(star.get()), "    faint");
+}
+
+// What a report file line cannot hold is named, never dropped unseen: the
+// values without a column of their own come before a long comment, whose
+// end alone is cut; numbers keep their two columns and the cut is named.
+TEST_F(ILOCRecordTest, WhatTheFileLinesCannotHoldIsNamed)
+{
+    const CString comment80 = CString('c', 70) + "0123456789";
+    struct Case {
+        std::function<void(CObservation&)> set;
+        const char* line;  // the comment's file line, upper-cased, at most its first 48 characters
+        const char* loss;
+    } cases[] = {
+        {[&](CObservation& o) {
+             o.m_fReactionTime = 1.2f;
+             o.m_fTemperature = -12.0f;
+             o.m_strILOCComments = comment80;
+         },
+         "    REACTION TIME = 1.2 S. TEMPERATURE = -12 C. C",
+         "comment line without \"cccccccccccccccccccccccccccccccccccccccc...\""},
+        {[&](CObservation& o) { o.m_strILOCComments = comment80; }, "    CCCCCCCCCCC",
+         "comment line without \"23456789\""},
+        // 4 blanks and 72 characters fill the line; trailing blanks lose nothing.
+        {[&](CObservation& o) { o.m_strILOCComments = comment80.Left(72) + "\r\n  "; }, "    CCCCCCCCCCC", ""},
+        {[](CObservation& o) {
+             o.m_strTelescopeNumber = "T12";
+             o.m_strObserverNumber = "123";
+             o.m_strRecorderNumber = "4";
+         },
+         "",
+         "telescope number \"T12\" written as \"T1\"; observer number \"123\" written as \"12\""},
+    };
+    for (const Case& c : cases) {
+        auto o = Example();
+        c.set(*o);
+        const CString record = Export(*o);
+        EXPECT_EQ(record.GetLength(), g_nILOCFileLineLength);
+        const CString comment = BuildObservationComment(o.get());
+        EXPECT_EQ(comment, ExportCommentLine(*o));
+        const std::string line = ILOCFileLine(comment);
+        EXPECT_EQ(line.substr(0, std::strlen(c.line)), c.line);
+        EXPECT_EQ(ILOCExportLoss(*o, comment), c.loss) << c.line;
+    }
+    auto numbered = Example();
+    numbered->m_strTelescopeNumber = "T12";
+    numbered->m_strObserverNumber = "123";
+    EXPECT_EQ(Columns(Export(*numbered), 31, 36), "T112  ");
+    EXPECT_EQ(Columns(Export(*numbered), 74, 76), "   ");
+
+    // A star without SAO number: after the remarks, its HIP number whole.
+    const int xz = StarWithHipButNoSao();
+    std::unique_ptr<CObservation> star(MakeObservation(setup, {}));
+    star->m_nXZNumber = xz;
+    star->m_fReactionTime = 1.2f;
+    star->m_fTemperature = -12.0f;
+    star->m_strILOCComments = "faint";
+    Export(*star);
+    CString hip;
+    hip.Format("    Reaction Time = 1.2 s. Temperature = -12 C. HIP %d J2000 ", GetHIPNumber(xz));
+    EXPECT_EQ(BuildObservationComment(star.get()).Left(hip.GetLength()), hip);
+    EXPECT_NE(ILOCExportLoss(*star, BuildObservationComment(star.get())), "");
 }
 
 }  // namespace

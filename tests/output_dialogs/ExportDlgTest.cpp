@@ -344,14 +344,15 @@ TEST_F(ExportDlgTest, PastedControlCharactersBeyondAsciiAreRefused)
     EXPECT_EQ(Files(), std::vector<std::string>{"Pr\x80" "ces"});
 }
 
-// ".." without a slash names the folder above the export folder: refused on
-// its own, not only as part of a path; a single dot is plain.
-TEST_F(ExportDlgTest, DoubleDotIsRefusedWithoutASlash)
+// ".." without a slash names the folder above the export folder and "." the
+// export folder itself: both refused before anything is written.
+TEST_F(ExportDlgTest, DotNamesAreRefusedWithoutASlash)
 {
     AddPrediction(doc);
     AddObservation(doc, setup);
-    for (UINT field : {IDC_EXPORT_PREDICTIONS_FILE, IDC_EXPORT_ILOC_FILE})
-        ExpectNameRefused(field, "..", g_strMsgFileNameNotPlain);
+    for (const char* name : {"..", "."})
+        for (UINT field : {IDC_EXPORT_PREDICTIONS_FILE, IDC_EXPORT_ILOC_FILE})
+            ExpectNameRefused(field, name, g_strMsgFileNameNotPlain);
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // only export/
     ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) {
@@ -365,11 +366,15 @@ TEST_F(ExportDlgTest, DoubleDotIsRefusedWithoutASlash)
     EXPECT_TRUE(fs::exists(Export("january.txt")));
 }
 
-// Without predictions the ticked table is written all the same, its two
-// title lines alone; without numbered observations no ILOC file; both
-// cleared: nothing written, the closing message all the same.
+// Without predictions the table's choice is greyed: it keeps its tick but
+// writes nothing, so an earlier full table stays as it was, whatever its
+// greyed name; without numbered observations no ILOC file; both cleared:
+// nothing written, the closing message all the same.
 TEST_F(ExportDlgTest, EmptyOrClearedKinds)
 {
+    const std::string earlier = "    Date   \n\n 15-03-2024 a full table\n";
+    std::ofstream(Export("PREDICTIONS"), std::ios::binary) << earlier;
+    doc.m_files.m_directories.m_strPredictionsName = "";
     ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) {
         EXPECT_FALSE(d.Enabled(IDC_EXPORT_PREDICTIONS));
         EXPECT_FALSE(d.Enabled(IDC_EXPORT_ILOC_FILE));
@@ -381,11 +386,9 @@ TEST_F(ExportDlgTest, EmptyOrClearedKinds)
     empty.m_pDoc = &doc;
     EXPECT_EQ(empty.DoModal(), IDOK);
     EXPECT_EQ(Files(), std::vector<std::string>{"PREDICTIONS"});
-    const std::vector<std::string> titles = Lines(Read(Export("PREDICTIONS")));
-    ASSERT_EQ(titles.size(), 2u);
-    EXPECT_EQ(titles[0].substr(0, 11), "    Date   ");
-    EXPECT_NE(titles[1].find('\xB0'), std::string::npos);
+    EXPECT_EQ(Read(Export("PREDICTIONS")), earlier);
     EXPECT_EQ(doc.m_files.m_exportOptions.m_bPredictions, 1);
+    doc.m_files.m_directories.m_strPredictionsName = g_strDefaultPredictionsFile;
     fs::remove(Export("PREDICTIONS"));
 
     // Only a graze limit event: not numbered, so no ILOC files.
@@ -406,6 +409,49 @@ TEST_F(ExportDlgTest, EmptyOrClearedKinds)
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(doc.m_files.m_exportOptions.m_bPredictions, 0);
     EXPECT_EQ(doc.m_files.m_exportOptions.m_bIloc, 1);
+}
+
+// An event whose numbers or comment line the file lines cannot hold is
+// named in the closing box with what it loses; the lines keep the format.
+// Ten events are named, then the count of the others.
+TEST_F(ExportDlgTest, EventsWrittenInPartAreNamed)
+{
+    CObservation* cut = AddObservation(doc, setup);
+    cut->m_fReactionTime = 1.2f;
+    cut->m_fTemperature = -12.0f;
+    cut->m_strILOCComments = CString('c', 72) + "fits no more";
+    cut->m_strObserverNumber = "123";
+    ObservationSpec later;
+    later.day = 16;
+    AddObservation(doc, setup, later)->m_strILOCComments = "short";
+    doc.m_files.m_exportOptions.m_bPredictions = 0;
+    CString expected = CString(g_strMsgExported) + "\n\n" + g_strMsgExportLosses + "\nILOC1.txt, event 1, " +
+                       cut->m_strDate + " " + cut->m_strTime +
+                       ": observer number \"123\" written as \"12\"; comment line without \"" + CString('c', 40) +
+                       "...\"";
+    ASSERT_EQ(RunOk(expected), IDOK);
+    EXPECT_EQ(ui.m_messages.size(), 1u);
+    const std::vector<std::string> lines = Lines(Read(Export("ILOC1.txt")));
+    ASSERT_EQ(lines.size(), 14u + 4u + 1u);
+    for (const auto& line : lines)
+        EXPECT_EQ(line.size(), 76u);
+    EXPECT_EQ(lines[14].substr(30, 6), "  12  ");
+    EXPECT_EQ(lines[15].substr(0, 49), "    REACTION TIME = 1.2 S. TEMPERATURE = -12 C. C");
+    EXPECT_EQ(lines[17], "    SHORT" + std::string(67, ' '));
+
+    AddObservations(doc, setup, 11, later);
+    CString many = CString(g_strMsgExported) + "\n\n" + g_strMsgExportLosses;
+    int event = 0;
+    for (POSITION pos = doc.m_observations.m_list.GetHeadPosition(); pos != nullptr;) {
+        CObservation* o = doc.m_observations.m_list.GetNext(pos);
+        o->m_strObserverNumber = "123";
+        o->m_strILOCComments = "";
+        if (++event <= 10)
+            many.AppendFormat("\nILOC1.txt, event %d, %s %s: observer number \"123\" written as \"12\"", event,
+                              o->m_strDate.c_str(), o->m_strTime.c_str());
+    }
+    ASSERT_EQ(event, 13);
+    ASSERT_EQ(RunOk(many + "\nand 3 more events"), IDOK);
 }
 
 // Writes that fail leave the older file whole and no temporary file, and

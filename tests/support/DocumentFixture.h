@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/QelDoc.h"
+#include "catalogue/Astrolex.h"
 #include "common/Common.h"
 #include "observations/Observation.h"
 #include "predictions/GrazePoint.h"
@@ -335,6 +336,17 @@ inline void AddGrazePoints(CPrediction* p, int count, double eastLongitude = 5.0
         g->m_dLongitude = -(eastLongitude + i * lonStep) * g_dDegToRad;
         g->m_dLatitude = (latitude + i * latStep) * g_dDegToRad;
         p->m_grazePoints.AddTail(g);
+    }
+}
+
+// The first catalogue star with a HIP but no SAO number: the ILOC comment
+// line names it by both, and by its place.
+inline int StarWithHipButNoSao()
+{
+    for (int index = 1;; ++index) {
+        const int number = GetXZNumber(index);
+        if (GetSAONumber(number) == 0 && GetHIPNumber(number) > 0)
+            return number;
     }
 }
 
