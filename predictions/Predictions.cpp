@@ -5,14 +5,28 @@
 #include "common/Common.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CTime.h"
+#include "predictions/LimbProfileFiles.h"
 #include "registry/CurrentTime.h"
 #include "registry/DutchGrid.h"
 #include "registry/FileSchema.h"
+#include "registry/ObsTelSta.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
 #include "registry/Telescope.h"
 
 IMPLEMENT_SERIAL(CPredictions, CObject, VERSIONABLE_SCHEMA | 14)
+
+namespace {
+
+// Completeness (1) when an end of the period lies more than half a Julian
+// century from J2000, else speed (0).
+int FavorOfPeriod(double fromJD, double toJD)
+{
+    const double half = 36525.0 / 2.0;
+    return (std::fabs(fromJD - 2451545.0) > half || std::fabs(toJD - 2451545.0) > half) ? 1 : 0;
+}
+
+}  // namespace
 
 CPredictions::CPredictions()
     : m_nFromDay(1), m_nFromMonth(1), m_nFromYear(CTime::GetCurrentTime().GetYear()), m_nFromHour(0),
@@ -245,10 +259,58 @@ int CPredictions::GetObserverAge(const CObserver& observer)
 
 int CPredictions::DefaultFavorCompleteness()
 {
-    const double half = 36525.0 / 2.0;
-    m_bFavorCompleteness =
-        (std::fabs(m_dFromJD - 2451545.0) > half || std::fabs(m_dToJD - 2451545.0) > half) ? 1 : 0;
+    m_bFavorCompleteness = FavorOfPeriod(m_dFromJD, m_dToJD);
     return m_bFavorCompleteness;
+}
+
+CPredictions::CDefaultFilter CPredictions::DefaultFilter(const CObsTelSta& combination,
+                                                         const CLimbProfileFiles& limb) const
+{
+    const CObserver& observer = *combination.m_pObserver;
+    const double aperture = combination.m_pTelescope->m_fAperture;
+    CDefaultFilter filter{};
+    filter.m_bFavorCompleteness = FavorOfPeriod(m_dFromJD, m_dToJD);
+    filter.m_nObserverAge = GetObserverAge(observer);
+    filter.m_nExperience = observer.m_nExperience;
+    filter.m_dAperture = aperture;
+    filter.m_dOpticalEfficiency = combination.m_pTelescope->m_fEfficiency;
+    filter.m_nLocalHorizon = combination.m_pStation->m_horizon.m_nOnOff;
+    filter.m_dMaxSunAltitude = 10.0;
+    filter.m_dMinElongation = 10.0;
+    filter.m_dDarkLimbLimit = DefaultDarkLimbMagnitudeLimit(aperture);
+    filter.m_dDaytimeLimit = DefaultDaytimeMagnitudeLimit(aperture);
+    filter.m_dBrightLimbLimit = DefaultBrightLimbMagnitudeLimit(aperture);
+    filter.m_dFullMoonLimit = DefaultFullMoonMagnitudeLimit(aperture);
+    filter.m_dGrazeDistance = 100.0;
+    filter.m_dGrazeInterval = 1.0;
+    filter.m_nGrazePointCount = static_cast<int>(filter.m_dGrazeDistance * 2.0 / filter.m_dGrazeInterval);
+    // Limb data from the Watts grid, or from the file that is there.
+    filter.m_nUseLimbData = 0;
+    filter.m_nLimbDataSource = CLimbProfileFiles::nWatts;
+    limb.FollowAvailability(&filter.m_nUseLimbData, &filter.m_nLimbDataSource);
+    return filter;
+}
+
+void CPredictions::ApplyDefaultFilter(const CObsTelSta& combination, const CLimbProfileFiles& limb)
+{
+    const CDefaultFilter filter = DefaultFilter(combination, limb);
+    m_bFavorCompleteness = filter.m_bFavorCompleteness;
+    m_nObserverAge = filter.m_nObserverAge;
+    m_nExperience = filter.m_nExperience;
+    m_dAperture = filter.m_dAperture;
+    m_dOpticalEfficiency = filter.m_dOpticalEfficiency;
+    m_nLocalHorizon = filter.m_nLocalHorizon;
+    m_dMaxSunAltitude = filter.m_dMaxSunAltitude;
+    m_dMinElongation = filter.m_dMinElongation;
+    m_dDarkLimbLimit = filter.m_dDarkLimbLimit;
+    m_dDaytimeLimit = filter.m_dDaytimeLimit;
+    m_dBrightLimbLimit = filter.m_dBrightLimbLimit;
+    m_dFullMoonLimit = filter.m_dFullMoonLimit;
+    m_dGrazeDistance = filter.m_dGrazeDistance;
+    m_dGrazeInterval = filter.m_dGrazeInterval;
+    m_nGrazePointCount = filter.m_nGrazePointCount;
+    m_nUseLimbData = filter.m_nUseLimbData;
+    m_nLimbDataSource = filter.m_nLimbDataSource;
 }
 
 double CPredictions::ToLocalTime(double dJulianDate) const

@@ -27,6 +27,8 @@
 #include "shared/SharedConstants.h"
 
 class CArchive;
+class CLimbProfileFiles;
+class CObsTelSta;
 class CPredictionHost;
 class CObserver;
 class CStation;
@@ -57,6 +59,34 @@ public:
     // Favour completeness (1) when an end of the period lies more than
     // 18262.5 days from JD 2451545.0, else speed (0).
     int DefaultFavorCompleteness();
+
+    // The values of the Default filter algorithm: what Prediction Filtering
+    // shows for a Default set and what a run of one applies. The observer's
+    // age and experience, the telescope's aperture and efficiency, the
+    // station's horizon choice, the usual limits of that aperture, the usual
+    // graze spacing, the favour of the set's period, and limb data as the
+    // last probe of the limb files allows them. Lunar eclipses only and
+    // grazes only are switches of the set, no filter values.
+    struct CDefaultFilter {
+        int m_bFavorCompleteness;
+        int m_nObserverAge;
+        int m_nExperience;
+        double m_dAperture;
+        double m_dOpticalEfficiency;
+        int m_nLocalHorizon;
+        double m_dMaxSunAltitude;
+        double m_dMinElongation;
+        double m_dDarkLimbLimit, m_dDaytimeLimit, m_dBrightLimbLimit, m_dFullMoonLimit;
+        double m_dGrazeDistance;  // in the set's graze unit
+        double m_dGrazeInterval;
+        int m_nGrazePointCount;
+        int m_nUseLimbData;
+        int m_nLimbDataSource;
+    };
+    // For a combination whose observer, telescope and station are all there.
+    CDefaultFilter DefaultFilter(const CObsTelSta& combination, const CLimbProfileFiles& limb) const;
+    // The set takes them.
+    void ApplyDefaultFilter(const CObsTelSta& combination, const CLimbProfileFiles& limb);
     // UTC to the set's time: local when the zone gives predictions in local time.
     double ToLocalTime(double dJulianDate) const;
     // Date and time fields and texts from the Julian date, in the set's

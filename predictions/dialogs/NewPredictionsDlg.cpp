@@ -241,17 +241,10 @@ void CNewPredictionsDlg::ResetFromSetup()
         return;
     CPredictions& set = Predictions();
     set.m_nFilterAlgorithm = 0;
-    set.DefaultFavorCompleteness();
     CopyCombination(TRUE);
+    set.ApplyDefaultFilter(*m_pCombination, theFiles.m_limbProfileFiles);
     set.m_bLunarEclipsesOnly = 0;
     set.m_bGrazesOnly = 0;
-    set.m_dGrazeDistance = 100.0;
-    set.m_dMaxSunAltitude = 10.0;
-    set.m_dMinElongation = 10.0;
-    set.m_dDarkLimbLimit = CPredictions::DefaultDarkLimbMagnitudeLimit(set.m_dAperture);
-    set.m_dDaytimeLimit = CPredictions::DefaultDaytimeMagnitudeLimit(set.m_dAperture);
-    set.m_dBrightLimbLimit = CPredictions::DefaultBrightLimbMagnitudeLimit(set.m_dAperture);
-    set.m_dFullMoonLimit = CPredictions::DefaultFullMoonMagnitudeLimit(set.m_dAperture);
     set.ChangeTimeZone(m_pCombination->m_pStation->m_timeZone);
     set.m_calendar = m_pCombination->m_pObserver->m_calendar;
 }
@@ -450,9 +443,16 @@ void CNewPredictionsDlg::OnOK()
     if (!theFiles.m_monthlyEphemeris.AllMonthsExist(m_nFromMonth, m_nFromYear, m_nFromEra, toMonth, toYear, toEra))
         m_bMonthsMissing = TRUE;
 
-    // The limb data as Prediction Filtering shows them, whether it was
-    // opened or not: none without a usable file, so no run asks for them.
-    theFiles.m_limbProfileFiles.FollowAvailability(&set.m_nUseLimbData, &set.m_nLimbDataSource);
+    // The filter as Prediction Filtering shows it, whether it was opened or
+    // not: a Default set takes the Default values of its combination today,
+    // and limb data only when a usable file is there, so no run asks for
+    // them without one.
+    const CObsTelSta* combination = settings.GetCurrentCombination();
+    if (set.m_nFilterAlgorithm == 0 && combination != nullptr && combination->m_pObserver != nullptr &&
+        combination->m_pTelescope != nullptr && combination->m_pStation != nullptr)
+        set.ApplyDefaultFilter(*combination, theFiles.m_limbProfileFiles);
+    else
+        theFiles.m_limbProfileFiles.FollowAvailability(&set.m_nUseLimbData, &set.m_nLimbDataSource);
     set.m_stars.m_bPredictStars = m_bStars;
     set.m_planets.m_bAnySelected = m_bPlanets;
     set.m_satellites.m_bAnySelected = m_bSatellites;

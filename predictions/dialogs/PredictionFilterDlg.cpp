@@ -1,7 +1,9 @@
 #include "predictions/dialogs/PredictionFilterDlg.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
@@ -11,7 +13,6 @@
 #include "registry/Observer.h"
 #include "registry/Station.h"
 #include "registry/StationCountries.h"
-#include "registry/Telescope.h"
 #include "shared/Messages.h"
 #include "shared/SharedConstants.h"
 
@@ -21,6 +22,10 @@ namespace {
 constexpr UINT EditableFields[] = {IDC_PF_AGE,          IDC_PF_EXPERIENCE,  IDC_PF_APERTURE,  IDC_PF_EFFICIENCY,
                                    IDC_PF_HORIZON_ON,   IDC_PF_HORIZON_OFF, IDC_PF_SUN_ALTITUDE,
                                    IDC_PF_ELONGATION,   IDC_PF_DARK_LIMB,   IDC_PF_BRIGHT_LIMB, IDC_PF_DAYTIME};
+
+// The fields whose leaving makes a Default set Custom and does no more.
+constexpr UINT FieldsLeftToCustom[] = {IDC_PF_AGE,          IDC_PF_EXPERIENCE, IDC_PF_EFFICIENCY, IDC_PF_SUN_ALTITUDE,
+                                       IDC_PF_ELONGATION,   IDC_PF_DARK_LIMB,  IDC_PF_BRIGHT_LIMB, IDC_PF_DAYTIME};
 
 const char* const UnitNames[] = {"km", "miles", "\xB0", "'"};
 
@@ -46,8 +51,7 @@ CPredictionFilterDlg::CPredictionFilterDlg(CWnd* pParent) : CDialog(IDD_PREDICTI
     MapClicked(IDC_PF_NO_FILTERING, &CPredictionFilterDlg::OnNoFiltering);
     for (const UINT id : {IDC_PF_SPEED, IDC_PF_COMPLETENESS, IDC_PF_MOONLIMB, IDC_PF_HORIZON_ON, IDC_PF_HORIZON_OFF})
         MapClicked(id, &CPredictionFilterDlg::OnSwitchToCustom);
-    for (const UINT id : {IDC_PF_AGE, IDC_PF_EXPERIENCE, IDC_PF_EFFICIENCY, IDC_PF_SUN_ALTITUDE, IDC_PF_ELONGATION,
-                          IDC_PF_DARK_LIMB, IDC_PF_BRIGHT_LIMB, IDC_PF_DAYTIME})
+    for (const UINT id : FieldsLeftToCustom)
         MapNotify(id, EN_KILLFOCUS, &CPredictionFilterDlg::OnLeaveField);
     MapNotify(IDC_PF_APERTURE, EN_KILLFOCUS, &CPredictionFilterDlg::OnLeaveAperture);
     MapNotify(IDC_PF_GRAZE_DISTANCE, EN_KILLFOCUS, &CPredictionFilterDlg::OnLeaveDistance);
@@ -55,6 +59,7 @@ CPredictionFilterDlg::CPredictionFilterDlg(CWnd* pParent) : CDialog(IDD_PREDICTI
     MapNotify(IDC_PF_DISTANCE_UNIT, CBN_SELCHANGE, &CPredictionFilterDlg::OnDistanceUnit);
     MapNotify(IDC_PF_INTERVAL_UNIT, CBN_SELCHANGE, &CPredictionFilterDlg::OnIntervalUnit);
     MapClicked(IDC_PF_LIMB_YES, &CPredictionFilterDlg::OnLimbYes);
+    MapClicked(IDC_PF_LIMB_NO, &CPredictionFilterDlg::OnLimbNo);
     MapClicked(IDC_PF_GRAZES_YES, &CPredictionFilterDlg::OnGrazesYes);
 }
 
@@ -130,40 +135,41 @@ void CPredictionFilterDlg::HandOver(const CPredictions& set, CObsTelSta* pCombin
     m_bViewMode = FALSE;
     m_pCombination = pCombination;
     LoadFromSet(set);
-    if (!bDefaults || pCombination == nullptr || pCombination->m_pObserver == nullptr ||
-        pCombination->m_pTelescope == nullptr)
-        return;
-    m_nAlgorithm = 0;
-    m_nFavor = 0;
-    m_nAge = CPredictions::GetObserverAge(*pCombination->m_pObserver);
-    m_nExperience = pCombination->m_pObserver->m_nExperience;
-    m_fAperture = pCombination->m_pTelescope->m_fAperture;
-    m_fOpticalEfficiency = pCombination->m_pTelescope->m_fEfficiency;
-    SetDefaultMagnitudeLimits();
+    // Opening then hands out the Default values.
+    if (bDefaults && pCombination != nullptr && pCombination->m_pObserver != nullptr &&
+        pCombination->m_pTelescope != nullptr)
+        m_nAlgorithm = 0;
+}
+
+// The set and the Default algorithm name their filter values alike.
+template <class FilterValues>
+void CPredictionFilterDlg::LoadFilterValues(const FilterValues& values)
+{
+    m_nFavor = values.m_bFavorCompleteness;
+    m_nAge = values.m_nObserverAge;
+    m_nExperience = values.m_nExperience;
+    m_fAperture = static_cast<float>(values.m_dAperture);
+    m_fOpticalEfficiency = static_cast<float>(values.m_dOpticalEfficiency);
+    m_fDaytimeLimit = static_cast<float>(values.m_dDaytimeLimit);
+    m_fDarkLimbLimit = static_cast<float>(values.m_dDarkLimbLimit);
+    m_fBrightLimbLimit = static_cast<float>(values.m_dBrightLimbLimit);
+    m_fFullMoonLimit = static_cast<float>(values.m_dFullMoonLimit);
+    m_nLocalHorizon = values.m_nLocalHorizon;
+    m_fGrazeDistance = static_cast<float>(values.m_dGrazeDistance);
+    m_nGrazeInterval = WholePart(values.m_dGrazeInterval);
+    m_fSunAltitude = static_cast<float>(values.m_dMaxSunAltitude);
+    m_dElongation = values.m_dMinElongation;
+    m_nUseLimbData = values.m_nUseLimbData;
+    m_nLimbDataSource = values.m_nLimbDataSource;
 }
 
 void CPredictionFilterDlg::LoadFromSet(const CPredictions& set)
 {
     m_nAlgorithm = set.m_nFilterAlgorithm;
-    m_nFavor = set.m_bFavorCompleteness;
-    m_nAge = set.m_nObserverAge;
-    m_nExperience = set.m_nExperience;
-    m_fAperture = static_cast<float>(set.m_dAperture);
-    m_fOpticalEfficiency = static_cast<float>(set.m_dOpticalEfficiency);
-    m_fDaytimeLimit = static_cast<float>(set.m_dDaytimeLimit);
-    m_fDarkLimbLimit = static_cast<float>(set.m_dDarkLimbLimit);
-    m_fBrightLimbLimit = static_cast<float>(set.m_dBrightLimbLimit);
-    m_fFullMoonLimit = static_cast<float>(set.m_dFullMoonLimit);
-    m_nLocalHorizon = set.m_nLocalHorizon;
+    LoadFilterValues(set);
     m_nLunarEclipsesOnly = set.m_bLunarEclipsesOnly ? 0 : 1;
     m_nGrazesOnly = set.m_bGrazesOnly ? 0 : 1;
-    m_fGrazeDistance = static_cast<float>(set.m_dGrazeDistance);
-    m_nGrazeInterval = WholePart(set.m_dGrazeInterval);
     m_nDistanceUnit = m_nIntervalUnit = set.m_nGrazeIntervalUnit;
-    m_fSunAltitude = static_cast<float>(set.m_dMaxSunAltitude);
-    m_dElongation = set.m_dMinElongation;
-    m_nUseLimbData = set.m_nUseLimbData;
-    m_nLimbDataSource = set.m_nLimbDataSource;
 }
 
 void CPredictionFilterDlg::TakeBack(CPredictions& set) const
@@ -362,29 +368,13 @@ void CPredictionFilterDlg::ApplyDefaults()
         ShowChoices();
         return;
     }
-    if (CPredictions* set = Predictions()) {
-        const int favour = set->m_bFavorCompleteness;
-        m_nFavor = set->DefaultFavorCompleteness();
-        if (m_bViewMode)
-            set->m_bFavorCompleteness = favour;
-    }
-    const CObserver& observer = *m_pCombination->m_pObserver;
-    const CTelescope& telescope = *m_pCombination->m_pTelescope;
-    m_nAge = CPredictions::GetObserverAge(observer);
-    m_nExperience = observer.m_nExperience;
-    m_fAperture = telescope.m_fAperture;
-    m_fOpticalEfficiency = telescope.m_fEfficiency;
-    m_nLocalHorizon = m_pCombination->m_pStation->m_horizon.m_nOnOff;
-    m_fSunAltitude = 10.0f;
-    m_nLunarEclipsesOnly = 1;
-    m_dElongation = 10.0;
-    SetDefaultMagnitudeLimits();
-    m_nGrazesOnly = 1;
-    m_fGrazeDistance = 100.0f;
-    m_nGrazeInterval = 1;
-    m_nUseLimbData = 0;
-    m_nLimbDataSource = 0;
-    // Only a source whose file is there.
+    // The values a run of a Default set applies (New Predictions' Continue
+    // gives them to the set); its two switches stay as shown.
+    CPredictions& set = *Predictions();
+    const CPredictions::CDefaultFilter filter = set.DefaultFilter(*m_pCombination, theFiles.m_limbProfileFiles);
+    if (!m_bViewMode)
+        set.m_bFavorCompleteness = filter.m_bFavorCompleteness;
+    LoadFilterValues(filter);
     ApplyLimbAvailability();
     UpdateData(FALSE);
     if (!theFiles.m_limbProfileFiles.HasUsableData())
@@ -453,11 +443,28 @@ void CPredictionFilterDlg::OnLeaveField()
 
 void CPredictionFilterDlg::OnLeaveAperture()
 {
-    if (!TakeOverOnLeave())
-        return;
+    if (TakeOverOnLeave())
+        FollowAperture();
+}
+
+void CPredictionFilterDlg::FollowAperture()
+{
     SwitchToCustom();
     SetDefaultMagnitudeLimits();
     UpdateData(FALSE);
+}
+
+void CPredictionFilterDlg::FollowFieldLeft(UINT nField)
+{
+    if (nField == IDC_PF_APERTURE)
+        FollowAperture();
+    else if (nField == IDC_PF_GRAZE_DISTANCE)
+        FollowGrazeUnit(m_nDistanceUnit);
+    else if (nField == IDC_PF_GRAZE_INTERVAL)
+        FollowGrazeUnit(m_nIntervalUnit);
+    else if (std::find(std::begin(FieldsLeftToCustom), std::end(FieldsLeftToCustom), nField) !=
+             std::end(FieldsLeftToCustom))
+        SwitchToCustom();
 }
 
 // The graze distance and interval share one unit: the one of the field the
@@ -503,10 +510,21 @@ void CPredictionFilterDlg::OnLimbYes()
     GotoDlgCtrl(GetDlgItem(IDC_PF_LIMB_NO));
 }
 
+// No limb data where Default uses them is no Default any more.
+void CPredictionFilterDlg::OnLimbNo()
+{
+    const int shown = m_nUseLimbData;
+    if (TakeOver() && m_nUseLimbData != shown)
+        SwitchToCustom();
+}
+
 void CPredictionFilterDlg::OnGrazesYes()
 {
     if (!TakeOver())
         return;
+    // Without the limb data Default uses.
+    if (m_nUseLimbData == 0)
+        SwitchToCustom();
     m_nUseLimbData = 1;
     GotoDlgCtrl(GetDlgItem(IDC_PF_GRAZE_DISTANCE));
     UpdateData(FALSE);
@@ -552,6 +570,9 @@ void CPredictionFilterDlg::OnOK()
 {
     if (!TakeOver())
         return;
+    // Enter ends a typed value as Tab does.
+    if (const CWnd* focus = GetFocusCtrl())
+        FollowFieldLeft(static_cast<UINT>(focus->GetDlgCtrlID()));
     if (m_bViewMode) {
         EndDialog(IDOK);
         return;

@@ -13,13 +13,18 @@ class CQelDoc;
 // set's Dutch-grid choice, and the Default algorithm sets its favour, however
 // the dialog ends. In view mode it shows the prediction set's values and
 // nothing reaches the set.
+//
+// Default shows the values a run of a Default set applies; a value the user
+// changes from them makes the set Custom: a field left (by Tab, a click
+// elsewhere or Enter), a unit, a favour, horizon or source radio, or no limb
+// data. Lunar eclipses only and grazes only are switches of the set, shown
+// as it has them whatever the algorithm.
 class CPredictionFilterDlg : public CDialog {
 public:
     explicit CPredictionFilterDlg(CWnd* pParent = nullptr);
 
-    // Edit mode. With bDefaults the algorithm, favour, observer, telescope
-    // and magnitude limits come from the combination, else from the set; the
-    // other values always come from the set.
+    // Edit mode: the set's values. With bDefaults the algorithm is Default,
+    // whose values opening gives from the combination.
     void HandOver(const CPredictions& set, CObsTelSta* pCombination, BOOL bDefaults);
     // Edit mode, after IDOK: every value into the set, then the observer's
     // name and the station's name and place.
@@ -75,11 +80,17 @@ private:
     void OnDistanceUnit();
     void OnIntervalUnit();
     void OnLimbYes();
+    void OnLimbNo();
     void OnGrazesYes();
 
     void LoadFromSet(const CPredictions& set);
-    // The observer's, telescope's and station's own values and the usual
-    // limits; the set's favour by its period.
+    // Favour, observer, telescope and station values, limits, graze
+    // distance and interval, limb data: of the set or of CPredictions'
+    // Default filter.
+    template <class FilterValues>
+    void LoadFilterValues(const FilterValues& values);
+    // The set's Default filter values (CPredictions::DefaultFilter); in
+    // edit mode also the set's favour.
     void ApplyDefaults();
     void ApplyFixedAlgorithm(int nAlgorithm);
     // Takes over all fields; a failed check leaves the choices shown as the
@@ -91,6 +102,11 @@ private:
     BOOL TakeOverOnLeave();
     // Custom when the algorithm was Default.
     void SwitchToCustom();
+    // After a take-over: what leaving the field does, by Tab, a click
+    // elsewhere or Enter.
+    void FollowFieldLeft(UINT nField);
+    // Custom, and the magnitude limits of the aperture entered.
+    void FollowAperture();
     void EnableEditableFields(BOOL bEnable);
     void SetDefaultMagnitudeLimits();
     // The distance and interval texts in the other kind of unit; in edit

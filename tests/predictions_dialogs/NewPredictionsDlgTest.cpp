@@ -14,6 +14,7 @@
 #include "SyntheticMonthFiles.h"
 #include "predictions/Predictions.h"
 #include "predictions/dialogs/CatalogueDialogIds.h"
+#include "predictions/dialogs/ComputingPredictionsDlg.h"
 #include "predictions/dialogs/EphemerisDialogIds.h"
 #include "predictions/dialogs/NewPredictionsDlg.h"
 #include "registry/Observer.h"
@@ -306,6 +307,191 @@ TEST_F(NewPredictionsDlgTest, ContinueStoresTheLimbChoiceThatFilteringShows)
     }
 }
 
+// A run after New Predictions, as the document's command chains them: Prediction Filtering
+// opened or not and ended as the user does, Continue, and Start over an hour whose month
+// file is there. Answers the filter values the run applied.
+class FilterOfTheRunTest : public NewPredictionsDlgTest {
+protected:
+    enum class Filtering { NotOpened, Cancelled, Confirmed };
+
+    void SetUp() override
+    {
+        NewPredictionsDlgTest::SetUp();
+        month_test::WriteSoundMonthFile(m_dir, 3, 2025, 0);
+    }
+    // What Filtering shows when opened from New Predictions; both are then
+    // cancelled.
+    FilterValues Shown()
+    {
+        FilterValues shown;
+        Run([&](DialogDriver& d) {
+            TypePeriod(d, kFrom, kTo);
+            ui.ExpectDialog(IDD_PREDICTION_FILTER, [&](DialogDriver& f) {
+                shown = ShownFilter(f);
+                f.Click(IDCANCEL);
+            });
+            d.Click(IDC_NP_FILTERING);
+            d.Click(IDCANCEL);
+        });
+        return shown;
+    }
+    // The values of a run; beforeFiltering acts in New Predictions first.
+    FilterValues RunWith(Filtering filtering, const std::function<void(DialogDriver&)>& beforeFiltering = {})
+    {
+        const int result = Run([&](DialogDriver& d) {
+            TypePeriod(d, kFrom, kTo);
+            if (beforeFiltering)
+                beforeFiltering(d);
+            if (filtering != Filtering::NotOpened) {
+                ui.ExpectDialog(IDD_PREDICTION_FILTER, [filtering](DialogDriver& f) {
+                    f.Click(filtering == Filtering::Confirmed ? IDOK : IDCANCEL);
+                    EXPECT_TRUE(f.Ended());
+                });
+                d.Click(IDC_NP_FILTERING);
+            }
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_FALSE(m_bMonthsMissing);
+        ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [](DialogDriver& c) { c.Click(IDOK); });
+        CComputingPredictionsDlg computing;
+        computing.m_pDoc = &doc;
+        EXPECT_EQ(computing.DoModal(), IDOK);
+        return SetFilter(doc.m_predictions);
+    }
+
+    static constexpr const char* kFilteringNames[] = {"not opened", "cancelled", "confirmed"};
+    static constexpr Moment kFrom{15, 3, 2025, 20, 0};
+    static constexpr Moment kTo{15, 3, 2025, 21, 0};
+};
+
+// Every value a run applies is the one Prediction Filtering shows, for a
+// Default and a Custom set, stored values unlike the combination's
+// defaults (as made with another telescope, or before a limb file was
+// there), each set of limb files, and Filtering not opened, cancelled or
+// confirmed. A Default set shows and runs with its combination's defaults
+// and limb data by the files there; a Custom one as stored.
+TEST_F(FilterOfTheRunTest, TheRunAppliesWhatFilteringShows)
+{
+    CPredictions& set = doc.m_predictions;
+    const int horizon = setup.station->m_horizon.m_nOnOff;
+    const struct Stored {
+        const char* name;
+        int favour, age, experience;
+        double aperture, efficiency;
+        int horizon;
+        double sun, elongation;
+        int eclipses;
+        int use, source;
+        double dark, bright, daytime, fullMoon;
+        int grazes;
+        double distance, interval;
+        int unit, points;
+    } stored[] = {
+        {"made with no limb file, switches on", 1, 40, 5, 15.0, 80.0, 1 - horizon, -6.0, 20.0, 1, 1, 2, 9.5, 4.0, 5.0,
+         8.0, 1, 30.0, 5.0, 0, 12},
+        {"asking for MOONLIMB.DAT", 0, 40, 9, 6.0, 100.0, horizon, 10.0, 10.0, 0, 0, 1, 8.0, 3.0, 5.0, 7.0, 0, 100.0,
+         2.0, 3, 100},
+    };
+    const Filtering endings[] = {Filtering::NotOpened, Filtering::Cancelled, Filtering::Confirmed};
+    const limb_test::LimbDataFolder::Heights flat = limb_test::LimbDataFolder::Constant(0.0);
+    limb_test::LimbDataFolder folder((m_dir / "limb").string() + "/");
+    for (const bool watts : {false, true})
+        for (const bool moonLimb : {false, true}) {
+            folder.Write(watts ? flat : nullptr, moonLimb ? flat : nullptr);
+            for (const int algorithm : {0, 1})
+                for (const Stored& v : stored)
+                    for (const Filtering filtering : endings) {
+                        SCOPED_TRACE(testing::Message()
+                                     << (watts ? "WATTS.DAT " : "") << (moonLimb ? "MOONLIMB.DAT " : "")
+                                     << (algorithm == 0 ? "Default, " : "Custom, ") << v.name << ", Filtering "
+                                     << kFilteringNames[static_cast<int>(filtering)]);
+                        auto store = [&] {
+                            set.m_nFilterAlgorithm = algorithm;
+                            set.m_bFavorCompleteness = v.favour;
+                            set.m_nObserverAge = v.age;
+                            set.m_nExperience = v.experience;
+                            set.m_dAperture = v.aperture;
+                            set.m_dOpticalEfficiency = v.efficiency;
+                            set.m_nLocalHorizon = v.horizon;
+                            set.m_dMaxSunAltitude = v.sun;
+                            set.m_dMinElongation = v.elongation;
+                            set.m_bLunarEclipsesOnly = v.eclipses;
+                            set.m_nUseLimbData = v.use;
+                            set.m_nLimbDataSource = v.source;
+                            set.m_dDarkLimbLimit = v.dark;
+                            set.m_dBrightLimbLimit = v.bright;
+                            set.m_dDaytimeLimit = v.daytime;
+                            set.m_dFullMoonLimit = v.fullMoon;
+                            set.m_bGrazesOnly = v.grazes;
+                            set.m_dGrazeDistance = v.distance;
+                            set.m_dGrazeInterval = v.interval;
+                            set.m_nGrazeIntervalUnit = v.unit;
+                            set.m_nGrazePointCount = v.points;
+                        };
+                        store();
+                        FilterValues shown = Shown();
+                        store();
+                        const FilterValues applied = RunWith(filtering);
+                        EXPECT_EQ(applied, shown);
+                        EXPECT_EQ(applied.at("algorithm"), algorithm);
+                        EXPECT_EQ(applied.at("lunar eclipses only"), v.eclipses);
+                        EXPECT_EQ(applied.at("grazes only"), v.grazes);
+                        if (algorithm == 0) {
+                            EXPECT_EQ(applied.at("aperture"), 20.0);
+                            EXPECT_EQ(applied.at("limb data"), watts || moonLimb ? 0 : 1);
+                            EXPECT_EQ(set.m_dFullMoonLimit, CPredictions::DefaultFullMoonMagnitudeLimit(20.0));
+                        } else {
+                            EXPECT_EQ(applied.at("Sun altitude"), v.sun);
+                            EXPECT_EQ(set.m_dFullMoonLimit, v.fullMoon);
+                        }
+                    }
+        }
+}
+
+// Another combination picked after a Custom graze spacing: the set, Default
+// again, shows the usual spacing and the run draws its points by it, not 12
+// points 5 km apart as before; with Filtering opened after the pick or not.
+TEST_F(FilterOfTheRunTest, AnotherCombinationRunsWithTheDefaultGrazeSpacing)
+{
+    AddSecondSetup();
+    CPredictions& set = doc.m_predictions;
+    set.m_nGrazeIntervalUnit = 0;
+    for (const bool openFiltering : {false, true}) {
+        SCOPED_TRACE(openFiltering ? "Filtering opened" : "Filtering not opened");
+        doc.m_settings.m_nCurrentCombination = 0;
+        RunWith(Filtering::NotOpened, [this](DialogDriver& d) {
+            ui.ExpectDialog(IDD_PREDICTION_FILTER, [](DialogDriver& f) {
+                f.Type(IDC_PF_GRAZE_DISTANCE, "30");
+                f.Type(IDC_PF_GRAZE_INTERVAL, "5");
+                f.Click(IDOK);
+            });
+            d.Click(IDC_NP_FILTERING);
+        });
+        ASSERT_EQ(set.m_nFilterAlgorithm, 1);
+        ASSERT_EQ(set.m_nGrazePointCount, 12);
+
+        FilterValues shown;
+        const FilterValues applied = RunWith(Filtering::NotOpened, [&](DialogDriver& d) {
+            d.Select(IDC_NP_COMBINATIONS, 1);
+            if (!openFiltering)
+                return;
+            ui.ExpectDialog(IDD_PREDICTION_FILTER, [&shown](DialogDriver& f) {
+                shown = ShownFilter(f);
+                f.Click(IDCANCEL);
+            });
+            d.Click(IDC_NP_FILTERING);
+        });
+        EXPECT_EQ(applied.at("algorithm"), 0);
+        EXPECT_EQ(applied.at("graze distance"), 100.0);
+        EXPECT_EQ(applied.at("graze interval"), 1.0);
+        EXPECT_EQ(applied.at("graze points"), 200);
+        if (openFiltering) {
+            EXPECT_EQ(applied, shown);
+        }
+    }
+}
+
 // Picking the current row resets nothing; another row becomes current and
 // resets the set from it; with no row current (-1) a pick makes one current.
 // Several combinations and none current: Continue says so.
@@ -386,7 +572,7 @@ TEST_F(NewPredictionsDlgTest, FilteringHandsOutTheSetsValuesOrTheDefaults)
     ConvertDateToJulianDate(0, 1880, 1, 1, 0, 0, 0.0, &from);
     EXPECT_EQ(set.m_dFromJD, from);
     EXPECT_EQ(set.m_dGrazeDistance, 100.0);
-    EXPECT_EQ(set.m_nGrazePointCount, 40);  // from the first filtering's OK
+    EXPECT_EQ(set.m_nGrazePointCount, 200);  // the Default's, not the first filtering's 40
 }
 
 // The calendar and time zone buttons edit the combination's observer and

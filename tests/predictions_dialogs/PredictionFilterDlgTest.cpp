@@ -178,6 +178,47 @@ TEST_F(PredictionFilterDlgTest, DefaultGivesTheSetupsValuesAndLeavingAFieldMakes
     EXPECT_EQ(set.m_nGrazePointCount, 200);
 }
 
+// Enter ends a typed value as Tab does, and a radio that changes a Default
+// value makes the set Custom too; a switch (lunar eclipses only) leaves it
+// Default. Reopened, Filtering shows what the set holds, which a run applies.
+TEST_F(PredictionFilterDlgTest, EnterKeepsWhatWasEnteredAndFilteringShowsItAgain)
+{
+    limb_test::LimbDataFolder folder((m_dir / "limb").string() + "/");
+    folder.Write(nullptr, limb_test::LimbDataFolder::Constant(0.0));
+    const struct {
+        const char* name;
+        std::function<void(DialogDriver&)> edit;
+        int algorithm;
+        const char* value;  // the value it edits, by its name in FilterValues
+        double expected;
+    } cases[] = {
+        {"Sun altitude", [](DialogDriver& d) { d.Type(IDC_PF_SUN_ALTITUDE, "-6"); }, 1, "Sun altitude", -6.0},
+        {"aperture", [](DialogDriver& d) { d.Type(IDC_PF_APERTURE, "6"); }, 1, "dark limb",
+         CPredictions::DefaultDarkLimbMagnitudeLimit(6.0)},
+        {"graze interval", [](DialogDriver& d) { d.Type(IDC_PF_GRAZE_INTERVAL, "5"); }, 1, "graze points", 40},
+        {"grazes only", [](DialogDriver& d) { d.Click(IDC_PF_GRAZES_YES); }, 1, "grazes only", 1},
+        {"no limb data", [](DialogDriver& d) { d.Click(IDC_PF_LIMB_NO); }, 1, "limb data", 1},
+        {"lunar eclipses only", [](DialogDriver& d) { d.Click(IDC_PF_ECLIPSES_YES); }, 0, "lunar eclipses only", 1},
+    };
+    CPredictions& set = doc.m_predictions;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set.m_nFilterAlgorithm = 0;
+        set.m_bLunarEclipsesOnly = set.m_bGrazesOnly = 0;
+        EXPECT_EQ(RunEdit([&c](DialogDriver& d) {
+                      c.edit(d);
+                      d.Enter();
+                  }),
+                  IDOK);
+        EXPECT_EQ(set.m_nFilterAlgorithm, c.algorithm);
+        EXPECT_EQ(SetFilter(set).at(c.value), c.expected);
+        RunEdit([&set](DialogDriver& d) {
+            EXPECT_EQ(ShownFilter(d), SetFilter(set));
+            d.Click(IDCANCEL);
+        });
+    }
+}
+
 // In Custom, leaving the aperture puts the limits of that aperture in
 // place of those typed; Maximum Aperture fixes the values and disables
 // them, and Default brings the combination's back.
