@@ -20,24 +20,29 @@ CLimbProfileDataDlg::CLimbProfileDataDlg(CWnd* pParentWnd)
 
 void CLimbProfileDataDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Lunar Limb Profile Data").Size(372, 201);
-    t.GroupBox("Source Lunar Limb Data", IDC_STATIC, 7, 7, 90, 42);
+    // The fields show a value in full precision whole: fifteen digits, a
+    // sign, a point and up to four zeros after it.
+    constexpr int field = 86;
+    constexpr int left = field + 62;     // the left column's groups
+    constexpr int table = 7 + left + 5;  // the first group of rows
+    t.Caption("Lunar Limb Profile Data").Size(table + 5 * 53 + 5, 201);
+    t.GroupBox("Source Lunar Limb Data", IDC_STATIC, 7, 7, left, 42);
     t.RadioButton("Watts", IDC_LPD_WATTS, 15, 20, 60, 10, WS_GROUP | WS_TABSTOP);
     t.RadioButton("MoonLimb", IDC_LPD_MOONLIMB, 15, 33, 60, 10);
-    t.GroupBox("Libration", IDC_STATIC, 7, 55, 90, 46, WS_GROUP);
+    t.GroupBox("Libration", IDC_STATIC, 7, 55, left, 46, WS_GROUP);
     t.LText("Longitude:", IDC_STATIC, 13, 69, 36, 8);
-    t.EditText(IDC_LPD_LONGITUDE, 50, 67, 28, 12, ES_AUTOHSCROLL | WS_GROUP);
-    t.LText("\xB0", IDC_STATIC, 80, 69, 5, 8);
+    t.EditText(IDC_LPD_LONGITUDE, 50, 67, field, 12, ES_AUTOHSCROLL | WS_GROUP);
+    t.LText("\xB0", IDC_STATIC, 52 + field, 69, 5, 8);
     t.LText("Latitude:", IDC_STATIC, 13, 85, 36, 8);
-    t.EditText(IDC_LPD_LATITUDE, 50, 83, 28, 12);
-    t.LText("\xB0", IDC_STATIC, 80, 85, 5, 8);
+    t.EditText(IDC_LPD_LATITUDE, 50, 83, field, 12);
+    t.LText("\xB0", IDC_STATIC, 52 + field, 85, 5, 8);
     t.LText("Watts Angle:", IDC_STATIC, 7, 112, 42, 8);
-    t.EditText(IDC_LPD_WATTS_ANGLE, 50, 110, 28, 12);
-    t.LText("\xB0", IDC_STATIC, 80, 112, 5, 8);
-    t.DefPushButton("&OK", IDOK, 27, 160, 50, 14, WS_GROUP);
+    t.EditText(IDC_LPD_WATTS_ANGLE, 50, 110, field, 12);
+    t.LText("\xB0", IDC_STATIC, 52 + field, 112, 5, 8);
+    t.DefPushButton("&OK", IDOK, 7 + (left - 50) / 2, 160, 50, 14, WS_GROUP);
 
     for (int group = 0; group < 5; ++group) {
-        const int x = 102 + group * 53;
+        const int x = table + group * 53;
         t.GroupBox(group < 2 ? " W.A.       L.C." : " W.A.      L.C.", IDC_STATIC, x, 7, 52, 170);
         for (int row = 0; row < 10; ++row) {
             const int i = group * 10 + row;
@@ -46,8 +51,8 @@ void CLimbProfileDataDlg::OnBuildTemplate(CDialogTemplate& t)
             t.LText("", IDC_LPD_CORRECTION + i, x + 28, y, 22, 8);
         }
     }
-    t.LText("W.A. = Watts Angle (\xB0)   L.C. = Limb Correction (\")   Cassini Region (*)", IDC_STATIC, 102, 184, 264,
-            8);
+    t.LText("W.A. = Watts Angle (\xB0)   L.C. = Limb Correction (\")   Cassini Region (*)", IDC_STATIC, table, 184,
+            264, 8);
 }
 
 void CLimbProfileDataDlg::DoDataExchange(CDataExchange* pDX)

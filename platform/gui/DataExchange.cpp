@@ -26,6 +26,12 @@ constexpr const char* kParseReal = "Please enter a number.";
 constexpr const char* kRangeInt = "Please enter an integer between %1 and %2.";
 constexpr const char* kRangeReal = "Please enter a number between %1 and %2.";
 constexpr const char* kMaxChars = "Please enter no more than %1 characters.";
+// Our own text: a field holding letters the program's texts (Windows-1252)
+// have no form for.
+constexpr const char* kWithoutForm =
+    "The text of %1 holds characters that can not be stored: %2\n\n"
+    "Please write it with the letters of Western European languages.";
+constexpr int kWithoutFormShown = 20;  // characters named at most
 
 CString Substitute(const char* pattern, const CString& a, const CString& b = CString())
 {
@@ -121,6 +127,65 @@ CString GetText(CDataExchange* pDX, int nIDC)
 
 void SetText(CDataExchange* pDX, int nIDC, const CString& text) { pDX->m_pDlgWnd->SetDlgItemText(nIDC, text); }
 
+// A label's text as the user reads it: no mnemonic marks, no closing colon.
+CString LabelText(const CString& text)
+{
+    CString out;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '&' && i + 1 < text.GetLength() && text[i + 1] != '&')
+            continue;
+        if (text[i] == '&')
+            ++i;
+        out += text[i];
+    }
+    out.TrimRight();
+    if (out.Right(1) == ":")
+        out = out.Left(out.GetLength() - 1);
+    return out;
+}
+
+// The field's name: the text nearest left of it on its line (a label, or the
+// radio button that chooses it), else the nearest label or group box before
+// it; empty without one.
+CString FieldName(const WndState* field)
+{
+    if (!field || !field->parent)
+        return CString();
+    const auto& controls = field->parent->children;
+    const WndState* left = nullptr;
+    const WndState* before = nullptr;
+    bool passed = false;
+    for (const auto& c : controls) {
+        if (c.get() == field)
+            passed = true;
+        const bool label = c->kind == CtlKind::Static || c->kind == CtlKind::Radio || c->kind == CtlKind::CheckBox;
+        if (label && !c->text.IsEmpty() && c->rect.right <= field->rect.left && c->rect.top < field->rect.bottom &&
+            field->rect.top < c->rect.bottom && (!left || c->rect.right > left->rect.right))
+            left = c.get();
+        if (!passed && (c->kind == CtlKind::Static || c->kind == CtlKind::GroupBox) && !c->text.IsEmpty())
+            before = c.get();
+    }
+    const WndState* name = left ? left : before;
+    return name ? LabelText(name->text) : CString();
+}
+
+// Texts are stored as Windows-1252: a letter the user typed or pasted that
+// has no form there would become '?'. The field is refused instead, with
+// its name and those letters (shown in UTF-8, as messages show file names).
+void RefuseLettersWithoutForm(CDataExchange* pDX, const CWnd* control)
+{
+    const WndState* s = control ? control->GetState() : nullptr;
+    const QStringList letters = platform::gui::detail::CharactersWithoutForm(s);
+    if (letters.isEmpty())
+        return;
+    QString named = letters.mid(0, kWithoutFormShown).join(' ');
+    if (letters.size() > kWithoutFormShown)
+        named += QString::fromUtf8(" \u2026");
+    const CString shown(named.toUtf8().toStdString());
+    const CString name = FieldName(s);
+    FailWith(pDX, Substitute(kWithoutForm, name.IsEmpty() ? CString("this field") : "\"" + name + "\"", shown));
+}
+
 }  // namespace
 
 CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
@@ -128,17 +193,17 @@ CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
 {
 }
 
-CWnd* CDataExchange::PrepareCtrl(int nIDC)
+CWnd* CDataExchange::PrepareCtrl(int nIDC) { return Prepare(nIDC, FALSE); }
+
+CWnd* CDataExchange::PrepareEditCtrl(int nIDC) { return Prepare(nIDC, TRUE); }
+
+CWnd* CDataExchange::Prepare(int nIDC, BOOL bEdit)
 {
     m_idLastControl = static_cast<UINT>(nIDC);
-    m_bEditLastControl = FALSE;
-    return m_pDlgWnd->GetDlgItem(nIDC);
-}
-
-CWnd* CDataExchange::PrepareEditCtrl(int nIDC)
-{
-    CWnd* w = PrepareCtrl(nIDC);
-    m_bEditLastControl = TRUE;
+    m_bEditLastControl = bEdit;
+    CWnd* w = m_pDlgWnd->GetDlgItem(nIDC);
+    if (m_bSaveAndValidate)
+        RefuseLettersWithoutForm(this, w);
     return w;
 }
 

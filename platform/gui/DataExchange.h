@@ -16,11 +16,16 @@ public:
     UINT m_idLastControl = 0;
     BOOL m_bEditLastControl = FALSE;
 
+    // When saving, a control whose text holds letters the user typed that
+    // have no Windows-1252 form fails here, before its value is taken.
     CWnd* PrepareCtrl(int nIDC);
     CWnd* PrepareEditCtrl(int nIDC);
     // Ends the exchange: the last prepared control gets the focus (an edit's
     // text is selected). Does not return.
     [[noreturn]] void Fail();
+
+private:
+    CWnd* Prepare(int nIDC, BOOL bEdit);
 };
 
 // Edits; a text that does not parse gives the framework's message.

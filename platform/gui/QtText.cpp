@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace platform::gui {
 namespace {
@@ -51,6 +52,33 @@ int Utf8Length(const unsigned char* p)
     return length;
 }
 
+// Unicode to Windows-1252; each character without a form becomes one '?'
+// and, when asked for, is collected once in `withoutForm`.
+CString Convert(const QString& text, QStringList* withoutForm)
+{
+    // An accent pasted as a mark of its own after its letter ("e" and
+    // U+0301) is the letter with the accent ("\xE9").
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(composed.size()));
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        const char16_t unit = composed.at(i).unicode();
+        // One character outside the plane, two units, one '?'.
+        const bool pair = QChar::isHighSurrogate(unit) && i + 1 < composed.size() &&
+                          QChar::isLowSurrogate(composed.at(i + 1).unicode());
+        const char byte = pair ? '?' : ToByte(unit);
+        if (byte == '?' && unit != '?' && withoutForm) {
+            const QString character = composed.mid(i, pair ? 2 : 1);
+            if (!withoutForm->contains(character))
+                *withoutForm += character;
+        }
+        if (pair)
+            ++i;
+        out += byte;
+    }
+    return CString(std::move(out));
+}
+
 }  // namespace
 
 QString ToQString(const char* text)
@@ -65,20 +93,13 @@ QString ToQString(const char* text)
 
 QString ToQString(const CString& text) { return ToQString(text.c_str()); }
 
-CString FromQString(const QString& text)
+CString FromQString(const QString& text) { return Convert(text, nullptr); }
+
+QStringList WithoutForm(const QString& text)
 {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text.at(i).unicode();
-        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            ++i;  // one character outside the plane, one '?'
-            out += '?';
-            continue;
-        }
-        out += ToByte(unit);
-    }
-    return CString(std::move(out));
+    QStringList characters;
+    Convert(text, &characters);
+    return characters;
 }
 
 QString PathToQString(const CString& path) { return QFile::decodeName(QByteArray::fromStdString(path.Bytes())); }

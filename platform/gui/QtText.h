@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/core/CString.h"
 
@@ -18,6 +19,10 @@ QString ToQString(const char* text);
 
 // Unicode to Windows-1252 bytes; a character outside the code page becomes '?'.
 CString FromQString(const QString& text);
+
+// The characters of a text that have no Windows-1252 form, each once, in the
+// order they first come: the ones FromQString turns into '?'.
+QStringList WithoutForm(const QString& text);
 
 // A path handed to Qt as a file name, and one taken back from a file dialog
 // or an edit control of file names: Qt's file-name encoding, UTF-8 on Linux.

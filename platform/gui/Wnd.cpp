@@ -128,7 +128,7 @@ void UserFocus(WndState* ctl)
     }
 }
 
-void UserSetText(WndState* ctl, const CString& text)
+void UserSetText(WndState* ctl, const CString& text, const QStringList& withoutForm)
 {
     if (!ctl || !ctl->enabled || ctl->readOnly)
         return;
@@ -139,6 +139,8 @@ void UserSetText(WndState* ctl, const CString& text)
     if (ctl->style & ES_UPPERCASE)
         value.MakeUpper();
     ctl->text = value;
+    ctl->withoutForm = withoutForm;
+    ctl->withoutFormIn = value;
     ctl->modified = true;
     ctl->selStart = ctl->selEnd = value.GetLength();
     if (ctl->peer)
@@ -151,6 +153,11 @@ void UserSetText(WndState* ctl, const CString& text)
         Notify(ctl, EN_UPDATE);
         Notify(ctl, EN_CHANGE);
     }
+}
+
+QStringList CharactersWithoutForm(const WndState* ctl)
+{
+    return ctl && ctl->text == ctl->withoutFormIn ? ctl->withoutForm : QStringList();
 }
 
 void UserClick(WndState* ctl)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppTestFolder.h"
+#include "EnteredText.h"
 #include "GuiTestSupport.h"
 #include "LimbDataFolder.h"
 #include "app/QelDoc.h"
@@ -220,6 +221,41 @@ TEST_F(LimbProfileDataDialog, EndsWithoutDataAndListsWithoutAPrediction)
                   d.Click(IDOK);
               }),
               IDOK);
+}
+
+// The values a prediction gives come from single floats and show in full
+// precision: each field shows its value whole, the widest a value of its
+// range takes included.
+TEST_F(LimbProfileDataDialog, FieldsShowFullPrecisionValuesWhole)
+{
+    WriteLimbFiles(1.0, 0.0);
+    AddCurrentPrediction(384400.0f);
+    struct Case {
+        float longitude, latitude, watts;
+    };
+    const Case cases[] = {
+        {-1.7770123f, -0.00098765f, 123.456787f},
+        {-0.000123456789f, 7.9999f, 0.000123456789f},
+    };
+    for (const Case& c : cases) {
+        Options().m_dLibrationLongitude = c.longitude;
+        Options().m_dLibrationLatitude = c.latitude;
+        Options().m_dWattsAngle = c.watts;
+        EXPECT_EQ(Run([&c](DialogDriver& d) {
+                      for (const UINT id : {IDC_LPD_LONGITUDE, IDC_LPD_LATITUDE, IDC_LPD_WATTS_ANGLE}) {
+                          SCOPED_TRACE(d.Text(id).c_str());
+                          EXPECT_GE(d.Text(id).GetLength(), 16);
+                          const ShownEnds shown = ShownPart(d, id);
+                          EXPECT_TRUE(shown.start);
+                          EXPECT_TRUE(shown.end);
+                      }
+                      CString full;
+                      full.Format("%.15g", static_cast<double>(c.longitude));
+                      EXPECT_EQ(d.Text(IDC_LPD_LONGITUDE), full);
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 
+#include "EnteredText.h"
 #include "GuiTestSupport.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/detail/WndState.h"
@@ -139,20 +140,47 @@ TEST_F(GuiTest, TextsSetWhileADialogRunsAreMeasuredToo)
     }
 }
 
-// A read-only field holds a value longer than itself for the user to
-// scroll, showing it from its start, as Windows does; Qt would show its end.
-TEST_F(GuiTest, AReadOnlyFieldShowsALongValueFromItsStart)
+// A field the program fills with a text longer than itself shows it from its
+// start, as Windows does (Qt would show its end): a value to read, a value to
+// edit, the text of a box to type in. The user's own typing stays where the
+// caret is.
+TEST_F(GuiTest, AFieldShowsALongTextTheProgramSetsFromItsStart)
 {
-    COneControlDlg dlg(CDialogTemplate::Kind::Edit, "", 60, 12, ES_READONLY | ES_AUTOHSCROLL);
-    ui.ExpectDialog(kDialog, [&dlg](DialogDriver& d) {
-        dlg.SetDlgItemText(kControl, "Johannes Theodorus van der Heijden");
-        auto* edit = qobject_cast<QLineEdit*>(dlg.GetDlgItem(kControl)->GetState()->peer->Widget());
-        ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->cursorPosition(), 0);
-        EXPECT_EQ(d.Text(kControl), "Johannes Theodorus van der Heijden");
-        d.Click(IDOK);
-    });
-    dlg.DoModal();
+    using Kind = CDialogTemplate::Kind;
+    struct Case {
+        const char* what;
+        Kind kind;
+        DWORD style;
+    };
+    const Case cases[] = {
+        {"read-only edit", Kind::Edit, ES_READONLY | ES_AUTOHSCROLL},
+        {"edit", Kind::Edit, ES_AUTOHSCROLL},
+        {"editable combo box", Kind::ComboBox, CBS_DROPDOWN | WS_VSCROLL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COneControlDlg dlg(c.kind, c.kind == Kind::ComboBox ? "Utrecht" : "", 60, c.kind == Kind::ComboBox ? 60 : 12,
+                           c.style);
+        ui.ExpectDialog(kDialog, [&dlg, &c](DialogDriver& d) {
+            dlg.SetDlgItemText(kControl, "Johannes Theodorus van der Heijden");
+            const ShownEnds shown = ShownPart(d, kControl);
+            EXPECT_TRUE(shown.start);
+            EXPECT_FALSE(shown.end);
+            EXPECT_EQ(d.Text(kControl), "Johannes Theodorus van der Heijden");
+            if (c.style & ES_READONLY) {
+                d.Click(IDOK);
+                return;
+            }
+            auto* line = qobject_cast<QLineEdit*>(TypingWidget(d, kControl));
+            line->setFocus();
+            line->setCursorPosition(8);
+            TypeKeys(line, " Maria");
+            EXPECT_EQ(d.Text(kControl), "Johannes Maria Theodorus van der Heijden");
+            EXPECT_EQ(line->cursorPosition(), 14);
+            d.Click(IDOK);
+        });
+        dlg.DoModal();
+    }
 }
 
 }  // namespace

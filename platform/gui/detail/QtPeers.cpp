@@ -192,9 +192,29 @@ protected:
         ControlPeer* peer;
         bool was;
     };
+    // The user's own edit: `bytes` is what the program gets of the text
+    // Qt shows, `typed` the text itself, whose letters without a
+    // Windows-1252 form the state keeps for the data exchange to refuse.
+    void TakeTyped(const CString& bytes, const QString& typed)
+    {
+        m_typed = &bytes;
+        UserSetText(m_s, bytes, WithoutForm(typed));
+        m_typed = nullptr;
+    }
+    // The control shows the user's own edit as it is: its letters as typed,
+    // its caret where it was; a text the program changed is shown anew.
+    bool ShowsTyped() const { return m_typed != nullptr && m_s->text == *m_typed; }
+    // A text the program sets shows from its start, as Windows shows it; Qt
+    // leaves the caret, and the view, at the end.
+    void ShowFromStart(QLineEdit* edit) const
+    {
+        if (m_typed == nullptr)
+            edit->setCursorPosition(0);
+    }
     WndState* m_s;
     QPointer<QWidget> m_w;
     bool m_sync = false;
+    const CString* m_typed = nullptr;  // during the user's own edit
 };
 
 class LabelPeer : public ControlPeer {
@@ -281,10 +301,11 @@ public:
         QObject::connect(w, &QLineEdit::textEdited, this, [this](const QString& t) {
             if (m_sync)
                 return;
-            const CString typed = !HoldsPath() ? FromQString(t) : t == m_shownPath ? m_pathBytes : PathFromQString(t);
-            m_typed = &typed;
-            UserSetText(m_s, typed);
-            m_typed = nullptr;
+            // A file name is bytes of any script: nothing in it lacks a form.
+            if (HoldsPath())
+                TakeTyped(t == m_shownPath ? m_pathBytes : PathFromQString(t), QString());
+            else
+                TakeTyped(FromQString(t), t);
         });
         SyncText();
         SyncReadOnly();
@@ -292,21 +313,18 @@ public:
     void SyncText() override
     {
         Guard g(this);
+        if (ShowsTyped())
+            return;
         if (HoldsPath()) {
             // A name Qt cannot show as it is comes back as its bytes while
             // the user leaves it as the program set it.
-            if (m_typed == nullptr || m_s->text != *m_typed) {
-                m_pathBytes = m_s->text;
-                m_shownPath = PathToQString(m_pathBytes);
-            }
-            m_edit->setText(PathToQString(m_s->text));
+            m_pathBytes = m_s->text;
+            m_shownPath = PathToQString(m_pathBytes);
+            m_edit->setText(m_shownPath);
         } else {
             m_edit->setText(ToQString(m_s->text));
         }
-        // A value to read shows from its start, as Windows shows it; Qt
-        // leaves the cursor, and the view, at the end.
-        if (m_s->readOnly)
-            m_edit->setCursorPosition(0);
+        ShowFromStart(m_edit);
     }
     void SyncEditSel() override
     {
@@ -324,7 +342,6 @@ private:
     QLineEdit* m_edit;
     CString m_pathBytes;
     QString m_shownPath;
-    const CString* m_typed = nullptr;  // during the user's own edit
 };
 
 class TextEditPeer : public ControlPeer {
@@ -332,8 +349,10 @@ public:
     TextEditPeer(WndState* s, QPlainTextEdit* w) : ControlPeer(s, w), m_edit(w)
     {
         QObject::connect(w, &QPlainTextEdit::textChanged, this, [this]() {
-            if (!m_sync)
-                UserSetText(m_s, FromQString(m_edit->toPlainText().replace("\n", "\r\n")));
+            if (m_sync)
+                return;
+            const QString typed = m_edit->toPlainText().replace("\n", "\r\n");
+            TakeTyped(FromQString(typed), typed);
         });
         SyncText();
         SyncReadOnly();
@@ -341,6 +360,8 @@ public:
     void SyncText() override
     {
         Guard g(this);
+        if (ShowsTyped())
+            return;
         QString t = ToQString(m_s->text);
         t.remove('\r');
         if (m_edit->toPlainText() != t)
@@ -567,7 +588,7 @@ public:
         if (editable)
             QObject::connect(w->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
                 if (!m_sync)
-                    UserSetText(m_s, FromQString(t));
+                    TakeTyped(FromQString(t), t);
             });
         SyncItems();
     }
@@ -587,18 +608,25 @@ public:
         Guard g(this);
         m_combo->setCurrentIndex(m_s->curSel);
         if (m_combo->isEditable())
-            m_combo->setEditText(ToQString(m_s->text));
+            SetEditText();
     }
     void SyncText() override
     {
         Guard g(this);
         if (m_combo->isEditable())
-            m_combo->setEditText(ToQString(m_s->text));
+            SetEditText();
         else
             m_combo->setCurrentIndex(m_s->curSel);
     }
 
 private:
+    void SetEditText()
+    {
+        if (ShowsTyped())
+            return;
+        m_combo->setEditText(ToQString(m_s->text));
+        ShowFromStart(m_combo->lineEdit());
+    }
     QComboBox* m_combo;
 };
 

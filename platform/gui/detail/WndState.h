@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 
 #include "platform/core/CString.h"
 #include "platform/gui/GuiTypes.h"
@@ -82,6 +83,12 @@ struct WndState {
     bool modified = false;
     bool readOnly = false;
 
+    // edit and editable combo box: the characters the user typed or pasted
+    // that have no Windows-1252 form (the text holds '?' for them), each
+    // once; they count while the text is still the one they came in.
+    QStringList withoutForm;
+    CString withoutFormIn;
+
     // progress bar
     int lower = 0;
     int upper = 100;
@@ -117,7 +124,12 @@ void CheckRadioInGroup(WndState* radio);
 
 // Acts as the user does: these notify, code changes never do.
 void UserFocus(WndState* ctl);
-void UserSetText(WndState* ctl, const CString& text);
+// `withoutForm`: the characters of the typed text that `text` could not
+// hold (see WithoutForm).
+void UserSetText(WndState* ctl, const CString& text, const QStringList& withoutForm = {});
+// The characters without a Windows-1252 form that the control's text holds
+// for the user; empty when the program set its text since.
+QStringList CharactersWithoutForm(const WndState* ctl);
 void UserClick(WndState* ctl);
 // A push button going down (mouse press, Space, its mnemonic): BN_PUSHED
 // to a BS_NOTIFY button, before the click that its release gives.

@@ -1,3 +1,4 @@
+#include "EnteredText.h"
 #include "SettingsDialogTestSupport.h"
 #include "registry/dialogs/settings/ObserverDlg.h"
 #include "registry/dialogs/settings/OrganisationDlg.h"
@@ -356,6 +357,59 @@ TEST_F(ObserverDlgTest, OkWithEmptyListAsksWhenWorthSaving)
     EditObserversWithDialog(empty);
     ASSERT_EQ(empty.m_settings.m_observers.GetCount(), 1);
     EXPECT_EQ(Items<CObserver>(empty.m_settings.m_observers)[0]->m_organisation.m_strName, "IOTA-ES");
+}
+
+// A name in a script the registry's texts (Windows-1252) cannot hold is
+// refused however it was entered, before anything is added or updated; the
+// Western European letters are kept byte for byte.
+TEST_F(ObserverDlgTest, NamesInOtherScriptsAreRefusedWesternLettersKept)
+{
+    struct Case {
+        Entry how;
+        const char* name;     // UTF-8
+        const char* letters;  // the ones named
+    };
+    const Case cases[] = {
+        {Entry::Keys, "Ελευθέριος Παπαδόπουλος", "Ε λ ε υ θ έ ρ ι ο ς Π α π δ ό"},
+        {Entry::InputMethod, "山田太郎", "山 田 太 郎"},
+        {Entry::Paste, "Ann 😀", "😀"},
+    };
+    const Registry::State before = r.Capture();
+    ui.ExpectDialog(IDD_OBSERVER, [this, &cases](DialogDriver& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TypeObserver(d, "Carl", "Greece");
+            EnterText(d, IDC_OBS_NAME, QString::fromUtf8(c.name), c.how);
+            const CString refusal = CString("The text of \"Name\" holds characters that can not be stored: ") +
+                                    c.letters + "\n\nPlease write it with the letters of Western European languages.";
+            ui.ExpectMessage(refusal);
+            d.Click(IDC_REGISTRY_ADD);
+            ui.ExpectMessage(refusal);
+            d.Click(IDC_REGISTRY_UPDATE);
+            EXPECT_EQ(d.FocusId(), IDC_OBS_NAME);
+            EXPECT_EQ(d.Count(IDC_OBS_LIST), 2);
+            EXPECT_EQ(d.Item(IDC_OBS_LIST, 0).Left(4), "Ann\t");
+        }
+        d.Click(IDCANCEL);
+    });
+    EditObserversWithDialog(r.doc);
+    EXPECT_TRUE(r.Capture() == before);
+    EXPECT_FALSE(r.doc.m_bModified);
+
+    ui.ExpectDialog(IDD_OBSERVER, [](DialogDriver& d) {
+        TypeObserver(d, "Carl", "France");
+        EnterText(d, IDC_OBS_NAME, QString::fromUtf8("Chloé Œhler"), Entry::Keys);
+        EnterText(d, IDC_OBS_STREET, QString::fromUtf8("Marché … 20€"), Entry::Paste);
+        d.Click(IDC_REGISTRY_ADD);
+        EXPECT_EQ(d.Count(IDC_OBS_LIST), 3);
+        d.Click(IDOK);
+    });
+    ui.ExpectDialog(IDD_ORGANISATION, organisation_entry::CompleteAndOk);
+    EditObserversWithDialog(r.doc);
+    ASSERT_EQ(r.s.m_observers.GetCount(), 3);
+    const CObserver* chloe = Items<CObserver>(r.s.m_observers)[2];
+    EXPECT_EQ(chloe->m_strName, "Chlo\xE9 \x8Chler");
+    EXPECT_EQ(chloe->m_strStreet, "March\xE9 \x85 20\x80");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QListView>
 
 #include "DrawnText.h"
+#include "EnteredText.h"
 #include "StationTestSupport.h"
 #include "registry/dialogs/stations/GridDlgRdCoordinates.h"
 #include "registry/dialogs/stations/HorizonDlg.h"
@@ -320,6 +321,19 @@ TEST_F(StoredStation, SelectingLoadsAndUpdateReplacesTheLine)
     EditStationsWithDialog(m_doc, &m_grid);
     EXPECT_STREQ("De Bilt", Station().m_strCity.c_str());
     EXPECT_STREQ("Sonnenborgh, De Bilt  (SONN)", Station().m_strLocation.c_str());
+}
+
+// A station chosen in the list shows a name longer than its field from the
+// name's start.
+TEST_F(StoredStation, ALongNameShowsFromItsStart)
+{
+    Station().m_strObservatory = "Sterrenwacht Sonnenborgh, tuin achter het bastion te Utrecht";
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        d.Select(IDC_STATION_LIST, 0);
+        EXPECT_TRUE(ShownPart(d, IDC_STATION_OBSERVATORY).start);
+        d.Click(IDCANCEL);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
 }
 
 // The Map and Horizon buttons check the fields as Update does before storing
