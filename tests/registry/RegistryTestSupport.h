@@ -117,7 +117,8 @@ inline CStation* AddStation(CSettings& s, CTelescope* telescope, const char* loc
     st->m_pTelescope = telescope;
     st->m_strTelescope = telescope ? telescope->m_strDescription : CString(" ");
     st->m_strLocation = location;
-    st->m_strLine = location;
+    // A station's line ends in its telescope's description.
+    st->m_strLine = CString(location) + "\t" + st->m_strTelescope;
     s.m_stations.AddTail(st);
     return st;
 }
