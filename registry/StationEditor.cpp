@@ -1,5 +1,9 @@
 #include "registry/StationEditor.h"
 
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+
 #include "common/Common.h"
 #include "registry/DutchGrid.h"
 #include "registry/Observer.h"
@@ -171,7 +175,11 @@ void CStationFields::FillRdCoordinates(CRdCoordinatesFields& rd) const
     rd.m_nGridSystem = m_nGridSystem;
     rd.m_dX = m_dGridX;
     rd.m_dY = m_dGridY;
-    rd.m_dZ = m_fHeight;
+    // The height as the Station dialog shows it, without the float's
+    // binary tail ("3.4", not "3.40000009536743").
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", FLT_DIG, static_cast<double>(m_fHeight));
+    rd.m_dZ = std::strtod(text, nullptr);
 }
 
 void CStationFields::ApplyRdCoordinates(const CRdCoordinatesFields& rd)

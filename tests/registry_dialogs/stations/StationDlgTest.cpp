@@ -513,6 +513,7 @@ TEST_F(StoredStation, GridCoordinatesLeftAsTheyOpenedMoveNothing)
     const CStation before = Station();
     ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
         ui.ExpectDialog(IDD_RD_COORDINATES, [](DialogDriver& rd) {
+            EXPECT_STREQ("3.4", rd.Text(IDC_RD_Z).c_str());  // the height as the station shows it
             rd.Focus(IDC_RD_X);
             rd.Focus(IDC_RD_Y);
             rd.Click(IDOK);

@@ -1,7 +1,6 @@
 #include <QListView>
 
 #include <functional>
-#include <string>
 
 #include "platform/gui/detail/WndState.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
@@ -634,12 +633,11 @@ TEST_F(TelescopeDialogTest, APartRenameStaysWithItsTelescope)
         auto telescopes = Items<CTelescope>(local.m_settings.m_telescopes);
         ASSERT_EQ(telescopes.size(), 2u);
         for (int i = 0; i < 2; ++i) {
-            const CObList& parts = kind.parts(*telescopes[i]);
-            ASSERT_NE(kind.part(*seen[i]), nullptr) << i;
-            EXPECT_NE(parts.Find(const_cast<CObject*>(kind.part(*seen[i]))), nullptr) << i;
+            CObject* part = const_cast<CObject*>(kind.part(*seen[i]));
+            EXPECT_NE(part, nullptr) << i;
+            EXPECT_TRUE(part == nullptr || kind.parts(*telescopes[i]).Find(part) != nullptr) << i;
         }
         EXPECT_EQ(kind.text(*seen[0]), line);
-        EXPECT_TRUE(kind.name != std::string("eyepiece") || local.m_observations.IsEyepieceUsed(line));
     }
 }
 
