@@ -32,8 +32,8 @@ struct Registry {
         bob = AddObserver(s, "Bob");
         annScope = AddTelescope(s, ann, "20 cm Newton");
         bobScope = AddTelescope(s, bob, "20 cm Newton"); // same description
-        home = AddStation(s, annScope, "Home");
-        farm = AddStation(s, bobScope, "Farm");
+        home = AddListedStation(s, annScope, "Home");
+        farm = AddListedStation(s, bobScope, "Farm");
         annMethod = AddTimingMethod(s, ann, "CCD");
         bobMethod = AddTimingMethod(s, bob, "Stopwatch");
         s.m_bCombinationsDirty = TRUE;

@@ -117,8 +117,7 @@ inline CStation* AddStation(CSettings& s, CTelescope* telescope, const char* loc
     st->m_pTelescope = telescope;
     st->m_strTelescope = telescope ? telescope->m_strDescription : CString(" ");
     st->m_strLocation = location;
-    // A station's line ends in its telescope's description.
-    st->m_strLine = CString(location) + "\t" + st->m_strTelescope;
+    st->m_strLine = location;
     s.m_stations.AddTail(st);
     return st;
 }
@@ -132,6 +131,15 @@ inline CTimingMethod* AddTimingMethod(CSettings& s, CObserver* owner, const char
     m->m_strLine = CString(method1) + "\t" + owner->m_strName;
     s.m_timingMethods.AddTail(m);
     return m;
+}
+
+// A station whose list line ends in its telescope's description, as the
+// Station dialog writes it.
+inline CStation* AddListedStation(CSettings& s, CTelescope* telescope, const char* location)
+{
+    CStation* st = AddStation(s, telescope, location);
+    st->m_strLine = CString(location) + "\t" + st->m_strTelescope;
+    return st;
 }
 
 template <class Part>

@@ -282,7 +282,7 @@ TEST_F(TelescopeDialogTest, UpdateRenamesStationsByDescription)
         CObserver* a = AddObserver(local.m_settings, "A");
         AddTimingMethod(local.m_settings, a, "Stopwatch");
         CTelescope* t = AddFullTelescope(local.m_settings, a, 20, "Newton");
-        CStation* s = AddStation(local.m_settings, t, "Utrecht");
+        CStation* s = AddListedStation(local.m_settings, t, "Utrecht");
         ui.ExpectDialog(IDD_TELESCOPE, [&](DialogDriver& d) {
             d.Type(IDC_TEL_APERTURE, c.aperture);
             d.Click(IDC_LIST_UPDATE);
@@ -515,8 +515,8 @@ TEST_F(TelescopeDialogTest, UpdatingOneOfTwoTelescopesOfOneDescription)
     CObserver* b = AddObserver(doc.m_settings, "B");
     AddTimingMethod(doc.m_settings, a, "Stopwatch");
     AddTimingMethod(doc.m_settings, b, "Stopwatch");
-    CStation* sa = AddStation(doc.m_settings, AddFullTelescope(doc.m_settings, a, 20, "Newton"), "Utrecht");
-    CStation* sb = AddStation(doc.m_settings, AddFullTelescope(doc.m_settings, b, 20, "Newton"), "Delft");
+    CStation* sa = AddListedStation(doc.m_settings, AddFullTelescope(doc.m_settings, a, 20, "Newton"), "Utrecht");
+    CStation* sb = AddListedStation(doc.m_settings, AddFullTelescope(doc.m_settings, b, 20, "Newton"), "Delft");
     ui.ExpectDialog(IDD_TELESCOPE, [sa, sb](DialogDriver& d) {
         d.Select(IDC_TEL_LIST, 1);
         d.Type(IDC_TEL_APERTURE, "25");
