@@ -43,11 +43,13 @@ void CRegistrySnapshot::Take(CRegistryDocument& doc)
     CSettings& settings = doc.RegistrySettings();
     for (POSITION pos = settings.m_telescopes.GetHeadPosition(); pos != nullptr;) {
         CTelescope* t = static_cast<CTelescope*>(settings.m_telescopes.GetNext(pos));
-        m_owners.push_back({&t->m_strObserver, &t->m_pObserver, &t->m_strLine, t->m_strObserver, t->m_pObserver, t->m_strLine});
+        m_owners.push_back(
+            {&t->m_strObserver, &t->m_pObserver, &t->m_strLine, t->m_strObserver, t->m_pObserver, t->m_strLine});
     }
     for (POSITION pos = settings.m_timingMethods.GetHeadPosition(); pos != nullptr;) {
         CTimingMethod* m = static_cast<CTimingMethod*>(settings.m_timingMethods.GetNext(pos));
-        m_owners.push_back({&m->m_strObserver, &m->m_pObserver, &m->m_strLine, m->m_strObserver, m->m_pObserver, m->m_strLine});
+        m_owners.push_back(
+            {&m->m_strObserver, &m->m_pObserver, &m->m_strLine, m->m_strObserver, m->m_pObserver, m->m_strLine});
     }
     for (POSITION pos = settings.m_stations.GetHeadPosition(); pos != nullptr;) {
         CStation* s = static_cast<CStation*>(settings.m_stations.GetNext(pos));
