@@ -378,7 +378,8 @@ void CQelDoc::OnOccultationTiming()
     edit.m_pDoc = this;
     if (edit.DoModal() != IDOK)
         return;
-    m_observations.BuildListLine();
+    // Previous and Next may have led the edit to other observations too.
+    m_observations.BuildAllListLines();
     SetModifiedFlag();
     UpdateAllViews(nullptr);
 }

@@ -120,32 +120,36 @@ BOOL CObservations::IsMountingUsed(const CString& strLine) const
     return AnyObservation(m_list, [&](const CObservation& o) { return o.m_strMounting == strLine; });
 }
 
-void CObservations::RenameEyepiece(const CString& strOld, const CString& strNew)
+void CObservations::RenameEyepiece(const CTelescope* pTelescope, const CString& strOld, const CString& strNew)
 {
     EachObservation(m_list, [&](CObservation& o) {
+        if (o.m_pTelescope != pTelescope) return;
         if (o.m_strEyepiece == strOld) o.m_strEyepiece = strNew;
     });
 }
 
-void CObservations::RenameFilter(const CString& strOld, const CString& strNew)
+void CObservations::RenameFilter(const CTelescope* pTelescope, const CString& strOld, const CString& strNew)
 {
     EachObservation(m_list, [&](CObservation& o) {
+        if (o.m_pTelescope != pTelescope) return;
         for (int i = 0; i < o.FiltersInUse(); ++i)
             if (o.m_strFilters[i] == strOld) o.m_strFilters[i] = strNew;
     });
 }
 
-void CObservations::RenameAccessory(const CString& strOld, const CString& strNew)
+void CObservations::RenameAccessory(const CTelescope* pTelescope, const CString& strOld, const CString& strNew)
 {
     EachObservation(m_list, [&](CObservation& o) {
+        if (o.m_pTelescope != pTelescope) return;
         for (int i = 0; i < o.AccessoriesInUse(); ++i)
             if (o.m_strAccessories[i] == strOld) o.m_strAccessories[i] = strNew;
     });
 }
 
-void CObservations::RenameMounting(const CString& strOld, const CString& strNew)
+void CObservations::RenameMounting(const CTelescope* pTelescope, const CString& strOld, const CString& strNew)
 {
     EachObservation(m_list, [&](CObservation& o) {
+        if (o.m_pTelescope != pTelescope) return;
         if (o.m_strMounting == strOld) o.m_strMounting = strNew;
     });
 }
@@ -178,6 +182,16 @@ CObservation* CObservations::GetFirst() const
 CObservation* CObservations::GetLast() const
 {
     return m_list.IsEmpty() ? nullptr : static_cast<CObservation*>(m_list.GetTail());
+}
+
+void CObservations::BuildAllListLines()
+{
+    CObservation* const current = m_pCurrent;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        m_pCurrent = static_cast<CObservation*>(m_list.GetNext(pos));
+        BuildListLine();
+    }
+    m_pCurrent = current;
 }
 
 void CObservations::BuildListLine()

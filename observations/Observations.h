@@ -51,12 +51,13 @@ public:
     BOOL IsAccessoryUsed(const CString& strLine) const;
     BOOL IsMountingUsed(const CString& strLine) const;
 
-    // Every part text of that kind equal to the old line gets the new line;
-    // references are left alone.
-    void RenameEyepiece(const CString& strOld, const CString& strNew);
-    void RenameFilter(const CString& strOld, const CString& strNew);
-    void RenameAccessory(const CString& strOld, const CString& strNew);
-    void RenameMounting(const CString& strOld, const CString& strNew);
+    // In the observations made with that telescope, every part text of that
+    // kind equal to the old line gets the new line; references are left
+    // alone. Another telescope's part of the same text is another part.
+    void RenameEyepiece(const CTelescope* pTelescope, const CString& strOld, const CString& strNew);
+    void RenameFilter(const CTelescope* pTelescope, const CString& strOld, const CString& strNew);
+    void RenameAccessory(const CTelescope* pTelescope, const CString& strOld, const CString& strNew);
+    void RenameMounting(const CTelescope* pTelescope, const CString& strOld, const CString& strNew);
 
     // Numbered, number, current index (the number before the index), the
     // current observation as a reference, the list (count and one object
@@ -69,6 +70,9 @@ public:
     // number, magnitude, phenomenon and certainty, tab-separated. Nothing
     // without a current observation.
     void BuildListLine();
+    // Rebuilds the line of every observation of the list (an editor may
+    // have changed any of them); the current observation stays current.
+    void BuildAllListLines();
 
     // The first and the last observation of the list, or none.
     CObservation* GetFirst() const;

@@ -1,5 +1,7 @@
 #include "registry/DutchGridCoordinates.h"
 
+#include <cmath>
+
 #include "common/Common.h"
 #include "registry/DutchGrid.h"
 
@@ -67,7 +69,28 @@ void CRdCoordinatesFields::Open()
     RoundVariableD(&m_dX, 2);
     RoundVariableD(&m_dY, 2);
     Recompute();
+    m_nOpenedGridSystem = m_nGridSystem;
+    m_dOpenedX = m_dX;
+    m_dOpenedY = m_dY;
+    m_dOpenedZ = m_dZ;
 }
+
+namespace {
+
+// A value shown in a field and read back may differ in its last digits.
+bool Differs(double now, double opened)
+{
+    return !(std::fabs(now - opened) <= 1e-12 * std::fmax(1.0, std::fabs(opened)));
+}
+
+} // namespace
+
+BOOL CRdCoordinatesFields::IsPositionChanged() const
+{
+    return m_nGridSystem != m_nOpenedGridSystem || Differs(m_dX, m_dOpenedX) || Differs(m_dY, m_dOpenedY);
+}
+
+BOOL CRdCoordinatesFields::IsHeightChanged() const { return Differs(m_dZ, m_dOpenedZ); }
 
 void CRdCoordinatesFields::Accept()
 {

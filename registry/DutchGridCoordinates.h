@@ -35,6 +35,10 @@ struct CRdCoordinatesFields {
     int m_nLonDegrees = 0;
     int m_nLonMinutes = 0;
     double m_dLonSeconds = 0.0;
+    int m_nOpenedGridSystem = 0;
+    double m_dOpenedX = 0.0;
+    double m_dOpenedY = 0.0;
+    double m_dOpenedZ = 0.0;
 
     // X and Y ranges only when both are non-zero (RD-new X 0..280, Y
     // 300..625; RD-old X -155..125, Y -163..162); Z -50..350. On failure the
@@ -46,8 +50,14 @@ struct CRdCoordinatesFields {
     // "East"); X, Y and both seconds rounded to 2 decimals.
     void Recompute();
 
-    // Opening: X and Y to 2 decimals, then the recomputation.
+    // Opening: X and Y to 2 decimals, then the recomputation; the grid
+    // system, X, Y and Z as shown are kept for the two tests below.
     void Open();
+
+    // Whether the grid system, X or Y, or Z, differs from what the dialog
+    // opened with (what only went through the field's text is no change).
+    BOOL IsPositionChanged() const;
+    BOOL IsHeightChanged() const;
 
     // OK: the recomputation, then longitude and its degrees made positive
     // east for the Station dialog.

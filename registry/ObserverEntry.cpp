@@ -1,6 +1,7 @@
 #include "registry/ObserverEntry.h"
 
 #include "registry/Observer.h"
+#include "registry/RegistryLists.h"
 #include "shared/SharedConstants.h"
 #include "registry/Settings.h"
 #include "registry/Telescope.h"
@@ -59,6 +60,7 @@ void ApplyObserverEntries(CObserver& observer, const CObserver& entries, CSettin
         for (POSITION pos = settings.m_telescopes.GetHeadPosition(); pos != nullptr;) {
             CTelescope* telescope = static_cast<CTelescope*>(settings.m_telescopes.GetNext(pos));
             if (telescope->m_strObserver == oldName) {
+                RenameLastColumn(telescope->m_strLine, oldName, observer.m_strName);
                 telescope->m_strObserver = observer.m_strName;
                 telescope->m_pObserver = &observer;
             }

@@ -24,8 +24,9 @@ CString BuildObserverLine(const CObserver& entries);
 
 // Add and Update: copies the entries and the line into the observer; a
 // changed name is carried at once into the owner names (and owners) of the
-// live telescopes and timing methods; the age is nCurrentYear minus the
-// birth year. The calendar and organisation are left alone.
+// live telescopes and timing methods, and into the telescopes' lines, which
+// end in the owner's name; the age is nCurrentYear minus the birth year.
+// The calendar and organisation are left alone.
 void ApplyObserverEntries(CObserver& observer, const CObserver& entries, CSettings& settings, int nCurrentYear);
 
 // Add: the new observer's organisation gets the observer's country and the

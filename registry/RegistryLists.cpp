@@ -21,3 +21,16 @@ CObject* ListElementAt(const CObList& list, int nIndex)
     POSITION pos = list.FindIndex(nIndex);
     return pos != nullptr ? list.GetAt(pos) : nullptr;
 }
+
+void RenameLastColumn(CString& strLine, const CString& strOld, const CString& strNew)
+{
+    if (strOld.IsEmpty()) {
+        if (!strNew.IsEmpty()) strLine += "\t" + strNew;
+        return;
+    }
+    const CString oldColumn = "\t" + strOld;
+    const int keep = strLine.GetLength() - oldColumn.GetLength();
+    if (keep < 0 || strLine.Right(oldColumn.GetLength()) != oldColumn) return;
+    strLine = strLine.Left(keep);
+    if (!strNew.IsEmpty()) strLine += "\t" + strNew;
+}

@@ -12,6 +12,12 @@ void DeleteRegistryItems(CObList& list);
 // The element at a zero-based index, or none when the index lies outside.
 CObject* ListElementAt(const CObList& list, int nIndex);
 
+// A list line whose last column names another object (a telescope's line
+// its owner, a station's line its telescope) follows that object's rename.
+// An empty old name had no column: the new one is appended. A line that
+// does not end in the old name is left as it is.
+void RenameLastColumn(CString& strLine, const CString& strOld, const CString& strNew);
+
 // TRUE when an item of the list has that line, letter case aside (the
 // duplicate test of every registry dialog's Add).
 template <class Item>

@@ -43,15 +43,17 @@ void CRegistrySnapshot::Take(CRegistryDocument& doc)
     CSettings& settings = doc.RegistrySettings();
     for (POSITION pos = settings.m_telescopes.GetHeadPosition(); pos != nullptr;) {
         CTelescope* t = static_cast<CTelescope*>(settings.m_telescopes.GetNext(pos));
-        m_owners.push_back({&t->m_strObserver, &t->m_pObserver, t->m_strObserver, t->m_pObserver});
+        m_owners.push_back(
+            {&t->m_strObserver, &t->m_pObserver, &t->m_strLine, t->m_strObserver, t->m_pObserver, t->m_strLine});
     }
     for (POSITION pos = settings.m_timingMethods.GetHeadPosition(); pos != nullptr;) {
         CTimingMethod* m = static_cast<CTimingMethod*>(settings.m_timingMethods.GetNext(pos));
-        m_owners.push_back({&m->m_strObserver, &m->m_pObserver, m->m_strObserver, m->m_pObserver});
+        m_owners.push_back(
+            {&m->m_strObserver, &m->m_pObserver, &m->m_strLine, m->m_strObserver, m->m_pObserver, m->m_strLine});
     }
     for (POSITION pos = settings.m_stations.GetHeadPosition(); pos != nullptr;) {
         CStation* s = static_cast<CStation*>(settings.m_stations.GetNext(pos));
-        m_stations.push_back({s, s->m_strTelescope, s->m_pTelescope});
+        m_stations.push_back({s, s->m_strTelescope, s->m_pTelescope, s->m_strLine});
     }
 
     m_pPredictionObserver = doc.PredictionObserver();
@@ -86,10 +88,12 @@ void CRegistrySnapshot::Restore()
     for (const OwnerState& state : m_owners) {
         *state.pName = state.strName;
         *state.ppOwner = state.pOwner;
+        *state.pLine = state.strLine;
     }
     for (const StationState& state : m_stations) {
         state.pStation->m_strTelescope = state.strTelescope;
         state.pStation->m_pTelescope = state.pTelescope;
+        state.pStation->m_strLine = state.strLine;
     }
     m_pDoc->PredictionObserver() = m_pPredictionObserver;
     m_pDoc->PredictionTelescope() = m_pPredictionTelescope;

@@ -17,8 +17,9 @@ class CTimingMethod;
 
 // Everything a registry dialog may change in the live document while it is
 // open: the references and part texts of the observations, the prediction
-// and Moon-view references, the owner names and owners of telescopes and
-// timing methods, and the telescope names and telescopes of stations.
+// and Moon-view references, the owner names, owners and lines of telescopes
+// and timing methods, and the telescope names, telescopes and lines of
+// stations.
 // Restore puts all of it back, so that Cancel really changes nothing.
 class CRegistrySnapshot {
 public:
@@ -44,13 +45,16 @@ private:
     struct OwnerState {
         CString* pName;
         CObserver** ppOwner;
+        CString* pLine;
         CString strName;
         CObserver* pOwner;
+        CString strLine;
     };
     struct StationState {
         CStation* pStation;
         CString strTelescope;
         CTelescope* pTelescope;
+        CString strLine;
     };
 
     CRegistryDocument* m_pDoc = nullptr;

@@ -180,6 +180,15 @@ void CSettings::RunEdit(CRegistryDocument& doc, CObList& list, EditKind kind, co
     m_editKind = EditKind::None;
 }
 
+BOOL CSettings::IsReferenceTo(const CObject* pReference, const CObject* pItem) const
+{
+    if (pReference == nullptr) return FALSE;
+    if (pReference == pItem) return TRUE;
+    for (const EditPair& pair : m_editPairs)
+        if (pair.pWorking == pItem) return pair.pOld == pReference;
+    return FALSE;
+}
+
 BOOL CSettings::HasOldObject(const CObject* pNew) const
 {
     for (const EditPair& pair : m_editPairs)

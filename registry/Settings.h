@@ -59,6 +59,11 @@ public:
     // The working list of the editor that runs, or none.
     CObList* GetWorkingList() const { return m_pWorkingList; }
 
+    // TRUE when a live reference names the item: the item itself or, while
+    // an editor runs, the object the item is the working copy of. Live
+    // references keep pointing at the old objects until the commit.
+    BOOL IsReferenceTo(const CObject* pReference, const CObject* pItem) const;
+
     // The current combination, or none when the index lies outside the list.
     CObsTelSta* GetCurrentCombination() const;
     // The first observer of the list with exactly that name, or none.

@@ -1,9 +1,14 @@
 #include "registry/StationEditor.h"
 
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+
 #include "common/Common.h"
 #include "common/RoundedSeconds.h"
 #include "registry/DutchGrid.h"
 #include "registry/Observer.h"
+#include "registry/RegistryLists.h"
 #include "registry/DutchGridCoordinates.h"
 #include "registry/StationCountries.h"
 #include "registry/Telescope.h"
@@ -197,27 +202,73 @@ void CStationFields::FillRdCoordinates(CRdCoordinatesFields& rd) const
     rd.m_nGridSystem = m_nGridSystem;
     rd.m_dX = m_dGridX;
     rd.m_dY = m_dGridY;
-    rd.m_dZ = m_fHeight;
+    // The height as the Station dialog shows it, without the float's
+    // binary tail ("3.4", not "3.40000009536743").
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", FLT_DIG, static_cast<double>(m_fHeight));
+    rd.m_dZ = std::strtod(text, nullptr);
 }
 
 void CStationFields::ApplyRdCoordinates(const CRdCoordinatesFields& rd)
 {
-    m_nGridSystem = rd.m_nGridSystem;
-    m_dGridX = rd.m_dX;
-    m_dGridY = rd.m_dY;
-    m_nLatDegrees = rd.m_nLatDegrees;
-    m_nLatMinutes = rd.m_nLatMinutes;
-    m_fLatSeconds = static_cast<float>(rd.m_dLatSeconds);
-    m_nLonDegrees = rd.m_nLonDegrees;
-    m_nLonMinutes = rd.m_nLonMinutes;
-    m_fLonSeconds = static_cast<float>(rd.m_dLonSeconds);
-    m_fHeight = static_cast<float>(static_cast<long long>(rd.m_dHeight));
+    // The grid dialog shows X and Y to 10 m and its way back to degrees is
+    // not exact: only what was changed there may move the station.
+    if (rd.IsPositionChanged()) {
+        m_nGridSystem = rd.m_nGridSystem;
+        m_dGridX = rd.m_dX;
+        m_dGridY = rd.m_dY;
+        m_nLatDegrees = rd.m_nLatDegrees;
+        m_nLatMinutes = rd.m_nLatMinutes;
+        m_fLatSeconds = static_cast<float>(rd.m_dLatSeconds);
+        m_nLonDegrees = rd.m_nLonDegrees;
+        m_nLonMinutes = rd.m_nLonMinutes;
+        m_fLonSeconds = static_cast<float>(rd.m_dLonSeconds);
+    }
+    if (rd.IsHeightChanged())
+        m_fHeight = static_cast<float>(static_cast<long long>(rd.m_dHeight));
+}
+
+int CStationFields::TelescopeEntry(const CTypedObList<CTelescope>& telescopes) const
+{
+    int linked = 0;
+    int named = 0;
+    int entry = 1;
+    for (POSITION pos = telescopes.GetHeadPosition(); pos != nullptr; ++entry) {
+        const CTelescope* pTelescope = telescopes.GetNext(pos);
+        if (linked == 0 && m_pTelescope != nullptr && pTelescope == m_pTelescope)
+            linked = entry;
+        if (named == 0 && pTelescope->m_strDescription == m_strTelescope)
+            named = entry;
+    }
+    return linked != 0 ? linked : named;
+}
+
+void CStationFields::ChooseTelescopeEntry(const CTypedObList<CTelescope>& telescopes, int entry)
+{
+    m_pTelescope = entry > 0 ? static_cast<CTelescope*>(ListElementAt(telescopes, entry - 1)) : nullptr;
+    m_strTelescope = m_pTelescope != nullptr ? m_pTelescope->m_strDescription : CString(g_strBlank);
+}
+
+std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& telescopes)
+{
+    std::vector<CString> entries{g_strBlank};
+    for (POSITION pos = telescopes.GetHeadPosition(); pos != nullptr;) {
+        const CTelescope* pTelescope = telescopes.GetNext(pos);
+        int sharing = 0;
+        for (POSITION other = telescopes.GetHeadPosition(); other != nullptr;)
+            if (telescopes.GetNext(other)->m_strDescription == pTelescope->m_strDescription)
+                ++sharing;
+        CString entry = pTelescope->m_strDescription;
+        if (sharing > 1)
+            entry += " (" + pTelescope->m_strObserver + ")";
+        entries.push_back(entry);
+    }
+    return entries;
 }
 
 // ---- Storing --------------------------------------------------------------------
 
-void StoreStation(CStationFields& fields, CStation& station, const TelescopeFinder& findTelescope,
-                  CPredictionGridChoice* pPredictionSet)
+void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoice* pPredictionSet)
 {
     fields.RoundSeconds();
 
@@ -273,11 +324,6 @@ void StoreStation(CStationFields& fields, CStation& station, const TelescopeFind
     station.m_map = fields.m_map;
     station.m_horizon = fields.m_horizon;
 
-    if (findTelescope) {
-        if (CTelescope* pTelescope = findTelescope(fields.m_strTelescope))
-            station.m_pTelescope = pTelescope;
-    }
-
     // Every store resets summer time and predictions to UTC; the user sets
     // them again in the Time Zone dialog.
     CTimeZone& zone = station.m_timeZone;
@@ -301,24 +347,11 @@ void StoreStation(CStationFields& fields, CStation& station, const TelescopeFind
     }
 }
 
-TelescopeFinder FindTelescopeIn(const CTypedObList<CTelescope>& telescopes)
-{
-    return [&telescopes](const CString& strDescription) -> CTelescope* {
-        for (POSITION pos = telescopes.GetHeadPosition(); pos != nullptr;) {
-            CTelescope* pTelescope = telescopes.GetNext(pos);
-            if (pTelescope->m_strDescription == strDescription)
-                return pTelescope;
-        }
-        return nullptr;
-    };
-}
-
 // ---- The station list ---------------------------------------------------------
 
-CStationEditor::CStationEditor(CObList& stations, const TelescopeFinder& findTelescope,
-                               CPredictionGridChoice* pPredictionSet, const StationDeleter& deleteStation)
-    : m_stations(stations), m_findTelescope(findTelescope), m_pPredictionSet(pPredictionSet),
-      m_deleteStation(deleteStation)
+CStationEditor::CStationEditor(CObList& stations, CPredictionGridChoice* pPredictionSet,
+                               const StationDeleter& deleteStation)
+    : m_stations(stations), m_pPredictionSet(pPredictionSet), m_deleteStation(deleteStation)
 {
 }
 
@@ -337,7 +370,8 @@ void CStationEditor::Open(const CTypedObList<CTelescope>& telescopes)
     m_nSelected = -1;
     if (telescopes.IsEmpty())
         return;
-    const CTelescope* pTelescope = telescopes.GetHead();
+    CTelescope* pTelescope = telescopes.GetHead();
+    m_fields.m_pTelescope = pTelescope;
     m_fields.m_strTelescope = pTelescope->m_strDescription;
     if (pTelescope->m_pObserver) {
         m_fields.m_strCity = pTelescope->m_pObserver->m_strCity;
@@ -363,7 +397,7 @@ BOOL CStationEditor::Add(CStationCheck* pCheck)
             return TRUE;
     CStation* pStation = new CStation;
     m_stations.AddTail(pStation);
-    StoreStation(m_fields, *pStation, m_findTelescope, m_pPredictionSet);
+    StoreStation(m_fields, *pStation, m_pPredictionSet);
     m_nSelected = GetCount() - 1;
     return TRUE;
 }
@@ -374,7 +408,7 @@ BOOL CStationEditor::Update(CStationCheck* pCheck)
         return TRUE;
     if (!m_fields.BuildStationLine(pCheck))
         return FALSE;
-    StoreStation(m_fields, *GetStation(m_nSelected), m_findTelescope, m_pPredictionSet);
+    StoreStation(m_fields, *GetStation(m_nSelected), m_pPredictionSet);
     return TRUE;
 }
 

@@ -7,6 +7,7 @@
 // controls and the working fields and shows what these rules return.
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/CObList.h"
 #include "platform/core/CString.h"
@@ -131,27 +132,36 @@ struct CStationFields {
     // height as Z).
     void FillRdCoordinates(CRdCoordinatesFields& rd) const;
 
-    // After the grid dialog's OK: grid system, X, Y, the degree, minute and
-    // second parts and the height in whole metres (truncated). The
-    // hemisphere texts stay; the caller then runs Update.
+    // After the grid dialog's OK: the grid system, X, Y and the degree,
+    // minute and second parts when the grid system, X or Y was changed
+    // there, and the height in whole metres (truncated) when Z was; what
+    // was left as it opened does not move the station. The hemisphere texts
+    // stay; the caller then runs Update.
     void ApplyRdCoordinates(const CRdCoordinatesFields& rd);
+
+    // The entry of the Telescope field (StationTelescopeEntries) the fields
+    // show: the linked telescope; without a link the first telescope of the
+    // telescope text, else the blank entry.
+    int TelescopeEntry(const CTypedObList<CTelescope>& telescopes) const;
+    // Choosing an entry links that very telescope and takes its
+    // description; the blank entry links none and reads " ".
+    void ChooseTelescopeEntry(const CTypedObList<CTelescope>& telescopes, int entry);
 };
 
-// Finds the registry's first telescope of a description; nullptr when none.
-using TelescopeFinder = std::function<CTelescope*(const CString& strDescription)>;
-
-// The first telescope of the list whose description equals the text.
-TelescopeFinder FindTelescopeIn(const CTypedObList<CTelescope>& telescopes);
+// The Telescope field's entries: the blank entry " ", then the description
+// of every telescope in list order. Where telescopes share a description
+// (two observers' "20 cm Newton"), each entry names its owner too:
+// "20 cm Newton (Ann)".
+std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& telescopes);
 
 // Stores the working fields into a station: seconds rounded (RoundSeconds),
-// the fields copied, latitude and longitude in radians with their signs (also
-// into the fields), the RD coordinates, the location text, map, horizon,
-// the telescope link (the first telescope of the description, else the link
-// of the fields), the zone reset from the country (predictions in UTC,
-// summer time "No", window days 1 July; hours and window dates kept), and
-// the prediction set's Dutch-grid choice and graze-interval unit when given.
-void StoreStation(CStationFields& fields, CStation& station, const TelescopeFinder& findTelescope,
-                  CPredictionGridChoice* pPredictionSet);
+// the fields copied (the telescope chosen and its text included), latitude
+// and longitude in radians with their signs (also into the fields), the RD
+// coordinates, the location text, map, horizon, the zone reset from the
+// country (predictions in UTC, summer time "No", window days 1 July; hours
+// and window dates kept), and the prediction set's Dutch-grid choice and
+// graze-interval unit when given.
+void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoice* pPredictionSet);
 
 // Removes a station from the working list and deletes it (the registry's
 // DeleteWorkingItem, which also clears references to it).
@@ -164,7 +174,7 @@ using StationDeleter = std::function<void(CStation*)>;
 // shows the stations' lines in list order.
 class CStationEditor {
 public:
-    CStationEditor(CObList& stations, const TelescopeFinder& findTelescope, CPredictionGridChoice* pPredictionSet,
+    CStationEditor(CObList& stations, CPredictionGridChoice* pPredictionSet,
                    const StationDeleter& deleteStation = nullptr);
 
     CStationFields m_fields;
@@ -214,7 +224,6 @@ public:
 
 private:
     CObList& m_stations;
-    TelescopeFinder m_findTelescope;
     CPredictionGridChoice* m_pPredictionSet;
     StationDeleter m_deleteStation;
 };

@@ -5,6 +5,7 @@
 #include "common/WholePart.h"
 #include "registry/Eyepiece.h"
 #include "registry/Observer.h"
+#include "registry/RegistryLists.h"
 #include "shared/SharedConstants.h"
 #include "registry/Settings.h"
 #include "registry/Station.h"
@@ -80,9 +81,11 @@ void TelescopeFocalLengthLeft(CTelescope& entries)
     if (entries.m_fAperture > 0.0f) entries.m_strFocalRatio = FocalRatioText(entries.m_fFocalLength, entries.m_fAperture);
 }
 
-void TelescopeApertureLeft(CTelescope& entries, float& fMaxEfficiency)
+void TelescopeApertureLeft(CTelescope& entries, float fApertureBefore, float& fMaxEfficiency)
 {
     TelescopeFocalLengthLeft(entries);
+    // Passing through the field keeps what was entered for this aperture.
+    if (entries.m_fAperture == fApertureBefore) return;
     entries.m_fSecondary = 0.0f;
     entries.m_fEfficiency = 100.0f;
     fMaxEfficiency = 100.0f;
@@ -119,14 +122,20 @@ void StoreTelescopeFields(CTelescope& telescope, const CTelescope& entries, CSet
     telescope.m_strLine = entries.m_strLine;
     telescope.m_nRole = entries.m_nRole;
     telescope.m_strObserver = entries.m_strObserver;
-    if (CObserver* owner = settings.FindObserver(telescope.m_strObserver)) telescope.m_pObserver = owner;
+    // The blank entry chooses no observer.
+    telescope.m_pObserver = settings.FindObserver(telescope.m_strObserver);
 
     const CString oldDescription = telescope.m_strDescription;
     telescope.m_strDescription = TelescopeDescription(telescope.m_fAperture, telescope.m_strType);
     if (telescope.m_strDescription != oldDescription) {
+        // Two observers may each have a telescope of one description: the
+        // link, not the text, tells whose station it is.
         for (POSITION pos = settings.m_stations.GetHeadPosition(); pos != nullptr;) {
             CStation* station = static_cast<CStation*>(settings.m_stations.GetNext(pos));
-            if (station->m_strTelescope == oldDescription) {
+            const BOOL ours = settings.IsReferenceTo(station->m_pTelescope, &telescope);
+            const BOOL waiting = station->m_pTelescope == nullptr && station->m_strTelescope == oldDescription;
+            if (ours || waiting) {
+                RenameLastColumn(station->m_strLine, station->m_strTelescope, telescope.m_strDescription);
                 station->m_strTelescope = telescope.m_strDescription;
                 station->m_pTelescope = &telescope;
             }

@@ -38,8 +38,9 @@ float EfficiencyBound(float fAperture, float fSecondary);
 // is the dialog's upper limit of the efficiency field (percent).
 // Leaving the focal length: the focal ratio text, when the aperture is above 0.
 void TelescopeFocalLengthLeft(CTelescope& entries);
-// Leaving the aperture: as above; then secondary 0, efficiency 100, bound 100.
-void TelescopeApertureLeft(CTelescope& entries, float& fMaxEfficiency);
+// Leaving the aperture: as above; then, when the aperture differs from the
+// one the field held before, secondary 0, efficiency 100, bound 100.
+void TelescopeApertureLeft(CTelescope& entries, float fApertureBefore, float& fMaxEfficiency);
 // Leaving the secondary mirror: the bound its obstruction leaves; an
 // efficiency above a lowered bound becomes the bound's whole part. TRUE
 // when the efficiency changed.
@@ -49,9 +50,12 @@ BOOL TelescopeSecondaryLeft(CTelescope& entries, float& fMaxEfficiency);
 BOOL TelescopeTypePicked(CTelescope& entries, float& fMaxEfficiency);
 
 // Add and Update: copies the fields into the telescope, points it at the
-// first live observer of its owner name (unchanged when none), sets the
-// description and, when that changed, carries it into every live station
-// that named the old description (which then uses this telescope).
+// first live observer of its owner name (none for the blank entry), sets
+// the description and, when that changed, carries it into the live
+// stations of this telescope and into those of no telescope that named the
+// old description (which then use this telescope): their telescope text and
+// the end of their list line. Another telescope's stations of the same
+// description stay as they are.
 void StoreTelescopeFields(CTelescope& telescope, const CTelescope& entries, CSettings& settings);
 
 // Add: copies into the new telescope every eyepiece of every other

@@ -549,27 +549,20 @@ void CNewObservationsDlg::OnEdit()
 
     // Every line rebuilt; the rows that changed (or moved with the sort) follow.
     CListBox& rows = ObservationList();
-    CObservation* const edited = list.m_pCurrent;
+    list.BuildAllListLines();
     if (rows.GetCount() != list.m_list.GetCount()) {
-        for (POSITION pos = list.m_list.GetHeadPosition(); pos != nullptr;) {
-            list.m_pCurrent = list.m_list.GetNext(pos);
-            list.BuildListLine();
-        }
-        list.m_pCurrent = edited;
         FillObservationList();
     } else {
         int i = 0;
         CString text;
         for (POSITION pos = list.m_list.GetHeadPosition(); pos != nullptr; ++i) {
-            list.m_pCurrent = list.m_list.GetNext(pos);
-            list.BuildListLine();
+            const CString& line = list.m_list.GetNext(pos)->m_strListLine;
             rows.GetText(i, text);
-            if (text != list.m_pCurrent->m_strListLine) {
+            if (text != line) {
                 rows.DeleteString(static_cast<UINT>(i));
-                rows.InsertString(i, list.m_pCurrent->m_strListLine);
+                rows.InsertString(i, line);
             }
         }
-        list.m_pCurrent = edited;
     }
     // The dialog's OK sorted the list; m_nCurrent names the edited observation.
     SelectObservationRow(list.m_nCurrent);

@@ -418,9 +418,10 @@ TEST_F(QelDocCommandChainsTest, NewObservationsMarksOnOkAndAfterAnyChange)
 }
 
 // Cancel, or OK before a timing, ends the command; a timed event is inserted,
-// made current and edited (the edit closes only by OK), and then its line is
-// rebuilt, the document marked and the views redrawn.
-TEST_F(QelDocCommandChainsTest, OccultationTimingEditsTheTimedObservationAndRebuildsItsLine)
+// made current and edited (the edit closes only by OK), and then the lines
+// of it and of every observation the edit stepped to are rebuilt, the
+// document marked and the views redrawn.
+TEST_F(QelDocCommandChainsTest, OccultationTimingEditsTheTimedObservationAndRebuildsTheLines)
 {
     StartWithEverything();
     platform::ClockReading reading;
@@ -442,6 +443,15 @@ TEST_F(QelDocCommandChainsTest, OccultationTimingEditsTheTimedObservationAndRebu
         EXPECT_EQ(doc->m_observations.m_list.GetCount(), 1);
     }
 
+    // An unidentified star of magnitude 5.0, listed as such.
+    CObservations& observations = doc->m_observations;
+    CObservation* first = observations.GetAt(0);
+    first->m_bIdentified = FALSE;
+    first->m_fMagnitude = 5.0f;
+    observations.m_pCurrent = first;
+    observations.BuildListLine();
+    ASSERT_NE(first->m_strListLine.Find("\t5.0\t"), -1);
+
     ui.ExpectDialog(IDD_OCCULTATION_TIMING, [](DialogDriver& d) {
         d.Click(IDC_OT_TIME);
         d.Click(IDOK);
@@ -450,6 +460,11 @@ TEST_F(QelDocCommandChainsTest, OccultationTimingEditsTheTimedObservationAndRebu
         EXPECT_EQ(doc->m_observations.m_nCurrent, 1);
         d.Escape();  // steps back to the first observation
         EXPECT_EQ(doc->m_observations.m_nCurrent, 0);
+        ui.ExpectDialog(IDD_EDIT_OBJECT, [](DialogDriver& object) {
+            object.Type(IDC_OBJ_MAGNITUDE, "6.5");
+            object.Click(IDOK);
+        });
+        d.Click(IDC_EO_EDIT_OBJECT);
         d.Click(IDC_EO_NEXT);
         d.Click(IDOK);
     });
@@ -461,6 +476,7 @@ TEST_F(QelDocCommandChainsTest, OccultationTimingEditsTheTimedObservationAndRebu
     ASSERT_NE(timed, nullptr);
     EXPECT_EQ(std::string(timed->m_strListLine.c_str()).rfind("14-12-2026   19:04:31.2\t", 0), 0u)
         << timed->m_strListLine.c_str();
+    EXPECT_NE(first->m_strListLine.Find("\t6.5\t"), -1) << first->m_strListLine.c_str();
 }
 
 // --- The tour --------------------------------------------------------------

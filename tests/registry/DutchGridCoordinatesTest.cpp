@@ -28,17 +28,43 @@ TEST(RdCoordinates, TextsAndPartsOfTheOrigin)
     EXPECT_DOUBLE_EQ(18.5, rd.m_dLonSeconds);
     EXPECT_GT(rd.m_dLongitude, 0.0);
 
-    // The Station dialog takes them back, the height in whole metres.
+    // What was left as it opened goes back to the Station dialog as nothing.
     CStationFields fields;
     fields.m_strEastWest = "East";
+    fields.m_fHeight = 3.7f;
     fields.ApplyRdCoordinates(rd);
-    EXPECT_EQ(52, fields.m_nLatDegrees);
-    EXPECT_EQ(21.42f, fields.m_fLatSeconds);
-    EXPECT_EQ(5, fields.m_nLonDegrees);
-    EXPECT_EQ(18.5f, fields.m_fLonSeconds);
-    EXPECT_EQ(3.0f, fields.m_fHeight);
-    EXPECT_EQ(155.0, fields.m_dGridX);
-    EXPECT_STREQ("East", fields.m_strEastWest.c_str());
+    EXPECT_EQ(0, fields.m_nLatDegrees);
+    EXPECT_EQ(0.0, fields.m_dGridX);
+    EXPECT_EQ(3.7f, fields.m_fHeight);
+
+    // What was typed goes back, the height in whole metres; X alone or Z
+    // alone changes the position or the height alone.
+    const struct {
+        const char* typed;
+        double x, z;
+        bool moved, raised;
+    } cases[] = {{"X and Z", 155.0, 3.7, true, true}, {"X", 155.0, 9.0, true, false}, {"Z", 120.0, 3.7, false, true}};
+    for (const auto& c : cases) {
+        CRdCoordinatesFields typed;
+        typed.m_dX = 120.0;
+        typed.m_dY = 463.0;
+        typed.m_dZ = 9.0;
+        typed.Open();
+        typed.m_dX = c.x;
+        typed.m_dZ = c.z;
+        typed.Accept();
+        CStationFields taken;
+        taken.m_strEastWest = "East";
+        taken.m_fHeight = 9.0f;
+        taken.ApplyRdCoordinates(typed);
+        EXPECT_EQ(c.moved ? 52 : 0, taken.m_nLatDegrees) << c.typed;
+        EXPECT_EQ(c.moved ? 21.42f : 0.0f, taken.m_fLatSeconds) << c.typed;
+        EXPECT_EQ(c.moved ? 5 : 0, taken.m_nLonDegrees) << c.typed;
+        EXPECT_EQ(c.moved ? 18.5f : 0.0f, taken.m_fLonSeconds) << c.typed;
+        EXPECT_EQ(c.moved ? 155.0 : 0.0, taken.m_dGridX) << c.typed;
+        EXPECT_EQ(c.raised ? 3.0f : 9.0f, taken.m_fHeight) << c.typed;
+        EXPECT_STREQ("East", taken.m_strEastWest.c_str());
+    }
 
     // RD-old 0, 0 is the same point.
     CRdCoordinatesFields old;

@@ -32,8 +32,8 @@ struct Registry {
         bob = AddObserver(s, "Bob");
         annScope = AddTelescope(s, ann, "20 cm Newton");
         bobScope = AddTelescope(s, bob, "20 cm Newton"); // same description
-        home = AddStation(s, annScope, "Home");
-        farm = AddStation(s, bobScope, "Farm");
+        home = AddListedStation(s, annScope, "Home");
+        farm = AddListedStation(s, bobScope, "Farm");
         annMethod = AddTimingMethod(s, ann, "CCD");
         bobMethod = AddTimingMethod(s, bob, "Stopwatch");
         s.m_bCombinationsDirty = TRUE;
@@ -70,6 +70,7 @@ struct Registry {
         for (CTelescope* t : Items<CTelescope>(s.m_telescopes)) {
             st.refs.push_back(t->m_pObserver);
             st.names.push_back(t->m_strObserver);
+            st.names.push_back(t->m_strLine);
             st.names.push_back(t->m_strDescription);
         }
         for (CTimingMethod* m : Items<CTimingMethod>(s.m_timingMethods)) {
@@ -79,6 +80,7 @@ struct Registry {
         for (CStation* station : Items<CStation>(s.m_stations)) {
             st.refs.push_back(station->m_pTelescope);
             st.names.push_back(station->m_strTelescope);
+            st.names.push_back(station->m_strLine);
         }
         st.names.push_back(observation->m_strEyepiece);
         st.names.push_back(observation->m_strMounting);
@@ -251,9 +253,13 @@ TEST(EditProtocol, TelescopeCancelRestoresRenamesOfStationsAndParts)
         entries.m_strType = "Newton";
         StoreTelescopeFields(*copy, entries, r.s);
         EXPECT_EQ(r.home->m_strTelescope, "25 cm Newton");
-        EXPECT_EQ(r.farm->m_strTelescope, "25 cm Newton"); // renames reach every station of that name
+        EXPECT_EQ(r.home->m_strLine, "Home\t25 cm Newton");
         EXPECT_EQ(r.home->m_pTelescope, copy);
-        r.doc.m_observations.RenameEyepiece("e0", "e0 renamed");
+        // Bob's telescope of the same description is another telescope.
+        EXPECT_EQ(r.farm->m_strTelescope, "20 cm Newton");
+        EXPECT_EQ(r.farm->m_strLine, "Farm\t20 cm Newton");
+        EXPECT_EQ(r.farm->m_pTelescope, r.bobScope);
+        r.doc.m_observations.RenameEyepiece(copy, "e0", "e0 renamed");
         r.s.DeleteWorkingItem(Items<CTelescope>(working)[1]);
         return IDCANCEL;
     });
@@ -319,7 +325,7 @@ TEST(EditProtocol, PartDialogOkReplacesThePartsCancelUndoesItsRenames)
     EXPECT_EQ(EditTelescopeParts<CEyepiece>(r.doc, r.annScope->m_eyepieces,
                                             [&](CObList& working) {
                                                 static_cast<CEyepiece*>(working.GetHead())->m_strLine = "e0 new";
-                                                r.doc.m_observations.RenameEyepiece("e0", "e0 new");
+                                                r.doc.m_observations.RenameEyepiece(r.annScope, "e0", "e0 new");
                                                 AddPart<CEyepiece>(working, "e1");
                                                 return IDCANCEL;
                                             }),
@@ -351,7 +357,12 @@ TEST(EditProtocol, FieldRulesOfTheTelescopeAndAccessoryEntries)
     EXPECT_TRUE(TelescopeSecondaryLeft(e, bound));
     EXPECT_FLOAT_EQ(bound, 93.75f);
     EXPECT_EQ(e.m_fEfficiency, 93.0f);
-    TelescopeApertureLeft(e, bound);
+    // Passing through the aperture field changes nothing there.
+    TelescopeApertureLeft(e, 20.0f, bound);
+    EXPECT_EQ(e.m_fSecondary, 5.0f);
+    EXPECT_EQ(e.m_fEfficiency, 93.0f);
+    EXPECT_FLOAT_EQ(bound, 93.75f);
+    TelescopeApertureLeft(e, 25.0f, bound);
     EXPECT_EQ(e.m_strFocalRatio, "f/5.0");
     EXPECT_EQ(e.m_fSecondary, 0.0f);
     EXPECT_EQ(e.m_fEfficiency, 100.0f);

@@ -133,6 +133,15 @@ inline CTimingMethod* AddTimingMethod(CSettings& s, CObserver* owner, const char
     return m;
 }
 
+// A station whose list line ends in its telescope's description, as the
+// Station dialog writes it.
+inline CStation* AddListedStation(CSettings& s, CTelescope* telescope, const char* location)
+{
+    CStation* st = AddStation(s, telescope, location);
+    st->m_strLine = CString(location) + "\t" + st->m_strTelescope;
+    return st;
+}
+
 template <class Part>
 Part* AddPart(CObList& list, const char* line)
 {

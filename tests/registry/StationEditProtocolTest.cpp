@@ -36,7 +36,7 @@ TEST(StationEditProtocol, AddOnOkAndCancel)
     CPredictionGridChoice predictions;
 
     settings.EditStations(doc, [&](CObList& working) {
-        CStationEditor editor(working, FindTelescopeIn(settings.m_telescopes), &predictions,
+        CStationEditor editor(working, &predictions,
                               [&](CStation* station) { settings.DeleteWorkingItem(station); });
         editor.Open(settings.m_telescopes);
         // An empty list: telescope, city and country from its observer.
@@ -65,7 +65,7 @@ TEST(StationEditProtocol, AddOnOkAndCancel)
     // of the last store stays.
     doc.m_bModified = false;
     settings.EditStations(doc, [&](CObList& working) {
-        CStationEditor editor(working, FindTelescopeIn(settings.m_telescopes), &predictions,
+        CStationEditor editor(working, &predictions,
                               [&](CStation* pStation) { settings.DeleteWorkingItem(pStation); });
         editor.Open(settings.m_telescopes);
         EXPECT_EQ(0, editor.m_nSelected);

@@ -68,7 +68,7 @@ TEST(Station, ExampleLineLocationAndAngles)
 
     CStation station;
     CPredictionGridChoice predictions;
-    StoreStation(fields, station, nullptr, &predictions);
+    StoreStation(fields, station, &predictions);
     EXPECT_EQ(10.12f, station.m_fLatSeconds);
     EXPECT_EQ(30.5f, station.m_fLonSeconds);
     EXPECT_STREQ("Sonnenborgh, Utrecht  (UT1)", station.m_strLocation.c_str());
@@ -102,7 +102,7 @@ TEST(Station, LocationWithoutObservatoryOrId)
         fields.m_strId = c.id;
         ASSERT_TRUE(fields.BuildStationLine(nullptr));
         CStation station;
-        StoreStation(fields, station, nullptr, nullptr);
+        StoreStation(fields, station, nullptr);
         EXPECT_STREQ(c.location, station.m_strLocation.c_str());
     }
     CStationFields fields = ExampleFields();
@@ -342,7 +342,7 @@ TEST(Station, StoringSetsGridChoiceAndResetsTheZone)
         zone.m_dDstEnd = 2461338.5;
 
         CPredictionGridChoice predictions{7, 7};
-        StoreStation(fields, station, nullptr, &predictions);
+        StoreStation(fields, station, &predictions);
         EXPECT_EQ(c.dutchGrid, predictions.m_bDutchGrid) << c.country;
         EXPECT_EQ(c.unit, predictions.m_nGrazeIntervalUnit) << c.country;
 
@@ -362,32 +362,63 @@ TEST(Station, StoringSetsGridChoiceAndResetsTheZone)
     }
 }
 
-TEST(Station, TelescopeLinkByDescription)
+// The Telescope field links the very telescope chosen, also where two
+// observers' telescopes share a description; the blank entry links none.
+TEST(Station, TelescopeIsTheOneChosen)
 {
-    CTelescope newton;
-    CTelescope other;
-    CStationFields fields = ExampleFields();
-    fields.m_pTelescope = &other;
-    ASSERT_TRUE(fields.BuildStationLine(nullptr));
-    CStation station;
+    CTypedObList<CTelescope> telescopes;
+    const struct {
+        const char* owner;
+        const char* description;
+    } registry[] = {{"Ann", "20 cm Newton"}, {"Bob", "20 cm Newton"}, {"Bob", "10 cm Maksutov"}};
+    std::vector<std::unique_ptr<CTelescope>> owned;
+    for (const auto& t : registry) {
+        owned.push_back(std::make_unique<CTelescope>());
+        owned.back()->m_strObserver = t.owner;
+        owned.back()->m_strDescription = t.description;
+        telescopes.AddTail(owned.back().get());
+    }
+    const std::vector<CString> expected = {" ", "20 cm Newton (Ann)", "20 cm Newton (Bob)", "10 cm Maksutov"};
+    EXPECT_EQ(expected, StationTelescopeEntries(telescopes));
 
-    TelescopeFinder find = [&](const CString& description) -> CTelescope* {
-        return description == "20 cm Newton" ? &newton : nullptr;
-    };
-    StoreStation(fields, station, find, nullptr);
-    EXPECT_EQ(&newton, station.m_pTelescope);
+    CTelescope earlier;
+    const struct {
+        int entry;
+        CTelescope* linked;
+        const char* text;
+    } cases[] = {{2, owned[1].get(), "20 cm Newton"},
+                 {1, owned[0].get(), "20 cm Newton"},
+                 {3, owned[2].get(), "10 cm Maksutov"},
+                 {0, nullptr, " "}};
+    for (const auto& c : cases) {
+        CStationFields fields = ExampleFields();
+        fields.m_pTelescope = &earlier;  // what the station used before
+        fields.ChooseTelescopeEntry(telescopes, c.entry);
+        ASSERT_TRUE(fields.BuildStationLine(nullptr));
+        CStation station;
+        StoreStation(fields, station, nullptr);
+        EXPECT_EQ(c.linked, station.m_pTelescope) << c.entry;
+        EXPECT_STREQ(c.text, station.m_strTelescope.c_str()) << c.entry;
+        EXPECT_EQ(CString("\t") + c.text, station.m_strLine.Right(station.m_strTelescope.GetLength() + 1));
+        CStationFields shown;
+        shown.LoadStation(station);
+        EXPECT_EQ(c.entry, shown.TelescopeEntry(telescopes)) << "shown as chosen";
+    }
 
-    // The blank entry matches none: the link of the fields stays.
-    fields.m_strTelescope = " ";
-    StoreStation(fields, station, find, nullptr);
-    EXPECT_EQ(&other, station.m_pTelescope);
+    // A station of no telescope shows the first of its telescope's text.
+    CStationFields unlinked;
+    unlinked.m_strTelescope = "20 cm Newton";
+    EXPECT_EQ(1, unlinked.TelescopeEntry(telescopes));
+    unlinked.m_strTelescope = "25 cm Newton";
+    EXPECT_EQ(0, unlinked.TelescopeEntry(telescopes));
+    telescopes.RemoveAll();
 }
 
 TEST(StationEditor, AddUpdateDelete)
 {
     OwnedStations stations;
     CPredictionGridChoice predictions;
-    CStationEditor editor(stations.list, nullptr, &predictions);
+    CStationEditor editor(stations.list, &predictions);
     EXPECT_FALSE(editor.AreListButtonsEnabled());
 
     editor.m_fields = ExampleFields();
@@ -449,7 +480,7 @@ TEST(StationEditor, AddUpdateDelete)
 TEST(StationEditor, MapAndHorizonAreCheckedAndRebuildTheLine)
 {
     OwnedStations stations;
-    CStationEditor editor(stations.list, nullptr, nullptr);
+    CStationEditor editor(stations.list, nullptr);
     editor.m_fields = ExampleFields();
     ASSERT_TRUE(editor.Add(nullptr));
     CStation& station = *editor.GetStation(0);
@@ -482,7 +513,7 @@ TEST(StationEditor, MapAndHorizonAreCheckedAndRebuildTheLine)
 TEST(StationEditor, OkOnAnEmptyList)
 {
     OwnedStations stations;
-    CStationEditor editor(stations.list, nullptr, nullptr);
+    CStationEditor editor(stations.list, nullptr);
     editor.m_fields.m_strObservatory = "Sonnenborgh";
     editor.m_fields.m_fHeight = 10.0f;
     editor.m_fields.m_strTelescope = "20 cm Newton";
@@ -499,7 +530,7 @@ TEST(Station, StoredRecordLayoutAndRoundTrip)
     CStationFields fields = ExampleFields();
     ASSERT_TRUE(fields.BuildStationLine(nullptr));
     CStation station;
-    StoreStation(fields, station, nullptr, nullptr);
+    StoreStation(fields, station, nullptr);
     station.m_map.m_strPublisher = "Topografische Dienst";
     station.m_map.m_nYear = 1995;
     station.m_horizon.m_nOnOff = 1;
@@ -595,7 +626,7 @@ TEST(Station, AssignmentCopiesEverything)
     CStation station;
     CStationFields fields = ExampleFields();
     ASSERT_TRUE(fields.BuildStationLine(nullptr));
-    StoreStation(fields, station, nullptr, nullptr);
+    StoreStation(fields, station, nullptr);
     station.m_pTelescope = &telescope;
     station.m_map.m_nYear = 2001;
     station.m_horizon.m_adAltitude[3] = 7.0;

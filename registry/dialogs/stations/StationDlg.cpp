@@ -28,8 +28,7 @@ StationDeleter DeleterFor(CObList& stations, CRegistryDocument& doc)
 
 CStationDlg::CStationDlg(CObList& stations, CRegistryDocument& doc, CPredictionGridChoice* pPredictionSet)
     : CDialog(IDD_STATION),
-      m_editor(stations, FindTelescopeIn(doc.RegistrySettings().m_telescopes), pPredictionSet,
-               DeleterFor(stations, doc)),
+      m_editor(stations, pPredictionSet, DeleterFor(stations, doc)),
       m_doc(doc)
 {
     MapNotify(IDC_STATION_LIST, LBN_SELCHANGE, &CStationDlg::OnSelchangeList);
@@ -106,7 +105,13 @@ void CStationDlg::FitListColumns()
 void CStationDlg::DoDataExchange(CDataExchange* pDX)
 {
     CStationFields& f = m_editor.m_fields;
-    DDX_CBStringExact(pDX, IDC_STATION_TELESCOPE, f.m_strTelescope);
+    // By its place in the list: two telescopes may share a description.
+    const CTypedObList<CTelescope>& telescopes = m_doc.RegistrySettings().m_telescopes;
+    auto* telescope = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_TELESCOPE));
+    if (pDX->m_bSaveAndValidate)
+        f.ChooseTelescopeEntry(telescopes, telescope->GetCurSel());
+    else
+        telescope->SetCurSel(f.TelescopeEntry(telescopes));
     DDX_Text(pDX, IDC_STATION_OBSERVATORY, f.m_strObservatory);
     DDX_Text(pDX, IDC_STATION_ID, f.m_strId);
     DDX_Text(pDX, IDC_STATION_CITY, f.m_strCity);
@@ -136,9 +141,8 @@ BOOL CStationDlg::OnInitDialog()
 {
     const CSettings& settings = m_doc.RegistrySettings();
     auto* telescope = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_TELESCOPE));
-    telescope->AddString(" ");
-    for (POSITION pos = settings.m_telescopes.GetHeadPosition(); pos != nullptr;)
-        telescope->AddString(settings.m_telescopes.GetNext(pos)->m_strDescription);
+    for (const CString& entry : StationTelescopeEntries(settings.m_telescopes))
+        telescope->AddString(entry);
     auto* country = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_COUNTRY));
     for (const CString& name : GetStationCountryList())
         country->AddString(name);

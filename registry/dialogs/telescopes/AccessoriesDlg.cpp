@@ -60,7 +60,7 @@ BOOL CAccessoriesDlg::IsUsedIn(const CObservations& observations, const CString&
 
 void CAccessoriesDlg::RenameIn(CObservations& observations, const CString& strOld, const CString& strNew)
 {
-    observations.RenameAccessory(strOld, strNew);
+    observations.RenameAccessory(m_pTelescope, strOld, strNew);
 }
 
 // Magnification, field of view and barrel mean nothing for an adapter.

@@ -63,7 +63,7 @@ BOOL CEyepiecesDlg::IsUsedIn(const CObservations& observations, const CString& s
 
 void CEyepiecesDlg::RenameIn(CObservations& observations, const CString& strOld, const CString& strNew)
 {
-    observations.RenameEyepiece(strOld, strNew);
+    observations.RenameEyepiece(m_pTelescope, strOld, strNew);
 }
 
 void CEyepiecesDlg::ShowMagnification()

@@ -62,7 +62,7 @@ BOOL CFiltersDlg::IsUsedIn(const CObservations& observations, const CString& str
 
 void CFiltersDlg::RenameIn(CObservations& observations, const CString& strOld, const CString& strNew)
 {
-    observations.RenameFilter(strOld, strNew);
+    observations.RenameFilter(m_pTelescope, strOld, strNew);
 }
 
 // Edits not yet stored are dropped.

@@ -57,7 +57,7 @@ BOOL CMountingDlg::IsUsedIn(const CObservations& observations, const CString& st
 
 void CMountingDlg::RenameIn(CObservations& observations, const CString& strOld, const CString& strNew)
 {
-    observations.RenameMounting(strOld, strNew);
+    observations.RenameMounting(m_pTelescope, strOld, strNew);
 }
 
 void CMountingDlg::LoadPart(int nIndex, const CMounting& part)

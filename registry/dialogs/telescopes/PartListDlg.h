@@ -6,6 +6,7 @@
 
 class CObservations;
 class CRegistryDocument;
+class CTelescope;
 
 // What the dialogs of a telescope's eyepieces, filters, accessories and
 // mountings share: a list box over the working list (a copy the opener hands
@@ -16,7 +17,8 @@ class CPartListDlg : public CDialog {
 public:
     // Set by the opener before the dialog runs.
     CRegistryDocument* m_pDoc = nullptr;
-    CString m_strTelescope; // the telescope's description
+    const CTelescope* m_pTelescope = nullptr; // whose observations follow a rename
+    CString m_strTelescope;                   // the telescope's description
     TPart m_entries;        // the edit buffer
 
     int m_nIndex = -1;
@@ -34,7 +36,8 @@ protected:
     virtual CObList* Parts() const = 0;
     // Composes m_entries.m_strLine from the buffer.
     virtual CEntryCheck ComposeLine() = 0;
-    // Whether an observation names the line, and renaming it there.
+    // Whether an observation names the line, and renaming it in the
+    // observations made with m_pTelescope.
     virtual BOOL IsUsedIn(const CObservations& observations, const CString& strLine) const = 0;
     virtual void RenameIn(CObservations& observations, const CString& strOld, const CString& strNew) = 0;
 

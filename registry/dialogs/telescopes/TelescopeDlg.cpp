@@ -204,8 +204,9 @@ void CTelescopeDlg::OnKillfocusFocalLength()
 
 void CTelescopeDlg::OnKillfocusAperture()
 {
+    const float before = m_entries.m_fAperture;
     UpdateData(TRUE);
-    TelescopeApertureLeft(m_entries, m_fMaxEfficiency);
+    TelescopeApertureLeft(m_entries, before, m_fMaxEfficiency);
     UpdateData(FALSE);
 }
 
@@ -300,6 +301,7 @@ void CTelescopeDlg::OnEyepieces()
         CEyepiecesDlg dlg(this);
         dlg.m_pEyepieces = &working;
         dlg.m_pDoc = m_pDoc;
+        dlg.m_pTelescope = telescope;
         dlg.m_strTelescope = telescope->m_strDescription;
         dlg.m_entries.m_strBarrel = telescope->m_strBarrel;
         dlg.m_dTelescopeFocalLength = telescope->m_fFocalLength;
@@ -315,6 +317,7 @@ void CTelescopeDlg::OnFilters()
         CFiltersDlg dlg(this);
         dlg.m_pFilters = &working;
         dlg.m_pDoc = m_pDoc;
+        dlg.m_pTelescope = telescope;
         dlg.m_strTelescope = telescope->m_strDescription;
         dlg.m_entries.m_strBarrel = telescope->m_strBarrel;
         return dlg.DoModal();
@@ -329,6 +332,7 @@ void CTelescopeDlg::OnAccessories()
         CAccessoriesDlg dlg(this);
         dlg.m_pAccessories = &working;
         dlg.m_pDoc = m_pDoc;
+        dlg.m_pTelescope = telescope;
         dlg.m_strTelescope = telescope->m_strDescription;
         dlg.m_entries.m_strBarrel = telescope->m_strBarrel;
         return dlg.DoModal();
@@ -343,6 +347,7 @@ void CTelescopeDlg::OnMounting()
         CMountingDlg dlg(this);
         dlg.m_pMountings = &working;
         dlg.m_pDoc = m_pDoc;
+        dlg.m_pTelescope = telescope;
         dlg.m_strTelescope = telescope->m_strDescription;
         return dlg.DoModal();
     });

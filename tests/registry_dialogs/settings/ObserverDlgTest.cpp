@@ -278,12 +278,14 @@ TEST_F(ObserverDlgTest, CancelAfterAddUpdateDeleteChangesNothing)
     EditObserversWithDialog(r.doc);
     EXPECT_TRUE(r.Capture() == before);
     EXPECT_EQ(r.annScope->m_strObserver, "Ann");
+    EXPECT_EQ(r.annScope->m_strLine, "20 cm Newton\tAnn");
     EXPECT_EQ(r.bobMethod->m_strObserver, "Bob");
     EXPECT_FALSE(r.doc.m_bModified);
 }
 
 // OK without change rebuilds and marks the document modified; a rename
-// keeps the telescopes, timing methods and combinations of the observer.
+// keeps the telescopes, timing methods and combinations of the observer,
+// and the telescope's line ends in the new name.
 TEST_F(ObserverDlgTest, OkRepointsAndRebuilds)
 {
     ui.ExpectDialog(IDD_OBSERVER, [](DialogDriver& d) { d.Click(IDOK); });
@@ -320,6 +322,8 @@ TEST_F(ObserverDlgTest, OkRepointsAndRebuilds)
     EXPECT_EQ(observers[1]->m_organisation.m_strCountry, "Belgium");
     EXPECT_EQ(r.bobScope->m_pObserver, observers[1]);
     EXPECT_EQ(r.bobScope->m_strObserver, "Robert");
+    EXPECT_EQ(r.bobScope->m_strLine, "10 cm Kutter\tRobert");
+    EXPECT_EQ(r.annScope->m_strLine, "20 cm Newton\tAnn");
     EXPECT_EQ(r.bobMethod->m_pObserver, observers[1]);
     ASSERT_EQ(r.s.m_combinations.GetCount(), 2);
     EXPECT_EQ(Items<CObsTelSta>(r.s.m_combinations)[1]->m_strLine.Mid(0, 8), " Robert ");

@@ -71,7 +71,7 @@ struct Registry {
         for (CObserver* o : Items<CObserver>(s.m_observers)) st.names.push_back(o->m_strName + "|" + o->m_strLine);
         for (CTelescope* t : Items<CTelescope>(s.m_telescopes)) {
             st.objects.push_back(t->m_pObserver);
-            st.names.push_back(t->m_strObserver);
+            st.names.push_back(t->m_strObserver + "|" + t->m_strLine);
         }
         for (CStation* t : Items<CStation>(s.m_stations)) {
             st.objects.push_back(t->m_pTelescope);

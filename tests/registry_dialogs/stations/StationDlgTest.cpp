@@ -463,3 +463,110 @@ TEST_F(StoredStation, GridCoordinatesComeBackAndUpdate)
     EXPECT_NEAR(463.0, station.m_dGridY, 0.001);
     EXPECT_NE(std::string::npos, std::string(station.m_strLine.c_str()).find("52 09 "));
 }
+
+// Two observers each with a "20 cm Newton": the entries name the owners, and
+// the station uses the telescope chosen, so that its owner gets the
+// combination; the dialog shows that telescope again.
+TEST_F(StationDialog, TheTelescopeChosenAmongOnesOfOneDescription)
+{
+    CSettings& settings = m_doc.m_settings;
+    CObserver* bob = registry_test::AddObserver(settings, "Bob");
+    CTelescope* bobs = registry_test::AddTelescope(settings, bob, "20 cm Newton");
+    registry_test::AddTimingMethod(settings, bob, "Stopwatch");
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        ASSERT_EQ(3, d.Count(IDC_STATION_TELESCOPE));
+        EXPECT_STREQ("20 cm Newton (Ann)", d.Item(IDC_STATION_TELESCOPE, 1).c_str());
+        EXPECT_STREQ("20 cm Newton (Bob)", d.Item(IDC_STATION_TELESCOPE, 2).c_str());
+        d.Select(IDC_STATION_TELESCOPE, 2);
+        EnterExample(d);
+        d.Click(IDC_STATION_ADD);
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    ASSERT_EQ(1, settings.m_stations.GetCount());
+    const CStation* station = settings.m_stations.GetHead();
+    EXPECT_EQ(bobs, station->m_pTelescope);
+    EXPECT_STREQ(kExampleLine, station->m_strLine.c_str());
+    ASSERT_EQ(1, settings.m_combinations.GetCount());
+    EXPECT_EQ(bob, settings.m_combinations.GetHead()->m_pObserver);
+
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EXPECT_EQ(2, d.CurSel(IDC_STATION_TELESCOPE));
+        d.Click(IDC_STATION_UPDATE);
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    EXPECT_EQ(bobs, settings.m_stations.GetHead()->m_pTelescope);
+}
+
+// The blank telescope detaches the station: no link, no combination.
+TEST_F(StoredStation, TheBlankTelescopeDetaches)
+{
+    ASSERT_EQ(m_pTelescope, Station().m_pTelescope);
+    ASSERT_EQ(1, m_doc.m_settings.m_combinations.GetCount());
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        d.Select(IDC_STATION_TELESCOPE, 0);
+        d.Click(IDC_STATION_UPDATE);
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    EXPECT_EQ(nullptr, Station().m_pTelescope);
+    EXPECT_STREQ(" ", Station().m_strTelescope.c_str());
+    EXPECT_EQ(0, m_doc.m_settings.m_combinations.GetCount());
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EXPECT_EQ(0, d.CurSel(IDC_STATION_TELESCOPE));
+        d.Click(IDCANCEL);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+}
+
+// "&XY Coordinate" and OK with nothing changed there: the station stays
+// where it was, its height too; a changed Z changes only the height.
+TEST_F(StoredStation, GridCoordinatesLeftAsTheyOpenedMoveNothing)
+{
+    const CStation before = Station();
+    ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+        ui.ExpectDialog(IDD_RD_COORDINATES, [](DialogDriver& rd) {
+            EXPECT_STREQ("3.4", rd.Text(IDC_RD_Z).c_str());  // the height as the station shows it
+            rd.Focus(IDC_RD_X);
+            rd.Focus(IDC_RD_Y);
+            rd.Click(IDOK);
+        });
+        d.Click(IDC_STATION_XY);
+        EXPECT_STREQ("10.12", d.Text(IDC_STATION_LAT_SECONDS).c_str());
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    struct Part {
+        const char* name;
+        double before, after;
+    };
+    const CStation& after = Station();
+    const Part parts[] = {
+        {"latitude", before.m_dLatitude, after.m_dLatitude},
+        {"longitude", before.m_dLongitude, after.m_dLongitude},
+        {"latitude seconds", before.m_fLatSeconds, after.m_fLatSeconds},
+        {"longitude seconds", before.m_fLonSeconds, after.m_fLonSeconds},
+        {"grid X", before.m_dGridX, after.m_dGridX},
+        {"grid Y", before.m_dGridY, after.m_dGridY},
+        {"height", before.m_fHeight, after.m_fHeight},
+    };
+    for (const Part& p : parts)
+        EXPECT_EQ(p.before, p.after) << p.name;
+    EXPECT_EQ(before.m_nLatMinutes, after.m_nLatMinutes);
+    EXPECT_EQ(before.m_nLonMinutes, after.m_nLonMinutes);
+    EXPECT_STREQ(before.m_strLine.c_str(), after.m_strLine.c_str());
+
+    ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+        ui.ExpectDialog(IDD_RD_COORDINATES, [](DialogDriver& rd) {
+            rd.Type(IDC_RD_Z, "12.7");
+            rd.Click(IDOK);
+        });
+        d.Click(IDC_STATION_XY);
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    EXPECT_FLOAT_EQ(12.0f, Station().m_fHeight);
+    EXPECT_EQ(before.m_dLatitude, Station().m_dLatitude);
+    EXPECT_EQ(before.m_dGridX, Station().m_dGridX);
+}

@@ -1,5 +1,7 @@
 #include <QListView>
 
+#include <functional>
+
 #include "platform/gui/detail/WndState.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 #include "registry/dialogs/telescopes/TelescopeDlg.h"
@@ -280,7 +282,7 @@ TEST_F(TelescopeDialogTest, UpdateRenamesStationsByDescription)
         CObserver* a = AddObserver(local.m_settings, "A");
         AddTimingMethod(local.m_settings, a, "Stopwatch");
         CTelescope* t = AddFullTelescope(local.m_settings, a, 20, "Newton");
-        CStation* s = AddStation(local.m_settings, t, "Utrecht");
+        CStation* s = AddListedStation(local.m_settings, t, "Utrecht");
         ui.ExpectDialog(IDD_TELESCOPE, [&](DialogDriver& d) {
             d.Type(IDC_TEL_APERTURE, c.aperture);
             d.Click(IDC_LIST_UPDATE);
@@ -291,6 +293,7 @@ TEST_F(TelescopeDialogTest, UpdateRenamesStationsByDescription)
         CTelescope* now = local.m_settings.m_telescopes.GetHead();
         EXPECT_EQ(now->m_strDescription, c.description);
         EXPECT_EQ(s->m_strTelescope, c.description);
+        EXPECT_EQ(s->m_strLine, CString("Utrecht\t") + c.description); // the list shows it too
         EXPECT_EQ(s->m_pTelescope, now);
         EXPECT_EQ(local.m_settings.m_nCombinations, 1);
     }
@@ -502,6 +505,184 @@ TEST_F(TelescopeDialogTest, TheListScrollsToTheEndOfTheLongestLine)
         d.Click(IDCANCEL);
     });
     EditTelescopesInDialog(doc);
+}
+
+// Two observers each with a "20 cm Newton" and a station: updating the
+// second telescope renames and moves only the second owner's station.
+TEST_F(TelescopeDialogTest, UpdatingOneOfTwoTelescopesOfOneDescription)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CObserver* b = AddObserver(doc.m_settings, "B");
+    AddTimingMethod(doc.m_settings, a, "Stopwatch");
+    AddTimingMethod(doc.m_settings, b, "Stopwatch");
+    CStation* sa = AddListedStation(doc.m_settings, AddFullTelescope(doc.m_settings, a, 20, "Newton"), "Utrecht");
+    CStation* sb = AddListedStation(doc.m_settings, AddFullTelescope(doc.m_settings, b, 20, "Newton"), "Delft");
+    ui.ExpectDialog(IDD_TELESCOPE, [sa, sb](DialogDriver& d) {
+        d.Select(IDC_TEL_LIST, 1);
+        d.Type(IDC_TEL_APERTURE, "25");
+        d.Click(IDC_LIST_UPDATE);
+        EXPECT_EQ(sa->m_strTelescope, "20 cm Newton");
+        EXPECT_EQ(sb->m_strTelescope, "25 cm Newton");
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    auto telescopes = Items<CTelescope>(doc.m_settings.m_telescopes);
+    ASSERT_EQ(telescopes.size(), 2u);
+    EXPECT_EQ(sa->m_pTelescope, telescopes[0]);
+    EXPECT_EQ(sa->m_strLine, "Utrecht\t20 cm Newton");
+    EXPECT_EQ(sb->m_pTelescope, telescopes[1]);
+    EXPECT_EQ(sb->m_strLine, "Delft\t25 cm Newton");
+    auto combinations = Items<CObsTelSta>(doc.m_settings.m_combinations);
+    ASSERT_EQ(combinations.size(), 2u);
+    EXPECT_EQ(combinations[0]->m_pObserver, doc.m_settings.m_observers.GetHead());
+    EXPECT_EQ(combinations[0]->m_pStation, sa);
+    EXPECT_EQ(combinations[1]->m_pStation, sb);
+}
+
+// Renaming a part of one telescope renames it in that telescope's
+// observations only: another telescope's observation naming a part of the
+// same text keeps its text and its part.
+TEST_F(TelescopeDialogTest, APartRenameStaysWithItsTelescope)
+{
+    struct Kind {
+        const char* name;
+        UINT button, dialog, list;
+        std::function<void(DialogDriver&)> edit;
+        std::function<void(CTelescope&, CObservation&)> give;  // the part, named by the observation
+        std::function<CString(const CObservation&)> text;
+        std::function<const CObject*(const CObservation&)> part;
+        std::function<const CObList&(const CTelescope&)> parts;
+    };
+    const Kind kinds[] = {
+        {"eyepiece", IDC_TEL_EYEPIECES, IDD_EYEPIECES, IDC_EYE_LIST,
+         [](DialogDriver& p) { p.Type(IDC_EYE_FOCAL_LENGTH, "20"); },
+         [](CTelescope& t, CObservation& o) {
+             CEyepiece* e = AddPart<CEyepiece>(t.m_eyepieces, "Erfle");
+             e->m_strType = "Erfle";
+             e->m_dFocalLength = 25;
+             o.m_pEyepiece = e;
+             o.m_strEyepiece = e->m_strLine;
+         },
+         [](const CObservation& o) { return o.m_strEyepiece; }, [](const CObservation& o) { return o.m_pEyepiece; },
+         [](const CTelescope& t) -> const CObList& { return t.m_eyepieces; }},
+        {"filter", IDC_TEL_FILTERS, IDD_FILTERS, IDC_FIL_LIST, [](DialogDriver& p) { p.Type(IDC_FIL_NUMBER, "25"); },
+         [](CTelescope& t, CObservation& o) {
+             CFilter* f = AddPart<CFilter>(t.m_filters, "Red");
+             f->m_strName = "Red";
+             o.m_nFilters = 1;
+             o.m_pFilters[0] = f;
+             o.m_strFilters[0] = f->m_strLine;
+         },
+         [](const CObservation& o) { return o.m_strFilters[0]; },
+         [](const CObservation& o) { return o.m_pFilters[0]; },
+         [](const CTelescope& t) -> const CObList& { return t.m_filters; }},
+        {"accessory", IDC_TEL_ACCESSORIES, IDD_ACCESSORIES, IDC_ACC_LIST,
+         [](DialogDriver& p) { p.Type(IDC_ACC_MAGNIFICATION, "3"); },
+         [](CTelescope& t, CObservation& o) {
+             CAccessory* a = AddPart<CAccessory>(t.m_accessories, "Barlow");
+             a->m_strType = "Barlow";
+             a->m_dMagnification = 2;
+             o.m_nAccessories = 1;
+             o.m_pAccessories[0] = a;
+             o.m_strAccessories[0] = a->m_strLine;
+         },
+         [](const CObservation& o) { return o.m_strAccessories[0]; },
+         [](const CObservation& o) { return o.m_pAccessories[0]; },
+         [](const CTelescope& t) -> const CObList& { return t.m_accessories; }},
+        {"mounting", IDC_TEL_MOUNTING, IDD_MOUNTING, IDC_MNT_LIST,
+         [](DialogDriver& p) { p.SelectText(IDC_MNT_GUIDING, "Manual"); },
+         [](CTelescope& t, CObservation& o) {
+             CMounting* m = AddPart<CMounting>(t.m_mountings, "Pier");
+             m->m_strType = "Pier";
+             m->m_strGuiding = "Drive";
+             o.m_pMounting = m;
+             o.m_strMounting = m->m_strLine;
+         },
+         [](const CObservation& o) { return o.m_strMounting; }, [](const CObservation& o) { return o.m_pMounting; },
+         [](const CTelescope& t) -> const CObList& { return t.m_mountings; }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        TestDocument local;
+        CObserver* a = AddObserver(local.m_settings, "A");
+        CObserver* b = AddObserver(local.m_settings, "B");
+        CObservation* seen[2] = {new CObservation, new CObservation};
+        CObserver* owners[2] = {a, b};
+        for (int i = 0; i < 2; ++i) {
+            CTelescope* t = AddFullTelescope(local.m_settings, owners[i], 20, "Newton");
+            seen[i]->m_pObserver = owners[i];
+            seen[i]->m_pTelescope = t;
+            kind.give(*t, *seen[i]);
+            local.m_observations.m_list.AddTail(seen[i]);
+        }
+        const CString line = kind.text(*seen[0]);
+        ui.ExpectDialog(IDD_TELESCOPE, [&](DialogDriver& d) {
+            d.Select(IDC_TEL_LIST, 1);
+            ui.ExpectDialog(kind.dialog, [&](DialogDriver& p) {
+                p.SelectText(kind.list, line);
+                kind.edit(p);
+                p.Click(IDC_LIST_UPDATE);
+                p.Click(IDOK);
+            });
+            d.Click(kind.button);
+            EXPECT_EQ(kind.text(*seen[0]), line);
+            EXPECT_NE(kind.text(*seen[1]), line);
+            d.Click(IDOK);
+        });
+        EditTelescopesInDialog(local);
+        auto telescopes = Items<CTelescope>(local.m_settings.m_telescopes);
+        ASSERT_EQ(telescopes.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            CObject* part = const_cast<CObject*>(kind.part(*seen[i]));
+            EXPECT_NE(part, nullptr) << i;
+            EXPECT_TRUE(part == nullptr || kind.parts(*telescopes[i]).Find(part) != nullptr) << i;
+        }
+        EXPECT_EQ(kind.text(*seen[0]), line);
+    }
+}
+
+// The blank observer detaches the telescope: no owner, no combination.
+TEST_F(TelescopeDialogTest, TheBlankObserverDetaches)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    AddTimingMethod(doc.m_settings, a, "Stopwatch");
+    AddStation(doc.m_settings, AddFullTelescope(doc.m_settings, a, 20, "Newton"), "Utrecht");
+    ui.ExpectDialog(IDD_TELESCOPE, [](DialogDriver& d) {
+        d.Select(IDC_TEL_OBSERVER, 0);
+        d.Click(IDC_LIST_UPDATE);
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    CTelescope* t = doc.m_settings.m_telescopes.GetHead();
+    EXPECT_EQ(t->m_strObserver, " ");
+    EXPECT_EQ(t->m_pObserver, nullptr);
+    EXPECT_EQ(doc.m_settings.m_nCombinations, 0);
+    EXPECT_TRUE(doc.m_settings.m_combinations.IsEmpty());
+}
+
+// Passing through the aperture field without changing it keeps the
+// secondary mirror and the efficiency; a changed aperture resets them.
+TEST_F(TelescopeDialogTest, PassingThroughTheApertureKeepsTheSecondaryAndEfficiency)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CTelescope* t = AddFullTelescope(doc.m_settings, a, 20, "Newton");
+    t->m_fSecondary = 5.0f;
+    t->m_fEfficiency = 90.0f;
+    ui.ExpectDialog(IDD_TELESCOPE, [](DialogDriver& d) {
+        d.Focus(IDC_TEL_APERTURE);
+        d.Focus(IDC_TEL_FOCAL_LENGTH);
+        EXPECT_EQ(d.Text(IDC_TEL_SECONDARY), "5");
+        EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "90");
+        d.Type(IDC_TEL_APERTURE, "20"); // typed again, the same
+        d.Focus(IDC_TEL_FOCAL_LENGTH);
+        EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "90");
+        d.Click(IDC_LIST_UPDATE);
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    t = doc.m_settings.m_telescopes.GetHead();
+    EXPECT_EQ(t->m_fSecondary, 5.0f);
+    EXPECT_EQ(t->m_fEfficiency, 90.0f);
 }
 
 } // namespace
