@@ -125,29 +125,51 @@ void CQelDoc::Serialize(CArchive& ar)
     m_animations.Serialize(ar);
 }
 
-BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring)
+BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring, CString* pCause)
 {
-    if (bStoring) {
-        // Whole or not at all: the old file stays until the new one is on
-        // disk; its mode and links are kept.
-        CSafeFile file;
-        if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
-            return FALSE;
-        try {
-            CArchive ar(&file, CArchive::store);
-            Serialize(ar);
-            ar.Close();
-            file.Close();
-        } catch (const CException&) {
-            return FALSE;
-        }
-        return TRUE;
-    }
+    CString cause;
+    const BOOL done = bStoring ? StoreTo(path, cause) : ReadFrom(path, cause);
+    if (pCause)
+        *pCause = cause;
+    return done;
+}
 
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+BOOL CQelDoc::StoreTo(const CString& path, CString& cause)
+{
+    // Whole or not at all: the old file stays until the new one is on disk;
+    // its mode and links are kept.
+    CSafeFile file;
+    CFileException failure;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &failure)) {
+        cause = platform::FileFailureCause(failure);
         return FALSE;
-    return LoadFrom(file);
+    }
+    try {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (const CFileException& e) {
+        cause = platform::FileFailureCause(e);
+        return FALSE;
+    } catch (const CException&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CQelDoc::ReadFrom(const CString& path, CString& cause)
+{
+    CFile file;
+    CFileException failure;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &failure)) {
+        cause = platform::FileFailureCause(failure);
+        return FALSE;
+    }
+    if (LoadFrom(file))
+        return TRUE;
+    cause = platform::gui::kNoDocumentCause;
+    return FALSE;
 }
 
 BOOL CQelDoc::LoadFrom(CFile& file)
