@@ -17,7 +17,7 @@ protected:
 // Telescope dialog: the fixture fails on any text the driver finds cut.
 TEST_F(TimingMethodsDlgTest, ALongObserversNameShowsWhole)
 {
-    const CString name = "Johannes Theodorus Maria van der Heij";
+    const CString name = "Johannes Theodorus Maria van der Heijden";  // 40 characters
     r.ann->m_strName = name;
     r.annMethod->m_strObserver = name;
     ui.ExpectDialog(IDD_TIMING_METHODS, [&name](DialogDriver& d) {
