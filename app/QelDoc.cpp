@@ -127,49 +127,37 @@ void CQelDoc::Serialize(CArchive& ar)
 
 BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring, CString* pCause)
 {
+    // Whole or not at all: the old file stays until the new one is on disk;
+    // its mode and links are kept.
+    CSafeFile saved;
+    CFile read;
+    CFile& file = bStoring ? saved : read;
+    const UINT mode = bStoring ? CFile::modeCreate | CFile::modeWrite : CFile::modeRead | CFile::shareDenyWrite;
     CString cause;
-    const BOOL done = bStoring ? StoreTo(path, cause) : ReadFrom(path, cause);
+    CFileException failure;
+    BOOL done = file.Open(path, mode, &failure);
+    if (!done) {
+        cause = platform::FileFailureCause(failure);
+    } else if (!bStoring) {
+        done = LoadFrom(file);
+        if (!done)
+            cause = platform::gui::kNoDocumentCause;
+    } else {
+        try {
+            CArchive ar(&file, CArchive::store);
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+        } catch (const CFileException& e) {
+            done = FALSE;
+            cause = platform::FileFailureCause(e);
+        } catch (const CException&) {
+            done = FALSE;
+        }
+    }
     if (pCause)
         *pCause = cause;
     return done;
-}
-
-BOOL CQelDoc::StoreTo(const CString& path, CString& cause)
-{
-    // Whole or not at all: the old file stays until the new one is on disk;
-    // its mode and links are kept.
-    CSafeFile file;
-    CFileException failure;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &failure)) {
-        cause = platform::FileFailureCause(failure);
-        return FALSE;
-    }
-    try {
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-    } catch (const CFileException& e) {
-        cause = platform::FileFailureCause(e);
-        return FALSE;
-    } catch (const CException&) {
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CQelDoc::ReadFrom(const CString& path, CString& cause)
-{
-    CFile file;
-    CFileException failure;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &failure)) {
-        cause = platform::FileFailureCause(failure);
-        return FALSE;
-    }
-    if (LoadFrom(file))
-        return TRUE;
-    cause = platform::gui::kNoDocumentCause;
-    return FALSE;
 }
 
 BOOL CQelDoc::LoadFrom(CFile& file)

@@ -127,9 +127,6 @@ public:
     void ComputeEphemeris();
 
 private:
-    // The two halves of SerializeFile.
-    BOOL StoreTo(const CString& path, CString& cause);
-    BOOL ReadFrom(const CString& path, CString& cause);
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateHasResults(CCmdUI* pCmdUI);
     void OnUpdateHasObservers(CCmdUI* pCmdUI);

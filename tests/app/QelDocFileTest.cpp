@@ -1,6 +1,5 @@
 #include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "AppTestFolder.h"
+#include "ChildReport.h"
 #include "QelAppTestSupport.h"
 #include "app/QelDoc.h"
 #include "catalogue/XZCatalogueSize.h"
@@ -505,29 +505,11 @@ std::string WherePermissionsBite(const std::function<std::string()>& scenario)
 {
     if (::geteuid() != 0)
         return scenario();
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        constexpr uid_t nobody = 65534;
-        const std::string report = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0
-                                       ? scenario()
-                                       : "could not become nobody";
-        const bool told = ::write(pipe[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        ::_exit(told ? 0 : 1);  // no test framework, no leak check in the child
-    }
-    ::close(pipe[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "the child process failed: " + report;
-    return report;
+    constexpr uid_t nobody = 65534;
+    return ReportFromChild(
+               []() { return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0; },
+               scenario)
+        .value_or("could not become nobody");
 }
 
 // A save or an open that fails says so in the framework's words, then names
