@@ -127,8 +127,8 @@ void CQelDoc::Serialize(CArchive& ar)
 
 BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring, CString* pCause)
 {
-    // Whole or not at all: the old file stays until the new one is on disk;
-    // its mode and links are kept.
+    // A save is whole or not at all: the old file stays until the new one
+    // is on disk; its mode and links are kept.
     CSafeFile saved;
     CFile read;
     CFile& file = bStoring ? saved : read;

@@ -333,9 +333,9 @@ void PrintPagesToPdfFile(CView& view, CPrintInfo& info, QPrinter& printer)
     CFileException failure;
     CString cause;
     bool whole = file.Open(path, CFile::modeCreate | CFile::modeWrite, &failure);
-    if (!whole)
+    if (!whole) {
         cause = platform::FileFailureCause(failure);
-    else {
+    } else {
         printer.setOutputFileName(PathToQString(file.GetTemporaryPath()));
         whole = PrintPages(view, info, printer) && PdfIsWhole(file.GetTemporaryPath());
         printer.setOutputFileName(target);
