@@ -125,29 +125,39 @@ void CQelDoc::Serialize(CArchive& ar)
     m_animations.Serialize(ar);
 }
 
-BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring)
+BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring, CString* pCause)
 {
-    if (bStoring) {
-        // Whole or not at all: the old file stays until the new one is on
-        // disk; its mode and links are kept.
-        CSafeFile file;
-        if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
-            return FALSE;
+    // A save is whole or not at all: the old file stays until the new one
+    // is on disk; its mode and links are kept.
+    CSafeFile saved;
+    CFile read;
+    CFile& file = bStoring ? saved : read;
+    const UINT mode = bStoring ? CFile::modeCreate | CFile::modeWrite : CFile::modeRead | CFile::shareDenyWrite;
+    CString cause;
+    CFileException failure;
+    BOOL done = file.Open(path, mode, &failure);
+    if (!done) {
+        cause = platform::FileFailureCause(failure);
+    } else if (!bStoring) {
+        done = LoadFrom(file);
+        if (!done)
+            cause = platform::gui::kNoDocumentCause;
+    } else {
         try {
             CArchive ar(&file, CArchive::store);
             Serialize(ar);
             ar.Close();
             file.Close();
+        } catch (const CFileException& e) {
+            done = FALSE;
+            cause = platform::FileFailureCause(e);
         } catch (const CException&) {
-            return FALSE;
+            done = FALSE;
         }
-        return TRUE;
     }
-
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
-        return FALSE;
-    return LoadFrom(file);
+    if (pCause)
+        *pCause = cause;
+    return done;
 }
 
 BOOL CQelDoc::LoadFrom(CFile& file)

@@ -39,7 +39,10 @@ public:
     // then thrown away unused (every file opens into a new document, so the
     // open documents never see them). Writing goes through a safe file: the
     // target is replaced only when whole, keeps its mode and its links.
-    BOOL SerializeFile(const CString& path, BOOL bStoring) override;
+    // *pCause tells why it failed: the system's words for a file that could
+    // not be opened or written, kNoDocumentCause for one that was read but
+    // holds no document.
+    BOOL SerializeFile(const CString& path, BOOL bStoring, CString* pCause = nullptr) override;
     // Reads the document from an open file as above. A file with bytes after
     // the document's data, a null entry in a list, a value outside its range
     // (horizon, station position, star-list slot, summer-time day and month),

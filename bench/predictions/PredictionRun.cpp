@@ -6,12 +6,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <sstream>
-
-#include <sys/stat.h>
 
 #include "app/DeltaTime.h"
 #include "app/DeltaTimeEditor.h"
@@ -22,8 +19,10 @@
 #include "platform/core/CException.h"
 #include "platform/core/CFile.h"
 #include "platform/core/SafeFile.h"
+#include "predictions/CalendarDate.h"
 #include "predictions/MonthFileWriter.h"
 #include "registry/StationCountries.h"
+#include "shared/Messages.h"
 #include "shared/SharedConstants.h"
 
 namespace {
@@ -56,14 +55,13 @@ const char* const kUsage =
 
 std::string FileFailure(const std::string& path, const CFileException& failure)
 {
+    const CString cause = platform::FileFailureCause(failure);
     std::string text = "cannot write " + path;
-    // A device or a pipe is refused as a file without write permission
-    // would be; its cause is what it is.
-    struct stat info;
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-        return text + ": not a regular file";
-    if (failure.m_lOsError > 0)
-        text += std::string(": ") + std::strerror(static_cast<int>(failure.m_lOsError));
+    if (!cause.IsEmpty())
+        text += ": " + cause.Bytes();
+    // A device or a pipe there is no old file.
+    if (cause == platform::kNotARegularFile)
+        return text;
     return text + "; an old file there is kept as it was";
 }
 
@@ -266,6 +264,14 @@ bool ParsePredictionRunOptions(const std::vector<std::string>& args, PredictionR
         if (date && date[1] > CMonthlyEphemeris::LastYear(date[0])) {
             *error = "bad value for " + name + ": years run from " + std::to_string(CMonthlyEphemeris::LastYear(1)) +
                      " BC to " + std::to_string(CMonthlyEphemeris::LastYear(0)) + " AD";
+            return false;
+        }
+        // The check New Predictions makes: no day the calendar lacks.
+        if (date && !IsCalendarDate(date[0], date[1], date[2], date[3], date[4], date[5])) {
+            const int last = LastDayOfMonth(date[0], date[1], date[2]);
+            *error = "bad value for " + name + ": " +
+                     (date[3] > last ? "There is no such day: that month has " + std::to_string(last) + " days."
+                                     : std::string(g_strMsgDateNotInCalendar));
             return false;
         }
     }

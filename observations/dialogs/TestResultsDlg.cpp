@@ -16,7 +16,10 @@ CTestResultsDlg::CTestResultsDlg(const CReactionTimeTest& test, CWnd* pParentWnd
 void CTestResultsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Test Results").Size(150, 210);
-    t.LText("  Nr    Mes.      Est.", IDC_STATIC, 10, 8, 130, 8);
+    // Each heading over its column, right-aligned as the values are.
+    t.RText("Nr", IDC_STATIC, 10, 8, 12, 8);
+    t.RText("Mes.", IDC_STATIC, 28, 8, 40, 8);
+    t.RText("Est.", IDC_STATIC, 74, 8, 40, 8);
     for (int i = 0; i < kRows; ++i) {
         CString number;
         number.Format("%d", i + 1);

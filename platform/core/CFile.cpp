@@ -284,6 +284,17 @@ WholeFile ReadWholeFile(CFile& file, std::size_t nMaxBytes, std::string& bytes)
     }
 }
 
+CString FileFailureCause(const CFileException& failure)
+{
+    struct stat info {};
+    if (!failure.m_strFileName.IsEmpty() && ::stat(failure.m_strFileName.c_str(), &info) == 0 &&
+        !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        return kNotARegularFile;
+    if (failure.m_lOsError > 0)
+        return std::strerror(static_cast<int>(failure.m_lOsError));
+    return CString();
+}
+
 int MakeFolder(const char* path)
 {
     if (!path || !*path || !s_bFolderCreation)

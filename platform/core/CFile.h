@@ -113,6 +113,13 @@ enum class WholeFile {
 // a huge (or sparse, or growing) file costs neither time nor memory.
 PLATFORM_API WholeFile ReadWholeFile(CFile& file, std::size_t nMaxBytes, std::string& bytes);
 
+// Why a file could not be opened, read or written, in the system's words
+// ("No space left on device"), for a message after the file's name. A
+// device, a pipe or a socket where a file was wanted is refused as access
+// denied; its cause is kNotARegularFile. Empty when no cause is known.
+inline constexpr const char* kNotARegularFile = "Not a regular file";
+PLATFORM_API CString FileFailureCause(const CFileException& failure);
+
 // Creates one folder (the parent must exist), like the run-time's _mkdir:
 // 0 on success, -1 on failure (also when it exists already).
 PLATFORM_API int MakeFolder(const char* path);

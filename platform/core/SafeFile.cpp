@@ -67,9 +67,11 @@ void SyncFolder(const std::string& folder)
 
 // ".name.XXXXXX" beside the target, its name part cut so that the name
 // stays within the folder's name limit and the path within the system's
-// (PATH_MAX counts the closing NUL), even for a target at either limit. A
-// folder that leaves no room for the added bytes gives a pattern that is
-// refused as too long before anything is written.
+// (PATH_MAX counts the closing NUL), even for a target at either limit.
+// Where the path limit leaves less room than that, as much of ".XXXXXX" as
+// fits: the six letters mkostemp needs fit wherever the target's name has
+// six bytes. A folder that leaves less room gives a pattern that is refused
+// as too long before anything is written.
 std::string TemporaryPattern(const std::string& target)
 {
     const std::string folder = FolderOf(target);
@@ -77,10 +79,14 @@ std::string TemporaryPattern(const std::string& target)
     long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     if (limit <= 0)
         limit = NAME_MAX;
-    constexpr std::size_t added = 8;  // "." and ".XXXXXX"
-    std::size_t room = static_cast<std::size_t>(std::max(limit - static_cast<long>(added), 1L));
+    const std::string suffix = ".XXXXXX";
     constexpr std::size_t longestPath = PATH_MAX - 1;
-    room = std::min(room, longestPath > folder.size() + added ? longestPath - folder.size() - added : 0);
+    const std::size_t pathRoom = longestPath > folder.size() ? longestPath - folder.size() : 0;
+    if (pathRoom < suffix.size() + 1)
+        return folder + suffix.substr(suffix.size() - std::max<std::size_t>(pathRoom, 6));
+    const std::size_t added = suffix.size() + 1;  // "." and ".XXXXXX"
+    std::size_t room = static_cast<std::size_t>(std::max(limit - static_cast<long>(added), 1L));
+    room = std::min(room, pathRoom - added);
     if (name.size() > room) {
         std::size_t cut = room;
         // Not inside a UTF-8 sequence: back up over its continuation bytes.
@@ -88,7 +94,17 @@ std::string TemporaryPattern(const std::string& target)
             --cut;
         name.resize(cut);
     }
-    return folder + "." + name + ".XXXXXX";
+    return folder + "." + name + suffix;
+}
+
+// The mode a new file gets, as open() would give it: 0666 less the umask.
+// umask() only reads it by setting it: it is set back at once, and a file
+// made meanwhile gets a stricter mode, never a looser one.
+unsigned NewFileMode()
+{
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return 0666 & ~static_cast<unsigned>(mask);
 }
 
 }  // namespace
@@ -115,7 +131,7 @@ BOOL CSafeFile::Open(LPCTSTR fileName, UINT, CFileException* error)
 
     // An existing target must be a regular file we may write; it lends the
     // new file its mode.
-    m_nMode = 0600;
+    m_nMode = NewFileMode();
     struct stat info;
     if (::stat(target.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode))

@@ -10,8 +10,8 @@
 // is replaced and the link stays. Abort, a failed Close and destruction
 // without Close remove the temporary file and leave the target untouched.
 //
-// New files get mode 0600 (owner read and write only): documents hold
-// observers' addresses, telephone numbers and e-mail. A file that exists
+// New files get the mode any new file gets, 0666 less the umask; the
+// temporary file is private (0600) until it is whole. A file that exists
 // keeps its mode. A target that exists and cannot be written to (no write
 // permission, a folder, a device) is refused, as opening it would be.
 //

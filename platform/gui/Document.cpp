@@ -14,6 +14,16 @@
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
+namespace {
+
+// The framework's first words, then the file and why, one a line.
+void TellFailure(const char* what, const CString& path, const CString& cause)
+{
+    AfxMessageBox(CString(what) + "\n" + path + (cause.IsEmpty() ? CString() : "\n" + cause), MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
 CDocument::CDocument()
 {
     MapCommand(ID_FILE_SAVE, &CDocument::OnFileSave);
@@ -82,9 +92,10 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {
     DeleteContents();
     SetModifiedFlag(TRUE);  // dirty while loading
-    if (!SerializeFile(CString(lpszPathName), FALSE)) {
+    CString cause;
+    if (!SerializeFile(CString(lpszPathName), FALSE, &cause)) {
         DeleteContents();
-        AfxMessageBox("Failed to open document.", MB_ICONEXCLAMATION);
+        TellFailure("Failed to open document.", lpszPathName, cause);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
@@ -93,29 +104,41 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
-    if (!SerializeFile(CString(lpszPathName), TRUE)) {
-        AfxMessageBox("Failed to save document.", MB_ICONEXCLAMATION);
+    CString cause;
+    if (!SerializeFile(CString(lpszPathName), TRUE, &cause)) {
+        TellFailure("Failed to save document.", lpszPathName, cause);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
-BOOL CDocument::SerializeFile(const CString& path, BOOL bStoring)
+BOOL CDocument::SerializeFile(const CString& path, BOOL bStoring, CString* pCause)
 {
     CFile file;
     const UINT mode = bStoring ? (CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)
                                : (CFile::modeRead | CFile::shareDenyWrite);
-    if (!file.Open(path, mode))
+    CFileException failure;
+    if (!file.Open(path, mode, &failure)) {
+        if (pCause)
+            *pCause = platform::FileFailureCause(failure);
         return FALSE;
+    }
     try {
         CArchive ar(&file, bStoring ? CArchive::store : CArchive::load);
         ar.m_pDocument = this;
         Serialize(ar);
         ar.Close();
         file.Close();
+    } catch (const CFileException& e) {
+        file.Abort();
+        if (pCause)
+            *pCause = platform::FileFailureCause(e);
+        return FALSE;
     } catch (const CException&) {
         file.Abort();
+        if (pCause && !bStoring)
+            *pCause = platform::gui::kNoDocumentCause;
         return FALSE;
     }
     return TRUE;

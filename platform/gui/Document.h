@@ -9,6 +9,11 @@ class CDocTemplate;
 class CFrameWnd;
 class CView;
 
+namespace platform::gui {
+// The cause told for a file that opens but holds no document.
+inline constexpr const char* kNoDocumentCause = "Not a Qel document, or a damaged one";
+}  // namespace platform::gui
+
 // A document: its file name and title, the modified flag, its views (it is
 // freed with its last view), New/Open/Save/Save As and the save question.
 class CDocument : public CCmdTarget {
@@ -45,8 +50,10 @@ public:
     virtual BOOL DoFileSave();
 
     // Reads or writes the document file: the default opens it as an archive
-    // and runs Serialize; FALSE on any file or archive error.
-    virtual BOOL SerializeFile(const CString& path, BOOL bStoring);
+    // and runs Serialize; FALSE on any file or archive error, its cause in
+    // *pCause when given (platform::FileFailureCause, or kNoDocumentCause
+    // for a file that holds no document).
+    virtual BOOL SerializeFile(const CString& path, BOOL bStoring, CString* pCause = nullptr);
 
     void OnFileSave();
     void OnFileSaveAs();

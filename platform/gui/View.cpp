@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -304,30 +305,56 @@ bool PdfIsWhole(const CString& path)
     return whole;
 }
 
+// Qt's PDF writer does not say why its file stopped short either. Writing
+// on at the end of that file meets what stopped it (a full disk, a
+// file-size limit) and gives the system's words for it; the file is thrown
+// away afterwards. Empty when nothing stops those writes.
+CString CauseOfShortFile(const CString& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    int cause = fd < 0 ? errno : 0;
+    const std::string block(1 << 16, '\0');
+    for (int i = 0; fd >= 0 && cause == 0 && i < 4; ++i)
+        if (::write(fd, block.data(), block.size()) < 0)
+            cause = errno;
+    if (fd >= 0)
+        ::close(fd);
+    return platform::FileFailureCause(CFileException(CFileException::OsErrorToException(cause), cause, path));
+}
+
 // A PDF file (Print to File, or the PDF destination) is written as documents
 // are: into a temporary file beside it that replaces it only when whole. On
-// failure the old file stays and a box says so.
+// failure the old file stays and a box says so, and why.
 void PrintPagesToPdfFile(CView& view, CPrintInfo& info, QPrinter& printer)
 {
     const QString target = printer.outputFileName();
     const CString path = PathFromQString(target);
     CSafeFile file;
-    bool whole = file.Open(path, CFile::modeCreate | CFile::modeWrite);
-    if (whole) {
+    CFileException failure;
+    CString cause;
+    bool whole = file.Open(path, CFile::modeCreate | CFile::modeWrite, &failure);
+    if (!whole) {
+        cause = platform::FileFailureCause(failure);
+    } else {
         printer.setOutputFileName(PathToQString(file.GetTemporaryPath()));
         whole = PrintPages(view, info, printer) && PdfIsWhole(file.GetTemporaryPath());
         printer.setOutputFileName(target);
+        if (!whole)
+            cause = CauseOfShortFile(file.GetTemporaryPath());
         try {
             if (whole)
                 file.Close();
-        } catch (const CFileException&) {
+        } catch (const CFileException& e) {
             whole = false;
+            cause = platform::FileFailureCause(e);
         }
         if (!whole)
             file.Abort();
     }
     if (!whole)
-        AfxMessageBox("The PDF file could not be written; any older file was kept:\n" + path, MB_ICONEXCLAMATION);
+        AfxMessageBox("The PDF file could not be written; any older file was kept:\n" + path +
+                          (cause.IsEmpty() ? CString() : "\n" + cause),
+                      MB_ICONEXCLAMATION);
 }
 
 }  // namespace

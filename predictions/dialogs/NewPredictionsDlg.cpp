@@ -3,6 +3,7 @@
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
 #include "common/Common.h"
+#include "predictions/CalendarDate.h"
 #include "predictions/Predictions.h"
 #include "predictions/dialogs/ComputingEphemerisDlg.h"
 #include "predictions/dialogs/CreateEphemerisDlg.h"
@@ -27,34 +28,11 @@
 
 namespace {
 
-// The largest day the month has at that year and era: the last one that
-// comes back unchanged from a Julian date.
-int LastDayOfMonth(int era, int year, int month)
-{
-    for (int day = 31; day > 28; --day) {
-        double jd = 0.0;
-        ConvertDateToJulianDate(era, year, month, day, 12, 0, 0.0, &jd);
-        int e = 0, y = 0, m = 0, d = 0, h = 0, mi = 0;
-        double s = 0.0;
-        ConvertJulianDateToDate(jd, &e, &y, &m, &d, &h, &mi, &s);
-        if (d == day)
-            return day;
-    }
-    return 28;
-}
-
 // After the range checks of its fields: the date must be a day of the
-// calendar, so that it converts to a Julian date and back unchanged.
+// calendar.
 void DDV_CalendarDate(CDataExchange* pDX, UINT nDayId, int era, int year, int month, int day, int hour, int minute)
 {
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    double jd = 0.0;
-    ConvertDateToJulianDate(era, year, month, day, hour, minute, 0.0, &jd);
-    int e = 0, y = 0, m = 0, d = 0, h = 0, mi = 0;
-    double s = 0.0;
-    ConvertJulianDateToDate(jd, &e, &y, &m, &d, &h, &mi, &s);
-    if (e == era && y == year && m == month && d == day && h == hour && mi == minute)
+    if (!pDX->m_bSaveAndValidate || IsCalendarDate(era, year, month, day, hour, minute))
         return;
     pDX->PrepareEditCtrl(static_cast<int>(nDayId));
     DDV_MinMaxInt(pDX, day, 1, LastDayOfMonth(era, year, month));

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -171,7 +172,7 @@ TEST_F(QelAppTest, SavesPastTheFileSizeLimitSayTheyFailedAndKeepTheOldFiles)
         EXPECT_EQ(WriteMonthFile(month), MonthWrite::Failed);
         // Save As and Export through their dialogs, as the user gives them.
         ui.ExpectFileDialog(FALSE, document.c_str());
-        ui.ExpectMessage("Failed to save document.");
+        ui.ExpectMessage(CString("Failed to save document.\n") + document.c_str() + "\n" + std::strerror(EFBIG));
         frame->ExecuteCommand(ID_FILE_SAVE_AS);
         ui.ExpectDialog(IDD_EXPORT, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
         ui.ExpectMessage(CString(g_strMsgExportFailed) + "\n" + exported.c_str());

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "AppTestFolder.h"
+#include "ChildReport.h"
 #include "app/DeltaTime.h"
 #include "app/FilesDirectories.h"
 #include "app/QelDoc.h"
@@ -25,8 +26,6 @@
 #include "tests/registry/RegistryTestSupport.h"
 
 namespace {
-
-constexpr int s_nNotAllowed = 77;
 
 bool WriteText(const std::string& path, const std::string& text)
 {
@@ -57,35 +56,12 @@ std::optional<std::string> OnSmallFileSystem(const std::string& folder,
                                              const std::function<std::string()>& scenario,
                                              unsigned long flags = 0)
 {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        int code = s_nNotAllowed;
-        std::string report;
-        if (EnterPrivateMounts() && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            ::mount("tmpfs", folder.c_str(), "tmpfs", flags, "size=64k,mode=0700") == 0) {
-            report = scenario();
-            code = report.empty() ? 0 : 1;
-        }
-        if (!report.empty() && ::write(pipe[1], report.data(), report.size()) < 0)
-            code = 1;
-        ::_exit(code);  // no test framework, no leak check in the child
-    }
-    ::close(pipe[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return "the child process failed: " + report;
-    if (WEXITSTATUS(status) == s_nNotAllowed)
-        return std::nullopt;
-    return WEXITSTATUS(status) == 0 ? std::string() : report;
+    return ReportFromChild(
+        [&folder, flags]() {
+            return EnterPrivateMounts() && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount("tmpfs", folder.c_str(), "tmpfs", flags, "size=64k,mode=0700") == 0;
+        },
+        scenario);
 }
 
 // Takes every free block of the file system the folder lies on.

@@ -1,3 +1,8 @@
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +12,7 @@
 #include <string>
 
 #include "AppTestFolder.h"
+#include "ChildReport.h"
 #include "QelAppTestSupport.h"
 #include "app/QelDoc.h"
 #include "catalogue/XZCatalogueSize.h"
@@ -404,15 +410,20 @@ TEST_F(QelDocFileTest, SavesKeepTheFileModeAndWriteThroughLinks)
     auto mode = [](const std::string& path) { return std::filesystem::status(path).permissions(); };
     using std::filesystem::perms;
 
-    // A new document is private; an existing one keeps its mode.
+    // A new document gets 0666 less the umask, as any new file; an existing
+    // one keeps its mode.
+    const mode_t mask = ::umask(022);
     Save(doc, Path("new.qel"));
-    EXPECT_EQ(mode(Path("new.qel")), perms::owner_read | perms::owner_write);
-    WriteFileBytes(Path("shared.qel"), "old");
-    std::filesystem::permissions(Path("shared.qel"), perms::owner_read | perms::owner_write | perms::group_read);
-    const std::string bytes = Save(doc, Path("shared.qel"));
-    EXPECT_EQ(mode(Path("shared.qel")), perms::owner_read | perms::owner_write | perms::group_read);
+    const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    EXPECT_EQ(mode(Path("new.qel")), shared);
+    WriteFileBytes(Path("private.qel"), "old");
+    std::filesystem::permissions(Path("private.qel"), perms::owner_read | perms::owner_write);
+    const std::string bytes = Save(doc, Path("private.qel"));
+    EXPECT_EQ(mode(Path("private.qel")), perms::owner_read | perms::owner_write);
+    ::umask(077);
     Save(doc, Path("new.qel"));
-    EXPECT_EQ(mode(Path("new.qel")), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(mode(Path("new.qel")), shared);
+    ::umask(mask);
 
     // Through a link: the file it names is written, the link stays.
     std::filesystem::create_directory(Path("documents"));
@@ -436,7 +447,7 @@ TEST_F(QelAppTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo)
     doc->SetModifiedFlag();
 
     const platform::ScopedSafeFileFault fullDisk(kept.size() / 2);
-    ui.ExpectMessage("Failed to save document.");
+    ui.ExpectMessage(CString("Failed to save document.\n") + path.c_str() + "\n" + std::strerror(ENOSPC));
     EXPECT_FALSE(doc->OnSaveDocument(path.c_str()));
     EXPECT_EQ(ReadFileBytes(path), kept);
     EXPECT_TRUE(doc->IsModified());
@@ -459,7 +470,8 @@ TEST_F(QelAppTest, FilesThatAreNotDocumentsAreRefusedByFileOpen)
     WriteFileBytes(longer, ReadFileBytes(good) + "and more");
     for (const std::string& path : {zeros, longer}) {
         ui.ExpectFileDialog(TRUE, path.c_str());
-        ui.ExpectMessage("Failed to open document.");
+        ui.ExpectMessage(CString("Failed to open document.\n") + path.c_str() + "\n" +
+                         platform::gui::kNoDocumentCause);
         EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_OPEN));
         EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 1) << path;
     }
@@ -475,7 +487,8 @@ TEST_F(QelAppTest, OpeningABadFileGivesOneMessageAndLeavesTheOpenDocumentAlone)
     registry_test::AddObserver(doc->m_settings, "Anna Example");
     doc->SetModifiedFlag();
     WriteFileBytes(m_folder.Path() + "bad.qel", std::string("\x80\x02\x00\x00\xE0\x01", 6));
-    ui.ExpectMessage("Failed to open document.");
+    ui.ExpectMessage(CString("Failed to open document.\n") + (m_folder.Path() + "bad.qel").c_str() + "\n" +
+                     platform::gui::kNoDocumentCause);
     EXPECT_EQ(app.OpenDocumentFile((m_folder.Path() + "bad.qel").c_str()), nullptr);
     EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 1);
     EXPECT_EQ(frame->GetChildCount(), 1);
@@ -483,6 +496,90 @@ TEST_F(QelAppTest, OpeningABadFileGivesOneMessageAndLeavesTheOpenDocumentAlone)
     EXPECT_EQ(doc->m_settings.m_observers.GetCount(), 1);
     EXPECT_TRUE(doc->IsModified());
     doc->SetModifiedFlag(FALSE);
+}
+
+// Runs the scenario where permissions bite: as the user nobody in a child
+// process when the test runs as root, else in this one. Its report ("" when
+// everything held) comes back.
+std::string WherePermissionsBite(const std::function<std::string()>& scenario)
+{
+    if (::geteuid() != 0)
+        return scenario();
+    constexpr uid_t nobody = 65534;
+    return ReportFromChild(
+               []() { return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0; },
+               scenario)
+        .value_or("could not become nobody");
+}
+
+// A save or an open that fails says so in the framework's words, then names
+// the file and says why, in the system's words where the system refused.
+TEST_F(QelAppTest, AFailedSaveOrOpenNamesTheFileAndItsCause)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    const std::string folder = m_folder.Path();
+    std::string tooLong = folder;
+    while (tooLong.size() <= 4095)
+        tooLong += std::string(200, 'd') + "/";
+    tooLong += "evening.qel";
+    std::filesystem::create_directory(folder + "folder.qel");
+    std::filesystem::create_symlink("/dev/full", folder + "device.qel");
+    WriteFileBytes(folder + "zeros.qel", std::string(1987, '\0'));
+    const struct {
+        bool save;
+        std::string path;
+        CString cause;
+    } cases[] = {
+        {true, tooLong, std::strerror(ENAMETOOLONG)},
+        {true, folder + "missing/evening.qel", std::strerror(ENOENT)},
+        {true, folder + "folder.qel", std::strerror(EISDIR)},
+        {true, folder + "device.qel", platform::kNotARegularFile},
+        {false, tooLong, std::strerror(ENAMETOOLONG)},
+        {false, folder + "missing.qel", std::strerror(ENOENT)},
+        {false, folder + "folder.qel", std::strerror(EISDIR)},
+        {false, folder + "device.qel", platform::kNotARegularFile},
+        {false, folder + "zeros.qel", platform::gui::kNoDocumentCause},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.substr(folder.size(), 40));
+        ui.ExpectMessage(CString(c.save ? "Failed to save document.\n" : "Failed to open document.\n") +
+                         c.path.c_str() + "\n" + c.cause);
+        if (c.save)
+            EXPECT_FALSE(doc->OnSaveDocument(c.path.c_str()));
+        else
+            EXPECT_EQ(app.OpenDocumentFile(c.path.c_str()), nullptr);
+    }
+    EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 1);
+
+    // A folder and a file without write permission, a file without read
+    // permission: the cause the message gives.
+    WriteFileBytes(folder + "readonly.qel", "old");
+    ASSERT_TRUE(doc->SerializeFile((folder + "secret.qel").c_str(), TRUE));
+    std::filesystem::create_directory(folder + "locked");
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder, perms::owner_all | perms::group_read | perms::group_exec |
+                                             perms::others_read | perms::others_exec);
+    std::filesystem::permissions(folder + "readonly.qel", perms::owner_read | perms::group_read | perms::others_read);
+    std::filesystem::permissions(folder + "secret.qel", perms::none);
+    std::filesystem::permissions(folder + "locked", perms::owner_read | perms::owner_exec | perms::others_read |
+                                                        perms::others_exec);
+    const std::string report = WherePermissionsBite([&folder]() {
+        std::string failures;
+        const std::string denied = std::strerror(EACCES);
+        for (const auto& [path, save] : {std::pair{folder + "locked/evening.qel", true},
+                                         std::pair{folder + "readonly.qel", true},
+                                         std::pair{folder + "secret.qel", false}}) {
+            CQelDoc doc;
+            CString cause;
+            if (doc.SerializeFile(path.c_str(), save, &cause) || cause != denied.c_str())
+                failures += path + ": \"" + cause.c_str() + "\"; ";
+        }
+        return failures;
+    });
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(ReadFileBytes(folder + "readonly.qel"), "old");
+    EXPECT_TRUE(std::filesystem::is_empty(folder + "locked"));
 }
 
 }  // namespace

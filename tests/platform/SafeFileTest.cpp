@@ -68,13 +68,27 @@ protected:
 
 }  // namespace
 
-TEST_F(SafeFileTest, NewFilesArePrivateAndExistingFilesKeepTheirMode)
+// A new file gets what open() would give it, 0666 less the umask, and the
+// umask stays as it was; a file that exists keeps its mode, whatever the
+// umask.
+TEST_F(SafeFileTest, NewFilesFollowTheUmaskAndExistingFilesKeepTheirMode)
 {
-    const mode_t oldMask = ::umask(0);  // the mode must not come from the umask
+    const mode_t oldMask = ::umask(022);
+    const struct {
+        mode_t mask;
+        unsigned mode;
+    } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {0, 0666}};
+    for (const auto& [mask, mode] : cases) {
+        ::umask(mask);
+        const std::string name = "new" + std::to_string(mask) + ".qel";
+        ASSERT_TRUE(Save(Path(name.c_str()), "new"));
+        EXPECT_EQ(::umask(022), mask);
+        EXPECT_EQ(Read(Path(name.c_str())), "new");
+        EXPECT_EQ(Mode(Path(name.c_str())), mode) << std::oct << mask;
+        std::filesystem::remove(Path(name.c_str()));
+    }
     ASSERT_TRUE(Save(Path("new.qel"), "new"));
-    ::umask(oldMask);
-    EXPECT_EQ(Read(Path("new.qel")), "new");
-    EXPECT_EQ(Mode(Path("new.qel")), 0600u);
+    ::umask(077);
 
     for (unsigned mode : {0600u, 0640u, 0664u, 0604u}) {
         Write(Path("old.qel"), "old contents");
@@ -83,6 +97,7 @@ TEST_F(SafeFileTest, NewFilesArePrivateAndExistingFilesKeepTheirMode)
         EXPECT_EQ(Read(Path("old.qel")), "replaced");
         EXPECT_EQ(Mode(Path("old.qel")), mode);
     }
+    ::umask(oldMask);
     EXPECT_EQ(Names(), (std::vector<std::string>{"new.qel", "old.qel"}));
 }
 
@@ -224,8 +239,10 @@ TEST_F(SafeFileTest, NamesUpToTheFileSystemsLimitAreWritten)
 }
 
 // The temporary's added bytes must not push a path the system takes past its
-// limit (PATH_MAX with the closing NUL): its name is cut, and a folder that
-// leaves no room for it is refused as too long before anything is written.
+// limit (PATH_MAX with the closing NUL): its name is cut, down to the six
+// random letters where the target's name has no more room, and a folder
+// that leaves less room than that is refused as too long before anything is
+// written.
 TEST_F(SafeFileTest, PathsUpToTheSystemsLimitAreWritten)
 {
     // A folder whose path, with its closing slash, has exactly that many bytes.
@@ -249,7 +266,9 @@ TEST_F(SafeFileTest, PathsUpToTheSystemsLimitAreWritten)
         {4079, "evening.qel", true},            // 4,090 bytes
         {4000, std::string(95, 'n'), true},     // 4,095, the longest there is
         {4087, "12345678", true},               // 4,095, the temporary's name cut away
-        {4089, "abcdef", false},                // no room for the temporary
+        {4088, "shortn", true},                 // 4,094: ".XXXXXX"
+        {4089, "shortn", true},                 // 4,095: "XXXXXX"
+        {4090, "short", false},                 // no room for the temporary
         {4080, std::string(16, 'x'), false},    // 4,096: too long for any file
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -317,7 +319,8 @@ TEST_F(FrameTest, SeveralViewsPerDocumentAndDocumentFreedWithItsLastView)
 TEST_F(FrameTest, OpenFailureIsReportedAndRecentListKeepsTen)
 {
     ui.ExpectFileDialog(TRUE, (m_dir / "missing.qel").string().c_str());
-    ui.ExpectMessage("Failed to open document.");
+    ui.ExpectMessage(CString("Failed to open document.\n") + (m_dir / "missing.qel").string().c_str() +
+                     "\n" + std::strerror(ENOENT));
     app.OnFileOpen();
     EXPECT_EQ(frame->GetChildCount(), 1);
 
@@ -360,7 +363,8 @@ TEST_F(FrameTest, TheRecentFileListIsOnDiskAfterEveryChange)
     EXPECT_EQ(onDisk().front(), (m_dir / "evening3.qel").string().c_str());
 
     // A file that is gone leaves the list, on disk too.
-    ui.ExpectMessage("Failed to open document.");
+    ui.ExpectMessage(CString("Failed to open document.\n") + (m_dir / "evening3.qel").string().c_str() +
+                     "\n" + std::strerror(ENOENT));
     EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_MRU_FIRST));
     ASSERT_EQ(app.GetRecentFiles().size(), 9u);
     EXPECT_EQ(onDisk(), app.GetRecentFiles());

@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,7 @@
 #include <QPrinter>
 
 #include "GuiTestSupport.h"
+#include "platform/core/CFile.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/DrawRecorder.h"
 #include "platform/gui/PrintInfo.h"
@@ -170,12 +173,42 @@ TEST_F(PrintTest, APdfThatCannotBeWrittenWholeKeepsTheOldFileAndSaysSo)
             lowered.rlim_cur = 4000;  // the pages' fonts alone pass it
             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
             ui.ExpectPrint(dest);
-            ui.ExpectMessage(CString("The PDF file could not be written; any older file was kept:\n") + pdf.c_str());
+            ui.ExpectMessage(CString("The PDF file could not be written; any older file was kept:\n") + pdf.c_str() +
+                             "\n" + std::strerror(EFBIG));
             view->OnFilePrint();
             ::setrlimit(RLIMIT_FSIZE, &saved);
         }
         EXPECT_TRUE(ReadBytes(pdf) == old) << "the old PDF was not kept";
         EXPECT_EQ(names(), std::vector<std::string>{"print.pdf"});  // no temporary left
+
+        // Files that cannot be made at all, each with its cause.
+        std::filesystem::create_directory(folder + "folder.pdf");
+        std::filesystem::create_symlink("/dev/full", folder + "device.pdf");
+        const struct {
+            std::string path;
+            CString cause;
+        } refusals[] = {
+            {folder + "missing/print.pdf", std::strerror(ENOENT)},
+            {folder + "folder.pdf", std::strerror(EISDIR)},
+            {folder + "device.pdf", platform::kNotARegularFile},
+        };
+        for (const auto& r : refusals) {
+            if (printToFile)
+                shared.setOutputFileName(platform::gui::PathToQString(r.path.c_str()));
+            else
+                dest.pdfPath = r.path.c_str();
+            ui.ExpectPrint(dest);
+            ui.ExpectMessage(CString("The PDF file could not be written; any older file was kept:\n") +
+                             r.path.c_str() + "\n" + r.cause);
+            view->OnFilePrint();
+        }
+        if (printToFile)
+            shared.setOutputFileName(platform::gui::PathToQString(pdf.c_str()));
+        else
+            dest.pdfPath = pdf.c_str();
+        std::filesystem::remove(folder + "folder.pdf");
+        std::filesystem::remove(folder + "device.pdf");
+        EXPECT_EQ(names(), std::vector<std::string>{"print.pdf"});
 
         ui.ExpectPrint(dest);
         view->OnFilePrint();
@@ -228,7 +261,8 @@ TEST_F(PrintTest, APrintAfterAFailedOneIsWholeFromTheDialogAndFromPreview)
         lowered.rlim_cur = 4000;
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
         ui.ExpectPrint(platform::gui::PrintDestination{});
-        ui.ExpectMessage(CString("The PDF file could not be written; any older file was kept:\n") + failed.c_str());
+        ui.ExpectMessage(CString("The PDF file could not be written; any older file was kept:\n") + failed.c_str() +
+                         "\n" + std::strerror(EFBIG));
         pages.OnFilePrint();
         ::setrlimit(RLIMIT_FSIZE, &saved);
     }

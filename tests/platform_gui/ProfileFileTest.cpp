@@ -72,11 +72,13 @@ TEST_F(ProfileFileTest, ValuesRoundTripThroughQtSettingsBothWays)
         int i = 0;
         for (const char* value : s_values)
             profile.SetValue("Recent File List", CString(("File" + std::to_string(++i)).c_str()), value);
+        const mode_t mask = ::umask(022);
         ASSERT_TRUE(profile.Write());
+        ::umask(mask);
     }
     struct stat info {};
     ASSERT_EQ(0, ::stat(m_path.c_str(), &info));
-    EXPECT_EQ(0600u, info.st_mode & 0777u);
+    EXPECT_EQ(0644u, info.st_mode & 0777u);  // a new file's mode under umask 022
     EXPECT_EQ(0u, Bytes().find("[Recent%20File%20List]\nFile1=/home/ann/Qel/evening.qel\n"));
 
     // Qt reads what we wrote, and writes it back for us to read.

@@ -252,6 +252,45 @@ TEST(PredictionRun, ValuesBeyondTheLimitsAreRefused)
     EXPECT_EQ(options.m_dHeight, -12.5);
 }
 
+// A day the calendar does not have is refused as New Predictions refuses
+// it, with status 2 and the reason, not run as a later day or blamed on the
+// period's order; leap days and the last Julian and first Gregorian days
+// are taken.
+TEST(PredictionRun, DaysTheCalendarLacksAreRefused)
+{
+    const std::vector<std::string> base = {"--lat", "52", "--lon", "5", "--ephemeris-dir", "x"};
+    const std::string monthEnd = ": There is no such day: that month has ";
+    struct Case {
+        std::vector<std::string> period;
+        std::string error;  // empty: taken
+    };
+    const Case cases[] = {
+        {{"--from", "2026-02-30", "--to", "2026-03-10"}, "bad value for --from" + monthEnd + "28 days."},
+        {{"--from", "2025-02-29", "--to", "2025-03-10"}, "bad value for --from" + monthEnd + "28 days."},
+        {{"--from", "2026-04-31", "--to", "2026-05-01"}, "bad value for --from" + monthEnd + "30 days."},
+        {{"--from", "2026-01-01", "--to", "1900-02-29T12:00"}, "bad value for --to" + monthEnd + "28 days."},
+        {{"--from", "1582-10-10", "--to", "1582-10-20"},
+         std::string("bad value for --from: ") + g_strMsgDateNotInCalendar},
+        {{"--from", "2024-02-29", "--to", "2024-03-01"}, ""},
+        {{"--from", "1500-02-29", "--to", "1500-03-01"}, ""},
+        {{"--from", "1582-10-04T23:59", "--to", "1582-10-15"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), c.period.begin(), c.period.end());
+        SCOPED_TRACE(c.period[1] + " " + c.period[3]);
+        PredictionRunOptions options;
+        std::string error;
+        EXPECT_EQ(ParsePredictionRunOptions(args, &options, &error), c.error.empty());
+        EXPECT_EQ(error, c.error);
+        if (!c.error.empty()) {
+            std::ostringstream out, err;
+            EXPECT_EQ(PredictionRunMain(args, out, err), 2);
+            EXPECT_EQ(err.str().rfind("prediction_run: " + c.error + "\n", 0), 0u) << err.str();
+        }
+    }
+}
+
 // --help gives the usage on stdout and status 0, wherever it stands; the
 // usage names every option the driver takes, and takes every option it
 // names.
@@ -338,7 +377,7 @@ TEST(PredictionRun, EveryOutputThatFailsIsToldAndKeepsTheOldFile)
         files[i] = "/dev/full";
         std::ostringstream out, err;
         EXPECT_EQ(PredictionRunMain(withOutputs(files[0], files[1], files[2]), out, err), 1) << i;
-        EXPECT_NE(err.str().find("prediction_run: cannot write /dev/full: not a regular file\n"), std::string::npos)
+        EXPECT_NE(err.str().find("prediction_run: cannot write /dev/full: Not a regular file\n"), std::string::npos)
             << err.str();
         EXPECT_EQ(err.str().find("\"steps\""), std::string::npos) << "no counters after a failure";
     }

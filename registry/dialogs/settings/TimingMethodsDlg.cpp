@@ -30,9 +30,10 @@ CTimingMethodsDlg::CTimingMethodsDlg(CWnd* pParent) : CDialog(IDD_TIMING_METHODS
 
 void CTimingMethodsDlg::OnBuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Timing Methods").Size(400, 200);
+    t.Caption("Timing Methods").Size(460, 200);
     t.LText("Observer:", IDC_STATIC, 7, 9, 90, 8);
-    t.ComboBox(IDC_TM_OBSERVER, 100, 7, 150, 100);
+    // As wide as the Telescope dialog's observer box: a long name shows whole.
+    t.ComboBox(IDC_TM_OBSERVER, 100, 7, 228, 100);
     t.LText("Timing && Recording 1:", IDC_STATIC, 7, 25, 90, 8);
     t.ComboBox(IDC_TM_METHOD1, 100, 23, 150, 120);
     t.LText("Timing && Recording 2:", IDC_STATIC, 7, 41, 90, 8);
@@ -42,13 +43,13 @@ void CTimingMethodsDlg::OnBuildTemplate(CDialogTemplate& t)
     t.LText("Signal to Noise Ratio:", IDC_STATIC, 7, 73, 90, 8);
     t.EditText(IDC_TM_RATIO, 100, 71, 40, 12);
     t.LText("dB", IDC_STATIC, 144, 73, 20, 8);
-    t.PushButton("&Add", IDC_REGISTRY_ADD, 265, 7, 55, 14);
-    t.PushButton("&Update", IDC_REGISTRY_UPDATE, 265, 25, 55, 14);
-    t.PushButton("&Delete", IDC_REGISTRY_DELETE, 265, 43, 55, 14);
-    t.DefPushButton("&OK", IDOK, 335, 7, 55, 14);
-    t.PushButton("&Cancel", IDCANCEL, 335, 25, 55, 14);
-    t.GroupBox("Timing Methods", IDC_STATIC, 7, 92, 386, 100);
-    t.ListBox(IDC_TM_LIST, 13, 104, 374, 82, LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP);
+    t.PushButton("&Add", IDC_REGISTRY_ADD, 335, 7, 55, 14);
+    t.PushButton("&Update", IDC_REGISTRY_UPDATE, 335, 25, 55, 14);
+    t.PushButton("&Delete", IDC_REGISTRY_DELETE, 335, 43, 55, 14);
+    t.DefPushButton("&OK", IDOK, 398, 7, 55, 14);
+    t.PushButton("&Cancel", IDCANCEL, 398, 25, 55, 14);
+    t.GroupBox("Timing Methods", IDC_STATIC, 7, 92, 446, 100);
+    t.ListBox(IDC_TM_LIST, 13, 104, 434, 82, LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP);
 }
 
 BOOL CTimingMethodsDlg::OnInitDialog()

@@ -13,6 +13,20 @@ protected:
     Registry r;
 };
 
+// A long observer's name shows whole in the observer's box, as in the
+// Telescope dialog: the fixture fails on any text the driver finds cut.
+TEST_F(TimingMethodsDlgTest, ALongObserversNameShowsWhole)
+{
+    const CString name = "Johannes Theodorus Maria van der Heijden";  // 40 characters
+    r.ann->m_strName = name;
+    r.annMethod->m_strObserver = name;
+    ui.ExpectDialog(IDD_TIMING_METHODS, [&name](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_TM_OBSERVER), name);
+        d.Click(IDCANCEL);
+    });
+    EditTimingMethodsWithDialog(r.doc);
+}
+
 TEST_F(TimingMethodsDlgTest, LinesRatioAndObserverSwitch)
 {
     ui.ExpectDialog(IDD_TIMING_METHODS, [](DialogDriver& d) {
