@@ -234,7 +234,7 @@ TEST(Station, RoundedSecondsCarryIntoTheMinutes)
         EXPECT_NE(fields.m_strLine.Find(c.shown), -1) << fields.m_strLine.c_str();
 
         CStation station;
-        StoreStation(fields, station, nullptr, nullptr);
+        StoreStation(fields, station, nullptr);
         CString parts;
         if (c.latitude)
             parts.Format("%2d %02d %04.2f North", station.m_nLatDegrees, station.m_nLatMinutes,
