@@ -423,7 +423,7 @@ inline CObservation* AddObservation(CQelDoc& doc, const ObserverSetup& s, const 
     return InsertObservation(doc, MakeObservation(s, spec));
 }
 
-// n observations of that set-up, one a day from the spec's date on.
+// n observations of that set-up, one a day from the date the given values name on.
 inline void AddObservations(CQelDoc& doc, const ObserverSetup& s, int n, ObservationSpec spec = {})
 {
     double first = 0.0;
