@@ -175,15 +175,17 @@ int CReportPages::Prepare(CReportDocument& doc)
         int index = 0;
         for (POSITION pos = set.m_list.GetHeadPosition(); pos != nullptr && index < set.m_nCount; ++index) {
             CPrediction* p = set.m_list.GetNext(pos);
-            if (p == nullptr)
+            if (p == nullptr) {
+                previous = nullptr;
                 continue;
+            }
             // A graze's second event of the same star prints with the first; a plain
             // occultation before it must not swallow the graze's pages.
             const bool continues =
                 previous != nullptr && previous->m_bSelected && previous->m_bGraze && SameObject(*previous, *p);
             if (p->m_bGraze && p->m_bSelected && !continues) {
                 const int pages = (p->m_grazePoints.GetCount() - 1) / nPointsPerPage + 1;
-                m_grazes.push_back({index, p, pages});
+                m_grazes.push_back({p, previous, pos != nullptr ? set.m_list.GetAt(pos) : nullptr, pages});
                 m_nGrazePages += pages;
             }
             previous = p;
@@ -282,10 +284,13 @@ void CReportPages::DrawPredictionPage(CDC& dc, int page)
     const int last = std::min(page * nPredictionsPerPage, set.m_list.GetCount());
     const CFields& fields = m_pDoc->ReportSettings().m_fields;
     CString line;
-    for (int i = firstIndex; i < last; ++i) {
+    // One walk from the page's first row: a row looked up from the head of
+    // the list each would make a big document's print take hours.
+    POSITION pos = set.m_list.FindIndex(firstIndex);
+    for (int i = firstIndex; i < last && pos != nullptr; ++i) {
         if (i > firstIndex && (i - firstIndex) % 5 == 0)
             row -= kLineStep;
-        if (const CPrediction* p = set.GetAt(i)) {
+        if (const CPrediction* p = set.m_list.GetNext(pos)) {
             FormatPredictionLine(line, *p, fields);
             dc.TextOut(0, row, line);
         }
@@ -332,14 +337,12 @@ void CReportPages::DrawGrazePage(CDC& dc, int grazePage)
 
     // The graze with the event it pairs with; never outside the list.
     std::vector<const CPrediction*> lines;
-    const CPrediction* before = graze->index > 0 ? set.GetAt(graze->index - 1) : nullptr;
-    const CPrediction* after = set.GetAt(graze->index + 1);
     if (p.m_strPhenomenon == "Conjunction") {
         lines = {&p};
     } else if (p.m_strPhenomenon == "Disappearence") {
-        lines = {&p, after};
+        lines = {&p, graze->after};
     } else {
-        lines = {before, &p};
+        lines = {graze->before, &p};
     }
     for (const CPrediction* q : lines) {
         if (q == nullptr)

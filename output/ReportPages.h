@@ -47,10 +47,12 @@ public:
 private:
     class Fonts;
 
-    // A counted graze: its list index and its pages.
+    // A counted graze, the predictions before and after it in the list
+    // (none at an end) and its pages.
     struct Graze {
-        int index;
         CPrediction* prediction;
+        const CPrediction* before;
+        const CPrediction* after;
         int pages;
     };
 

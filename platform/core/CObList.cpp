@@ -3,6 +3,8 @@
 
 #include "platform/core/CObList.h"
 
+#include <cstdlib>
+
 namespace platform {
 struct ListNode {
     CObject* data;
@@ -22,6 +24,7 @@ CObList::~CObList() { RemoveAll(); }
 ListNode* CObList::NewNode(CObject* element, ListNode* prev, ListNode* next)
 {
     ListNode* node = new ListNode{element, prev, next};
+    m_pFound = nullptr;
     (prev ? prev->next : m_pHead) = node;
     (next ? next->prev : m_pTail) = node;
     ++m_nCount;
@@ -64,7 +67,7 @@ void CObList::RemoveAll()
         delete node;
         node = next;
     }
-    m_pHead = m_pTail = nullptr;
+    m_pHead = m_pTail = m_pFound = nullptr;
     m_nCount = 0;
 }
 
@@ -93,6 +96,7 @@ void CObList::SetAt(POSITION pos, CObject* newElement) { Check(pos)->data = newE
 void CObList::RemoveAt(POSITION pos)
 {
     ListNode* node = Check(pos);
+    m_pFound = nullptr;
     (node->prev ? node->prev->next : m_pHead) = node->next;
     (node->next ? node->next->prev : m_pTail) = node->prev;
     delete node;
@@ -122,8 +126,21 @@ POSITION CObList::FindIndex(int nIndex) const
     if (nIndex < 0 || nIndex >= m_nCount)
         return nullptr;
     ListNode* node = m_pHead;
-    while (nIndex--)
+    int at = 0;
+    if (m_nCount - 1 - nIndex < nIndex) {
+        node = m_pTail;
+        at = m_nCount - 1;
+    }
+    if (m_pFound && std::abs(nIndex - m_nFound) < std::abs(nIndex - at)) {
+        node = m_pFound;
+        at = m_nFound;
+    }
+    for (; at < nIndex; ++at)
         node = node->next;
+    for (; at > nIndex; --at)
+        node = node->prev;
+    m_pFound = node;
+    m_nFound = nIndex;
     return node;
 }
 

@@ -71,7 +71,9 @@ public:
 
     // The first position holding the pointer, after startAfter when given.
     POSITION Find(CObject* searchValue, POSITION startAfter = nullptr) const;
-    // The position of the zero-based index, or null.
+    // The position of the zero-based index, or null. The walk starts at
+    // the head, the tail or the index found last, whichever is nearest, so
+    // indexes taken in turn (page rows, Next and Previous) cost a step each.
     POSITION FindIndex(int nIndex) const;
     // The zero-based index of the first element holding the pointer, or -1.
     int IndexOf(const CObject* searchValue) const;
@@ -93,6 +95,10 @@ private:
     platform::ListNode* m_pHead = nullptr;
     platform::ListNode* m_pTail = nullptr;
     int m_nCount = 0;
+    // The index FindIndex found last and its node; forgotten whenever an
+    // element comes or goes.
+    mutable platform::ListNode* m_pFound = nullptr;
+    mutable int m_nFound = -1;
 };
 
 template <class T>

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "ArchiveFixtures.h"
 
@@ -64,6 +66,58 @@ TEST(CObList, PositionsAndEdits)
     EXPECT_EQ(list.GetHeadPosition(), nullptr);
     EXPECT_THROW(list.GetHead(), std::out_of_range);
     EXPECT_THROW(list.RemoveTail(), std::out_of_range);
+}
+
+// FindIndex starts from the index it found last: after each change of the
+// list, and in every order of asking, it still finds what a walk from the
+// head finds (a position remembered across a removal would be freed memory).
+TEST(CObList, FindIndexFindsTheWalkedPositionAfterEveryChange)
+{
+    std::vector<std::unique_ptr<CItem>> items;
+    CTypedObList<CItem> list;
+    auto add = [&](bool head) {
+        items.push_back(std::make_unique<CItem>("x"));
+        return head ? list.AddHead(items.back().get()) : list.AddTail(items.back().get());
+    };
+    for (int i = 0; i < 10; ++i)
+        add(false);
+    auto walked = [&list](int index) {
+        POSITION pos = list.GetHeadPosition();
+        while (pos && index-- > 0)
+            list.GetNext(pos);
+        return pos;
+    };
+    auto checkAll = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const int n = list.GetCount();
+        for (const int index : {n / 2, n / 2 + 1, n / 2 - 1, 0, n - 1, 1, n - 2, n / 2, -1, n})
+            EXPECT_EQ(list.FindIndex(index), walked(index)) << index;
+        for (int index = 0; index < n; ++index)
+            EXPECT_EQ(list.FindIndex(index), walked(index)) << index;
+        for (int index = n - 1; index >= 0; --index)
+            EXPECT_EQ(list.FindIndex(index), walked(index)) << index;
+    };
+    checkAll("filled");
+    list.FindIndex(5);
+    add(true);
+    checkAll("one added at the head");
+    list.FindIndex(5);
+    list.RemoveAt(list.FindIndex(5));
+    checkAll("the one found removed");
+    list.FindIndex(7);
+    list.InsertBefore(list.FindIndex(3), items.front().get());
+    checkAll("one inserted before it");
+    list.FindIndex(list.GetCount() - 1);
+    list.RemoveTail();
+    checkAll("the tail removed");
+    list.FindIndex(0);
+    list.RemoveHead();
+    checkAll("the head removed");
+    list.FindIndex(4);
+    list.RemoveAll();
+    EXPECT_EQ(list.FindIndex(0), nullptr);
+    add(false);
+    checkAll("emptied and one added");
 }
 
 TEST(CObList, ReadingAppendsToWhatIsThere)
