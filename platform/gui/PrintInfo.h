@@ -17,6 +17,9 @@ public:
     UINT m_nFromPage = 1;
     UINT m_nToPage = 0xFFFF;
     platform::gui::PrintDestination m_destination;
+    // The user cancelled the last page loop; m_nCurPage is the page it did
+    // not draw.
+    BOOL m_bCancelled = FALSE;
 
     void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
     void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }

@@ -243,8 +243,12 @@ void QtUiDriver::PrintPreview(CView& view, CPrintInfo& info)
     const std::unique_ptr<QPrinter> printer = PrinterForJob();
     QPrintPreviewDialog dlg(printer.get(), QApplication::activeWindow());
     dlg.setWindowTitle("Print Preview");
-    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
-                     [&view, &info](QPrinter* painted) { PrintViewToPrinter(view, info, *painted); });
+    // A cancelled preview closes; the view says so.
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&view, &info, &dlg](QPrinter* painted) {
+        PrintViewToPrinter(view, info, *painted);
+        if (info.m_bCancelled)
+            QMetaObject::invokeMethod(&dlg, &QDialog::reject, Qt::QueuedConnection);
+    });
     dlg.resize(900, 700);
     dlg.exec();
     // What was chosen in the preview (paper, orientation, a printer) holds

@@ -21,6 +21,7 @@
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/PrintInfo.h"
+#include "platform/gui/PrintProgressDlg.h"
 #include "platform/gui/Printing.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/QtUiDriver.h"
@@ -222,6 +223,8 @@ void CView::OnFilePrintPreview()
     if (!OnPreparePrinting(&info))
         return;
     platform::gui::GetUiDriver().PrintPreview(*this, info);
+    if (info.m_bCancelled)
+        AfxMessageBox("Print Preview was cancelled before its last page.", MB_ICONINFORMATION);
 }
 
 BOOL CView::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI)
@@ -234,14 +237,28 @@ BOOL CView::OnCmdMsg(UINT nID, UINT nCode, CCmdUI* pCmdUI)
 namespace platform::gui {
 namespace {
 
+constexpr const char* kPrintCancelled = "Printing was cancelled; nothing was printed.";
+constexpr const char* kPdfCancelled = "Printing was cancelled; the PDF file was not written, any older file was kept:\n";
+constexpr const char* kPrinterCancelled = "Printing was cancelled; the pages before page %u had already gone to the printer.";
+
+// A long print shows its page and can be cancelled; the loop then stops
+// before the page in hand (info.m_bCancelled).
 template <class NewPage, class StartPage>
 void PageLoop(CView& view, CPrintInfo& info, CDC& dc, NewPage newPage, StartPage startPage)
 {
     info.m_bContinuePrinting = TRUE;  // preview may run the loop again
+    info.m_bCancelled = FALSE;
     view.OnBeginPrinting(&dc, &info);
+    CPrintProgressDlg progress(info.m_bPreview, info.GetFromPage(),
+                               info.GetMaxPage() == 0xFFFF ? CPrintProgressDlg::nUnknownLast : info.GetToPage());
+    progress.Create();
     bool first = true;
     for (UINT page = info.GetFromPage(); page <= info.GetToPage() && info.m_bContinuePrinting; ++page) {
         info.m_nCurPage = page;
+        if (progress.ShowPage(page)) {
+            info.m_bCancelled = TRUE;
+            break;
+        }
         view.OnPrepareDC(&dc, &info);
         if (!info.m_bContinuePrinting)
             break;
@@ -256,6 +273,7 @@ void PageLoop(CView& view, CPrintInfo& info, CDC& dc, NewPage newPage, StartPage
         view.OnPrint(&dc, &info);
         dc.RestoreDC(-1);
     }
+    progress.DestroyWindow();
     view.OnEndPrinting(&dc, &info);
 }
 
@@ -270,6 +288,8 @@ bool PrintPages(CView& view, CPrintInfo& info, QPrinter& printer)
     dc->Data()->deviceSize = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     PageLoop(
         view, info, *dc, [&printer]() { printer.newPage(); }, [](UINT) {});
+    if (info.m_bCancelled)
+        printer.abort();  // where the printer can withdraw the job
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error;
 }
@@ -339,6 +359,11 @@ void PrintPagesToPdfFile(CView& view, CPrintInfo& info, QPrinter& printer)
         printer.setOutputFileName(PathToQString(file.GetTemporaryPath()));
         whole = PrintPages(view, info, printer) && PdfIsWhole(file.GetTemporaryPath());
         printer.setOutputFileName(target);
+        if (info.m_bCancelled) {
+            file.Abort();
+            AfxMessageBox(kPdfCancelled + path, MB_ICONINFORMATION);
+            return;
+        }
         if (!whole)
             cause = CauseOfShortFile(file.GetTemporaryPath());
         try {
@@ -364,10 +389,18 @@ void PrintViewToPrinter(CView& view, CPrintInfo& info, QPrinter& printer)
     // A preview draws through its own engine, a printer through the system's.
     const QPaintEngine* engine = printer.paintEngine();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() && engine
-        && engine->type() == QPaintEngine::Pdf)
+        && engine->type() == QPaintEngine::Pdf) {
         PrintPagesToPdfFile(view, info, printer);
-    else
-        PrintPages(view, info, printer);
+        return;
+    }
+    PrintPages(view, info, printer);
+    // A preview says so when its window closes.
+    if (!info.m_bCancelled || info.m_bPreview)
+        return;
+    CString text = kPrintCancelled;
+    if (printer.printerState() != QPrinter::Aborted && info.m_nCurPage > info.GetFromPage())
+        text.Format(kPrinterCancelled, info.m_nCurPage);
+    AfxMessageBox(text, MB_ICONINFORMATION);
 }
 
 void PrintViewToRecorder(CView& view, CPrintInfo& info, CDrawRecorder& recorder)
@@ -375,9 +408,15 @@ void PrintViewToRecorder(CView& view, CPrintInfo& info, CDrawRecorder& recorder)
     CRecordingDC dc(recorder, 600, true);
     if (info.m_bLandscape)
         dc.Data()->deviceSize.transpose();
+    const std::size_t before = recorder.m_records.size();
     PageLoop(
         view, info, dc, []() {}, [&recorder](UINT page) { recorder.m_nPage = static_cast<int>(page); });
     recorder.m_nPage = 0;
+    if (!info.m_bCancelled)
+        return;
+    recorder.m_records.erase(recorder.m_records.begin() + static_cast<std::ptrdiff_t>(before), recorder.m_records.end());
+    if (!info.m_bPreview)
+        AfxMessageBox(kPrintCancelled, MB_ICONINFORMATION);
 }
 
 }  // namespace platform::gui
