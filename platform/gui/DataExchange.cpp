@@ -32,6 +32,8 @@ constexpr const char* kWithoutForm =
     "The text of %1 holds characters that can not be stored: %2\n\n"
     "Please write it with the letters of Western European languages.";
 constexpr int kWithoutFormShown = 20;  // characters named at most
+// A refused number: the field's name, then the framework's message.
+constexpr const char* kNamedField = "%1: %2";
 
 CString Substitute(const char* pattern, const CString& a, const CString& b = CString())
 {
@@ -169,6 +171,37 @@ CString FieldName(const WndState* field)
     return name ? LabelText(name->text) : CString();
 }
 
+// The field's name as messages give it, or "this field" without one.
+CString QuotedFieldName(const WndState* field)
+{
+    const CString name = FieldName(field);
+    return name.IsEmpty() ? CString("this field") : "\"" + name + "\"";
+}
+
+// A character as the refusal names it: itself, or its code when it shows
+// nothing of its own (a control, a format mark such as U+FEFF, a space, a
+// mark that joins the character before it).
+QString NamedCharacter(const QString& character)
+{
+    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                : character[0].unicode();
+    switch (QChar::category(code)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+        return QString("U+%1").arg(static_cast<uint>(code), 4, 16, QChar('0')).toUpper();
+    default:
+        return character;
+    }
+}
+
 // Texts are stored as Windows-1252: a letter the user typed or pasted that
 // has no form there would become '?'. The field is refused instead, with
 // its name and those letters (shown in UTF-8, as messages show file names).
@@ -178,12 +211,22 @@ void RefuseLettersWithoutForm(CDataExchange* pDX, const CWnd* control)
     const QStringList letters = platform::gui::detail::CharactersWithoutForm(s);
     if (letters.isEmpty())
         return;
-    QString named = letters.mid(0, kWithoutFormShown).join(' ');
+    QStringList shownLetters;
+    for (const QString& letter : letters.mid(0, kWithoutFormShown))
+        shownLetters += NamedCharacter(letter);
+    QString named = shownLetters.join(' ');
     if (letters.size() > kWithoutFormShown)
         named += QString::fromUtf8(" \u2026");
     const CString shown(named.toUtf8().toStdString());
-    const CString name = FieldName(s);
-    FailWith(pDX, Substitute(kWithoutForm, name.IsEmpty() ? CString("this field") : "\"" + name + "\"", shown));
+    FailWith(pDX, Substitute(kWithoutForm, QuotedFieldName(s), shown));
+}
+
+// A text that is no number: the framework's message, with the field's name
+// when it has one, since the message alone says nothing of where.
+[[noreturn]] void RefuseNumber(CDataExchange* pDX, int nIDC, const char* message)
+{
+    const CString name = FieldName(Ctl(pDX, nIDC));
+    FailWith(pDX, name.IsEmpty() ? CString(message) : Substitute(kNamedField, "\"" + name + "\"", message));
 }
 
 }  // namespace
@@ -225,7 +268,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
     if (pDX->m_bSaveAndValidate) {
         long long v = 0;
         if (!ParseLong(GetText(pDX, nIDC), v) || v < INT_MIN || v > INT_MAX)
-            FailWith(pDX, kParseInt);
+            RefuseNumber(pDX, nIDC, kParseInt);
         value = static_cast<int>(v);
     } else {
         SetText(pDX, nIDC, FormatLong(value));
@@ -239,7 +282,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, long& value)
         long long v = 0;
         // long is 32 bits in the class library; keep its range.
         if (!ParseLong(GetText(pDX, nIDC), v) || v < INT_MIN || v > INT_MAX)
-            FailWith(pDX, kParseInt);
+            RefuseNumber(pDX, nIDC, kParseInt);
         value = static_cast<long>(v);
     } else {
         SetText(pDX, nIDC, FormatLong(value));
@@ -253,7 +296,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
         long long v = 0;
         const CString text = GetText(pDX, nIDC);
         if (!ParseLong(text, v) || v < 0 || v > static_cast<long long>(UINT_MAX) || text.Find('-') >= 0)
-            FailWith(pDX, kParseUInt);
+            RefuseNumber(pDX, nIDC, kParseUInt);
         value = static_cast<UINT>(v);
     } else {
         SetText(pDX, nIDC, FormatULong(value));
@@ -266,7 +309,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     if (pDX->m_bSaveAndValidate) {
         double v = 0;
         if (!ParseDouble(GetText(pDX, nIDC), v))
-            FailWith(pDX, kParseReal);
+            RefuseNumber(pDX, nIDC, kParseReal);
         value = v;
     } else {
         SetText(pDX, nIDC, FormatReal(value, DBL_DIG));
@@ -279,7 +322,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
     if (pDX->m_bSaveAndValidate) {
         double v = 0;
         if (!ParseDouble(GetText(pDX, nIDC), v) || v > FLT_MAX || v < -FLT_MAX)
-            FailWith(pDX, kParseReal);
+            RefuseNumber(pDX, nIDC, kParseReal);
         value = static_cast<float>(v);
     } else {
         SetText(pDX, nIDC, FormatReal(value, FLT_DIG));

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 namespace platform::gui {
@@ -15,6 +16,9 @@ constexpr char16_t kHigh[32] = {
 
 char ToByte(char16_t unit)
 {
+    // A NUL would end the text where it stands.
+    if (unit == 0)
+        return '?';
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return static_cast<char>(unit);
     for (int i = 0; i < 32; ++i)
@@ -53,9 +57,11 @@ int Utf8Length(const unsigned char* p)
 }
 
 // Unicode to Windows-1252; each character without a form becomes one '?'
-// and, when asked for, is collected once in `withoutForm`.
+// and, when asked for, is collected once in `withoutForm` (looked up in a
+// set: a pasted page of CJK letters is thousands of them).
 CString Convert(const QString& text, QStringList* withoutForm)
 {
+    QSet<QString> collected;
     // An accent pasted as a mark of its own after its letter ("e" and
     // U+0301) is the letter with the accent ("\xE9").
     const QString composed = text.normalized(QString::NormalizationForm_C);
@@ -69,8 +75,10 @@ CString Convert(const QString& text, QStringList* withoutForm)
         const char byte = pair ? '?' : ToByte(unit);
         if (byte == '?' && unit != '?' && withoutForm) {
             const QString character = composed.mid(i, pair ? 2 : 1);
-            if (!withoutForm->contains(character))
+            if (!collected.contains(character)) {
+                collected.insert(character);
                 *withoutForm += character;
+            }
         }
         if (pair)
             ++i;

@@ -17,7 +17,8 @@ namespace platform::gui {
 QString ToQString(const CString& text);
 QString ToQString(const char* text);
 
-// Unicode to Windows-1252 bytes; a character outside the code page becomes '?'.
+// Unicode to Windows-1252 bytes; a character outside the code page becomes '?',
+// and so does a NUL, which would cut the text short.
 CString FromQString(const QString& text);
 
 // The characters of a text that have no Windows-1252 form, each once, in the

@@ -117,7 +117,7 @@ TEST_F(DeltaTimeDialog, UpdateRefusesNonPositiveAndNonNumbers)
             EXPECT_STREQ("1-10-2000  \t64.23", d.Item(IDC_DT_LIST, 3).c_str());
         }
         d.Type(IDC_DT_VALUE, "abc");
-        ui.ExpectMessage("Please enter a number.");
+        ui.ExpectMessage("\"Delta Time\": Please enter a number.");
         d.Click(IDC_DT_UPDATE);
         EXPECT_STREQ("1-10-2000  \t64.23", d.Item(IDC_DT_LIST, 3).c_str());
         d.Type(IDC_DT_VALUE, "64.5");

@@ -99,7 +99,7 @@ TEST_F(EditObjectDlgTest, NumbersUpToTheCataloguesHighestAreAccepted)
     beyond.Format("%d", g_nXZNumberMax + 1);
     const Boxes boxes = {{RangeMessage(g_nXZNumberMax)},  // leaving the field
                          {RangeMessage(g_nXZNumberMax)},  // OK
-                         {"Please enter a positive integer."}};
+                         {"\"XZ Number\": Please enter a positive integer."}};
     ASSERT_EQ(Run([&](DialogDriver& d) {
                   d.Type(IDC_OBJ_XZ_NUMBER, beyond);
                   d.Click(IDOK);

@@ -176,7 +176,7 @@ TEST_F(EditObservationDlgTest, NaNAndHugeMagnitudesAreStoredAndBinned)
             ui.ExpectDialog(IDD_EDIT_OBJECT, [&](DialogDriver& object) {
                 if (std::isnan(o->m_fMagnitude)) {
                     EXPECT_EQ(object.Text(IDC_OBJ_MAGNITUDE), "nan");
-                    ui.ExpectMessage("Please enter a number.");
+                    ui.ExpectMessage("\"Magnitude\": Please enter a number.");
                     object.Click(IDOK);
                     EXPECT_FALSE(object.Ended());
                 }

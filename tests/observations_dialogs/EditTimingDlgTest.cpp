@@ -215,7 +215,7 @@ TEST_F(EditTimingDlgTest, AnAccuracyNeverShownMustBeEnteredForATimedEvent)
                   d.Type(IDC_ET_ACCURACY, "0.1");
                   d.Click(IDOK);
                   },
-                  {{"Please enter a number."}}),
+                  {{"\"Accuracy\": Please enter a number."}}),
               IDOK);
     EXPECT_FLOAT_EQ(dlg.m_fAccuracy, 0.1f);
 }

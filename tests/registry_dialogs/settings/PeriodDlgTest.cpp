@@ -206,7 +206,7 @@ TEST_F(MaximumPeriodDlgTest, ViewOnlyAndBadNumber)
         EXPECT_EQ(d.FocusId(), IDC_MP_SELECTED);
         d.Click(IDCANCEL);
     });
-    ui.ExpectMessage("Please enter an integer.");
+    ui.ExpectMessage("\"Selected Objects\": Please enter an integer.");
     CMaximumPeriodDlg edit;
     edit.m_pPeriod = &period;
     EXPECT_EQ(edit.DoModal(), IDCANCEL);

@@ -79,7 +79,7 @@ TEST_F(GuiTest, HorizonAltitudesRunFrom0To90EvenWhileOff)
         {"90", nullptr},
         {"90.5", "Please enter a number between 0 and 90."},
         {"-1", "Please enter a number between 0 and 90."},
-        {"x", "Please enter a number."},
+        {"x", "\"350\xB0\": Please enter a number."},
     };
     for (const Case& c : cases) {
         CLocalHorizonDlg dlg;

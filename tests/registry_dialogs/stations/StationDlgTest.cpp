@@ -85,7 +85,7 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
          IDC_STATION_LAT_MINUTES},
         {"seconds 60", IDC_STATION_LON_SECONDS, "60", "Please enter a number between 0 and 59.999.",
          IDC_STATION_LON_SECONDS},
-        {"height not a number", IDC_STATION_HEIGHT, "high", "Please enter a number.", IDC_STATION_HEIGHT},
+        {"height not a number", IDC_STATION_HEIGHT, "high", "\"Height\": Please enter a number.", IDC_STATION_HEIGHT},
     };
     for (const Case& c : cases) {
         CObList stations;

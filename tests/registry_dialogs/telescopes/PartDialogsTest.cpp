@@ -88,8 +88,8 @@ TEST_F(PartDialogTest, AStoredFieldOfViewOfNaNShowsNoTrueField)
         d.Click(IDCANCEL);
     });
     // Loading it reads the fields back twice, for each text.
-    ui.ExpectMessage("Please enter a number.");
-    ui.ExpectMessage("Please enter a number.");
+    ui.ExpectMessage("\"Field of View\": Please enter a number.");
+    ui.ExpectMessage("\"Field of View\": Please enter a number.");
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
