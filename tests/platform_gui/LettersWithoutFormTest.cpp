@@ -108,6 +108,46 @@ TEST_F(GuiTest, LettersWithoutAWindows1252FormAreRefused)
     }
 }
 
+// Characters that show nothing of their own are named by their code: a
+// NUL (which would cut the text where it stands), a byte-order mark, a C1
+// control without a Windows-1252 form, a zero-width space, an ideographic
+// space and an accent standing alone; letters that show stay as they are.
+TEST_F(GuiTest, InvisibleCharactersAreRefusedByTheirCode)
+{
+    struct Case {
+        UINT field;
+        QString entered;
+        const char* name;
+        const char* named;  // UTF-8
+    };
+    const Case cases[] = {
+        {kNotes, QString("ab") + QChar(u'\0') + "cd", "Notes", "U+0000"},
+        {kName, QString("ab") + QChar(u'\0') + "cd", "Name", "U+0000"},
+        {kName, QString(QChar(u'\xFEFF')) + "Jan", "Name", "U+FEFF"},
+        {kCity, QString("Utrecht") + QChar(u'\x80'), "City", "U+0080"},
+        {kNotes, QString("a") + QChar(u'\x200B') + QString::fromUtf8("b山") + QChar(u'\x3000'), "Notes",
+         "U+200B 山 U+3000"},
+        {kName, QString(QChar(u'\x20DD')) + "x", "Name", "U+20DD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        CTextFieldsDlg dlg;
+        ui.ExpectDialog(kDialog, [this, &c](DialogDriver& d) {
+            EnterText(d, c.field, c.entered, Entry::Paste);
+            ui.ExpectMessage(CString("The text of \"") + c.name + "\" holds characters that can not be stored: " +
+                             c.named + "\n\nPlease write it with the letters of Western European languages.");
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), c.field);
+            EnterText(d, c.field, "abcd", Entry::Paste);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.Member(c.field), "abcd");
+    }
+}
+
 // Every letter the code page has is taken byte for byte, an accent pasted
 // apart from its letter too; the letters without a form fail nothing once
 // the program has set the field again.

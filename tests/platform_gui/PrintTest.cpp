@@ -18,18 +18,24 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
 
 #include "GuiTestSupport.h"
 #include "platform/core/CFile.h"
 #include "platform/gui/Afx.h"
 #include "platform/gui/DrawRecorder.h"
 #include "platform/gui/PrintInfo.h"
+#include "platform/gui/PrintProgressDlg.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/QtUiDriver.h"
 #include "platform/gui/demo/DemoApp.h"
 #include "tests/support/ModalAnswer.h"
 
 namespace {
+
+using platform::gui::DialogDriver;
 
 std::string ReadBytes(const std::string& path)
 {
@@ -297,6 +303,132 @@ TEST_F(PrintTest, APrintAfterAFailedOneIsWholeFromTheDialogAndFromPreview)
 
     shared.setOutputFileName(QString());
     std::filesystem::remove_all(folder);
+}
+
+// A print shows its page among the pages of the run, a step at each page;
+// Cancel stops it before the page in hand, writes nothing and says so: on
+// paper (here the recorder), in a PDF file, which keeps the older one, and
+// in the preview, which says so when it closes.
+TEST_F(PrintTest, ALongPrintShowsItsPageAndCancelStopsItWithoutWritingAnything)
+{
+    char pattern[] = "/tmp/qel-print-cancel-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/";
+    const std::string pdf = folder + "print.pdf";
+    const std::string old = "%PDF-1.4 the old print\n";
+    CManyPagesView pages;
+    enum class Way { Paper, Pdf, Preview };
+    const struct {
+        Way way;
+        CString message;
+    } cases[] = {
+        {Way::Paper, "Printing was cancelled; nothing was printed."},
+        {Way::Pdf, CString("Printing was cancelled; the PDF file was not written, any older file was kept:\n") +
+                       pdf.c_str()},
+        {Way::Preview, "Print Preview was cancelled before its last page."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.c_str());
+        std::ofstream(pdf, std::ios::binary) << old;
+        CDrawRecorder rec;
+        platform::gui::PrintDestination dest;
+        dest.kind = platform::gui::PrintDestination::Kind::Recorder;
+        dest.recorder = &rec;
+        if (c.way == Way::Pdf) {
+            dest.kind = platform::gui::PrintDestination::Kind::Pdf;
+            dest.pdfPath = pdf.c_str();
+        }
+        auto run = [&]() {
+            if (c.way == Way::Preview) {
+                ui.ExpectPreview(&rec);
+                pages.OnFilePrintPreview();
+            } else {
+                ui.ExpectPrint(dest);
+                pages.OnFilePrint();
+            }
+        };
+
+        // Run to its end: a step and the page shown at each page.
+        std::vector<CString> shown;
+        ui.WhileRunning([&shown](DialogDriver& d) { shown.push_back(d.Text(CPrintProgressDlg::IDC_PAGE)); });
+        run();
+        ASSERT_EQ(shown.size(), 50u);
+        EXPECT_EQ(shown.front(), "Page 1 of 50");
+        EXPECT_EQ(shown.back(), "Page 50 of 50");
+        if (c.way == Way::Pdf) {
+            EXPECT_EQ(PagesOfWholePdf(pdf), 50);
+            std::ofstream(pdf, std::ios::binary) << old;
+        } else {
+            EXPECT_EQ(rec.TextsOfPage(50).size(), 2u);
+        }
+
+        // Cancelled at its third page.
+        rec.Clear();
+        shown.clear();
+        ui.WhileRunning([&shown](DialogDriver& d) {
+            shown.push_back(d.Text(CPrintProgressDlg::IDC_PAGE));
+            if (shown.size() == 3)
+                d.Click(IDCANCEL);
+        });
+        ui.ExpectMessage(c.message);
+        run();
+        ui.WhileRunning({});
+        EXPECT_EQ(shown.size(), 3u);
+        EXPECT_TRUE(rec.m_records.empty());
+        EXPECT_TRUE(ReadBytes(pdf) == old) << "the old PDF was not kept";
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"print.pdf"});  // no temporary left
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Pages that take their time, as a big document's do.
+class CSlowPagesView : public CManyPagesView {
+public:
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        QThread::msleep(20);
+        CManyPagesView::OnPrint(pDC, pInfo);
+    }
+};
+
+// In Qt's own windows: Cancel in the progress window of a preview stops the
+// pages and closes the preview, which would otherwise wait for the user.
+TEST_F(PrintTest, CancelInThePreviewsProgressClosesThePreview)
+{
+    CSlowPagesView pages;
+    platform::gui::QtUiDriver qt;
+    auto progressWindow = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "Print Preview" && !qobject_cast<QPrintPreviewDialog*>(w))
+                return w;
+        return nullptr;
+    };
+    qel_test::ModalAnswer answer(progressWindow, [](QWidget& w) {
+        for (QPushButton* button : w.findChildren<QPushButton*>())
+            if (button->text() == "Cancel")
+                button->click();
+    });
+    // A preview left open fails the test rather than waiting for ever.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, []() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(w); preview && preview->isVisible()) {
+                ADD_FAILURE() << "the preview stayed open";
+                preview->reject();
+            }
+    });
+    watchdog.start(20000);
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    ASSERT_TRUE(pages.OnPreparePrinting(&info));
+    qt.PrintPreview(pages, info);
+    EXPECT_TRUE(info.m_bCancelled);
+    EXPECT_LT(info.m_nCurPage, 50u);
+    EXPECT_EQ(progressWindow(), nullptr);
 }
 
 // Each job's printer takes over what the user chose for the shared one.
