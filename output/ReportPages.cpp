@@ -356,8 +356,10 @@ void CReportPages::DrawGrazePage(CDC& dc, int grazePage)
     // The page's points: on the Dutch grid only those on the grid count.
     std::vector<CString> points;
     const int count = p.m_grazePoints.GetCount();
-    int shown = 0;
-    for (int i = 0; i < count && static_cast<int>(points.size()) < nPointsPerPage; ++i) {
+    // Off the grid every point prints: the earlier pages' points need no
+    // formatting to be passed.
+    int shown = set.m_bDutchGrid ? 0 : std::min(inside * nPointsPerPage, count);
+    for (int i = shown; i < count && static_cast<int>(points.size()) < nPointsPerPage; ++i) {
         CString point;
         FormatGrazePointLine(point, set, i);
         if (point.IsEmpty())
