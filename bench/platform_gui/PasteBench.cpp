@@ -40,48 +40,50 @@ QString CjkLetters(int count)
     return text;
 }
 
-QLineEdit* NameField(CNameDlg& dlg)
-{
-    return static_cast<QLineEdit*>(platform::gui::detail::FindChild(dlg.GetState(), kName)->peer->Widget());
-}
+// The dialog on screen with the letters on the clipboard.
+class PastedLetters {
+public:
+    explicit PastedLetters(int count)
+    {
+        platform::gui::EnsureApplication();
+        m_dlg.Create(kDialog);
+        m_field = static_cast<QLineEdit*>(platform::gui::detail::FindChild(m_dlg.GetState(), kName)->peer->Widget());
+        QGuiApplication::clipboard()->setText(CjkLetters(count));
+    }
+    ~PastedLetters() { m_dlg.DestroyWindow(); }
+    void Paste()
+    {
+        m_field->selectAll();
+        m_field->paste();
+    }
+    void Key(Qt::Key key, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(m_field, &press);
+    }
 
-void Key(QLineEdit* field, Qt::Key key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(field, &press);
-}
+private:
+    CNameDlg m_dlg;
+    QLineEdit* m_field = nullptr;
+};
 
 void BM_PasteCjkLetters(benchmark::State& state)
 {
-    platform::gui::EnsureApplication();
-    CNameDlg dlg;
-    dlg.Create(kDialog);
-    QLineEdit* field = NameField(dlg);
-    QGuiApplication::clipboard()->setText(CjkLetters(static_cast<int>(state.range(0))));
-    for (auto _ : state) {
-        field->selectAll();
-        field->paste();
-    }
-    dlg.DestroyWindow();
+    PastedLetters letters(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        letters.Paste();
 }
 BENCHMARK(BM_PasteCjkLetters)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_KeyAfterCjkLetters(benchmark::State& state)
 {
-    platform::gui::EnsureApplication();
-    CNameDlg dlg;
-    dlg.Create(kDialog);
-    QLineEdit* field = NameField(dlg);
-    QGuiApplication::clipboard()->setText(CjkLetters(static_cast<int>(state.range(0))));
-    field->setFocus();
-    field->selectAll();
-    field->paste();
+    PastedLetters letters(static_cast<int>(state.range(0)));
+    letters.Paste();
     for (auto _ : state) {
-        Key(field, Qt::Key_A, "a");
-        Key(field, Qt::Key_Backspace, QString());
+        letters.Key(Qt::Key_A, "a");
+        letters.Key(Qt::Key_Backspace, QString());
     }
     state.SetItemsProcessed(state.iterations() * 2);  // keys
-    dlg.DestroyWindow();
 }
 BENCHMARK(BM_KeyAfterCjkLetters)->Arg(10000)->Unit(benchmark::kMillisecond);
 
