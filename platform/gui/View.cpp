@@ -288,8 +288,6 @@ bool PrintPages(CView& view, CPrintInfo& info, QPrinter& printer)
     dc->Data()->deviceSize = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     PageLoop(
         view, info, *dc, [&printer]() { printer.newPage(); }, [](UINT) {});
-    if (info.m_bCancelled)
-        printer.abort();  // where the printer can withdraw the job
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error;
 }
@@ -397,8 +395,9 @@ void PrintViewToPrinter(CView& view, CPrintInfo& info, QPrinter& printer)
     // A preview says so when its window closes.
     if (!info.m_bCancelled || info.m_bPreview)
         return;
+    // Qt's printers cannot take back a job begun: what was drawn goes out.
     CString text = kPrintCancelled;
-    if (printer.printerState() != QPrinter::Aborted && info.m_nCurPage > info.GetFromPage())
+    if (info.m_nCurPage > info.GetFromPage())
         text.Format(kPrinterCancelled, info.m_nCurPage);
     AfxMessageBox(text, MB_ICONINFORMATION);
 }

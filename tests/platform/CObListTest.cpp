@@ -82,7 +82,7 @@ TEST(CObList, FindIndexFindsTheWalkedPositionAfterEveryChange)
     for (int i = 0; i < 10; ++i)
         add(false);
     auto walked = [&list](int index) {
-        POSITION pos = list.GetHeadPosition();
+        POSITION pos = index >= 0 ? list.GetHeadPosition() : nullptr;
         while (pos && index-- > 0)
             list.GetNext(pos);
         return pos;

@@ -338,20 +338,23 @@ TEST_F(PrintTest, ALongPrintShowsItsPageAndCancelStopsItWithoutWritingAnything)
             dest.kind = platform::gui::PrintDestination::Kind::Pdf;
             dest.pdfPath = pdf.c_str();
         }
-        auto run = [&]() {
-            if (c.way == Way::Preview) {
+        auto run = [&](const CString& message) {
+            if (c.way == Way::Preview)
                 ui.ExpectPreview(&rec);
-                pages.OnFilePrintPreview();
-            } else {
+            else
                 ui.ExpectPrint(dest);
+            if (!message.IsEmpty())
+                ui.ExpectMessage(message);
+            if (c.way == Way::Preview)
+                pages.OnFilePrintPreview();
+            else
                 pages.OnFilePrint();
-            }
         };
 
         // Run to its end: a step and the page shown at each page.
         std::vector<CString> shown;
         ui.WhileRunning([&shown](DialogDriver& d) { shown.push_back(d.Text(CPrintProgressDlg::IDC_PAGE)); });
-        run();
+        run(CString());
         ASSERT_EQ(shown.size(), 50u);
         EXPECT_EQ(shown.front(), "Page 1 of 50");
         EXPECT_EQ(shown.back(), "Page 50 of 50");
@@ -370,8 +373,7 @@ TEST_F(PrintTest, ALongPrintShowsItsPageAndCancelStopsItWithoutWritingAnything)
             if (shown.size() == 3)
                 d.Click(IDCANCEL);
         });
-        ui.ExpectMessage(c.message);
-        run();
+        run(c.message);
         ui.WhileRunning({});
         EXPECT_EQ(shown.size(), 3u);
         EXPECT_TRUE(rec.m_records.empty());
@@ -400,6 +402,7 @@ TEST_F(PrintTest, CancelInThePreviewsProgressClosesThePreview)
 {
     CSlowPagesView pages;
     platform::gui::QtUiDriver qt;
+    platform::gui::SetUiDriver(&qt);
     auto progressWindow = []() -> QWidget* {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->windowTitle() == "Print Preview" && !qobject_cast<QPrintPreviewDialog*>(w))
@@ -426,6 +429,7 @@ TEST_F(PrintTest, CancelInThePreviewsProgressClosesThePreview)
     info.m_bPreview = TRUE;
     ASSERT_TRUE(pages.OnPreparePrinting(&info));
     qt.PrintPreview(pages, info);
+    platform::gui::SetUiDriver(&ui);
     EXPECT_TRUE(info.m_bCancelled);
     EXPECT_LT(info.m_nCurPage, 50u);
     EXPECT_EQ(progressWindow(), nullptr);
