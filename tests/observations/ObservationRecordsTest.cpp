@@ -11,6 +11,7 @@
 #include "observations/Warning.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
+#include "registry/Mounting.h"
 
 namespace {
 
@@ -209,6 +210,30 @@ TEST(ObservationRecords, ZoneAndCountsOutsideTheirRangesAreRefused)
         CObservation* observation = LoadObservation(bytes);
         EXPECT_EQ(observation != nullptr, c.sound) << c.at << " " << c.value;
         delete observation;
+    }
+}
+
+// An observation stored with its mounting's reference and no text (recorded
+// by an earlier version) names the mounting by its line once read; one
+// with both keeps its text.
+TEST(ObservationRecords, MountingReferenceWithoutTextGetsTheMountingsLine)
+{
+    CMounting equatorial;
+    equatorial.m_strLine = "Equatorial\tDriven";
+    const struct {
+        const char* stored;
+        const char* read;
+    } cases[] = {{"", "Equatorial\tDriven"}, {"Renamed since", "Renamed since"}};
+    for (const auto& c : cases) {
+        CObservation observation;
+        observation.m_pMounting = &equatorial;
+        observation.m_strMounting = c.stored;
+        CObservation* back = LoadObservation(StoreObject(&observation));
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(back->m_pMounting, nullptr);
+        EXPECT_EQ(back->m_strMounting, c.read) << c.stored;
+        delete back->m_pMounting;
+        delete back;
     }
 }
 
