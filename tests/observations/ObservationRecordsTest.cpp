@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -228,12 +229,18 @@ TEST(ObservationRecords, MountingReferenceWithoutTextGetsTheMountingsLine)
         CObservation observation;
         observation.m_pMounting = &equatorial;
         observation.m_strMounting = c.stored;
-        CObservation* back = LoadObservation(StoreObject(&observation));
+        CMemFile file(StoreObject(&observation));
+        CArchive ar(&file, CArchive::load);
+        CObservation* back = nullptr;
+        ar >> back;
         ASSERT_NE(back, nullptr);
+        ar.TakeOwnership(back);
+        std::unique_ptr<CObservation> owned(back);
         ASSERT_NE(back->m_pMounting, nullptr);
+        ar.TakeOwnership(back->m_pMounting);
+        std::unique_ptr<CMounting> mounting(back->m_pMounting);
+        ar.Close();
         EXPECT_EQ(back->m_strMounting, c.read) << c.stored;
-        delete back->m_pMounting;
-        delete back;
     }
 }
 

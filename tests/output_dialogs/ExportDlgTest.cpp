@@ -591,7 +591,7 @@ TEST_F(ExportDlgTest, HeaderLinesCutAtTheLineAreNamed)
     ASSERT_EQ(RunOk(CString(g_strMsgExported) + "\n\n" + g_strMsgExportHeaderCuts +
                     "\nILOC1.txt, REPRESENTATIVE line without \"NO\""),
               IDOK);
-    EXPECT_EQ(Lines(Read(Export("ILOC1.txt")))[12].substr(0, 52), "OA  " + name + "-SMIT  NL01 ");
+    EXPECT_EQ(Lines(Read(Export("ILOC1.txt")))[12].substr(0, 53), "OA  " + name + "-SMIT  NL01 ");
 }
 
 // The column switches changed through "&Fields" stay, also after Cancel.
