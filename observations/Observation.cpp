@@ -43,8 +43,12 @@ void CObservation::CopyEventData(const CObservation& source)
     m_strDate = source.m_strDate;
     m_pObserver = source.m_pObserver;
     m_pTelescope = source.m_pTelescope;
+    // The parts' texts go with their references: the registry editors
+    // relink and protect parts by them.
     m_pEyepiece = source.m_pEyepiece;
+    m_strEyepiece = source.m_strEyepiece;
     m_pMounting = source.m_pMounting;
+    m_strMounting = source.m_strMounting;
     m_pStation = source.m_pStation;
     m_pTimingMethod = source.m_pTimingMethod;
     m_pPrediction = source.m_pPrediction;
@@ -154,4 +158,8 @@ void CObservation::Serialize(CArchive& ar)
         ExchangeStoredFields(ar, [&ar](auto& field) { ar << field; });
     else
         ExchangeStoredFields(ar, [&ar](auto& field) { ar >> field; });
+    // Observations recorded before the mounting's text was kept with its
+    // reference get it, so that editing the telescopes keeps their mounting.
+    if (ar.IsLoading() && m_strMounting.IsEmpty() && m_pMounting != nullptr)
+        m_strMounting = m_pMounting->m_strLine;
 }

@@ -40,9 +40,9 @@ public:
     // Copies the event part of the source (date and time fields with the
     // date text, zone, XZ number, magnitude, graze flag, and the observer,
     // telescope, eyepiece, mounting, station, timing method and prediction
-    // references) for the limit events of a graze. The time text,
-    // phenomenon, limb, cusp, certainty, circumstances and equipment texts
-    // stay as they are.
+    // references, the eyepiece and mounting with their texts) for the limit
+    // events of a graze. The time text, phenomenon, limb, cusp, certainty,
+    // circumstances and filter and accessory texts stay as they are.
     void CopyEventData(const CObservation& source);
 
     // The counts clamped to the slots, so a bad count never walks past them.

@@ -309,6 +309,10 @@ void CObservations::ChooseMounting(BOOL bWithDocument)
         o->m_pMounting = o->m_pTelescope->m_mountings.GetHead();
     else
         o->m_pMounting = nullptr;
+    // The text names the mounting when the telescopes are edited and a
+    // mounting's deletion is weighed: without it the observation would take
+    // the telescope's first mounting.
+    o->m_strMounting = o->m_pMounting != nullptr ? o->m_pMounting->m_strLine : CString();
 }
 
 void CObservations::ChooseTimingMethod(const CSettings& settings)

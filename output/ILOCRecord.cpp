@@ -8,7 +8,10 @@
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
 #include "common/WholePart.h"
+#include "ephemeris/Ephemeris.h"
 #include "observations/Observation.h"
+#include "predictions/Planets.h"
+#include "predictions/Prediction.h"
 #include "registry/Station.h"
 #include "registry/TimingMethod.h"
 #include "shared/SharedConstants.h"
@@ -230,6 +233,16 @@ CString StarIdentification(const CObservation& o)
     return text + CataloguePlace(GetStarRightAscension(index), GetStarDeclination(index));
 }
 
+// Who the object is when the record cannot say it: an identified star
+// without an SAO number, or a planet.
+CString ObjectIdentification(const CObservation& o)
+{
+    if (!o.m_bIdentified)
+        return CString();
+    const CString planet = PlanetName(o);
+    return planet.IsEmpty() ? StarIdentification(o) : planet;
+}
+
 // Line breaks and tabs (any control character) become blanks.
 CString OneLine(CString text)
 {
@@ -240,6 +253,18 @@ CString OneLine(CString text)
 }
 
 }  // namespace
+
+CString PlanetName(const CObservation& o)
+{
+    if (o.m_nXZNumber != 0)
+        return CString();
+    if (o.m_pPrediction != nullptr && o.m_pPrediction->m_nObjectKind == 1)
+        return o.m_pPrediction->m_strName;
+    for (int planet = 0; planet < CPlanets::nPlanets; ++planet)
+        if (o.m_strName == GetPlanetName(planet))
+            return o.m_strName;
+    return CString();
+}
 
 CString ILOCColumn(const CString& text, int width)
 {
@@ -320,7 +345,7 @@ CString BuildObservationComment(const CObservation* o)
     CString remarks = o->m_strGeneratedRemarks;
     remarks.TrimRight();
     CString line;
-    for (const CString& part : {remarks, StarIdentification(*o), o->m_strILOCComments}) {
+    for (const CString& part : {remarks, ObjectIdentification(*o), o->m_strILOCComments}) {
         if (part.IsEmpty())
             continue;
         line += line.IsEmpty() ? "    " : " ";

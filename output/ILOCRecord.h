@@ -29,11 +29,16 @@ CString BuildILOCRecord(int number, int row, CObservation& observation, char tel
 
 // The comment line read by a record's reader: 4 blanks, then, each after a
 // blank, the generated remarks that the last record build left (without
-// their closing blank), the identification of an identified star without
-// SAO number ("HIP n" when it has one, and its J2000.0 catalogue place) and
-// the ILOC comments. Line breaks and tabs become blanks. Empty when there is
-// nothing to say or no observation.
+// their closing blank), the identification of an identified object the
+// record cannot name (a planet by its name; a star without SAO number by
+// "HIP n" when it has one, and its J2000.0 catalogue place) and the ILOC
+// comments. Line breaks and tabs become blanks. Empty when there is nothing
+// to say or no observation.
 CString BuildObservationComment(const CObservation* observation);
+
+// The planet an observation without XZ number is of: its prediction's
+// planet, or the planet its name names. Empty for a star.
+CString PlanetName(const CObservation& observation);
 
 // The comment line that an export writes for the observation as it stands;
 // the record is built on a copy, so the observation is left as it is.

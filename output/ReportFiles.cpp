@@ -1,5 +1,7 @@
 #include "output/ReportFiles.h"
 
+#include <utility>
+
 #include "common/Common.h"
 #include "common/WholePart.h"
 #include "observations/Observations.h"
@@ -56,15 +58,37 @@ CString TelescopeLine(CFormEntry& group)
     return line;
 }
 
+// The capital of a Windows-1252 letter: a-z, the accented letters from
+// 0xE0 (not the division sign) and the four whose capitals lie below 0xA0.
+// The sharp s and the micro sign have no capital of one letter and stay.
+char UpperWindows1252(char letter)
+{
+    const unsigned char c = static_cast<unsigned char>(letter);
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<char>(c - 0x20);
+    switch (c) {
+    case 0x9A: return '\x8A';  // š
+    case 0x9C: return '\x8C';  // œ
+    case 0x9E: return '\x8E';  // ž
+    case 0xFF: return '\x9F';  // ÿ
+    default: return letter;
+    }
+}
+
+// A text left-aligned in at least width columns: padded, never cut.
+CString Padded(const CString& text, int width)
+{
+    return text.GetLength() < width ? text + CString(' ', width - text.GetLength()) : text;
+}
+
 }  // namespace
 
 std::string ILOCFileLine(const CString& text)
 {
     std::string line = text.Bytes().substr(0, g_nILOCFileLineLength);
     for (char& c : line) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+        c = UpperWindows1252(c);
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
             c = ' ';
     }
     line.resize(g_nILOCFileLineLength, ' ');
@@ -89,7 +113,7 @@ std::string PredictionsTableBytes(CReportDocument& doc)
     return bytes;
 }
 
-std::string ILOCHeaderBytes(CFormEntry& group)
+std::string ILOCHeaderBytes(CFormEntry& group, std::vector<CString>* cuts)
 {
     static const CObserver noObserver;
     static const CStation noStation;
@@ -109,24 +133,43 @@ std::string ILOCHeaderBytes(CFormEntry& group)
         address = JoinAddress({organisation.m_strAddress1, organisation.m_strAddress2, organisation.m_strAddress3},
                               organisation.m_strCountry);
     }
-    std::vector<CString> lines = {
-        g_strCaptionPlaceName + station.m_strCity + ", " + station.m_strCountry,
-        g_strCaptionAddress + address,
-        g_strCaptionEmailAddress + (direct ? observer.m_strEmail : organisation.m_strEmail),
-        ILOCColumn(g_strCaptionRepresentative + observer.m_strName, 50) + "FORMS REQUIRED       NO       ",
-        g_strCaptionReportedTo + (direct ? CString("ILOC") : organisation.m_strName),
-        TelescopeLine(group),
+    // The name takes the room it needs; a name past the 50 columns keeps a
+    // blank before the forms column.
+    CString representative = Padded(g_strCaptionRepresentative + observer.m_strName, 50);
+    if (representative.GetLength() > 50)
+        representative += ' ';
+    // Each line with the name its loss is told by.
+    std::vector<std::pair<const char*, CString>> lines = {
+        {"PLACE NAME", g_strCaptionPlaceName + station.m_strCity + ", " + station.m_strCountry},
+        {"ADDRESS", g_strCaptionAddress + address},
+        {"E-MAIL ADDRESS", g_strCaptionEmailAddress + (direct ? observer.m_strEmail : organisation.m_strEmail)},
+        {"REPRESENTATIVE", representative + "FORMS REQUIRED       NO       "},
+        {"REPORTED TO", g_strCaptionReportedTo + (direct ? CString("ILOC") : organisation.m_strName)},
+        {"T", TelescopeLine(group)},
+        {"OA", "OA  " + Padded(observer.m_strName, 26) + "  " + Padded(station.m_strId, 5)},
     };
-    CString observerLine;
-    observerLine.Format("OA  %s  %s", ILOCColumn(observer.m_strName, 26), ILOCColumn(station.m_strId, 5));
-    lines.push_back(observerLine);
     if (!observer.m_strRecorder.IsEmpty())
-        lines.push_back("OB  " + observer.m_strRecorder);
+        lines.push_back({"OB", "OB  " + observer.m_strRecorder});
 
     std::string bytes;
-    for (const CString& line : lines)
+    for (const auto& [what, line] : lines) {
         bytes += ILOCFileLine(line) + ILOCFileLine(CString());
+        CString lost = CommentLoss(line);
+        lost.TrimLeft();
+        if (cuts != nullptr && !lost.IsEmpty()) {
+            CString cut;
+            cut.Format(g_strMsgExportHeaderCut, what, lost.c_str());
+            cuts->push_back(cut);
+        }
+    }
     return bytes;
+}
+
+CString ILOCFileName(const CString& baseName, int number)
+{
+    CString name;
+    name.Format("%s%d.txt", baseName.c_str(), number);
+    return name;
 }
 
 std::vector<CReportFile> ILOCReportFiles(CReportDocument& doc, const CString& baseName)
@@ -137,13 +180,16 @@ std::vector<CReportFile> ILOCReportFiles(CReportDocument& doc, const CString& ba
     const auto& list = doc.ReportObservations().m_list;
     for (int g = 0; g < forms.GetCount(); ++g) {
         CFormEntry& group = *forms.GetEntry(g);
-        const std::string header = ILOCHeaderBytes(group);
+        std::vector<CString> headerCuts;
+        const std::string header = ILOCHeaderBytes(group, &headerCuts);
         const char recorderLetter = group.m_pObserver && !group.m_pObserver->m_strRecorder.IsEmpty() ? 'B' : ' ';
         POSITION next = list.GetHeadPosition();
         for (int f = 0; f < group.m_nPages; ++f) {
             CReportFile file;
-            file.name.Format("%s%d.txt", baseName, static_cast<int>(files.size()) + 1);
+            file.name = ILOCFileName(baseName, static_cast<int>(files.size()) + 1);
             file.bytes = header;
+            for (const CString& cut : headerCuts)
+                file.headerCuts.push_back(file.name + ", " + cut);
             int events = 0;
             while (next != nullptr && events < CForms::nEventsPerFile) {
                 CObservation* o = list.GetNext(next);

@@ -22,17 +22,27 @@ struct CReportFile {
     // The events the file holds only in part, one text each: the event
     // number, the observation's date and time, and what is left out.
     std::vector<CString> losses;
+    // The header lines cut at 76 characters with more than blanks beyond,
+    // one text each: the file, the line and what is left out.
+    std::vector<CString> headerCuts;
 };
 
-// One line of an ILOC report file: letters a..z upper-cased, control
-// characters (line breaks, tabs) as blanks, padded or cut to 76, then a
-// line feed.
+// One line of an ILOC report file: letters upper-cased (a..z and the
+// Windows-1252 letters that have a capital), control characters (line
+// breaks, tabs) as blanks, padded or cut to 76, then a line feed.
 std::string ILOCFileLine(const CString& text);
 
 std::string PredictionsTableBytes(CReportDocument& doc);
 
-// The header lines of a file group, each followed by its blank line.
-std::string ILOCHeaderBytes(CFormEntry& group);
+// The header lines of a file group, each followed by its blank line. The
+// names on the REPRESENTATIVE and OA lines are padded to their columns,
+// never cut; a line longer than the file's line is cut, and when cuts is
+// given each cut that loses more than blanks is told there: the line's name
+// and the text lost.
+std::string ILOCHeaderBytes(CFormEntry& group, std::vector<CString>* cuts = nullptr);
+
+// The name of an ILOC report file: base name, number, ".txt".
+CString ILOCFileName(const CString& baseName, int number);
 
 // Builds the file groups of the document's observations and the files for
 // them, named base name, running number from 1 and ".txt". Rebuilds the

@@ -274,7 +274,7 @@ inline constexpr const char* g_strMsgFileNameControlCharacter =
     "The filename may consist of printable characters only, without a tab or a line break.";
 inline constexpr const char* g_strMsgFileNameTooLong =
     "The filename may be at most 200 bytes long; a letter with an accent takes two of them, a letter of another script up to four.";
-// Followed by the files, one a line.
+// Followed by the files, one a line, each with the cause.
 inline constexpr const char* g_strMsgExportFailed = "These files could not be written; any older file was kept:";
 // Edit Circumstances and Edit Object: the end of the comment line that the
 // ILOC report files cannot hold.
@@ -295,6 +295,17 @@ inline constexpr const char* g_strMsgExportCommentCut = "comment line without \"
 // Shown for at most this many events, then the count of the others.
 inline constexpr int g_nMsgExportLossesShown = 10;
 inline constexpr const char* g_strMsgExportMoreLosses = "and %d more events";
+// Our own texts: header lines cut at the line's 76 characters, followed by
+// the lines, one a line: file, line name and what is left out; at most as
+// many as events, then the count of the others.
+inline constexpr const char* g_strMsgExportHeaderCuts =
+    "The ILOC files hold these header lines only in part; shorten the observer's, the station's or the organisation's entries and export again:";
+inline constexpr const char* g_strMsgExportHeaderCut = "%s line without \"%s\"";
+inline constexpr const char* g_strMsgExportMoreHeaderCuts = "and %d more header lines";
+// Our own text: the predictions table and an ILOC file of one name, also
+// one that differs only in upper and lower case.
+inline constexpr const char* g_strMsgExportNamesMeet =
+    "The predictions table \"%s\" and the ILOC file \"%s\" would be one file (upper and lower case are one on many disks); give one of them another name.";
 
 // ---- WizardTexts: the first-use tour, shown in this order -------------------
 

@@ -175,7 +175,10 @@ void CEditObjectDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    if (m_nXZNumber == 0 && m_nIdentified == 0) {
+    // A planet has no XZ number: it is identified by its name.
+    const CObservation* o = Observation();
+    const bool planet = o != nullptr && !PlanetName(*o).IsEmpty();
+    if (m_nXZNumber == 0 && m_nIdentified == 0 && !planet) {
         AfxMessageBox(g_strMsgNoXZNumber);
         GotoDlgCtrl(GetDlgItem(IDC_OBJ_XZ_NUMBER));
         return;

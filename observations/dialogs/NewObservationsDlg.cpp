@@ -360,6 +360,9 @@ void CNewObservationsDlg::ObservationFromPrediction(int nOffset)
     list.ChooseObserverTelescopeStation(m_pDoc->m_settings);
     list.ChooseMounting(TRUE);
 
+    // A planet is known by its name: the details show it, and new
+    // predictions link to it by it.
+    o->m_strName = p->m_strName;
     o->m_nXZNumber = p->m_nXZNumber;
     o->m_fMagnitude = p->m_fMagnitude;
     o->m_bGraze = p->m_bGraze;

@@ -12,6 +12,7 @@
 #include "output/dialogs/OutputDialogIds.h"
 #include "output/dialogs/PredictionFieldsDlg.h"
 #include "platform/core/SafeFile.h"
+#include "platform/gui/FileNames.h"
 #include "shared/Messages.h"
 
 namespace {
@@ -19,6 +20,23 @@ namespace {
 // Well within the 255 bytes of a file name, also with the number and ".txt"
 // each ILOC file adds.
 constexpr int s_nMaxExportNameBytes = 200;
+
+// A part of the closing message: its heading, then the items, a limited
+// number of them and the count of the others.
+void AppendLosses(CString& text, const char* heading, const std::vector<CString>& items, const char* more)
+{
+    if (items.empty())
+        return;
+    text += CString("\n\n") + heading;
+    const int shown = std::min(static_cast<int>(items.size()), g_nMsgExportLossesShown);
+    for (int i = 0; i < shown; ++i)
+        text += "\n" + items[static_cast<std::size_t>(i)];
+    if (static_cast<int>(items.size()) > shown) {
+        CString others;
+        others.Format(more, static_cast<int>(items.size()) - shown);
+        text += "\n" + others;
+    }
+}
 
 } // namespace
 
@@ -128,21 +146,16 @@ void CExportDlg::OnOK()
         return;
     }
 
-    std::vector<CString> failed;
-    std::vector<CString> losses;
+    // Every file is made before anything is written, so that names that
+    // would meet are refused while nothing is changed.
+    std::vector<CReportFile> files;
     // ILOC files through an organisation the Organisation dialog would not
     // take are not written at all; the predictions table needs none.
     CString refusal;
     {
         CWaitCursor wait;
-        m_pDoc->m_files.m_exportOptions.m_bPredictions = m_bPredictions;
-        m_pDoc->m_files.m_exportOptions.m_bIloc = m_bIloc;
-        m_pDoc->m_files.m_directories.m_strPredictionsName = m_strPredictionsName;
-        m_pDoc->m_files.m_directories.m_strIlocName = m_strIlocName;
-        const CString folder = theFiles.m_directories.m_strExportDir;
-        std::vector<CReportFile> files;
         if (writePredictions)
-            files.push_back({m_strPredictionsName, PredictionsTableBytes(*m_pDoc), {}});
+            files.push_back({m_strPredictionsName, PredictionsTableBytes(*m_pDoc), {}, {}});
         if (writeIloc) {
             CForms& groups = m_pDoc->ReportSettings().m_forms;
             groups.BuildExportGroups(m_pDoc);
@@ -151,12 +164,39 @@ void CExportDlg::OnOK()
                 for (CReportFile& file : ILOCReportFiles(*m_pDoc, m_strIlocName))
                     files.push_back(std::move(file));
         }
+    }
+    if (writePredictions) {
+        for (std::size_t i = 1; i < files.size(); ++i) {
+            if (!platform::gui::FileNamesMeet(files.front().name, files[i].name))
+                continue;
+            CString text;
+            text.Format(g_strMsgExportNamesMeet, files.front().name.c_str(), files[i].name.c_str());
+            AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+            GotoDlgCtrl(GetDlgItem(IDC_EXPORT_PREDICTIONS_FILE));
+            return;
+        }
+    }
+
+    std::vector<CString> failed;
+    std::vector<CString> losses;
+    std::vector<CString> headerCuts;
+    {
+        CWaitCursor wait;
+        m_pDoc->m_files.m_exportOptions.m_bPredictions = m_bPredictions;
+        m_pDoc->m_files.m_exportOptions.m_bIloc = m_bIloc;
+        m_pDoc->m_files.m_directories.m_strPredictionsName = m_strPredictionsName;
+        m_pDoc->m_files.m_directories.m_strIlocName = m_strIlocName;
+        const CString folder = theFiles.m_directories.m_strExportDir;
         for (const CReportFile& file : files) {
             const CString path = folder + file.name;
-            if (!platform::WriteWholeFile(path, file.bytes.data(), file.bytes.size()))
-                failed.push_back(path);
-            else
-                losses.insert(losses.end(), file.losses.begin(), file.losses.end());
+            CFileException error;
+            if (!platform::WriteWholeFile(path, file.bytes.data(), file.bytes.size(), &error)) {
+                const CString cause = platform::FileFailureCause(error);
+                failed.push_back(cause.IsEmpty() ? path : path + ": " + cause);
+                continue;
+            }
+            headerCuts.insert(headerCuts.end(), file.headerCuts.begin(), file.headerCuts.end());
+            losses.insert(losses.end(), file.losses.begin(), file.losses.end());
         }
     }
     // What to fill in for a refused report comes first, then what was written.
@@ -172,21 +212,11 @@ void CExportDlg::OnOK()
     } else {
         text = refusal;
     }
-    // Events written only in part: the cut is the format's, the user hears of it.
-    if (!losses.empty()) {
-        text += CString("\n\n") + g_strMsgExportLosses;
-        const int shown = std::min(static_cast<int>(losses.size()), g_nMsgExportLossesShown);
-        for (int i = 0; i < shown; ++i)
-            text += "\n" + losses[static_cast<std::size_t>(i)];
-        if (static_cast<int>(losses.size()) > shown) {
-            CString more;
-            more.Format(g_strMsgExportMoreLosses, static_cast<int>(losses.size()) - shown);
-            text += "\n" + more;
-        }
-    }
-    const UINT icon = !failed.empty()                         ? MB_ICONSTOP
-                      : !refusal.IsEmpty() || !losses.empty() ? MB_ICONEXCLAMATION
-                                                              : MB_ICONINFORMATION;
+    // Lines written only in part: the cut is the format's, the user hears of it.
+    AppendLosses(text, g_strMsgExportHeaderCuts, headerCuts, g_strMsgExportMoreHeaderCuts);
+    AppendLosses(text, g_strMsgExportLosses, losses, g_strMsgExportMoreLosses);
+    const bool partly = !refusal.IsEmpty() || !losses.empty() || !headerCuts.empty();
+    const UINT icon = !failed.empty() ? MB_ICONSTOP : partly ? MB_ICONEXCLAMATION : MB_ICONINFORMATION;
     AfxMessageBox(text, MB_OK | icon);
     EndDialog(IDOK);
 }

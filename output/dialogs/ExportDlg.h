@@ -6,10 +6,12 @@ class CQelDoc;
 
 // "Export": writes the predictions table file and the ILOC report files into
 // the export folder. A kind the document has nothing for is disabled and
-// written by no run, but keeps its choice. Every file is written whole or
-// not at all; the run ends with a box naming the files not written, or with
-// the success message, followed by the events whose numbers or comment line
-// the ILOC lines could not hold whole. No ILOC file is written while an observer reports
+// written by no run, but keeps its choice. A predictions table named as one
+// of the ILOC files of the run, also in other letter case, is refused before
+// anything is written. Every file is written whole or not at all; the run
+// ends with a box naming the files not written and why, or with the success
+// message, followed by the header lines and the events whose numbers or
+// comment line the ILOC lines could not hold whole. No ILOC file is written while an observer reports
 // through an organisation that the Organisation dialog would refuse: the
 // box then begins with what to fill in.
 class CExportDlg : public CDialog {

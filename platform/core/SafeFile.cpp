@@ -107,6 +107,22 @@ unsigned NewFileMode()
     return 0666 & ~static_cast<unsigned>(mask);
 }
 
+// The old file's owner and group for the new one, as far as the process may
+// give them: another user's document saved by root stays its owner's; a
+// user may keep a group of theirs but not another user's ownership. What
+// cannot be given leaves the new file the process's, and the save goes on.
+void KeepOwner(int fd, uid_t owner, gid_t group)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || (info.st_uid == owner && info.st_gid == group))
+        return;
+    if (::fchown(fd, owner, group) == 0 || info.st_gid == group)
+        return;
+    // Another user's file: the group may still be one of the user's.
+    if (::fchown(fd, static_cast<uid_t>(-1), group) != 0)
+        return;  // the process's group it is
+}
+
 }  // namespace
 
 CSafeFile::~CSafeFile() { Discard(); }
@@ -117,6 +133,7 @@ BOOL CSafeFile::Open(LPCTSTR fileName, UINT, CFileException* error)
     m_strFilePath = fileName ? fileName : "";
     m_strTarget.Empty();
     m_nWritten = 0;
+    m_bKeepOwner = false;
     auto fail = [&](int cause, int osError) {
         if (error)
             *error = CFileException(cause, osError, m_strFilePath);
@@ -140,7 +157,12 @@ BOOL CSafeFile::Open(LPCTSTR fileName, UINT, CFileException* error)
             return fail(CFileException::accessDenied, EACCES);
         if (::access(target.c_str(), W_OK) != 0)
             return fail(CFileException::OsErrorToException(errno), errno);
-        m_nMode = info.st_mode & 07777;
+        // Set-user and set-group ID are never handed on: the new file's
+        // owner may not be the old one's.
+        m_nMode = info.st_mode & 07777 & ~static_cast<unsigned>(S_ISUID | S_ISGID);
+        m_bKeepOwner = true;
+        m_nOwner = info.st_uid;
+        m_nGroup = info.st_gid;
     } else if (errno != ENOENT) {
         return fail(CFileException::OsErrorToException(errno), errno);
     }
@@ -176,6 +198,8 @@ void CSafeFile::Close()
     }
     try {
         Flush();
+        if (m_bKeepOwner)
+            KeepOwner(m_fd, m_nOwner, m_nGroup);
         if (::fchmod(m_fd, static_cast<mode_t>(m_nMode)) != 0)
             throw ErrnoException(errno, m_strFilePath);
         CFile::Close();

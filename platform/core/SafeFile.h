@@ -12,8 +12,12 @@
 //
 // New files get the mode any new file gets, 0666 less the umask; the
 // temporary file is private (0600) until it is whole. A file that exists
-// keeps its mode. A target that exists and cannot be written to (no write
-// permission, a folder, a device) is refused, as opening it would be.
+// keeps its mode, less the set-user and set-group ID bits, and its owner
+// and group as far as the process may set them (root always, a user the
+// groups they belong to). The old file is not written into: another hard
+// link to it keeps the old bytes. A target that exists and cannot be
+// written to (no write permission, a folder, a device) is refused, as
+// opening it would be.
 //
 //   CSafeFile file;
 //   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
@@ -62,6 +66,10 @@ private:
     CString m_strTarget;
     CString m_strTemporary;
     unsigned m_nMode = 0600;
+    // The replaced file's owner and group, given to the new file.
+    bool m_bKeepOwner = false;
+    unsigned m_nOwner = 0;
+    unsigned m_nGroup = 0;
     std::size_t m_nWritten = 0;
 };
 

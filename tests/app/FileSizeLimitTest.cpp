@@ -175,7 +175,7 @@ TEST_F(QelAppTest, SavesPastTheFileSizeLimitSayTheyFailedAndKeepTheOldFiles)
         ui.ExpectMessage(CString("Failed to save document.\n") + document.c_str() + "\n" + std::strerror(EFBIG));
         frame->ExecuteCommand(ID_FILE_SAVE_AS);
         ui.ExpectDialog(IDD_EXPORT, [](platform::gui::DialogDriver& d) { d.Click(IDOK); });
-        ui.ExpectMessage(CString(g_strMsgExportFailed) + "\n" + exported.c_str());
+        ui.ExpectMessage(CString(g_strMsgExportFailed) + "\n" + exported.c_str() + ": " + std::strerror(EFBIG));
         frame->ExecuteCommand(ID_FILE_EXPORT);
     }
     EXPECT_TRUE(doc->IsModified());

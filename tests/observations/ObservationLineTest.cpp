@@ -90,6 +90,8 @@ TEST(ObservationRecord, CopyEventDataTakesTheEventPartOnly)
     source.m_pTelescope = Fake<CTelescope>(2);
     source.m_pEyepiece = Fake<CEyepiece>(3);
     source.m_pMounting = Fake<CMounting>(4);
+    source.m_strEyepiece = "Ortho 9 mm";  // the texts that name those parts
+    source.m_strMounting = "Dobson";
     source.m_pStation = Fake<CStation>(5);
     source.m_pTimingMethod = Fake<CTimingMethod>(6);
     source.m_pPrediction = &prediction;
@@ -104,8 +106,6 @@ TEST(ObservationRecord, CopyEventDataTakesTheEventPartOnly)
     source.m_strSeeing = "Bad (> 5\")";
     source.m_fTemperature = -3.0f;
     source.m_fReactionTime = 0.4f;
-    source.m_strEyepiece = "Ortho 9 mm";
-    source.m_strMounting = "Dobson";
     source.m_nFilters = 1;
     source.m_strFilters[0] = "Red";
     source.m_pFilters[0] = Fake<CFilter>(7);
@@ -131,6 +131,8 @@ TEST(ObservationRecord, CopyEventDataTakesTheEventPartOnly)
     EXPECT_EQ(limit.m_pTelescope, source.m_pTelescope);
     EXPECT_EQ(limit.m_pEyepiece, source.m_pEyepiece);
     EXPECT_EQ(limit.m_pMounting, source.m_pMounting);
+    EXPECT_EQ(limit.m_strEyepiece, "Ortho 9 mm");
+    EXPECT_EQ(limit.m_strMounting, "Dobson");
     EXPECT_EQ(limit.m_pStation, source.m_pStation);
     EXPECT_EQ(limit.m_pTimingMethod, source.m_pTimingMethod);
     EXPECT_EQ(limit.m_pPrediction, &prediction);
@@ -146,8 +148,6 @@ TEST(ObservationRecord, CopyEventDataTakesTheEventPartOnly)
     EXPECT_TRUE(limit.m_strSeeing.IsEmpty());
     EXPECT_EQ(limit.m_fTemperature, 1000.0f);
     EXPECT_EQ(limit.m_fReactionTime, 0.1f);
-    EXPECT_TRUE(limit.m_strEyepiece.IsEmpty());
-    EXPECT_TRUE(limit.m_strMounting.IsEmpty());
     EXPECT_EQ(limit.m_nFilters, 0);
     EXPECT_TRUE(limit.m_strFilters[0].IsEmpty());
     EXPECT_EQ(limit.m_pFilters[0], nullptr);

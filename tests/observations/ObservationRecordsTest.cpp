@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "observations/Warning.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
+#include "registry/Mounting.h"
 
 namespace {
 
@@ -209,6 +211,36 @@ TEST(ObservationRecords, ZoneAndCountsOutsideTheirRangesAreRefused)
         CObservation* observation = LoadObservation(bytes);
         EXPECT_EQ(observation != nullptr, c.sound) << c.at << " " << c.value;
         delete observation;
+    }
+}
+
+// An observation stored with its mounting's reference and no text (recorded
+// by an earlier version) names the mounting by its line once read; one
+// with both keeps its text.
+TEST(ObservationRecords, MountingReferenceWithoutTextGetsTheMountingsLine)
+{
+    CMounting equatorial;
+    equatorial.m_strLine = "Equatorial\tDriven";
+    const struct {
+        const char* stored;
+        const char* read;
+    } cases[] = {{"", "Equatorial\tDriven"}, {"Renamed since", "Renamed since"}};
+    for (const auto& c : cases) {
+        CObservation observation;
+        observation.m_pMounting = &equatorial;
+        observation.m_strMounting = c.stored;
+        CMemFile file(StoreObject(&observation));
+        CArchive ar(&file, CArchive::load);
+        CObservation* back = nullptr;
+        ar >> back;
+        ASSERT_NE(back, nullptr);
+        ar.TakeOwnership(back);
+        std::unique_ptr<CObservation> owned(back);
+        ASSERT_NE(back->m_pMounting, nullptr);
+        ar.TakeOwnership(back->m_pMounting);
+        std::unique_ptr<CMounting> mounting(back->m_pMounting);
+        ar.Close();
+        EXPECT_EQ(back->m_strMounting, c.read) << c.stored;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ObservationDialogTestSupport.h"
 #include "catalogue/Astrolex.h"
 #include "observations/dialogs/EditObjectDlg.h"
+#include "predictions/Prediction.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 
 using namespace observation_dialog_test;
@@ -160,6 +161,38 @@ TEST_F(EditObjectDlgTest, CancelledIdentificationLeavesTheStarUnidentified)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nXZNumber, 0u);
     EXPECT_EQ(dlg.m_nIdentified, 1);
+}
+
+// A planet recorded from its prediction has no XZ number: OK takes it as
+// identified, known by its name or, recorded in the console, by its
+// prediction's.
+TEST_F(EditObjectDlgTest, APlanetPassesAsIdentifiedWithoutANumber)
+{
+    CPrediction jupiter;
+    jupiter.m_nObjectKind = 1;
+    jupiter.m_strName = "Jupiter";
+    const struct {
+        const char* name;
+        CPrediction* prediction;
+    } cases[] = {{"Saturn", nullptr}, {"", &jupiter}};
+    for (const auto& c : cases) {
+        doc.m_observations.DeleteContents();
+        CObservation* o = Add();
+        o->m_strName = c.name;
+        o->m_pPrediction = c.prediction;
+        CEditObjectDlg edit;
+        ui.ExpectDialog(IDD_EDIT_OBJECT, [](DialogDriver& d) {
+            EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_YES), BST_CHECKED);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        edit.m_pDoc = &doc;
+        EXPECT_EQ(edit.DoModal(), IDOK) << c.name;
+        EXPECT_EQ(edit.m_nIdentified, 0) << c.name;
+        EXPECT_EQ(edit.m_nXZNumber, 0u) << c.name;
+        o->m_pPrediction = nullptr;
+    }
+    EXPECT_TRUE(ui.m_messages.empty());
 }
 
 // Once part of a graze, always part of it.

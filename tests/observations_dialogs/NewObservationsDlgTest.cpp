@@ -188,8 +188,11 @@ TEST_F(NewObservationsDlgTest, SelectRecordsAPastEventOnce)
     ASSERT_NE(recorded, nullptr);
     EXPECT_EQ(recorded->m_pPrediction, p);
     EXPECT_EQ(recorded->m_nXZNumber, 1001);
+    EXPECT_EQ(recorded->m_strName, p->m_strName);  // a planet is known by it
     EXPECT_TRUE(recorded->m_bIdentified && recorded->m_bPredicted);
     EXPECT_EQ(recorded->m_strDoubleStar, "No");
+    ASSERT_NE(recorded->m_pMounting, nullptr);
+    EXPECT_EQ(recorded->m_strMounting, recorded->m_pMounting->m_strLine);
     EXPECT_EQ(recorded->m_pTimingMethod, setup.method);
     EXPECT_EQ(doc.m_observations.m_nNumbered, 1);
     EXPECT_EQ(doc.m_observations.m_statistics.m_nTotal, 1);

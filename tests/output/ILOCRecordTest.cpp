@@ -10,6 +10,7 @@
 #include "catalogue/Astrolex.h"
 #include "output/ILOCRecord.h"
 #include "output/ReportFiles.h"
+#include "predictions/Prediction.h"
 #include "tests/support/DocumentFixture.h"
 
 namespace {
@@ -263,6 +264,57 @@ TEST_F(ILOCRecordTest, CommentLine)
 
     star->m_bIdentified = FALSE;
     EXPECT_EQ(BuildObservationComment(star.get()), "    faint");
+}
+
+// A planet has no catalogue number: the comment line names it, known by the
+// observation's name or, for one recorded in the console, by its
+// prediction's; a star's name or an unidentified object says nothing.
+TEST_F(ILOCRecordTest, CommentLineNamesAPlanet)
+{
+    CPrediction jupiter;
+    jupiter.m_nObjectKind = 1;
+    jupiter.m_strName = "Jupiter";
+    CPrediction star;
+    star.m_strName = "Aldebaran";
+    const struct {
+        const char* name;
+        CPrediction* prediction;
+        BOOL identified;
+        const char* comment;
+    } cases[] = {
+        {"Saturn", nullptr, TRUE, "    Saturn faint"},
+        {"", &jupiter, TRUE, "    Jupiter faint"},
+        {"Saturn", nullptr, FALSE, "    faint"},
+        {"Aldebaran", &star, TRUE, "    faint"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CObservation> o(MakeObservation(setup, {}));
+        o->m_strName = c.name;
+        o->m_pPrediction = c.prediction;
+        o->m_bIdentified = c.identified;
+        o->m_strILOCComments = "faint";
+        EXPECT_EQ(Columns(Export(*o), 18, 25), "        ");
+        EXPECT_EQ(BuildObservationComment(o.get()), c.comment) << c.name;
+    }
+}
+
+// Every Windows-1252 letter with a capital is upper-cased in the files; the
+// sharp s, the micro sign and the division sign have none.
+TEST_F(ILOCRecordTest, FileLinesUpperCaseTheWindows1252Letters)
+{
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"J\xE9r\xF4me M\xFCller-S\xF8rensen", "J\xC9R\xD4ME M\xDCLLER-S\xD8RENSEN"},
+        {"\xE0\xE7\xF0\xFE \x9A\x9C\x9E\xFF", "\xC0\xC7\xD0\xDE \x8A\x8C\x8E\x9F"},
+        {"\xDF\xB5\xF7 \xC9\x8A 1\xB0", "\xDF\xB5\xF7 \xC9\x8A 1\xB0"},
+    };
+    for (const auto& c : cases) {
+        const std::string line = ILOCFileLine(c.text);
+        EXPECT_EQ(line.substr(0, std::strlen(c.line)), c.line) << c.text;
+        EXPECT_EQ(line.size(), 77u);
+    }
 }
 
 // What a report file line cannot hold is named, never dropped unseen: the

@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -455,7 +457,9 @@ TEST_F(ExportDlgTest, EventsWrittenInPartAreNamed)
 }
 
 // Writes that fail leave the older file whole and no temporary file, and
-// end with a box naming the files instead of the success text.
+// end with a box naming the files and the causes instead of the success
+// text; a folder of the table's name is told as such, and the ILOC file
+// beside it is written.
 TEST_F(ExportDlgTest, FailedWritesKeepOlderFilesAndAreReported)
 {
     AddPrediction(doc);
@@ -463,8 +467,9 @@ TEST_F(ExportDlgTest, FailedWritesKeepOlderFilesAndAreReported)
     const std::string older = "older table\n";
     std::ofstream(Export("PREDICTIONS"), std::ios::binary) << older;
     const CString folderText = theFiles.m_directories.m_strExportDir;
-    const CString expected = CString(g_strMsgExportFailed) + "\n" + folderText + "PREDICTIONS\n" + folderText +
-                             "ILOC1.txt";
+    const CString full = CString(": ") + std::strerror(ENOSPC);
+    const CString expected = CString(g_strMsgExportFailed) + "\n" + folderText + "PREDICTIONS" + full + "\n" +
+                             folderText + "ILOC1.txt" + full;
 
     // Every write fails after 8 bytes, as on a full disk.
     ui.ExpectDialog(IDD_EXPORT, [](DialogDriver& d) { d.Click(IDOK); });
@@ -482,6 +487,111 @@ TEST_F(ExportDlgTest, FailedWritesKeepOlderFilesAndAreReported)
     EXPECT_EQ(Files(), std::vector<std::string>{"PREDICTIONS"});
     for (const CString& box : ui.m_messages)
         EXPECT_NE(box, g_strMsgExported);
+
+    fs::remove(Export("PREDICTIONS"));
+    fs::create_directory(Export("PREDICTIONS"));
+    ASSERT_EQ(RunOk(CString(g_strMsgExportFailed) + "\n" + folderText + "PREDICTIONS: " + std::strerror(EISDIR)),
+              IDOK);
+    EXPECT_TRUE(fs::is_directory(Export("PREDICTIONS")));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"ILOC1.txt", "PREDICTIONS"}));
+}
+
+// A predictions table named as one of the run's ILOC files, also in other
+// letter case or with the number a later file adds, is refused before
+// anything is written: the box names both, and the dialog stays open on the
+// table's name. A number the run does not reach meets nothing.
+TEST_F(ExportDlgTest, NamesThatWouldMeetAreRefusedBeforeAnythingIsWritten)
+{
+    AddPrediction(doc);
+    AddObservations(doc, setup, 100);  // ILOC1.txt and ILOC2.txt
+    const struct {
+        const char* table;
+        const char* iloc;
+        const char* meets;  // the ILOC file refused, or none
+    } cases[] = {
+        {"ILOC1.txt", "ILOC", "ILOC1.txt"},
+        {"iloc2.TXT", "ILOC", "ILOC2.txt"},
+        {"r\xC3\xA9sultat1.txt", "R\xC3\x89SULTAT", "R\xC3\x89SULTAT1.txt"},  // é and É in UTF-8
+        {"ILOC3.txt", "ILOC", nullptr},
+        {"ILOC1.txt", "ILOC1", nullptr},  // ILOC11.txt and ILOC12.txt
+        {"ILOC1.txt", "ILOC", nullptr},   // ILOC files not ticked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.iloc);
+        const bool unticked = &c == &cases[std::size(cases) - 1];
+        doc.m_files.m_directories.m_strPredictionsName = "PREDICTIONS";
+        doc.m_files.m_directories.m_strIlocName = "ILOC";
+        doc.m_files.m_exportOptions.m_bIloc = unticked ? 0 : 1;
+        CString refused;
+        if (c.meets != nullptr)
+            refused.Format(g_strMsgExportNamesMeet, c.table, c.meets);
+        ui.ExpectDialog(IDD_EXPORT, [&](DialogDriver& d) {
+            d.Type(IDC_EXPORT_PREDICTIONS_FILE, c.table);
+            d.Type(IDC_EXPORT_ILOC_FILE, c.iloc);
+            ui.ExpectMessage(c.meets != nullptr ? refused : CString(g_strMsgExported));
+            d.Click(IDOK);
+            if (c.meets == nullptr)
+                return;
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), static_cast<UINT>(IDC_EXPORT_PREDICTIONS_FILE));
+            d.Click(IDCANCEL);
+        });
+        CExportDlg dlg;
+        dlg.m_pDoc = &doc;
+        EXPECT_EQ(dlg.DoModal(), c.meets != nullptr ? IDCANCEL : IDOK);
+        if (c.meets != nullptr) {
+            EXPECT_TRUE(Files().empty());
+            EXPECT_EQ(doc.m_files.m_directories.m_strPredictionsName, "PREDICTIONS");
+            continue;
+        }
+        std::vector<std::string> written = {c.table};
+        if (!unticked)
+            for (int n : {1, 2})
+                written.push_back(c.iloc + std::to_string(n) + ".txt");
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(Files(), written);
+        EXPECT_EQ(Lines(Read(Export(c.table))).size(), 3u);  // the table, not an ILOC file
+        fs::remove_all(folder / "export");
+        fs::create_directories(folder / "export");
+    }
+}
+
+// The header lines keep the names whole: the OA line pads the observer's
+// name to its 26 columns and the REPRESENTATIVE line to its 35, neither cuts
+// it. A line longer than 76 characters is cut as the format asks, and the
+// closing box names each such line of each file with what it loses.
+// Windows-1252 letters are upper-cased as a to z are.
+TEST_F(ExportDlgTest, HeaderLinesCutAtTheLineAreNamed)
+{
+    AddObservation(doc, setup);
+    doc.m_files.m_exportOptions.m_bPredictions = 0;
+    CObserver& observer = *setup.observer;
+    observer.m_strName = "J\xE9r\xF4me M\xFCller-S\xF8rensen van Hoogenband";  // 37 characters
+    observer.m_strEmail = "jerome.mueller-sorensen-vanden-hoogenband@observatory.example.org";
+    observer.m_strStreet = "Sterrenwachtlaan 1234, achter de grote koepel";
+    const CString expected = CString(g_strMsgExported) + "\n\n" + g_strMsgExportHeaderCuts +
+                             "\nILOC1.txt, ADDRESS line without \"ht, The Netherlands\"" +
+                             "\nILOC1.txt, E-MAIL ADDRESS line without \".org\"";
+    ASSERT_EQ(RunOk(expected), IDOK);
+    const std::vector<std::string> lines = Lines(Read(Export("ILOC1.txt")));
+    ASSERT_EQ(lines.size(), 14u + 1u + 1u);
+    for (const auto& line : lines)
+        EXPECT_EQ(line.size(), 76u);
+    const std::string name = "J\xC9R\xD4ME M\xDCLLER-S\xD8RENSEN VAN HOOGENBAND";
+    EXPECT_EQ(lines[2], "ADDRESS        STERRENWACHTLAAN 1234, ACHTER DE GROTE KOEPEL, 3511 AB  UTREC");
+    EXPECT_EQ(lines[4], "E-MAIL ADDRESS JEROME.MUELLER-SORENSEN-VANDEN-HOOGENBAND@OBSERVATORY.EXAMPLE");
+    EXPECT_EQ(lines[6], "REPRESENTATIVE " + name + " FORMS REQUIRED       NO");
+    EXPECT_EQ(lines[12], "OA  " + name + "  NL01 " + std::string(28, ' '));
+
+    // One more line's worth of name: the forms answer no longer fits, and
+    // that is said too.
+    observer.m_strName += "-Smit";
+    observer.m_strEmail = "jan@example.invalid";
+    observer.m_strStreet = "Sterrenlaan 12";
+    ASSERT_EQ(RunOk(CString(g_strMsgExported) + "\n\n" + g_strMsgExportHeaderCuts +
+                    "\nILOC1.txt, REPRESENTATIVE line without \"NO\""),
+              IDOK);
+    EXPECT_EQ(Lines(Read(Export("ILOC1.txt")))[12].substr(0, 53), "OA  " + name + "-SMIT  NL01 ");
 }
 
 // The column switches changed through "&Fields" stay, also after Cancel.

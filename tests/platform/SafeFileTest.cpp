@@ -10,7 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -99,6 +101,78 @@ TEST_F(SafeFileTest, NewFilesFollowTheUmaskAndExistingFilesKeepTheirMode)
     }
     ::umask(oldMask);
     EXPECT_EQ(Names(), (std::vector<std::string>{"new.qel", "old.qel"}));
+}
+
+// The new file is the old one's owner's and group's as far as the process
+// may make it so, never with set-user or set-group ID; another hard link
+// keeps the old bytes. Root keeps any owner; a user saving another user's
+// file makes it their own, keeping a group they belong to, and the save
+// succeeds.
+TEST_F(SafeFileTest, ExistingFilesKeepOwnerAndGroupButNoSetIdBits)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    struct Owner {
+        uid_t uid;
+        gid_t gid;
+    };
+    auto ownerOf = [](const std::string& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return Owner{info.st_uid, info.st_gid};
+    };
+    const struct {
+        unsigned mode;
+        unsigned kept;
+    } modes[] = {{0640, 0640}, {06755, 0755}, {02770, 0770}, {04700, 0700}, {01644, 01644}};
+    for (const auto& m : modes) {
+        Write(Path("theirs.qel"), "old");
+        ASSERT_EQ(::chown(Path("theirs.qel").c_str(), 4321, 8765), 0);
+        ASSERT_EQ(::chmod(Path("theirs.qel").c_str(), m.mode), 0);
+        ASSERT_TRUE(Save(Path("theirs.qel"), "new"));
+        const Owner owner = ownerOf(Path("theirs.qel"));
+        EXPECT_EQ(owner.uid, 4321u) << std::oct << m.mode;
+        EXPECT_EQ(owner.gid, 8765u) << std::oct << m.mode;
+        EXPECT_EQ(Mode(Path("theirs.qel")), m.kept) << std::oct << m.mode;
+    }
+
+    Write(Path("linked.qel"), "old");
+    ASSERT_EQ(::link(Path("linked.qel").c_str(), Path("other-link.qel").c_str()), 0);
+    ASSERT_TRUE(Save(Path("linked.qel"), "new"));
+    EXPECT_EQ(Read(Path("linked.qel")), "new");
+    EXPECT_EQ(Read(Path("other-link.qel")), "old");
+
+    // A user 4321 in group 8765 saves a file of user 1234 and group 8765,
+    // and one of group 1234, both writable by all.
+    ASSERT_EQ(::chmod(m_folder.c_str(), 0777), 0);
+    for (const char* name : {"shared.qel", "foreign.qel"}) {
+        Write(Path(name), "old");
+        ASSERT_EQ(::chown(Path(name).c_str(), 1234, name[0] == 's' ? 8765 : 1234), 0);
+        ASSERT_EQ(::chmod(Path(name).c_str(), 0666), 0);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const gid_t groups[] = {8765};
+        const bool user = ::setgroups(1, groups) == 0 && ::setgid(4321) == 0 && ::setuid(4321) == 0;
+        const bool saved = user && Save(Path("shared.qel"), "new") && Save(Path("foreign.qel"), "new");
+        ::_exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const struct {
+        const char* name;
+        gid_t group;
+    } saved[] = {{"shared.qel", 8765}, {"foreign.qel", 4321}};
+    for (const auto& c : saved) {
+        EXPECT_EQ(Read(Path(c.name)), "new") << c.name;
+        EXPECT_EQ(ownerOf(Path(c.name)).uid, 4321u) << c.name;
+        EXPECT_EQ(ownerOf(Path(c.name)).gid, c.group) << c.name;
+        EXPECT_EQ(Mode(Path(c.name)), 0666u) << c.name;
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"foreign.qel", "linked.qel", "other-link.qel", "shared.qel",
+                                                 "theirs.qel"}));
 }
 
 TEST_F(SafeFileTest, SymbolicLinksAreFollowedAndKept)

@@ -236,6 +236,44 @@ TEST(EditProtocol, TelescopeOkRelinksObservationPartsStationsAndMoonView)
     EXPECT_EQ(r.s.m_nCombinations, 2);
 }
 
+// An observation recorded after one made with the second mounting takes
+// that mounting with its text: it protects the mounting from deletion on
+// its own, and an OK in the Telescopes editor keeps it on that mounting
+// instead of the telescope's first.
+TEST(EditProtocol, RecordedObservationKeepsThePreviousMountingThroughTelescopeOk)
+{
+    Registry r;
+    CMounting* dobsonian = AddPart<CMounting>(r.annScope->m_mountings, "Dobsonian");
+    CMounting* equatorial = AddPart<CMounting>(r.annScope->m_mountings, "Equatorial");
+    CObservations& list = r.doc.m_observations;
+    CObservation* previous = r.observation;
+    previous->m_pMounting = equatorial;
+    previous->m_strMounting = equatorial->m_strLine;
+
+    CObservation* recorded = new CObservation;
+    recorded->m_dJulianDate = 1.0;
+    list.m_pCurrent = recorded;
+    list.RememberPrevious();
+    list.ChooseObserverTelescopeStation(r.s);
+    list.ChooseMounting(TRUE);
+    list.InsertSorted();
+    ASSERT_EQ(recorded->m_pMounting, equatorial);
+    EXPECT_EQ(recorded->m_strMounting, "Equatorial");
+
+    // The earlier observation moved to the Dobsonian: the new one alone
+    // names the equatorial mounting.
+    previous->m_pMounting = dobsonian;
+    previous->m_strMounting = dobsonian->m_strLine;
+    EXPECT_TRUE(list.IsMountingUsed("Equatorial"));
+
+    r.s.EditTelescopes(r.doc, [](CObList&) { return IDOK; });
+    const CTelescope* t = recorded->m_pTelescope;
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->m_mountings.GetCount(), 2);
+    EXPECT_EQ(recorded->m_pMounting, Items<CMounting>(t->m_mountings)[1]);
+    EXPECT_EQ(previous->m_pMounting, t->m_mountings.GetHead());
+}
+
 TEST(EditProtocol, TelescopeCancelRestoresRenamesOfStationsAndParts)
 {
     Registry r;
