@@ -259,7 +259,7 @@ TEST_F(QelDocNewPredictionsTest, ARequestThatComputedNothingLeavesTheSetDescribi
     const struct {
         const char* end;
         UINT answer;
-        std::function<void()> after;
+        std::function<void()> after;  // what follows the request
     } rows[] = {
         {"the request cancelled", IDCANCEL, [] {}},
         {"the month files declined", IDOK, [this] { ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO); }},
@@ -298,9 +298,9 @@ TEST_F(QelDocNewPredictionsTest, ARequestThatComputedNothingLeavesTheSetDescribi
                 m.Click(IDOK);
             });
             d.Click(IDC_NP_MAX_PERIOD);
+            row.after();
             d.Click(row.answer);
         });
-        row.after();
         EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
         EXPECT_EQ(description(), before);
         EXPECT_NE(second.observer->m_calendar.m_abHours[12], calendarHour);
