@@ -19,6 +19,7 @@
 #include "output/dialogs/LimbProfileOptionsDlg.h"
 #include "output/dialogs/MoonViewOptionsDlg.h"
 #include "output/dialogs/ReportsDlg.h"
+#include "predictions/PredictionRequest.h"
 #include "predictions/dialogs/ComputingEphemerisDlg.h"
 #include "predictions/dialogs/ComputingPredictionsDlg.h"
 #include "predictions/dialogs/MonthlyEphemerisDlg.h"
@@ -268,40 +269,51 @@ void CQelDoc::OnReports()
     UpdateAllViews(nullptr);
 }
 
-// Ends at once, unmodified, when the user declines to create the missing
-// month files or their computation does not complete; otherwise the
-// document is marked modified at the end, also after a Cancel. The status
-// pane's "Computing predictions ..." goes on every end.
+// A request that computes no list (the dialog cancelled, the missing month
+// files declined or not completed, the run cancelled or failed) gives the
+// prediction set back its description of the list it still holds, and the
+// combination it was made for. What the request's dialogs stored as
+// settings stays (the observer's calendar, the station's zone, the maximum
+// period), so the document is marked modified on every end. The status pane's "Computing
+// predictions ..." goes on every end.
 void CQelDoc::OnNewPredictions()
 {
     struct ClearStatusPane {
         ~ClearStatusPane() { SetMainStatusText(""); }
     } clearStatusPane;
+    const CPredictionRequest kept(m_predictions, m_settings);
+    if (!RunPredictionRequest())
+        kept.GiveBack(m_predictions, m_settings);
+    SetModifiedFlag();
+}
+
+BOOL CQelDoc::RunPredictionRequest()
+{
     CNewPredictionsDlg request;
     request.m_pDoc = this;
-    if (request.DoModal() == IDOK) {
-        if (request.m_bMonthsMissing) {
-            if (AfxMessageBox(g_strMsgEphemerisFilesMissing, MB_YESNO) != IDYES)
-                return;
-            CComputingEphemerisDlg ephemeris;
-            ephemeris.m_pMonths = &theFiles.m_monthlyEphemeris;
-            if (ephemeris.DoModal() != IDOK)
-                return;
-            AfxMessageBox(g_strMsgEphemerisFilesReady, MB_OK);
-        }
-        CComputingPredictionsDlg computing;
-        computing.m_pDoc = this;
-        if (computing.DoModal() == IDOK) {
-            UpdateAllViews(nullptr);
-            if (m_predictions.m_list.IsEmpty()) {
-                AfxMessageBox(g_strMsgNoPredictionsFound, MB_OK);
-            } else {
-                m_predictions.m_nCurrent = 0;
-                OnViewPredictions();
-            }
-        }
+    if (request.DoModal() != IDOK)
+        return FALSE;
+    if (request.m_bMonthsMissing) {
+        if (AfxMessageBox(g_strMsgEphemerisFilesMissing, MB_YESNO) != IDYES)
+            return FALSE;
+        CComputingEphemerisDlg ephemeris;
+        ephemeris.m_pMonths = &theFiles.m_monthlyEphemeris;
+        if (ephemeris.DoModal() != IDOK)
+            return FALSE;
+        AfxMessageBox(g_strMsgEphemerisFilesReady, MB_OK);
     }
-    SetModifiedFlag();
+    CComputingPredictionsDlg computing;
+    computing.m_pDoc = this;
+    if (computing.DoModal() != IDOK)
+        return FALSE;
+    UpdateAllViews(nullptr);
+    if (m_predictions.m_list.IsEmpty()) {
+        AfxMessageBox(g_strMsgNoPredictionsFound, MB_OK);
+    } else {
+        m_predictions.m_nCurrent = 0;
+        OnViewPredictions();
+    }
+    return TRUE;
 }
 
 void CQelDoc::OnViewPredictions()

@@ -127,6 +127,8 @@ public:
     void ComputeEphemeris();
 
 private:
+    // New Predictions' dialogs and run; TRUE when a run came to its end.
+    BOOL RunPredictionRequest();
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateHasResults(CCmdUI* pCmdUI);
     void OnUpdateHasObservers(CCmdUI* pCmdUI);

@@ -27,7 +27,43 @@ double JulianDate(int era, int year, int month, int day, int hour, int minute)
     return jd;
 }
 
+// Months counted on from January of 1 BC, so that BC and AD months compare.
+long long MonthNumber(int month, int year, int era)
+{
+    const long long astronomicalYear = era == 1 ? 1 - year : year;
+    return astronomicalYear * 12 + month;
+}
+
 }  // namespace
+
+BOOL CPredictions::CMonthRange::Contains(int nMonth, int nYear, int nEra) const
+{
+    const long long month = MonthNumber(nMonth, nYear, nEra);
+    return MonthNumber(m_nFromMonth, m_nFromYear, m_nFromEra) <= month &&
+           month <= MonthNumber(m_nToMonth, m_nToYear, m_nToEra);
+}
+
+double CPredictions::ToUniversalTime(double dJulianDate) const
+{
+    return m_timeZone.m_nPredictionsIn == 1 ? m_timeZone.LocalToUtc(dJulianDate) : dJulianDate;
+}
+
+CPredictions::CMonthRange CPredictions::SearchMonths(double dFromJD, double dToJD) const
+{
+    CMonthRange range;
+    int day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(ToUniversalTime(dFromJD), &range.m_nFromEra, &range.m_nFromYear, &range.m_nFromMonth, &day,
+                            &hour, &minute, &seconds);
+    ConvertJulianDateToDate(ToUniversalTime(dToJD), &range.m_nToEra, &range.m_nToYear, &range.m_nToMonth, &day, &hour,
+                            &minute, &seconds);
+    // The month's first instant is the last of the month before.
+    if (day == 1 && hour == 0 && minute == 0 && seconds == 0.0 &&
+        MonthNumber(range.m_nToMonth, range.m_nToYear, range.m_nToEra) >
+            MonthNumber(range.m_nFromMonth, range.m_nFromYear, range.m_nFromEra))
+        GetPreviousMonth(&range.m_nToMonth, &range.m_nToYear, &range.m_nToEra);
+    return range;
+}
 
 // What a run replaces in the set, kept aside until the run ends.
 struct CPredictions::CParkedResult {
@@ -56,16 +92,15 @@ void CPredictions::InitComputation()
     m_missingMonths.clear();
     m_bCancelled = FALSE;
 
-    m_dStartJD = JulianDate(m_nFromEra, m_nFromYear, m_nFromMonth, m_nFromDay, m_nFromHour, m_nFromMinute);
-    m_dEndJD = JulianDate(m_nToEra, m_nToYear, m_nToMonth, m_nToDay, m_nToHour, m_nToMinute);
+    const double from = JulianDate(m_nFromEra, m_nFromYear, m_nFromMonth, m_nFromDay, m_nFromHour, m_nFromMinute);
+    const double to = JulianDate(m_nToEra, m_nToYear, m_nToMonth, m_nToDay, m_nToHour, m_nToMinute);
+    m_dStartJD = ToUniversalTime(from);
+    m_dEndJD = ToUniversalTime(to);
+    m_searchMonths = SearchMonths(from, to);
     ConvertDMYToDate(m_nFromDay, m_nFromMonth, m_nFromYear, m_nFromEra, &m_strRunFromDate);
     ConvertDMYToDate(m_nToDay, m_nToMonth, m_nToYear, m_nToEra, &m_strRunToDate);
     ConvertHMSToTime(m_nFromHour, m_nFromMinute, 0.0, 10.0, &m_strRunFromTime);
     ConvertHMSToTime(m_nToHour, m_nToMinute, 0.0, 10.0, &m_strRunToTime);
-    if (m_timeZone.m_nPredictionsIn == 1) {
-        m_dStartJD = m_timeZone.LocalToUtc(m_dStartJD);
-        m_dEndJD = m_timeZone.LocalToUtc(m_dEndJD);
-    }
 
     OpenLimbData();
     ComputeSearchMargins(m_nFromYear, m_nFromEra);
@@ -188,9 +223,9 @@ BOOL CPredictions::LoadMonthEphemeris()
     const BOOL loaded = table.LoadMonth();
     if (!loaded) {
         ++m_counters.m_nMonthsSkipped;
-        // The extra pass of a period that ends on the 1st at 0 h searches
-        // nothing of the period: it goes unreported.
-        if (m_dWindowStartJD < m_dEndJD)
+        // Only the months New Predictions asks for count: the extra pass
+        // of a period that ends on the 1st at 0 h searches nothing of it.
+        if (m_searchMonths.Contains(m_nRunMonth, m_nRunYear, m_nRunEra))
             m_missingMonths.push_back(table.m_szFileName);
     }
     return loaded;

@@ -89,6 +89,22 @@ public:
     void ApplyDefaultFilter(const CObsTelSta& combination, const CLimbProfileFiles& limb);
     // UTC to the set's time: local when the zone gives predictions in local time.
     double ToLocalTime(double dJulianDate) const;
+    // The set's time to UTC: the reverse of ToLocalTime.
+    double ToUniversalTime(double dJulianDate) const;
+
+    // A range of calendar months, both ends included; era 0 AD, 1 BC.
+    struct CMonthRange {
+        int m_nFromMonth = 1, m_nFromYear = 1, m_nFromEra = 0;
+        int m_nToMonth = 1, m_nToYear = 1, m_nToEra = 0;
+        BOOL Contains(int nMonth, int nYear, int nEra) const;
+    };
+    // The months whose ephemeris files a run of a period reads, for the
+    // period's ends as Julian dates in the set's time: both ends taken to
+    // UTC through the zone, from the month of the start to the month of the
+    // end, where an end on the 1st at 0 h UTC needs nothing of its month.
+    // A local period can so need the month before or after its own, and a
+    // period inside one local month two UTC months.
+    CMonthRange SearchMonths(double dFromJD, double dToJD) const;
     // Date and time fields and texts from the Julian date, in the set's
     // time: a prediction's with whole seconds, as a run makes them, and a
     // graze point's.
@@ -408,6 +424,7 @@ public:
     BOOL m_bCancelled = FALSE;                // the last run was cancelled
     double m_dFixedDeltaT = std::numeric_limits<double>::quiet_NaN();  // seconds; NaN: from the table
     std::vector<CString> m_missingMonths;  // month files the last run could not search
+    CMonthRange m_searchMonths;            // the months of the run's period (SearchMonths)
     // -- search (month and step loop) --
     double m_dWindowStartJD = 0.0, m_dWindowEndJD = 0.0;
     double m_dJD = 0.0;                     // the step, UTC

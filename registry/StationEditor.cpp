@@ -271,6 +271,8 @@ std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& tel
 void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoice* pPredictionSet)
 {
     fields.RoundSeconds();
+    // A new station has no country yet, so it takes its country's zone too.
+    const BOOL bCountryChanged = station.m_strCountry != fields.m_strCountry;
 
     station.m_fHeight = fields.m_fHeight;
     station.m_strObservatory = fields.m_strObservatory;
@@ -324,17 +326,20 @@ void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoi
     station.m_map = fields.m_map;
     station.m_horizon = fields.m_horizon;
 
-    // Every store resets summer time and predictions to UTC; the user sets
-    // them again in the Time Zone dialog.
-    CTimeZone& zone = station.m_timeZone;
-    zone.m_nPredictionsIn = 0;
-    zone.m_nZone = fields.TimeZoneIndexForCountry();
-    zone.m_dOffset = zone.ZoneOffsetDays();
-    zone.m_nDstBeginDay = 1;
-    zone.m_nDstBeginMonth = 7;
-    zone.m_nDstEndDay = 1;
-    zone.m_nDstEndMonth = 7;
-    zone.m_nDst = 1;
+    // Another country gets that country's zone, summer time off and
+    // predictions in UTC; the user sets them in the Time Zone dialog. A
+    // station stored again in its country keeps the zone set for it.
+    if (bCountryChanged) {
+        CTimeZone& zone = station.m_timeZone;
+        zone.m_nPredictionsIn = 0;
+        zone.m_nZone = fields.TimeZoneIndexForCountry();
+        zone.m_dOffset = zone.ZoneOffsetDays();
+        zone.m_nDstBeginDay = 1;
+        zone.m_nDstBeginMonth = 7;
+        zone.m_nDstEndDay = 1;
+        zone.m_nDstEndMonth = 7;
+        zone.m_nDst = 1;
+    }
 
     if (pPredictionSet) {
         if (IsDutchGridCountry(station.m_strCountry)) {

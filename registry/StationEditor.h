@@ -157,10 +157,11 @@ std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& tel
 // Stores the working fields into a station: seconds rounded (RoundSeconds),
 // the fields copied (the telescope chosen and its text included), latitude
 // and longitude in radians with their signs (also into the fields), the RD
-// coordinates, the location text, map, horizon, the zone reset from the
-// country (predictions in UTC, summer time "No", window days 1 July; hours
-// and window dates kept), and the prediction set's Dutch-grid choice and
-// graze-interval unit when given.
+// coordinates, the location text, map, horizon, and the prediction set's
+// Dutch-grid choice and graze-interval unit when given. A new station, or
+// one whose country changed, gets the zone of the country (predictions in
+// UTC, summer time "No", window days 1 July; hours and window dates kept);
+// otherwise the station keeps its zone.
 void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoice* pPredictionSet);
 
 // Removes a station from the working list and deletes it (the registry's

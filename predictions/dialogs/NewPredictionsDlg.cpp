@@ -413,12 +413,11 @@ void CNewPredictionsDlg::OnOK()
         return;
     }
 
-    // A period that ends on the 1st at 00:00 needs the month files only up
-    // to the month before.
-    int toMonth = m_nToMonth, toYear = m_nToYear, toEra = m_nToEra;
-    if (m_nToDay == 1 && m_nToHour == 0 && m_nToMinute == 0)
-        GetPreviousMonth(&toMonth, &toYear, &toEra);
-    if (!theFiles.m_monthlyEphemeris.AllMonthsExist(m_nFromMonth, m_nFromYear, m_nFromEra, toMonth, toYear, toEra))
+    // The month files of the UTC months the run searches; the month table
+    // keeps their range for Computing Ephemeris.
+    const CPredictions::CMonthRange months = set.SearchMonths(m_dFromJD, m_dToJD);
+    if (!theFiles.m_monthlyEphemeris.AllMonthsExist(months.m_nFromMonth, months.m_nFromYear, months.m_nFromEra,
+                                                    months.m_nToMonth, months.m_nToYear, months.m_nToEra))
         m_bMonthsMissing = TRUE;
 
     // The filter as Prediction Filtering shows it, whether it was opened or

@@ -12,8 +12,8 @@ class CQelDoc;
 // observer-telescope-station combination of a run, and the buttons to the
 // object, filtering, calendar, time zone, maximum period and month dialogs.
 // "C&ontinue" checks the definition, stores it into the document's
-// prediction set and records whether month files of the period are missing
-// (the month table then holds the range to compute). Opening, a change of
+// prediction set and records whether month files of the UTC months the run
+// searches are missing (the month table then holds the range to compute). Opening, a change of
 // combination, "&Filtering", the registry dialogs and the period's Julian
 // dates write into the set at once, also when the dialog is cancelled.
 class CNewPredictionsDlg : public CDialog {

@@ -3,7 +3,9 @@
 // Predictions, Occultation Timing and the first-use tour.
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "QelDocTestSupport.h"
 #include "app/Resource.h"
@@ -21,7 +23,10 @@
 #include "predictions/dialogs/EphemerisDialogIds.h"
 #include "predictions/dialogs/NewPredictionsDlg.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
+#include "registry/Observer.h"
 #include "registry/Settings.h"
+#include "registry/Station.h"
+#include "registry/dialogs/settings/CalendarDlg.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
 #include "registry/dialogs/stations/StationDlg.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
@@ -193,23 +198,151 @@ TEST_F(QelDocNewPredictionsTest, CancelledRequestStillMarksTheDocumentModified)
     EXPECT_EQ(doc->m_predictions.m_nCount, 0);
 }
 
-TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesEndsUnmodifiedAndComputesNothing)
+// Declining the month files, or an unfinished computation of them, computes
+// nothing; what the request's dialogs stored stays, so the document is
+// marked modified.
+TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesComputesNothingAndMarksTheDocumentModified)
 {
     ExpectRequest(IDOK);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
-    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
     EXPECT_EQ(StatusText(), "");
 
-    // An unfinished computation of the month files ends the same way.
+    Reset();
     ExpectRequest(IDOK);
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
     ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
-    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 0);
     EXPECT_EQ(StatusText(), "");
+    EXPECT_EQ(doc->m_predictions.m_nCount, 0);
+}
+
+// A request that computed nothing leaves the set describing the list it
+// holds: period, combination, station, filter, zone (the held times with
+// it) and calendar go back. What its dialogs stored as settings stays: the
+// observer's calendar, the station's zone and the maximum period.
+TEST_F(QelDocNewPredictionsTest, ARequestThatComputedNothingLeavesTheSetDescribingItsList)
+{
+    const doc_fixture::ObserverSetup second = doc_fixture::AddSetup(*doc, "Piet Pietersen", "Leiden");
+    CPredictions& set = doc->m_predictions;
+    CSettings& settings = doc->m_settings;
+    // The list of a run from 10 to 20 March 2024 in UTC: 15 March 21:30:12.
+    set.m_nObserverAge = 40;
+    set.m_nFromDay = 10, set.m_nFromMonth = 3, set.m_nFromYear = 2024;
+    set.m_nToDay = 20, set.m_nToMonth = 3, set.m_nToYear = 2024;
+    set.m_nFromHour = set.m_nFromMinute = set.m_nToHour = set.m_nToMinute = 0;
+    ConvertDateToJulianDate(0, 2024, 3, 10, 0, 0, 0.0, &set.m_dFromJD);
+    ConvertDateToJulianDate(0, 2024, 3, 20, 0, 0, 0.0, &set.m_dToJD);
+    ConvertDMYToDate(10, 3, 2024, 0, &set.m_strFromDate);
+    ConvertDMYToDate(20, 3, 2024, 0, &set.m_strToDate);
+    ConvertHMSToTime(0, 0, 0.0, 10.0, &set.m_strFromTime);
+    set.m_strToTime = set.m_strFromTime;
+    set.m_strSetup = settings.GetCurrentCombination()->m_strLine;
+    set.m_timeZone = CTimeZone();
+    const CPrediction* held = doc_fixture::AddPrediction(*doc);
+    auto description = [&set, &settings, held] {
+        return std::make_tuple(std::string(set.m_strFromDate), std::string(set.m_strFromTime),
+                               std::string(set.m_strToDate), std::string(set.m_strToTime), set.m_nFromDay,
+                               set.m_nToDay, set.m_nToMonth, set.m_nToYear, set.m_nToHour, set.m_dFromJD, set.m_dToJD,
+                               std::string(set.m_strSetup), set.m_pStation, std::string(set.m_strStation),
+                               set.m_nFilterAlgorithm, set.m_dDarkLimbLimit, set.m_timeZone.m_nZone,
+                               set.m_timeZone.m_nPredictionsIn, set.m_calendar.m_abHours[12],
+                               settings.m_nCurrentCombination, set.m_nCount, std::string(held->m_strTime));
+    };
+    const auto before = description();
+    const int other = 1 - settings.m_nCurrentCombination;
+
+    const struct {
+        const char* end;
+        UINT answer;
+        std::function<void()> after;  // what follows the request
+    } rows[] = {
+        {"the request cancelled", IDCANCEL, [] {}},
+        {"the month files declined", IDOK, [this] { ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO); }},
+        {"the month files not made", IDOK,
+         [this] {
+             ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
+             ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
+         }},
+        {"the run cancelled", IDOK,
+         [this] {
+             WriteMonth(1, 2031);
+             ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, Click(IDCANCEL));
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.end);
+        Reset();
+        const int calendarHour = second.observer->m_calendar.m_abHours[12];
+        ui.ExpectDialog(IDD_NEW_PREDICTIONS, [&](DialogDriver& d) {
+            TypePeriod(d, {1, 1, 2031, 12, 0}, {2, 1, 2031, 0, 0});
+            d.Select(IDC_NP_COMBINATIONS, other);
+            ui.ExpectDialog(IDD_CALENDAR, [](DialogDriver& c) {
+                c.Click(CalendarHourControl(12));
+                c.Click(IDOK);
+            });
+            d.Click(IDC_NP_CALENDAR);
+            ui.ExpectDialog(IDD_TIME_ZONE, [](DialogDriver& z) {
+                z.Click(IDC_TZD_LOCAL);
+                z.SelectText(IDC_TZD_ZONE, "-1 h (CET)");
+                z.Click(IDOK);
+            });
+            d.Click(IDC_NP_TIME_ZONE);
+            EXPECT_EQ(held->m_strTime, "22:30:12");
+            ui.ExpectDialog(IDD_MAXIMUM_PERIOD, [](DialogDriver& m) {
+                m.Type(IDC_MP_GRAZES, "9");
+                m.Click(IDOK);
+            });
+            d.Click(IDC_NP_MAX_PERIOD);
+            row.after();
+            d.Click(row.answer);
+        });
+        EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+        EXPECT_EQ(description(), before);
+        EXPECT_NE(second.observer->m_calendar.m_abHours[12], calendarHour);
+        EXPECT_EQ(second.station->m_timeZone.m_nZone, 20);
+        EXPECT_EQ(second.station->m_timeZone.m_nPredictionsIn, 1);
+        EXPECT_EQ(set.m_maximumPeriod.m_nGrazes, 9);
+        EXPECT_TRUE(doc->IsModified());
+    }
+}
+
+// The month files asked for and made are the UTC months the run searches:
+// a period from 1 May 00:00 in UTC+9 begins on 30 April in UTC, so April's
+// file is made too and the run searches the whole period.
+TEST_F(QelDocNewPredictionsTest, TheMonthFilesMadeAreTheMonthsTheRunSearches)
+{
+    WriteMonth(5, 2025);
+    CPredictions& set = doc->m_predictions;
+    set.m_nObserverAge = 40;
+    set.m_nFilterAlgorithm = 3;  // every event the months hold
+    set.m_dMaxSunAltitude = 90.0;
+    set.m_dMinElongation = 0.0;
+    theFiles.m_limbProfileFiles.ProbeFiles();
+    set.m_timeZone.m_nZone = 7;  // "-9 h"
+    set.m_timeZone.m_nPredictionsIn = 1;
+    set.m_timeZone.m_dOffset = set.m_timeZone.ZoneOffsetDays();
+    ExpectRequest(IDOK, {1, 5, 2025, 0, 0}, {2, 5, 2025, 9, 0});
+    ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
+    ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_CE_PERIOD), "4-2025  -  5-2025");
+        d.Click(IDOK);
+    });
+    ui.ExpectMessage(g_strMsgEphemerisFilesReady, IDOK);
+    ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, Click(IDOK));
+    ui.ExpectDialog(IDD_VIEW_PREDICTIONS, [](DialogDriver& d) { d.Escape(); });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_TRUE(theFiles.m_monthlyEphemeris.AllMonthsExist(4, 2025, 0, 5, 2025, 0));
+    double may = 0.0;
+    ConvertDateToJulianDate(0, 2025, 5, 1, 0, 0, 0.0, &may);
+    int inApril = 0;
+    for (POSITION pos = set.m_list.GetHeadPosition(); pos != nullptr;)
+        inApril += set.m_list.GetNext(pos)->m_dJD < may;
+    EXPECT_GT(inApril, 0) << "30 April 15:00 to 24:00 UTC searched";
 }
 
 TEST_F(QelDocNewPredictionsTest, EmptyRunAfterCreatingTheMonthFilesSaysSoAndOpensNoList)
@@ -328,7 +461,7 @@ TEST_F(QelDocNewPredictionsTest, APeriodEndingOnTheFirstAtMidnightNeedsNoFileOfI
     ExpectRequest(IDOK, {1, 2, 2024, 0, 0}, {1, 3, 2024, 0, 1});
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
-    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->IsModified());
 }
 
 // --- Ephemeris ---------------------------------------------------------------

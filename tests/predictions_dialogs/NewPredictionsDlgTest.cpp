@@ -200,6 +200,55 @@ TEST_F(NewPredictionsDlgTest, MonthFilesNeededEndBeforeAPeriodEndingOnTheFirstAt
     }
 }
 
+// The month files checked are those of the UTC months the run searches:
+// east of Greenwich a period from the 1st needs the month before, west of
+// it a period to the last day the month after, and summer time counts. The
+// month table keeps that range for Computing Ephemeris. The folder holds
+// May 2025, January 2026 and April 2026.
+TEST_F(NewPredictionsDlgTest, MonthFilesNeededAreTheUtcMonthsOfThePeriod)
+{
+    const int files[][2] = {{5, 2025}, {1, 2026}, {4, 2026}};
+    for (const auto& file : files)
+        month_test::WriteSoundMonthFile(m_dir, file[0], file[1], 0);
+    const struct {
+        const char* name;
+        int zone, local, dst;  // zone index, predictions in local time, summer time (0 used)
+        Moment from, to;
+        int months[4];  // first month, year, last month, year
+        bool missing;
+    } cases[] = {
+        {"UTC+9 from the 1st", 7, 1, 1, {1, 5, 2025, 0, 0}, {2, 5, 2025, 9, 0}, {4, 2025, 5, 2025}, true},
+        {"UTC-10 to the last day", 33, 1, 1, {30, 4, 2026, 10, 0}, {30, 4, 2026, 23, 0}, {4, 2026, 5, 2026}, true},
+        {"CET from 1 January", 20, 1, 1, {1, 1, 2026, 0, 0}, {1, 2, 2026, 0, 0}, {12, 2025, 1, 2026}, true},
+        {"CET to 1 February 01:00, 0 h UTC", 20, 1, 1, {15, 1, 2026, 0, 0}, {1, 2, 2026, 1, 0}, {1, 2026, 1, 2026},
+         false},
+        {"CET, predictions in UTC", 20, 0, 1, {1, 1, 2026, 0, 0}, {1, 2, 2026, 0, 0}, {1, 2026, 1, 2026}, false},
+        {"CEST to 1 May 01:30", 20, 1, 0, {10, 4, 2026, 0, 0}, {1, 5, 2026, 1, 30}, {4, 2026, 4, 2026}, false},
+    };
+    const CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTimeZone& zone = doc.m_predictions.m_timeZone;
+        zone.m_nZone = c.zone;
+        zone.m_dOffset = zone.ZoneOffsetDays();
+        zone.m_nPredictionsIn = c.local;
+        zone.m_nDst = c.dst;
+        zone.m_nDstBeginDay = 29, zone.m_nDstBeginMonth = 3, zone.m_nDstBeginHour = 2;
+        zone.m_nDstEndDay = 25, zone.m_nDstEndMonth = 10, zone.m_nDstEndHour = 3;
+        zone.SetWindow(c.from.year);
+        EXPECT_EQ(Run([&c](DialogDriver& d) {
+                      TypePeriod(d, c.from, c.to);
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(m_bMonthsMissing != FALSE, c.missing);
+        EXPECT_EQ(months.m_nFromMonth, c.months[0]);
+        EXPECT_EQ(months.m_nFromYear, c.months[1]);
+        EXPECT_EQ(months.m_nToMonth, c.months[2]);
+        EXPECT_EQ(months.m_nToYear, c.months[3]);
+    }
+}
+
 // OK stores the run's definition and its texts; the Julian dates reach the set
 // even when a later check refuses the period, and a set whose observer age
 // is 0 gets the set-up's defaults first.

@@ -498,7 +498,7 @@ TEST(StationEditor, MapAndHorizonAreCheckedAndRebuildTheLine)
     EXPECT_EQ(0, station.m_timeZone.m_nDst);
 
     // Valid fields: stored, the line rebuilt from the fields as they are
-    // now, and the zone reset from the country as every store does.
+    // now; the country stayed, and so does the zone.
     editor.m_fields.m_strDatum = "European Datum";
     editor.m_fields.m_horizon.m_adAltitude[9] = 12.5;
     ASSERT_TRUE(editor.StoreMapOrHorizon(&check));
@@ -506,8 +506,53 @@ TEST(StationEditor, MapAndHorizonAreCheckedAndRebuildTheLine)
     EXPECT_EQ(12.5, station.m_horizon.m_adAltitude[9]);
     EXPECT_NE(-1, station.m_strLine.Find("\tEuropean Datum\t"));
     EXPECT_STREQ(station.m_strLine.c_str(), editor.GetLine(0).c_str());
-    EXPECT_EQ(1, station.m_timeZone.m_nDst);
-    EXPECT_EQ(0, station.m_timeZone.m_nPredictionsIn);
+    EXPECT_EQ(0, station.m_timeZone.m_nDst);
+    EXPECT_EQ(1, station.m_timeZone.m_nPredictionsIn);
+}
+
+// A station stored again keeps the zone set for it (local time, summer
+// time from 30 March); only another country resets it from that country.
+TEST(StationEditor, StoringAgainKeepsTheZoneUnlessTheCountryChanged)
+{
+    const struct Case {
+        const char* what;
+        void (*edit)(CStationFields&);
+        bool kept;
+        int zone;
+    } cases[] = {
+        {"height", [](CStationFields& f) { f.m_fHeight = 25.0f; }, true, 17},
+        {"horizon", [](CStationFields& f) { f.m_horizon.m_adAltitude[3] = 8.0; }, true, 17},
+        {"datum and city", [](CStationFields& f) { f.m_strDatum = "Other", f.m_strCity = "De Bilt"; }, true, 17},
+        {"country", [](CStationFields& f) { f.m_strCountry = "Japan"; }, false, StationTimeZoneIndexForCountry("Japan")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnedStations stations;
+        CStationEditor editor(stations.list, nullptr);
+        editor.m_fields = ExampleFields();
+        ASSERT_TRUE(editor.Add(nullptr));
+        CTimeZone& zone = editor.GetStation(0)->m_timeZone;
+        EXPECT_EQ(20, zone.m_nZone) << "a new station takes its country's zone";
+        zone.m_nZone = 17;  // set in the Time Zone dialog
+        zone.m_dOffset = zone.ZoneOffsetDays();
+        zone.m_nPredictionsIn = 1;
+        zone.m_nDst = 0;
+        zone.m_nDstBeginDay = 30;
+        zone.m_nDstBeginMonth = 3;
+        zone.m_nDstEndDay = 26;
+        zone.m_nDstEndMonth = 10;
+
+        c.edit(editor.m_fields);
+        ASSERT_TRUE(editor.Update(nullptr));
+        EXPECT_EQ(c.zone, zone.m_nZone);
+        EXPECT_EQ(zone.ZoneOffsetDays(), zone.m_dOffset);
+        EXPECT_EQ(c.kept ? 1 : 0, zone.m_nPredictionsIn);
+        EXPECT_EQ(c.kept ? 0 : 1, zone.m_nDst);
+        EXPECT_EQ(c.kept ? 30 : 1, zone.m_nDstBeginDay);
+        EXPECT_EQ(c.kept ? 3 : 7, zone.m_nDstBeginMonth);
+        EXPECT_EQ(c.kept ? 26 : 1, zone.m_nDstEndDay);
+        EXPECT_EQ(c.kept ? 10 : 7, zone.m_nDstEndMonth);
+    }
 }
 
 TEST(StationEditor, OkOnAnEmptyList)

@@ -337,7 +337,8 @@ TEST_F(StoredStation, ALongNameShowsFromItsStart)
 }
 
 // The Map and Horizon buttons check the fields as Update does before storing
-// them, and rebuild the station's line; storing resets the zone.
+// them, and rebuild the station's line; the country stays, and so does the
+// zone set for the station.
 TEST_F(StoredStation, MapAndHorizonStoreCheckedFieldsAndRebuildTheLine)
 {
     const CString lineBefore = Station().m_strLine;
@@ -389,8 +390,8 @@ TEST_F(StoredStation, MapAndHorizonStoreCheckedFieldsAndRebuildTheLine)
     EXPECT_EQ(12.5, station.m_horizon.m_adAltitude[9]);
     EXPECT_STREQ("32 West", station.m_map.m_strName.c_str());
     EXPECT_STREQ("1:20.000", station.m_map.m_strScale.c_str());
-    EXPECT_EQ(1, station.m_timeZone.m_nDst);  // summer time "No"
-    EXPECT_EQ(0, station.m_timeZone.m_nPredictionsIn);
+    EXPECT_EQ(0, station.m_timeZone.m_nDst);  // summer time "Yes" as it was set
+    EXPECT_EQ(1, station.m_timeZone.m_nPredictionsIn);
 }
 
 // Delete is offered only for a station no observation uses; deleting the last
