@@ -208,7 +208,14 @@ BOOL CPredictions::IsInRaWindow()
 BOOL CPredictions::IsBrightEnough()
 {
     m_dMagnitude = m_object.GetMagnitude();
-    return m_nMagnitudeLimit >= m_dMagnitude;
+    return IsWithinMagnitudeLimit(m_dMagnitude, m_dMagnitudeLimit);
+}
+
+BOOL CPredictions::QualifiesForWindowEnd(double dMagnitude) const
+{
+    // The walk between the ends takes the step's limit: a daytime limit above
+    // the dark limb's widens the ends too.
+    return IsWithinMagnitudeLimit(dMagnitude, std::max(m_dDarkLimbLimit, m_dMagnitudeLimit));
 }
 
 BOOL CPredictions::FirstCatalogueStar()
@@ -221,7 +228,7 @@ BOOL CPredictions::FirstCatalogueStar()
         slot = NextSlot(slot);
         m_object.m_nKind = 0;
         m_object.m_nIndex = slot;
-        found = IsInRaWindow() && GetStarMagnitude(slot) <= m_dDarkLimbLimit;
+        found = IsInRaWindow() && QualifiesForWindowEnd(GetStarMagnitude(slot));
     }
     m_nFirstSlot = found ? slot : 1;
     m_nLastSlot = FindLastCatalogueSlot(m_nFirstSlot);
@@ -250,7 +257,7 @@ int CPredictions::FindLastCatalogueSlot(int nFirstSlot) const
     }
     // Back to the nearest star bright enough for the dark limb.
     for (int i = 0; i < g_nXZStarCount; ++i, last = PreviousSlot(last))
-        if (last >= 1 && GetStarMagnitude(last) <= m_dDarkLimbLimit)
+        if (last >= 1 && QualifiesForWindowEnd(GetStarMagnitude(last)))
             return last;
     return last >= 1 ? last : g_nXZStarCount;
 }
@@ -263,7 +270,7 @@ BOOL CPredictions::FirstCatalogueStarCompleteness()
     auto qualifies = [this](int slot) {
         m_object.m_nKind = 0;
         m_object.m_nIndex = slot;
-        return IsInRaWindow() && GetStarMagnitude(slot) <= m_dDarkLimbLimit;
+        return IsInRaWindow() && QualifiesForWindowEnd(GetStarMagnitude(slot));
     };
     int slot = std::max(1, m_nLastSlot - 25);
     BOOL found = FALSE;
@@ -291,7 +298,7 @@ BOOL CPredictions::FirstListStar()
         if (!entry || entry->m_nIndex < 1 || entry->m_nIndex > g_nXZStarCount)
             continue;
         SetStarCandidate(entry->m_nIndex);
-        if (IsInRaWindow() && m_dMagnitude <= m_dDarkLimbLimit) {
+        if (IsInRaWindow() && QualifiesForWindowEnd(m_dMagnitude)) {
             m_stars.m_nPosition = position;
             return TRUE;
         }
@@ -319,7 +326,7 @@ BOOL CPredictions::NextPlanet(int nFirstPlanet, BOOL bFirst)
         m_object.m_nKind = 1;
         m_object.m_nIndex = planet;
         m_nXZNumber = 0;
-        const BOOL bright = bFirst ? GetPlanetMagnitude(planet) <= m_dDarkLimbLimit : IsBrightEnough();
+        const BOOL bright = bFirst ? QualifiesForWindowEnd(GetPlanetMagnitude(planet)) : IsBrightEnough();
         if (IsInRaWindow() && bright) {
             m_dMagnitude = m_object.GetMagnitude();
             m_bPlanetFound = 1;

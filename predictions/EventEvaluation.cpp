@@ -153,7 +153,8 @@ BOOL CPredictions::ComputeSunAltitude()
         m_bKeep = 1;
     } else {
         m_bDarkSky = 0;
-        m_bKeep = (m_dMagnitude <= m_dDaytimeLimit || m_nFilterAlgorithm == 3) && m_dSunAltitude <= m_dMaxSunAltitude;
+        m_bKeep = (IsWithinMagnitudeLimit(m_dMagnitude, m_dDaytimeLimit) || m_nFilterAlgorithm == 3) &&
+                  m_dSunAltitude <= m_dMaxSunAltitude;
     }
     return m_bKeep;
 }

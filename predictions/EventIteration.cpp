@@ -233,11 +233,11 @@ void CPredictions::ComputeSecondEvent()
     else if (m_bGrazeLineFound)
         m_bSecondEvent = 1;
     else if (m_bNearFullMoon)
-        m_bSecondEvent = m <= m_dFullMoonLimit || m_strEclipse != g_strEclipseNo;
+        m_bSecondEvent = IsWithinMagnitudeLimit(m, m_dFullMoonLimit) || m_strEclipse != g_strEclipseNo;
     else {
-        if (!m_bKeep && m <= m_dBrightLimbLimit)
+        if (!m_bKeep && IsWithinMagnitudeLimit(m, m_dBrightLimbLimit))
             m_bKeep = 1;
-        m_bSecondEvent = m_bKeep && ((!m_bDarkSky && m <= m_dDaytimeLimit) || (m_bDarkSky && m <= m_dBrightLimbLimit));
+        m_bSecondEvent = m_bKeep && IsWithinMagnitudeLimit(m, m_bDarkSky ? m_dBrightLimbLimit : m_dDaytimeLimit);
     }
     if (m_bGrazeResult) {
         m_bSecondEvent = 0;

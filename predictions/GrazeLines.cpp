@@ -107,6 +107,11 @@ double CPredictions::GrazeDistanceToKm(double dValue, int nUnit)
     }
 }
 
+BOOL CPredictions::UsesDutchGrid(const CStation* pStation, int nGrazeUnit)
+{
+    return (nGrazeUnit == 0 || nGrazeUnit == 1) && pStation != nullptr && IsDutchGridCountry(pStation->m_strCountry);
+}
+
 BOOL CPredictions::IsDutchKmGrid() const
 {
     return m_nGrazeIntervalUnit == 0 && m_pStation && IsDutchGridCountry(m_pStation->m_strCountry);

@@ -24,7 +24,17 @@ double LimitFor(const Bound (&bounds)[N], double aperture, double beyond)
     return beyond;
 }
 
+// Catalogue magnitudes are tenths made by a multiplication, limits are
+// typed into float fields: 82 x 0.1 lies above 8.2 as a float, and both
+// are the 8.2 shown. Far below the tenths.
+constexpr double kMagnitudeRounding = 1.0e-4;
+
 }  // namespace
+
+BOOL CPredictions::IsWithinMagnitudeLimit(double dMagnitude, double dLimit)
+{
+    return dMagnitude <= dLimit + kMagnitudeRounding;
+}
 
 double CPredictions::DefaultDaytimeMagnitudeLimit(double dAperture)
 {

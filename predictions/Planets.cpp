@@ -22,3 +22,11 @@ void CPlanets::Serialize(CArchive& ar)
     for (CCelestialObjects& object : m_objects)
         object.Serialize(ar);
 }
+
+BOOL CPlanets::IsAnyPlanetChecked() const
+{
+    for (const CCelestialObjects& object : m_objects)
+        if (object.m_bSelected)
+            return TRUE;
+    return FALSE;
+}

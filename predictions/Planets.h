@@ -14,6 +14,8 @@ public:
 
     // The any-planet switch, then the eight objects (index, kind, selected).
     void Serialize(CArchive& ar) override;
+    // Whether one of the eight is checked: the switch alone finds none.
+    BOOL IsAnyPlanetChecked() const;
 
     int m_bAnySelected;
     CCelestialObjects m_objects[nPlanets];

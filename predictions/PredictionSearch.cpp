@@ -320,9 +320,8 @@ BOOL CPredictions::PassesSunGate()
 {
     const double h4 = GeocentricAltitude(m_adBlock[kSunRA][4], m_adBlock[kSunDec][4], 4);
     const double h5 = GeocentricAltitude(m_adBlock[kSunRA][5], m_adBlock[kSunDec][5], 5);
-    const double limit = (h4 > 25.0 && h5 > 25.0) ? m_dDaytimeLimit : m_dDarkLimbLimit;
     m_bDarkSky = !(h4 > 25.0 && h5 > 25.0);
-    m_nMagnitudeLimit = static_cast<int>(std::fmax(-1000.0, std::fmin(1000.0, limit)));
+    m_dMagnitudeLimit = m_bDarkSky ? m_dDarkLimbLimit : m_dDaytimeLimit;
     return !(h4 > m_dMaxSunAltitude && h5 > m_dMaxSunAltitude);
 }
 
@@ -489,6 +488,10 @@ void CPredictions::CommitResult(CParkedResult& parked)
         for (CPrediction* prediction : m_created)
             links->LinkPrediction(prediction);
     m_created.clear();
+    // The set tells what its predictions applied: no limb data when the
+    // file asked for could not be read.
+    if (m_bNoLimbCorrections)
+        m_nUseLimbData = 1;
 }
 
 BOOL CPredictions::IsObservationMatch(const CPrediction& prediction, double dObservationJD, int nObservationXZNumber,

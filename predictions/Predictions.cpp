@@ -263,8 +263,8 @@ int CPredictions::DefaultFavorCompleteness()
     return m_bFavorCompleteness;
 }
 
-CPredictions::CDefaultFilter CPredictions::DefaultFilter(const CObsTelSta& combination,
-                                                         const CLimbProfileFiles& limb) const
+CPredictions::CDefaultFilter CPredictions::DefaultFilter(const CObsTelSta& combination, const CLimbProfileFiles& limb,
+                                                         int nGrazeUnit) const
 {
     const CObserver& observer = *combination.m_pObserver;
     const double aperture = combination.m_pTelescope->m_fAperture;
@@ -283,6 +283,9 @@ CPredictions::CDefaultFilter CPredictions::DefaultFilter(const CObsTelSta& combi
     filter.m_dFullMoonLimit = DefaultFullMoonMagnitudeLimit(aperture);
     filter.m_dGrazeDistance = 100.0;
     filter.m_dGrazeInterval = 1.0;
+    // 100 in km, miles or arc minutes; 100 degrees would be past the largest
+    // distance (1000 km), so degrees give the arc minutes of a new document.
+    filter.m_nGrazeIntervalUnit = nGrazeUnit == 0 || nGrazeUnit == 1 ? nGrazeUnit : 3;
     filter.m_nGrazePointCount = static_cast<int>(filter.m_dGrazeDistance * 2.0 / filter.m_dGrazeInterval);
     // Limb data from the Watts grid, or from the file that is there.
     filter.m_nUseLimbData = 0;
@@ -293,7 +296,7 @@ CPredictions::CDefaultFilter CPredictions::DefaultFilter(const CObsTelSta& combi
 
 void CPredictions::ApplyDefaultFilter(const CObsTelSta& combination, const CLimbProfileFiles& limb)
 {
-    const CDefaultFilter filter = DefaultFilter(combination, limb);
+    const CDefaultFilter filter = DefaultFilter(combination, limb, m_nGrazeIntervalUnit);
     m_bFavorCompleteness = filter.m_bFavorCompleteness;
     m_nObserverAge = filter.m_nObserverAge;
     m_nExperience = filter.m_nExperience;
@@ -308,9 +311,37 @@ void CPredictions::ApplyDefaultFilter(const CObsTelSta& combination, const CLimb
     m_dFullMoonLimit = filter.m_dFullMoonLimit;
     m_dGrazeDistance = filter.m_dGrazeDistance;
     m_dGrazeInterval = filter.m_dGrazeInterval;
+    m_nGrazeIntervalUnit = filter.m_nGrazeIntervalUnit;
     m_nGrazePointCount = filter.m_nGrazePointCount;
     m_nUseLimbData = filter.m_nUseLimbData;
     m_nLimbDataSource = filter.m_nLimbDataSource;
+}
+
+void CPredictions::ApplyFixedFilter()
+{
+    const CFixedFilter fixed;
+    m_nObserverAge = fixed.m_nObserverAge;
+    m_nExperience = fixed.m_nExperience;
+    m_dAperture = fixed.m_dAperture;
+    m_dOpticalEfficiency = fixed.m_dOpticalEfficiency;
+    m_nLocalHorizon = fixed.m_nLocalHorizon;
+    m_dMaxSunAltitude = fixed.m_dMaxSunAltitude;
+    m_dMinElongation = fixed.m_dMinElongation;
+    m_dDarkLimbLimit = m_dDaytimeLimit = m_dBrightLimbLimit = m_dFullMoonLimit = fixed.m_dMagnitudeLimit;
+}
+
+void CPredictions::ApplyFilterAlgorithm(const CObsTelSta& combination, const CLimbProfileFiles& limb)
+{
+    if (m_nFilterAlgorithm == 0 && combination.m_pObserver != nullptr && combination.m_pTelescope != nullptr &&
+        combination.m_pStation != nullptr) {
+        ApplyDefaultFilter(combination, limb);
+    } else {
+        if (IsFixedAlgorithm(m_nFilterAlgorithm))
+            ApplyFixedFilter();
+        limb.FollowAvailability(&m_nUseLimbData, &m_nLimbDataSource);
+    }
+    if (combination.m_pStation != nullptr)
+        m_bDutchGrid = UsesDutchGrid(combination.m_pStation, m_nGrazeIntervalUnit);
 }
 
 double CPredictions::ToLocalTime(double dJulianDate) const

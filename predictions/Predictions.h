@@ -64,9 +64,9 @@ public:
     // shows for a Default set and what a run of one applies. The observer's
     // age and experience, the telescope's aperture and efficiency, the
     // station's horizon choice, the usual limits of that aperture, the usual
-    // graze spacing, the favour of the set's period, and limb data as the
-    // last probe of the limb files allows them. Lunar eclipses only and
-    // grazes only are switches of the set, no filter values.
+    // graze spacing in a unit that takes it, the favour of the set's period,
+    // and limb data as the last probe of the limb files allows them. Lunar
+    // eclipses only and grazes only are switches of the set, no filter values.
     struct CDefaultFilter {
         int m_bFavorCompleteness;
         int m_nObserverAge;
@@ -77,16 +77,45 @@ public:
         double m_dMaxSunAltitude;
         double m_dMinElongation;
         double m_dDarkLimbLimit, m_dDaytimeLimit, m_dBrightLimbLimit, m_dFullMoonLimit;
-        double m_dGrazeDistance;  // in the set's graze unit
+        double m_dGrazeDistance;  // in m_nGrazeIntervalUnit
         double m_dGrazeInterval;
+        int m_nGrazeIntervalUnit;
         int m_nGrazePointCount;
         int m_nUseLimbData;
         int m_nLimbDataSource;
     };
-    // For a combination whose observer, telescope and station are all there.
-    CDefaultFilter DefaultFilter(const CObsTelSta& combination, const CLimbProfileFiles& limb) const;
+    // For a combination whose observer, telescope and station are all there,
+    // with the graze unit chosen now (the set's, or the one Filtering shows).
+    CDefaultFilter DefaultFilter(const CObsTelSta& combination, const CLimbProfileFiles& limb, int nGrazeUnit) const;
     // The set takes them.
     void ApplyDefaultFilter(const CObsTelSta& combination, const CLimbProfileFiles& limb);
+    // The values Maximum Aperture and No Filtering fix; every other filter
+    // value is the set's own.
+    struct CFixedFilter {
+        int m_nObserverAge = 30;
+        int m_nExperience = 9;
+        double m_dAperture = 100.0;
+        double m_dOpticalEfficiency = 100.0;
+        int m_nLocalHorizon = 1;  // the station's horizon not used
+        double m_dMaxSunAltitude = 90.0;
+        double m_dMinElongation = 0.0;
+        double m_dMagnitudeLimit = 15.5;  // each of the four
+    };
+    static bool IsFixedAlgorithm(int nAlgorithm) { return nAlgorithm == 2 || nAlgorithm == 3; }
+    // The set takes them.
+    void ApplyFixedFilter();
+    // The filter a run of the set applies, as Prediction Filtering shows it
+    // for the set's algorithm: Default's values of the combination, the
+    // fixed values of Maximum Aperture and No Filtering, a Custom set's own;
+    // limb data as the last probe of the files allows them, and the Dutch
+    // grid from the station and the graze unit.
+    void ApplyFilterAlgorithm(const CObsTelSta& combination, const CLimbProfileFiles& limb);
+    // Graze points are listed on the Dutch grid for a station in The
+    // Netherlands and a graze unit of km or miles.
+    static BOOL UsesDutchGrid(const CStation* pStation, int nGrazeUnit);
+    // A magnitude within a limit as shown: a limit typed as 8.2 (kept as a
+    // float) takes a catalogue star of 8.2 (tenths, as a double).
+    static BOOL IsWithinMagnitudeLimit(double dMagnitude, double dLimit);
     // UTC to the set's time: local when the zone gives predictions in local time.
     double ToLocalTime(double dJulianDate) const;
     // The set's time to UTC: the reverse of ToLocalTime.
@@ -248,9 +277,10 @@ public:
     // Runs the search over the period and returns the number of passes
     // made. At its normal end the new list replaces the old one, with its
     // statistics, period texts, current pointers and observation links
-    // (every link cleared first). Cancelled through the progress sink, or
-    // left by an exception, it leaves the set and the links as they were;
-    // m_bCancelled then tells which.
+    // (every link cleared first); limb data asked for but not to be had
+    // become No, as the new predictions have none. Cancelled through the
+    // progress sink, or left by an exception, it leaves the set and the
+    // links as they were; m_bCancelled then tells which.
     int ComputePredictions();
     // Delta T (seconds) for m_dJD and m_nYear into m_dDeltaT; computed at the
     // first call after the counter reached 31, then every 32nd call.
@@ -297,6 +327,8 @@ public:
     // Window test and magnitude test of the current candidate m_object.
     BOOL IsInRaWindow();
     BOOL IsBrightEnough();
+    // A magnitude that makes a star (or planet) one of the window's ends.
+    BOOL QualifiesForWindowEnd(double dMagnitude) const;
     double GetDeclinationDistance() const;
     double GetLunarPathDistance() const;
     void FillObjectSlots();
@@ -440,7 +472,7 @@ public:
     CString m_strPhenomenon;
     int m_bNearFullMoon = 0;
     int m_bDarkSky = 0;
-    int m_nMagnitudeLimit = 0;
+    double m_dMagnitudeLimit = 0.0;         // the limit of the step: daytime or dark limb
     double m_dLongitudeW = 0.0, m_dLatitudeW = 0.0, m_dHeightW = 0.0;
     int m_bShowProgress = 0, m_bShowCaptions = 0, m_bObservationsExist = 0;
     int m_nPercent = 0, m_nLastPercent = 0;

@@ -152,6 +152,9 @@ inline constexpr const char* g_strMsgCombinationIncomplete =
 inline constexpr const char* g_strMsgPeriodOrder =
     "The 'prediction period from' must lie before the 'prediction period to'.";
 inline constexpr const char* g_strMsgNoObjectType = "At least one type of occulted object must be selected.";
+// Our own text: the planets switched on with none of them checked.
+inline constexpr const char* g_strMsgNoPlanetChecked =
+    "No planet has been selected. Check at least one under Planets, or switch the planets off.";
 inline constexpr const char* g_strMsgPeriodTooLong =
     "The prediction period is too long. Either decrease it or increase the Maximum Period.";
 // Our own text: a day that the change from the Julian to the Gregorian

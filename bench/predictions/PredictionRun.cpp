@@ -21,7 +21,6 @@
 #include "platform/core/SafeFile.h"
 #include "predictions/CalendarDate.h"
 #include "predictions/MonthFileWriter.h"
-#include "registry/StationCountries.h"
 #include "shared/Messages.h"
 #include "shared/SharedConstants.h"
 
@@ -373,14 +372,7 @@ void CPredictionRun::Configure()
     case 2:
     case 3:
         set.m_nFilterAlgorithm = o.m_nFilter;
-        set.m_nObserverAge = 30;
-        set.m_nExperience = 9;
-        set.m_dAperture = 100.0;
-        set.m_dOpticalEfficiency = 100.0;
-        set.m_nLocalHorizon = 1;
-        set.m_dMaxSunAltitude = 90.0;
-        set.m_dMinElongation = 0.0;
-        set.m_dDaytimeLimit = set.m_dDarkLimbLimit = set.m_dBrightLimbLimit = set.m_dFullMoonLimit = 15.5;
+        set.ApplyFixedFilter();
         break;
     default:
         break;
@@ -403,7 +395,7 @@ void CPredictionRun::Configure()
         const double points = std::trunc(set.m_dGrazeDistance * 2.0 / set.m_dGrazeInterval);
         set.m_nGrazePointCount = static_cast<int>(std::fmax(0.0, std::fmin(1.0e6, points)));
     }
-    set.m_bDutchGrid = set.m_nGrazeIntervalUnit <= 1 && IsDutchGridCountry(m_station.m_strCountry);
+    set.m_bDutchGrid = CPredictions::UsesDutchGrid(&m_station, set.m_nGrazeIntervalUnit);
     if (o.m_bGrazesOnly)
         set.m_bGrazesOnly = 1;
     if (o.m_bEclipsesOnly)

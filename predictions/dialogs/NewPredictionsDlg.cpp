@@ -389,6 +389,10 @@ void CNewPredictionsDlg::OnOK()
         Refuse(g_strMsgNoObjectType, IDC_NP_STARS);
         return;
     }
+    if (m_bPlanets && !set.m_planets.IsAnyPlanetChecked()) {
+        Refuse(g_strMsgNoPlanetChecked, IDC_NP_SELECT_PLANETS);
+        return;
+    }
     if (!(m_dFromJD < m_dToJD)) {
         Refuse(g_strMsgPeriodOrder, IDC_NP_FROM_DAY);
         return;
@@ -422,12 +426,11 @@ void CNewPredictionsDlg::OnOK()
 
     // The filter as Prediction Filtering shows it, whether it was opened or
     // not: a Default set takes the Default values of its combination today,
-    // and limb data only when a usable file is there, so no run asks for
-    // them without one.
-    const CObsTelSta* combination = settings.GetCurrentCombination();
-    if (set.m_nFilterAlgorithm == 0 && combination != nullptr && combination->m_pObserver != nullptr &&
-        combination->m_pTelescope != nullptr && combination->m_pStation != nullptr)
-        set.ApplyDefaultFilter(*combination, theFiles.m_limbProfileFiles);
+    // Maximum Aperture and No Filtering their fixed values, limb data only
+    // when a usable file is there, so no run asks for them without one, and
+    // the grid of the station that runs.
+    if (const CObsTelSta* combination = settings.GetCurrentCombination())
+        set.ApplyFilterAlgorithm(*combination, theFiles.m_limbProfileFiles);
     else
         theFiles.m_limbProfileFiles.FollowAvailability(&set.m_nUseLimbData, &set.m_nLimbDataSource);
     set.m_stars.m_bPredictStars = m_bStars;

@@ -12,7 +12,6 @@
 #include "registry/ObsTelSta.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
-#include "registry/StationCountries.h"
 #include "shared/Messages.h"
 #include "shared/SharedConstants.h"
 
@@ -157,6 +156,7 @@ void CPredictionFilterDlg::LoadFilterValues(const FilterValues& values)
     m_nLocalHorizon = values.m_nLocalHorizon;
     m_fGrazeDistance = static_cast<float>(values.m_dGrazeDistance);
     m_nGrazeInterval = WholePart(values.m_dGrazeInterval);
+    m_nDistanceUnit = m_nIntervalUnit = values.m_nGrazeIntervalUnit;
     m_fSunAltitude = static_cast<float>(values.m_dMaxSunAltitude);
     m_dElongation = values.m_dMinElongation;
     m_nUseLimbData = values.m_nUseLimbData;
@@ -169,7 +169,6 @@ void CPredictionFilterDlg::LoadFromSet(const CPredictions& set)
     LoadFilterValues(set);
     m_nLunarEclipsesOnly = set.m_bLunarEclipsesOnly ? 0 : 1;
     m_nGrazesOnly = set.m_bGrazesOnly ? 0 : 1;
-    m_nDistanceUnit = m_nIntervalUnit = set.m_nGrazeIntervalUnit;
 }
 
 void CPredictionFilterDlg::TakeBack(CPredictions& set) const
@@ -224,7 +223,10 @@ BOOL CPredictionFilterDlg::OnInitDialog()
         else if (m_nAlgorithm == 2 || m_nAlgorithm == 3)
             ApplyFixedAlgorithm(m_nAlgorithm);
     }
-    ApplyLimbAvailability();
+    // The set's own limb choice is what its run applied, whatever files are
+    // there now.
+    if (!m_bViewMode)
+        ApplyLimbAvailability();
     m_nIntervalUnit = m_nDistanceUnit;
     MakeGrazeTexts();
     UpdateData(FALSE);
@@ -369,13 +371,16 @@ void CPredictionFilterDlg::ApplyDefaults()
         return;
     }
     // The values a run of a Default set applies (New Predictions' Continue
-    // gives them to the set); its two switches stay as shown.
+    // gives them to the set), the graze spacing in a unit that takes it; its
+    // two switches stay as shown.
     CPredictions& set = *Predictions();
-    const CPredictions::CDefaultFilter filter = set.DefaultFilter(*m_pCombination, theFiles.m_limbProfileFiles);
+    const CPredictions::CDefaultFilter filter =
+        set.DefaultFilter(*m_pCombination, theFiles.m_limbProfileFiles, m_nDistanceUnit);
     if (!m_bViewMode)
         set.m_bFavorCompleteness = filter.m_bFavorCompleteness;
     LoadFilterValues(filter);
     ApplyLimbAvailability();
+    MakeGrazeTexts();
     UpdateData(FALSE);
     if (!theFiles.m_limbProfileFiles.HasUsableData())
         GotoDlgCtrl(GetDlgItem(IDC_PF_LIMB_NO));
@@ -409,14 +414,17 @@ void CPredictionFilterDlg::ApplyFixedAlgorithm(int nAlgorithm)
     m_nAlgorithm = nAlgorithm;
     if (!GetDlgItem(IDC_PF_AGE)->IsWindowEnabled())
         return;
-    m_nAge = 30;
-    m_nExperience = 9;
-    m_fAperture = 100.0f;
-    m_fOpticalEfficiency = 100.0f;
-    m_nLocalHorizon = 1;
-    m_fSunAltitude = 90.0f;
-    m_dElongation = 0.0;
-    m_fDaytimeLimit = m_fDarkLimbLimit = m_fBrightLimbLimit = m_fFullMoonLimit = 15.5f;
+    // The values New Predictions' Continue gives such a set.
+    const CPredictions::CFixedFilter fixed;
+    m_nAge = fixed.m_nObserverAge;
+    m_nExperience = fixed.m_nExperience;
+    m_fAperture = static_cast<float>(fixed.m_dAperture);
+    m_fOpticalEfficiency = static_cast<float>(fixed.m_dOpticalEfficiency);
+    m_nLocalHorizon = fixed.m_nLocalHorizon;
+    m_fSunAltitude = static_cast<float>(fixed.m_dMaxSunAltitude);
+    m_dElongation = fixed.m_dMinElongation;
+    m_fDaytimeLimit = m_fDarkLimbLimit = m_fBrightLimbLimit = m_fFullMoonLimit =
+        static_cast<float>(fixed.m_dMagnitudeLimit);
     UpdateData(FALSE);
     EnableEditableFields(FALSE);
 }
@@ -534,7 +542,6 @@ void CPredictionFilterDlg::MakeGrazeTexts()
 {
     const double degreesPerKm = 360.0 / g_dEarthCircumference;
     const BOOL angular = m_nDistanceUnit == 2 || m_nDistanceUnit == 3;
-    BOOL dutchGrid = FALSE;
     if (!angular) {
         const double perUnit = m_nDistanceUnit == 1 ? degreesPerKm * 1.609 : degreesPerKm;
         const double distance = m_fGrazeDistance * perUnit;
@@ -547,8 +554,6 @@ void CPredictionFilterDlg::MakeGrazeTexts()
             m_strIntervalText.Format("%.2f \xB0", interval);
         else
             m_strIntervalText.Format("%.2f '", interval * 60.0);
-        dutchGrid = m_pCombination != nullptr && m_pCombination->m_pStation != nullptr &&
-                    IsDutchGridCountry(m_pCombination->m_pStation->m_strCountry);
     } else {
         const double kmPerUnit = m_nDistanceUnit == 2 ? 1.0 / degreesPerKm : 1.0 / (60.0 * degreesPerKm);
         m_strDistanceText.Format("%.0f km", m_fGrazeDistance * kmPerUnit);
@@ -563,7 +568,8 @@ void CPredictionFilterDlg::MakeGrazeTexts()
         m_strIntervalText.Empty();
     if (!m_bViewMode)
         if (CPredictions* set = Predictions())
-            set->m_bDutchGrid = dutchGrid;
+            set->m_bDutchGrid =
+                CPredictions::UsesDutchGrid(m_pCombination ? m_pCombination->m_pStation : nullptr, m_nDistanceUnit);
 }
 
 void CPredictionFilterDlg::OnOK()

@@ -106,12 +106,12 @@ TEST(PredictionSearch, SunAndMoonGates)
         double sun4, sun5;
         double daytimeLimit;
         BOOL passes, dark;
-        int limit;
+        double limit;
     } cases[] = {
-        {12.0, 8.0, 6.0, TRUE, TRUE, 15},    // one end below the limit of 10 degrees
-        {12.0, 11.0, 6.0, FALSE, TRUE, 15},  // both above it
-        {26.0, 30.0, 6.5, FALSE, FALSE, 6},  // daylight: the daytime limit, whole part
-        {-5.0, 26.0, 6.5, TRUE, TRUE, 15},
+        {12.0, 8.0, 6.0, TRUE, TRUE, 15.5},    // one end below the limit of 10 degrees
+        {12.0, 11.0, 6.0, FALSE, TRUE, 15.5},  // both above it
+        {26.0, 30.0, 6.5, FALSE, FALSE, 6.5},  // daylight: the daytime limit, as it is
+        {-5.0, 26.0, 6.5, TRUE, TRUE, 15.5},
     };
     for (const Case& c : cases) {
         Bench bench;
@@ -122,7 +122,7 @@ TEST(PredictionSearch, SunAndMoonGates)
         bench.PlaceSun(5, c.sun5);
         EXPECT_EQ(bench.set.PassesSunGate(), c.passes) << c.sun4 << " " << c.sun5;
         EXPECT_EQ(bench.set.m_bDarkSky, c.dark) << c.sun4 << " " << c.sun5;
-        EXPECT_EQ(bench.set.m_nMagnitudeLimit, c.limit) << c.sun4 << " " << c.sun5;
+        EXPECT_EQ(bench.set.m_dMagnitudeLimit, c.limit) << c.sun4 << " " << c.sun5;
     }
 
     Bench bench;

@@ -234,7 +234,7 @@ TEST_F(ComputingPredictionsDlgTest, WhatARunReportsIsShownOnceBeforeOk)
 // it applies none and says nothing (a set still asking for them included),
 // with only MOONLIMB.DAT it reads that one although the set asked for
 // WATTS.DAT, and only a file found but gone since brings the note, which
-// names the folder.
+// names the folder, and leaves the set saying No.
 TEST_F(ComputingPredictionsDlgTest, TheRunAsksOnlyForLimbDataFoundAndNotesAFileItCannotRead)
 {
     WriteMonth(3, 2024);
@@ -262,10 +262,12 @@ TEST_F(ComputingPredictionsDlgTest, TheRunAsksOnlyForLimbDataFoundAndNotesAFileI
     EXPECT_TRUE(files.m_bOpen);
     EXPECT_EQ(files.m_strPath, CString((limbFolder + "MOONLIMB.DAT").c_str()));
 
-    // Removed after the probe: still chosen, but not to be read.
+    // Removed after the probe: still chosen, but not to be read. The set
+    // then says No, as its predictions have no limb data.
     std::filesystem::remove(limbFolder + "MOONLIMB.DAT");
     EXPECT_EQ(Start({}, {LimbNote()}), IDOK);
     EXPECT_TRUE(set.m_bNoLimbCorrections);
+    EXPECT_EQ(set.m_nUseLimbData, 1);
     EXPECT_NE(std::string(LimbNote().c_str()).find(limbFolder + " (Directories)"), std::string::npos);
     EXPECT_EQ(ui.m_beeps.size(), 3u);
 }

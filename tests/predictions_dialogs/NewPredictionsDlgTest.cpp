@@ -410,16 +410,18 @@ protected:
     }
 
     static constexpr const char* kFilteringNames[] = {"not opened", "cancelled", "confirmed"};
+    static constexpr const char* kAlgorithmNames[] = {"Default", "Custom", "Maximum Aperture", "No Filtering"};
     static constexpr Moment kFrom{15, 3, 2025, 20, 0};
     static constexpr Moment kTo{15, 3, 2025, 21, 0};
 };
 
-// Every value a run applies is the one Prediction Filtering shows, for a
-// Default and a Custom set, stored values unlike the combination's
-// defaults (as made with another telescope, or before a limb file was
-// there), each set of limb files, and Filtering not opened, cancelled or
-// confirmed. A Default set shows and runs with its combination's defaults
-// and limb data by the files there; a Custom one as stored.
+// Every value a run applies is the one Prediction Filtering shows, for each
+// algorithm, stored values unlike the combination's defaults (as made with
+// another telescope, or before a limb file was there) or the fixed ones (an
+// older document), each set of limb files, and Filtering not opened,
+// cancelled or confirmed. A Default set shows and runs with its
+// combination's defaults and limb data by the files there; a Custom one as
+// stored; Maximum Aperture and No Filtering with their fixed values.
 TEST_F(FilterOfTheRunTest, TheRunAppliesWhatFilteringShows)
 {
     CPredictions& set = doc.m_predictions;
@@ -448,12 +450,12 @@ TEST_F(FilterOfTheRunTest, TheRunAppliesWhatFilteringShows)
     for (const bool watts : {false, true})
         for (const bool moonLimb : {false, true}) {
             folder.Write(watts ? flat : nullptr, moonLimb ? flat : nullptr);
-            for (const int algorithm : {0, 1})
+            for (const int algorithm : {0, 1, 2, 3})
                 for (const Stored& v : stored)
                     for (const Filtering filtering : endings) {
                         SCOPED_TRACE(testing::Message()
                                      << (watts ? "WATTS.DAT " : "") << (moonLimb ? "MOONLIMB.DAT " : "")
-                                     << (algorithm == 0 ? "Default, " : "Custom, ") << v.name << ", Filtering "
+                                     << kAlgorithmNames[algorithm] << ", " << v.name << ", Filtering "
                                      << kFilteringNames[static_cast<int>(filtering)]);
                         auto store = [&] {
                             set.m_nFilterAlgorithm = algorithm;
@@ -490,9 +492,15 @@ TEST_F(FilterOfTheRunTest, TheRunAppliesWhatFilteringShows)
                             EXPECT_EQ(applied.at("aperture"), 20.0);
                             EXPECT_EQ(applied.at("limb data"), watts || moonLimb ? 0 : 1);
                             EXPECT_EQ(set.m_dFullMoonLimit, CPredictions::DefaultFullMoonMagnitudeLimit(20.0));
-                        } else {
+                        } else if (algorithm == 1) {
                             EXPECT_EQ(applied.at("Sun altitude"), v.sun);
                             EXPECT_EQ(set.m_dFullMoonLimit, v.fullMoon);
+                        } else {
+                            EXPECT_EQ(applied.at("age"), 30);
+                            EXPECT_EQ(applied.at("Sun altitude"), 90.0);
+                            EXPECT_EQ(applied.at("dark limb"), 15.5);
+                            EXPECT_EQ(set.m_dFullMoonLimit, 15.5);
+                            EXPECT_EQ(applied.at("graze distance"), v.distance);
                         }
                     }
         }
@@ -539,6 +547,150 @@ TEST_F(FilterOfTheRunTest, AnotherCombinationRunsWithTheDefaultGrazeSpacing)
             EXPECT_EQ(applied, shown);
         }
     }
+}
+
+// A Default never gives a graze spacing that Filtering refuses: 100 and 1
+// in km, miles and arc minutes, and in degrees (where 100 would reach
+// 11,132 km) those of a new document, in arc minutes. Given by another
+// combination picked before Continue, and by Filtering's Default button on
+// a Custom set; Filtering shows it and its OK takes it.
+TEST_F(NewPredictionsDlgTest, DefaultGrazeSpacingIsOneThatFilteringTakes)
+{
+    AddSecondSetup();
+    CPredictions& set = doc.m_predictions;
+    const struct {
+        int unit, defaultUnit;
+        const char* distanceText;
+    } cases[] = {{0, 0, "53.90'"}, {1, 1, "1.45\xB0"}, {2, 3, "186 km"}, {3, 3, "186 km"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit);
+        auto custom = [&] {
+            doc.m_settings.m_nCurrentCombination = 0;
+            set.m_nFilterAlgorithm = 1;
+            set.m_dGrazeDistance = 2.0;
+            set.m_dGrazeInterval = 1.0;
+            set.m_nGrazeIntervalUnit = c.unit;
+            set.m_nGrazePointCount = 4;
+        };
+        auto expectDefaultSpacing = [&] {
+            EXPECT_EQ(set.m_nGrazeIntervalUnit, c.defaultUnit);
+            EXPECT_EQ(set.m_dGrazeDistance, 100.0);
+            EXPECT_EQ(set.m_dGrazeInterval, 1.0);
+            EXPECT_EQ(set.m_nGrazePointCount, 200);
+        };
+        custom();
+        EXPECT_EQ(Run([](DialogDriver& d) {
+                      TypePeriod(d, {1, 3, 2025, 0, 0}, {1, 4, 2025, 0, 0});
+                      d.Select(IDC_NP_COMBINATIONS, 1);
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(set.m_nFilterAlgorithm, 0);
+        expectDefaultSpacing();
+
+        for (const bool viaDefaultButton : {false, true}) {
+            if (viaDefaultButton)
+                custom();
+            Run([&](DialogDriver& d) {
+                ui.ExpectDialog(IDD_PREDICTION_FILTER, [&](DialogDriver& f) {
+                    if (viaDefaultButton)
+                        f.Click(IDC_PF_ALGORITHM);
+                    EXPECT_EQ(f.Check(IDC_PF_ALGORITHM), BST_CHECKED);
+                    EXPECT_EQ(f.CurSel(IDC_PF_DISTANCE_UNIT), c.defaultUnit);
+                    EXPECT_EQ(f.CurSel(IDC_PF_INTERVAL_UNIT), c.defaultUnit);
+                    EXPECT_EQ(f.Text(IDC_PF_GRAZE_DISTANCE), "100");
+                    EXPECT_EQ(f.Text(IDC_PF_GRAZE_INTERVAL), "1");
+                    EXPECT_EQ(f.Text(IDC_PF_DISTANCE_TEXT), c.distanceText);
+                    f.Click(IDOK);
+                    EXPECT_TRUE(f.Ended());
+                });
+                d.Click(IDC_NP_FILTERING);
+                d.Click(IDCANCEL);
+            });
+            expectDefaultSpacing();
+        }
+    }
+}
+
+// Continue gives the set the grid of the station that runs, as the Dutch
+// grid: a station in The Netherlands with the graze unit km or miles; else
+// geographic coordinates, whatever the set was left with. Berlin lies at X
+// 698 km, where no graze point of the Dutch grid is listed.
+TEST_F(NewPredictionsDlgTest, ContinueTakesTheGridOfTheStationThatRuns)
+{
+    const doc_fixture::ObserverSetup berlin = doc_fixture::AddSetup(doc, "Karl Schmidt", "Berlin");
+    berlin.station->m_strCountry = "Germany";
+    berlin.station->m_dLongitude = -13.4 * g_dDegToRad;
+    berlin.station->m_dLatitude = 52.5 * g_dDegToRad;
+    CPredictions& set = doc.m_predictions;
+    const struct {
+        int row;  // 0 Utrecht, 1 Berlin
+        int algorithm, unit;
+        int dutchGrid;
+    } cases[] = {
+        {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 1, 1},
+        {0, 1, 3, 0}, {0, 1, 2, 0}, {0, 0, 0, 1}, {0, 0, 2, 0},  // Default: degrees become arc minutes
+    };
+    auto leave = [&](int row, int algorithm, int unit, int dutchGrid) {
+        doc.m_settings.m_nCurrentCombination = row;
+        set.m_nFilterAlgorithm = algorithm;
+        set.m_nGrazeIntervalUnit = unit;
+        set.m_dGrazeDistance = 2.0;
+        set.m_dGrazeInterval = 1.0;
+        set.m_nGrazePointCount = 4;
+        set.m_bDutchGrid = dutchGrid;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << ", algorithm " << c.algorithm << ", unit " << c.unit);
+        leave(c.row, c.algorithm, c.unit, 1 - c.dutchGrid);
+        EXPECT_EQ(Run([](DialogDriver& d) {
+                      TypePeriod(d, {1, 3, 2025, 0, 0}, {1, 4, 2025, 0, 0});
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(set.m_bDutchGrid, c.dutchGrid);
+    }
+    // Left on the Dutch grid at Utrecht, then Berlin picked.
+    leave(0, 1, 0, 1);
+    Run([](DialogDriver& d) {
+        TypePeriod(d, {1, 3, 2025, 0, 0}, {1, 4, 2025, 0, 0});
+        d.Select(IDC_NP_COMBINATIONS, 1);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(set.m_pStation, berlin.station);
+    EXPECT_EQ(set.m_bDutchGrid, 0);
+}
+
+// The planets switched on with none of them checked find nothing: Continue
+// says so and the focus goes to the Planets button, with the stars or
+// without; one planet checked passes.
+TEST_F(NewPredictionsDlgTest, ContinueRefusesPlanetsWithNoneChecked)
+{
+    CPredictions& set = doc.m_predictions;
+    for (CCelestialObjects& planet : set.m_planets.m_objects)
+        planet.m_bSelected = 0;
+    for (const bool stars : {false, true}) {
+        SCOPED_TRACE(stars ? "with the stars" : "planets alone");
+        set.m_stars.m_bPredictStars = stars;
+        EXPECT_EQ(Run([this](DialogDriver& d) {
+                      TypePeriod(d, {1, 3, 2025, 0, 0}, {1, 4, 2025, 0, 0});
+                      d.Click(IDC_NP_PLANETS);
+                      ui.ExpectMessage(g_strMsgNoPlanetChecked);
+                      d.Click(IDOK);
+                      EXPECT_FALSE(d.Ended());
+                      EXPECT_EQ(d.FocusId(), IDC_NP_SELECT_PLANETS);
+                      d.Click(IDCANCEL);
+                  }),
+                  IDCANCEL);
+    }
+    set.m_planets.m_objects[4].m_bSelected = 1;
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  TypePeriod(d, {1, 3, 2025, 0, 0}, {1, 4, 2025, 0, 0});
+                  d.Click(IDC_NP_PLANETS);
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(set.m_planets.m_bAnySelected, 1);
 }
 
 // Picking the current row resets nothing; another row becomes current and

@@ -353,6 +353,36 @@ TEST_F(PredictionFilterDlgTest, LimbChoicesFollowTheLimbFilesFound)
     }
 }
 
+// View mode (Prediction Specifications) shows the limb data that the set's
+// run applied, whatever files are there now: a run that read WATTS.DAT
+// with none there now or only MOONLIMB.DAT, and a run that applied none
+// with MOONLIMB.DAT there now.
+TEST_F(PredictionFilterDlgTest, ViewModeShowsTheLimbDataTheRunApplied)
+{
+    CPredictions& set = doc.m_predictions;
+    set.m_nFilterAlgorithm = 1;
+    limb_test::LimbDataFolder folder((m_dir / "limb").string() + "/");
+    const struct {
+        bool moonLimbThere;
+        int use, source;
+    } cases[] = {{false, 0, 0}, {true, 0, 0}, {true, 1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "use " << c.use << ", source " << c.source
+                                        << (c.moonLimbThere ? ", MOONLIMB.DAT there" : ", no file"));
+        folder.Write(nullptr, c.moonLimbThere ? limb_test::LimbDataFolder::Constant(0.0) : nullptr);
+        set.m_nUseLimbData = c.use;
+        set.m_nLimbDataSource = c.source;
+        RunView([&c](DialogDriver& d) {
+            EXPECT_EQ(d.Check(c.use == 0 ? IDC_PF_LIMB_YES : IDC_PF_LIMB_NO), BST_CHECKED);
+            EXPECT_EQ(d.Check(IDC_PF_WATTS), c.source == 0 ? BST_CHECKED : BST_UNCHECKED);
+            EXPECT_EQ(d.Check(IDC_PF_MOONLIMB), c.source == 1 ? BST_CHECKED : BST_UNCHECKED);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(set.m_nUseLimbData, c.use);
+        EXPECT_EQ(set.m_nLimbDataSource, c.source);
+    }
+}
+
 // What reaches the set: in edit mode the Default favour also on Cancel; in
 // view mode nothing, whatever the user does.
 TEST_F(PredictionFilterDlgTest, EditModeSetsTheFavourOnCancelViewModeChangesNothing)
