@@ -111,6 +111,8 @@ BOOL CStationFields::CheckRanges(CStationCheck* pCheck) const
 
 BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
 {
+    // The checks see what is stored: 0 0 0.004 is no latitude.
+    RoundSeconds();
     const BOOL latitudeZero = IsAngleZero(m_nLatDegrees, m_nLatMinutes, m_fLatSeconds);
     const BOOL longitudeZero = IsAngleZero(m_nLonDegrees, m_nLonMinutes, m_fLonSeconds);
     const BOOL idTooLong = m_strId.GetLength() > s_nMaxIdLength;
@@ -138,7 +140,6 @@ BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
         return FALSE;
     }
 
-    RoundSeconds();
     CString line;
     if (!m_strObservatory.IsEmpty())
         line = m_strObservatory + "\t";

@@ -108,9 +108,10 @@ struct CStationFields {
     // range message and that field.
     BOOL CheckRanges(CStationCheck* pCheck) const;
 
-    // Valid fields give TRUE and the list line in m_strLine, its seconds
-    // rounded as they are stored; otherwise FALSE with the message and
-    // focus. The height takes no part.
+    // The seconds rounded as they are stored (RoundSeconds), then checked:
+    // valid fields give TRUE and the list line in m_strLine; otherwise FALSE
+    // with the message and focus (a latitude of 0 0 0.004 is none). The
+    // height takes no part.
     BOOL BuildStationLine(CStationCheck* pCheck);
 
     // Latitude and longitude seconds to 2 decimals, a rounding up to 60

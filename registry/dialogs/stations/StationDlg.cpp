@@ -224,6 +224,7 @@ BOOL CStationDlg::AddStation()
         ShowCheck(check);
         return FALSE;
     }
+    UpdateData(FALSE);  // the seconds as stored
     if (m_editor.GetCount() == before)
         return TRUE;  // the list already shows that line
     CListBox& list = List();
@@ -292,6 +293,7 @@ void CStationDlg::StoreSelected(BOOL (CStationEditor::*store)(CStationCheck*))
         ShowCheck(check);
         return;
     }
+    UpdateData(FALSE);  // the seconds as stored
     list.DeleteString(static_cast<UINT>(index));
     list.InsertString(index, m_editor.GetLine(index));
     FitListColumns();
