@@ -526,6 +526,23 @@ TEST_F(StationDialog, TheTelescopeChosenAmongOnesOfOneDescription)
     EXPECT_EQ(bobs, settings.m_stations.GetHead()->m_pTelescope);
 }
 
+// The closed Telescope box shows an entry with a long owner's name whole,
+// bracket included (the driver reports a row the closed box would cut).
+TEST_F(StationDialog, TheClosedTelescopeBoxShowsALongOwnerWhole)
+{
+    CSettings& settings = m_doc.m_settings;
+    CObserver* owner = registry_test::AddObserver(settings, "J\xE9r\xF4me M\xFCller-S\xF8rensen");
+    registry_test::AddTelescope(settings, owner, "20 cm Newton");
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        d.Select(IDC_STATION_TELESCOPE, 2);
+        EXPECT_STREQ("20 cm Newton (J\xE9r\xF4me M\xFCller-S\xF8rensen)", d.Text(IDC_STATION_TELESCOPE).c_str());
+        d.Dialog().EndDialog(IDCANCEL);
+    });
+    CObList stations;
+    CStationDlg dlg(stations, m_doc, &m_grid);
+    dlg.DoModal();
+}
+
 // The blank telescope detaches the station: no link, no combination.
 TEST_F(StoredStation, TheBlankTelescopeDetaches)
 {
