@@ -1,6 +1,5 @@
 #include "output/ILOCRecord.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
