@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/QelDoc.h"
+#include "common/RoundedSeconds.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/FrameWnd.h"
@@ -54,17 +55,18 @@ void CQelView::OnUpdateFilePrint(CCmdUI* pCmdUI)
 
 namespace {
 
-// The seconds of an angle: below 10 a blank and a zero before "%1.1f", else
-// a blank before "%2.1f" (compared before rounding, so 9.96 gives " 010.0");
+// Degrees, minutes and seconds of an angle, the seconds to the tenth with
+// the carry (52 05 59.96 is 52 06 00.0): "%d\xB0%02d'", then below 10
+// seconds a blank and a zero before "%1.1f", else a blank before "%2.1f",
 // then a double quote.
-void AppendSeconds(CString& line, double seconds)
+void AppendAngle(CString& line, int degrees, int minutes, float seconds)
 {
-    CString part;
-    if (seconds < 10.0)
-        part.Format(" 0%1.1f\"", seconds);
+    RoundSecondsF(&degrees, &minutes, &seconds, 1);
+    line.AppendFormat("%d\xB0%02d'", degrees, minutes);
+    if (seconds < 10.0f)
+        line.AppendFormat(" 0%1.1f\"", static_cast<double>(seconds));
     else
-        part.Format(" %2.1f\"", seconds);
-    line += part;
+        line.AppendFormat(" %2.1f\"", static_cast<double>(seconds));
 }
 
 // Counts stand at x 160 and the rest of their lines at x 210, unless a count
@@ -96,16 +98,11 @@ int ColumnX(const CDC& dc, const CQelDoc& doc)
 CString CQelView::StationLine(const CStation& station)
 {
     CString line;
-    line.Format("%s (%d\xB0%02d'", station.m_strLocation.c_str(), station.m_nLatDegrees, station.m_nLatMinutes);
-    AppendSeconds(line, station.m_fLatSeconds);
-    CString part;
-    part.Format(" %s,", station.m_strNorthSouth.c_str());
-    line += part;
-    part.Format("  %d\xB0%02d'", station.m_nLonDegrees, station.m_nLonMinutes);
-    line += part;
-    AppendSeconds(line, station.m_fLonSeconds);
-    part.Format(" %s)", station.m_strEastWest.c_str());
-    line += part;
+    line.Format("%s (", station.m_strLocation.c_str());
+    AppendAngle(line, station.m_nLatDegrees, station.m_nLatMinutes, station.m_fLatSeconds);
+    line.AppendFormat(" %s,  ", station.m_strNorthSouth.c_str());
+    AppendAngle(line, station.m_nLonDegrees, station.m_nLonMinutes, station.m_fLonSeconds);
+    line.AppendFormat(" %s)", station.m_strEastWest.c_str());
     return line;
 }
 

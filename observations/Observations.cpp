@@ -7,6 +7,7 @@
 #include "common/Common.h"
 #include "common/WholePart.h"
 #include "observations/Observation.h"
+#include "observations/ObservationTexts.h"
 #include "platform/core/CArchive.h"
 #include "predictions/Prediction.h"
 #include "predictions/Predictions.h"
@@ -256,7 +257,7 @@ void CObservations::SetDateTime(const CPredictions& predictions)
         o->m_strPersonalEquation = "Subtracted";
     }
     ConvertDMYToDate(o->m_nDay, o->m_nMonth, o->m_nYear, 0, &o->m_strDate);
-    ConvertHMSToTime(o->m_nHour, o->m_nMinute, o->m_dSecond, 0.1, &o->m_strTime);
+    o->m_strTime = ObservationTimeText(o->m_nHour, o->m_nMinute, o->m_dSecond, o->m_fAccuracy);
     double local = 0.0;
     ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond, &local);
     // The list's sort key, the link window and the reports take UTC.

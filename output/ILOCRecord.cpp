@@ -1,6 +1,5 @@
 #include "output/ILOCRecord.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "common/WholePart.h"
 #include "ephemeris/Ephemeris.h"
 #include "observations/Observation.h"
+#include "observations/ObservationTexts.h"
 #include "predictions/Planets.h"
 #include "predictions/Prediction.h"
 #include "registry/Station.h"
@@ -41,23 +41,13 @@ bool IsGrazeLimitEvent(const CObservation& o)
     return o.m_bGraze && (e == "Started" || e == "Resumed" || e == "Paused" || e == "Ended");
 }
 
-// Seconds with as many decimals as the accuracy: whole seconds w and the
-// thousandths t, one more than the value so that 0.299999 reads 300. The
-// thousandths are read as the decimal the user typed (12.345 gives 346), and
-// never reach 1000, so the field keeps its 5 columns and below 60 s.
+// Seconds with as many decimals as the accuracy, as the time text shows
+// them, in 5 columns.
 CString Seconds(double seconds, float accuracy)
 {
-    const int w = WholePart(seconds + 0.0001);
-    int t = std::min(WholePart((seconds - w) * 1000.0 + 1e-6), 998) + 1;
-    if (t < 0)
-        t = 0;
+    const CObservedSeconds split = SplitObservedSeconds(seconds, accuracy);
     CString text;
-    if (accuracy >= 0.1f || accuracy == 0.0f)
-        text.Format("%02d%1d  ", w, t / 100);
-    else if (accuracy >= 0.01f)
-        text.Format("%02d%2d ", w, t / 10);
-    else
-        text.Format("%02d%3d", w, t);
+    text.Format("%02d%*d%*s", split.m_nWhole, split.m_nDecimals, split.m_nFraction, 3 - split.m_nDecimals, "");
     return text;
 }
 
@@ -178,10 +168,7 @@ CString Temperature(CObservation& o)
     if (temperature == 1000.0)
         return "  ";
     CString text;
-    text.Format("%2.0f", temperature);
-    // A temperature just below zero rounds to zero, without a sign.
-    if (text == "-0")
-        text = " 0";
+    text.Format("%2s", WholeDegreesText(temperature));
     if (temperature <= -10.0 || text.GetLength() > 2) {
         o.m_strGeneratedRemarks.AppendFormat("Temperature = %3.0f C. ", temperature);
         return "  ";

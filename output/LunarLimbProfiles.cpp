@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "app/QelDoc.h"
@@ -129,11 +130,16 @@ void CLunarLimbProfiles::OnDraw(CDC* pDC)
     m_pDoc = dynamic_cast<CQelDoc*>(GetDocument());
     if (!m_pDoc)
         return;
-    const BOOL grazeBefore = m_pDoc->m_animations.m_limbProfiles.m_bGrazeCurve;
+    const CLunarLimbProfiles& options = m_pDoc->m_animations.m_limbProfiles;
+    auto stored = [&options]() {
+        return std::make_tuple(options.m_bGrazeCurve, options.m_dWattsAngle, options.m_dLibrationLongitude,
+                               options.m_dLibrationLatitude);
+    };
+    const auto before = stored();
     m_pDC = pDC;
     DrawProfiles();
     m_pDC = nullptr;
-    if (m_pDoc->m_animations.m_limbProfiles.m_bGrazeCurve == grazeBefore)
+    if (stored() == before)
         return;
     // Marked after the paint: a title change inside it could ask for
     // another paint.
@@ -179,6 +185,7 @@ void CLunarLimbProfiles::DrawProfiles()
     m_work.pPrediction = m_work.bPredictionData ? predictions.m_pCurrent : nullptr;
     options.m_bGrazeCurve = m_work.pPrediction && m_work.pPrediction->m_bGraze;
     m_work.bGraze = options.m_bGrazeCurve != 0;
+    options.FollowPrediction(m_work.pPrediction);
 
     m_pDC->SetBkColor(m_pDC->GetNearestColor(crWhite));
     ComputeWorkingValues(options);
@@ -195,6 +202,21 @@ void CLunarLimbProfiles::DrawProfiles()
         DrawFrameLines(options);
     }
     m_work.pPrediction = nullptr;
+}
+
+bool CLunarLimbProfiles::FollowPrediction(const CPrediction* p)
+{
+    if (m_nDataType != 1 || p == nullptr)
+        return false;
+    const double watts = p->m_fStationWattsAngle;
+    const double longitude = p->m_fLibrationLongitude;
+    const double latitude = p->m_fLibrationLatitude;
+    if (watts == m_dWattsAngle && longitude == m_dLibrationLongitude && latitude == m_dLibrationLatitude)
+        return false;
+    m_dWattsAngle = watts;
+    m_dLibrationLongitude = longitude;
+    m_dLibrationLatitude = latitude;
+    return true;
 }
 
 void CLunarLimbProfiles::ComputeWorkingValues(const CLunarLimbProfiles& options)
@@ -268,6 +290,10 @@ double CLunarLimbProfiles::GrazeBend(int x) const
 
 int CLunarLimbProfiles::DistanceUnit() const
 {
+    // The unit the run computed the vertical scale in.
+    const int unit = m_work.pPrediction ? m_work.pPrediction->GrazeDistanceUnit() : -1;
+    if (unit >= 0)
+        return unit;
     const CObsTelSta* combination = m_pDoc->m_settings.GetCurrentCombination();
     if (!combination || !combination->m_pStation)
         return 0;
@@ -657,9 +683,7 @@ bool CLunarLimbProfiles::Step(int nWay)
         if (!(nWay < 0 ? predictions.SelectPrevious() : predictions.SelectNext()))
             return false;
         if (const CPrediction* p = predictions.m_pCurrent) {
-            options.m_dWattsAngle = p->m_fStationWattsAngle;
-            options.m_dLibrationLongitude = p->m_fLibrationLongitude;
-            options.m_dLibrationLatitude = p->m_fLibrationLatitude;
+            options.FollowPrediction(p);
             options.m_bGrazeCurve = p->m_bGraze;
         }
     } else {

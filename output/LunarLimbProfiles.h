@@ -39,8 +39,8 @@ public:
     // Twips on screen and paper.
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     // Draws the plot. Drawing never marks the document modified itself: when
-    // it changes the stored graze display, the mark follows once the paint
-    // is over.
+    // it changes the stored graze display or angles, the mark follows once
+    // the paint is over.
     void OnDraw(CDC* pDC) override;
     // One page, the same plot at the same size; printing marks nothing.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
@@ -54,6 +54,12 @@ public:
 
     // The plot of the document's options and current prediction on m_pDC.
     void DrawProfiles();
+
+    // In prediction data the options take the Watts angle at the station
+    // and the librations of that prediction, the one the title names (Next
+    // and Previous elsewhere move only the current prediction); raw data or
+    // no prediction leave them. Whether anything changed.
+    bool FollowPrediction(const CPrediction* pPrediction);
 
     // The persisted options.
     int m_nSamples;  // not stored
@@ -152,8 +158,9 @@ private:
     std::vector<Mark> MinuteMarks(bool bLabels) const;
     // The bend of a curve point at x for the graze display.
     double GrazeBend(int x) const;
-    // The distance unit of the current combination's station: 0 km (also
-    // without a station), 1 miles, others neither.
+    // The distance unit the prediction's run used (its graze distance
+    // names it); for one that names none, the current combination's
+    // station's: 0 km (also without a station), 1 miles, others neither.
     int DistanceUnit() const;
     // True when a distance axis can be drawn (graze display, a positive
     // vertical scale).

@@ -138,6 +138,11 @@ void GetMoonBitmapId(int* pId)
     }
 }
 
+// The row of the Normal picture that a row of the picture shows: the Rotated
+// picture is the Normal one turned half a turn (its columns turn with
+// MirrorSpan), so the shadow of an eclipse turns with the Moon.
+int NormalRow(int y) { return Orientation() == 1 ? g_nMoonPictureSize - y : y; }
+
 // Only the Rotated and Mirrored pictures exchange columns; an orientation
 // outside 0..2 is drawn as Normal.
 void MirrorSpan(int* pLeft, int* pRight)
@@ -157,7 +162,7 @@ void ShadeMoonPixels(BYTE* pixels, int bytesPerPixel)
     const CMoon* moon = Settings();
     const BOOL darkSide = moon ? moon->m_bDarkSide : TRUE;
     for (int y = kFirstRow; y <= kLastRow; ++y) {
-        Span span = RowSpan(*g_pMoonViewPrediction, y);
+        Span span = RowSpan(*g_pMoonViewPrediction, NormalRow(y));
         MirrorSpan(&span.left, &span.right);
         // Stay inside the row whatever the prediction's shadow values.
         const int left = std::max(span.left, 0);

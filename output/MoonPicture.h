@@ -68,7 +68,8 @@ void SetOrientationFactors();
 // 346, 348 or 347 for orientation 0, 1 or 2; another orientation leaves *pId.
 void GetMoonBitmapId(int* pId);
 // Darkens the loaded Moon picture in place: the dark side beyond the
-// terminator, or during a lunar eclipse the umbra. No prediction: unchanged.
+// terminator, or during a lunar eclipse the umbra, both turned with the
+// picture's orientation. No prediction: unchanged.
 void ShadeMoonBitmap(CBitmap* picture);
 // The same over raw pixel data of 400 rows of 400 pixels from the top row:
 // 2 bytes a pixel (16-bit value, low byte first) or 4 bytes (blue, green,

@@ -5,6 +5,7 @@
 
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
+#include "common/RoundedSeconds.h"
 #include "common/WholePart.h"
 #include "observations/Observations.h"
 #include "output/AddressText.h"
@@ -54,11 +55,14 @@ int PageRight(CDC& dc)
 
 char FirstLetter(const CString& text) { return text.IsEmpty() ? ' ' : text[0]; }
 
-// "Longitude  : 5\xB012'3.4\" E" or "Latitude   : ..." of the set's station.
-CString CoordinateText(const char* caption, int degrees, int minutes, double seconds, const CString& side)
+// "Longitude  : 5\xB012'3.4\" E" or "Latitude   : ..." of the set's station,
+// the seconds to the tenth as the form has them (59.95 is the next minute).
+CString CoordinateText(const char* caption, int degrees, int minutes, float seconds, const CString& side)
 {
+    RoundSecondsF(&degrees, &minutes, &seconds, 1);
     CString text;
-    text.Format("%s: %d\xB0%d'%.1f\" %c", caption, degrees, minutes, seconds, FirstLetter(side));
+    text.Format("%s: %d\xB0%d'%.1f\" %c", caption, degrees, minutes, static_cast<double>(seconds),
+                FirstLetter(side));
     return text;
 }
 

@@ -23,6 +23,18 @@ void CPrediction::DeleteGrazePoints() {
     while (!m_grazePoints.IsEmpty()) delete m_grazePoints.RemoveHead();
 }
 
+int CPrediction::GrazeDistanceUnit() const
+{
+    // "%d %s %s": the distance, the unit, the direction.
+    const int blank = m_strGrazeDistance.Find(' ');
+    const CString unit = blank < 0 ? CString() : m_strGrazeDistance.Mid(blank + 1).SpanExcluding(" ");
+    if (unit == "km")
+        return 0;
+    if (unit == "miles")
+        return 1;
+    return -1;
+}
+
 // The stored order, the same for writing and reading; it is not the order
 // of the members.
 template <class Io>

@@ -31,6 +31,11 @@ public:
     // Deletes the graze points and empties the line.
     void DeleteGrazePoints();
 
+    // The distance unit of the run that computed this graze line, as its
+    // graze distance names it ("12 miles North"): 0 km, 1 miles, -1 for a
+    // text that names neither. The vertical scale is in that unit.
+    int GrazeDistanceUnit() const;
+
     double m_dJD;            // UT Julian date, rounded to a whole second; sort key
     int m_nDay;
     int m_nMonth;

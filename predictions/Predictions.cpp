@@ -351,9 +351,18 @@ double CPredictions::ToLocalTime(double dJulianDate) const
 
 void CPredictions::SetPredictionTime(CPrediction* p) const
 {
-    ConvertJulianDateToDate(ToLocalTime(p->m_dJD), &p->m_nEra, &p->m_nYear, &p->m_nMonth, &p->m_nDay, &p->m_nHour,
-                            &p->m_nMinute, &p->m_dSeconds);
-    p->m_dSeconds = std::trunc(p->m_dSeconds + 0.5);
+    // Rounded to the whole second here, once, with the carry: 21:30:59.7
+    // is 21:31:00 and 23:59:59.7 the next day's 00:00:00. The list, the
+    // views, the print and the export all take the time from these fields.
+    const double local = ToLocalTime(p->m_dJD);
+    double seconds = 0.0;
+    ConvertJulianDateToDate(local, &p->m_nEra, &p->m_nYear, &p->m_nMonth, &p->m_nDay, &p->m_nHour, &p->m_nMinute,
+                            &seconds);
+    const double whole = std::trunc(seconds + 0.5);
+    if (whole >= 60.0)
+        ConvertJulianDateToDate(local + (whole - seconds) / 86400.0, &p->m_nEra, &p->m_nYear, &p->m_nMonth,
+                                &p->m_nDay, &p->m_nHour, &p->m_nMinute, &seconds);
+    p->m_dSeconds = std::trunc(seconds + 0.5);
     ConvertDMYToDate(p->m_nDay, p->m_nMonth, p->m_nYear, p->m_nEra, &p->m_strDate);
     ConvertHMSToTime(p->m_nHour, p->m_nMinute, p->m_dSeconds, 10.0, &p->m_strTime);
 }

@@ -1,9 +1,25 @@
 #include "registry/DutchGridCoordinates.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "common/Common.h"
+#include "common/RoundedSeconds.h"
 #include "registry/DutchGrid.h"
+
+namespace {
+
+// "52\xB009'21\".42" of the unsigned parts, the degrees in that format.
+CString AngleText(const char* degreesFormat, int degrees, int minutes, double seconds)
+{
+    const long long hundredths = std::llround(seconds * 100.0);
+    CString text;
+    text.Format(degreesFormat, std::abs(degrees));
+    text.AppendFormat("\xB0%02d'%02lld\".%02lld", minutes, hundredths / 100, hundredths % 100);
+    return text;
+}
+
+} // namespace
 
 BOOL CRdCoordinatesFields::CheckRanges(int* pControl, double* pMin, double* pMax) const
 {
@@ -49,30 +65,32 @@ void CRdCoordinatesFields::Recompute()
     m_dLongitude = longitude;
     m_dLatitude = latitude;
 
-    // The latitude text without its sign, the longitude text (east is
-    // negative here) without its sign and leading zero.
-    CString text;
-    ConvertDegreesToDMS(latitude, &m_nLatDegrees, &m_nLatMinutes, &m_dLatSeconds, &text);
-    m_strLatitude = text.Mid(1) + " North";
-    ConvertDegreesToDMS(longitude, &m_nLonDegrees, &m_nLonMinutes, &m_dLonSeconds, &text);
-    m_strLongitude = text.Mid(2) + " East";
-    m_strHeight.Format("%.0f m", m_dHeight);
+    // The seconds as the Station dialog takes them, to the hundredth with
+    // the carry (5 06 59.996 is 5 07 00.00); the texts show those parts.
+    ConvertDegreesToDMS(latitude, &m_nLatDegrees, &m_nLatMinutes, &m_dLatSeconds, nullptr);
+    ConvertDegreesToDMS(longitude, &m_nLonDegrees, &m_nLonMinutes, &m_dLonSeconds, nullptr);
+    RoundSecondsD(&m_nLatDegrees, &m_nLatMinutes, &m_dLatSeconds, 2);
+    RoundSecondsD(&m_nLonDegrees, &m_nLonMinutes, &m_dLonSeconds, 2);
+    m_strLatitude = AngleText("%02d", m_nLatDegrees, m_nLatMinutes, m_dLatSeconds) + " North";
+    m_strLongitude = AngleText("%d", m_nLonDegrees, m_nLonMinutes, m_dLonSeconds) + " East";
+    // The height the station will get: a changed Z cut to whole metres
+    // (12.7 is 12, -0.4 is 0), else the station's own.
+    const double height = IsHeightChanged() ? std::trunc(m_dHeight) : m_dHeight;
+    m_strHeight.Format("%g m", height + 0.0);
 
     RoundVariableD(&m_dX, 2);
     RoundVariableD(&m_dY, 2);
-    RoundVariableD(&m_dLatSeconds, 2);
-    RoundVariableD(&m_dLonSeconds, 2);
 }
 
 void CRdCoordinatesFields::Open()
 {
     RoundVariableD(&m_dX, 2);
     RoundVariableD(&m_dY, 2);
-    Recompute();
     m_nOpenedGridSystem = m_nGridSystem;
     m_dOpenedX = m_dX;
     m_dOpenedY = m_dY;
     m_dOpenedZ = m_dZ;
+    Recompute();
 }
 
 namespace {

@@ -47,7 +47,10 @@ struct CRdCoordinatesFields {
 
     // Geographic values from X, Y and the grid system: degrees, minutes,
     // seconds and texts (the hemisphere words are always "North" and
-    // "East"); X, Y and both seconds rounded to 2 decimals.
+    // "East"); X and Y rounded to 2 decimals, both seconds too with the
+    // carry into the minutes, and the texts show those parts. The height
+    // text is what the station will get: Z in whole metres (truncated) when
+    // it was changed, else the height it opened with.
     void Recompute();
 
     // Opening: X and Y to 2 decimals, then the recomputation; the grid

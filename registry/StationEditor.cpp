@@ -1,5 +1,6 @@
 #include "registry/StationEditor.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +112,8 @@ BOOL CStationFields::CheckRanges(CStationCheck* pCheck) const
 
 BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
 {
+    // The checks see what is stored: 0 0 0.004 is no latitude.
+    RoundSeconds();
     const BOOL latitudeZero = IsAngleZero(m_nLatDegrees, m_nLatMinutes, m_fLatSeconds);
     const BOOL longitudeZero = IsAngleZero(m_nLonDegrees, m_nLonMinutes, m_fLonSeconds);
     const BOOL idTooLong = m_strId.GetLength() > s_nMaxIdLength;
@@ -138,7 +141,6 @@ BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
         return FALSE;
     }
 
-    RoundSeconds();
     CString line;
     if (!m_strObservatory.IsEmpty())
         line = m_strObservatory + "\t";
@@ -252,17 +254,36 @@ void CStationFields::ChooseTelescopeEntry(const CTypedObList<CTelescope>& telesc
 std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& telescopes)
 {
     std::vector<CString> entries{g_strBlank};
+    std::vector<const CTelescope*> owned{nullptr};
     for (POSITION pos = telescopes.GetHeadPosition(); pos != nullptr;) {
-        const CTelescope* pTelescope = telescopes.GetNext(pos);
-        int sharing = 0;
-        for (POSITION other = telescopes.GetHeadPosition(); other != nullptr;)
-            if (telescopes.GetNext(other)->m_strDescription == pTelescope->m_strDescription)
-                ++sharing;
-        CString entry = pTelescope->m_strDescription;
-        if (sharing > 1)
-            entry += " (" + pTelescope->m_strObserver + ")";
-        entries.push_back(entry);
+        owned.push_back(telescopes.GetNext(pos));
+        entries.push_back(owned.back()->m_strDescription);
     }
+    auto alike = [&entries](std::size_t i) {
+        return std::count(entries.begin(), entries.end(), entries[i]) > 1;
+    };
+    // Entries that read alike name their owners, also where that makes one
+    // read like another ("20 cm Newton (Ann)" described so by Bob).
+    std::vector<bool> named(entries.size(), false);
+    for (bool again = true; again;) {
+        std::vector<std::size_t> owners;
+        for (std::size_t i = 1; i < entries.size(); ++i)
+            if (!named[i] && alike(i))
+                owners.push_back(i);
+        for (std::size_t i : owners) {
+            entries[i] += " (" + owned[i]->m_strObserver + ")";
+            named[i] = true;
+        }
+        again = !owners.empty();
+    }
+    // One owner's telescopes of one description are numbered in list order.
+    std::vector<std::size_t> numbers(entries.size(), 0);
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (alike(i))
+            numbers[i] = static_cast<std::size_t>(std::count(entries.begin() + 1, entries.begin() + i, entries[i])) + 1;
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (numbers[i] != 0)
+            entries[i].AppendFormat(" #%d", static_cast<int>(numbers[i]));
     return entries;
 }
 

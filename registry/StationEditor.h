@@ -108,9 +108,10 @@ struct CStationFields {
     // range message and that field.
     BOOL CheckRanges(CStationCheck* pCheck) const;
 
-    // Valid fields give TRUE and the list line in m_strLine, its seconds
-    // rounded as they are stored; otherwise FALSE with the message and
-    // focus. The height takes no part.
+    // The seconds rounded as they are stored (RoundSeconds), then checked:
+    // valid fields give TRUE and the list line in m_strLine; otherwise FALSE
+    // with the message and focus (a latitude of 0 0 0.004 is none). The
+    // height takes no part.
     BOOL BuildStationLine(CStationCheck* pCheck);
 
     // Latitude and longitude seconds to 2 decimals, a rounding up to 60
@@ -149,9 +150,12 @@ struct CStationFields {
 };
 
 // The Telescope field's entries: the blank entry " ", then the description
-// of every telescope in list order. Where telescopes share a description
-// (two observers' "20 cm Newton"), each entry names its owner too:
-// "20 cm Newton (Ann)".
+// of every telescope in list order, each entry reading otherwise than every
+// other. Where entries read alike (two observers' "20 cm Newton"), each
+// names its owner too: "20 cm Newton (Ann)"; where that makes one read like
+// another (Bob's telescope described "20 cm Newton (Ann)"), that one names
+// its owner as well: "20 cm Newton (Ann) (Bob)". One owner's telescopes of
+// one description are numbered: "20 cm Newton (Ann) #1", "... #2".
 std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& telescopes);
 
 // Stores the working fields into a station: seconds rounded (RoundSeconds),

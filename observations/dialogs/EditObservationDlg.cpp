@@ -9,6 +9,7 @@
 #include "common/Common.h"
 #include "common/WholePart.h"
 #include "observations/Observation.h"
+#include "observations/ObservationTexts.h"
 #include "observations/dialogs/EditCircumstancesDlg.h"
 #include "observations/dialogs/EditObjectDlg.h"
 #include "observations/dialogs/EditSettingsDlg.h"
@@ -407,7 +408,7 @@ void CEditObservationDlg::ApplyTiming(const CEditTimingDlg& timing)
         m_strPosition = kThirteenBlanks;
     }
     ConvertDMYToDate(timing.m_nDay, timing.m_nMonth, timing.m_nYear, 0, &o->m_strDate);
-    ConvertHMSToTime(timing.m_nHour, timing.m_nMinute, timing.m_dSecond, timing.m_fAccuracy, &o->m_strTime);
+    o->m_strTime = ObservationTimeText(timing.m_nHour, timing.m_nMinute, timing.m_dSecond, timing.m_fAccuracy);
     m_strDate = o->m_strDate;
     m_strTime = o->m_strTime;
 

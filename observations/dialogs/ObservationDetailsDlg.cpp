@@ -2,6 +2,7 @@
 
 #include "app/QelDoc.h"
 #include "common/Common.h"
+#include "observations/ObservationTexts.h"
 #include "observations/dialogs/ObservationChoices.h"
 #include "observations/dialogs/SettingDetailsDlg.h"
 #include "predictions/dialogs/StarDetailsDlg.h"
@@ -198,7 +199,7 @@ void CObservationDetailsDlg::Fill(const CObservation& o)
     Field(IDC_OD_REMARKS) = o.m_strRemarks;
     Field(IDC_OD_TEMPERATURE) = blanks;
     if (timed && o.m_fTemperature != g_fTemperatureNotGiven)
-        Field(IDC_OD_TEMPERATURE).Format("%.0f \xB0" "C", o.m_fTemperature);
+        Field(IDC_OD_TEMPERATURE) = WholeDegreesText(o.m_fTemperature) + " \xB0" "C";
     Field(IDC_OD_ILOC_COMMENTS) = o.m_strILOCComments;
     Field(IDC_OD_PERSONAL_COMMENTS) = o.m_strPersonalComments;
 

@@ -96,6 +96,8 @@ BOOL CLimbProfileDataDlg::OnInitDialog()
     }
 
     m_nSource = source;
+    if (options.FollowPrediction(m_pDoc->m_predictions.m_pCurrent))
+        m_pDoc->SetModifiedFlag();
     m_dLongitude = options.m_dLibrationLongitude;
     m_dLatitude = options.m_dLibrationLatitude;
     m_dWattsAngle = options.m_dWattsAngle;

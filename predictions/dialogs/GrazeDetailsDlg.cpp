@@ -124,10 +124,16 @@ void CGrazeDetailsDlg::FillTexts()
     m_strVerticalScale.Empty();
     m_strDeclinationError.Empty();
     if (p != nullptr) {
-        const CObsTelSta* combination = m_pDoc->m_settings.GetCurrentCombination();
-        const bool miles = combination != nullptr && combination->m_pStation != nullptr &&
-                           combination->m_pStation->m_nDistanceUnit == 1;
-        const char* unit = miles ? "miles" : "km";
+        // The unit the run computed the scale in; a line whose distance
+        // names none takes the current station's.
+        int distanceUnit = p->GrazeDistanceUnit();
+        if (distanceUnit < 0) {
+            const CObsTelSta* combination = m_pDoc->m_settings.GetCurrentCombination();
+            distanceUnit = combination != nullptr && combination->m_pStation != nullptr
+                               ? combination->m_pStation->m_nDistanceUnit
+                               : 0;
+        }
+        const char* unit = distanceUnit == 1 ? "miles" : "km";
         m_strWattsAngle.Format("%.1f\xB0 (at station)", static_cast<double>(p->m_fStationWattsAngle));
         m_strVerticalScale.Format("%.1f %s/\"", static_cast<double>(p->m_fVerticalScale), unit);
         // A declination error of 0 is one the catalogue does not give.

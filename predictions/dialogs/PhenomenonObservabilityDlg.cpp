@@ -47,7 +47,8 @@ void CPhenomenonObservabilityDlg::OnBuildTemplate(CDialogTemplate& t)
             }
         }
     };
-    group("Total Occultations", 4, 14, 26, {"Observable", "Not Observable"}, {"D", "R", "D+R", "D", "R", "D+R"});
+    // Cells as wide as the other tables' counts: 100,000 and more show whole.
+    group("Total Occultations", 4, 14, 32, {"Observable", "Not Observable"}, {"D", "R", "D+R", "D", "R", "D+R"});
     group("Grazing Occultations", 70, 14, 70, {"Observable", "Not Observable"}, {"", ""});
     group("All Occultations", 136, 14, 70, {"Observable", "Not Observable"}, {"", ""});
     t.LText("Phenomenon: D = Disappearence, R = Reappearence", IDC_STATIC, 7, 201, 200, 8);

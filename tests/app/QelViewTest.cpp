@@ -78,7 +78,7 @@ TEST_F(QelAppTest, SummaryDrawsEachLineInLoEnglishWithTheStationRule)
         {"0", 160, 6},
         {"Stations:", 10, 7},    // none: one line down
         {"1", 160, 7},
-        {"Utrecht (52\xB0" "05' 010.0\" North,  5\xB0" "07' 10.0\" East)", 210, 7},
+        {"Utrecht (52\xB0" "05' 10.0\" North,  5\xB0" "07' 10.0\" East)", 210, 7},
     });
 }
 
@@ -219,6 +219,8 @@ TEST_F(QelAppTest, SummaryCountsOfAnySizeStayClearOfTheColumnBesideThem)
     }
 }
 
+// Seconds to the tenth with the carry: 59.99 is the next minute, and the
+// next degree after 59 minutes; 9.96 is 10.0 without a leading zero.
 TEST(QelViewStationLine, SecondsBelowTenGetALeadingZeroAndLongNamesFitWhole)
 {
     CStation station;
@@ -232,7 +234,13 @@ TEST(QelViewStationLine, SecondsBelowTenGetALeadingZeroAndLongNamesFitWhole)
     station.m_fLonSeconds = 59.99f;
     station.m_strLocation = CString(std::string(300, 'x').c_str());
     const CString line = CQelView::StationLine(station);
-    EXPECT_EQ(line, CString(std::string(300, 'x').c_str()) + " (33\xB0" "00' 00.0\" South,  151\xB0" "59' 60.0\" West)");
+    EXPECT_EQ(line, CString(std::string(300, 'x').c_str()) + " (33\xB0" "00' 00.0\" South,  152\xB0" "00' 00.0\" West)");
+    station.m_nLatMinutes = 5;
+    station.m_fLatSeconds = 59.96f;
+    station.m_nLonMinutes = 7;
+    station.m_fLonSeconds = 9.96f;
+    station.m_strLocation = "Utrecht";
+    EXPECT_EQ(CQelView::StationLine(station), "Utrecht (33\xB0" "06' 00.0\" South,  151\xB0" "07' 10.0\" West)");
 }
 
 }  // namespace

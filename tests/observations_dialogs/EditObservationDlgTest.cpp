@@ -14,6 +14,7 @@
 #include "observations/dialogs/EditTimingDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "output/ILOCRecord.h"
 #include "platform/gui/DialogTemplate.h"
 #include "registry/dialogs/settings/CombinationColumns.h"
 #include "platform/gui/detail/WndState.h"
@@ -286,6 +287,24 @@ TEST_F(EditObservationDlgTest, TimingMovesBinsAndCountsAcrossTheGrazeLine)
     }
     EXPECT_TRUE(o->m_strPhenomenon.IsEmpty());
     EXPECT_TRUE(o->m_strLimb.IsEmpty());
+}
+
+// A graze event timed to the tenth and marked "Paused" has no accuracy: its
+// time text shows the tenth that its ILOC record writes, not whole seconds.
+TEST_F(EditObservationDlgTest, APausedGrazeEventShowsTheTenthItsRecordWrites)
+{
+    CObservation* o = AddObservationAt(Evening() + 12.3 * kSecond, 2002, "Paused");
+    o->m_fAccuracy = 0.0f;
+    SetClockUtc(Evening() + 1.0);
+    Run(0, [&](DialogDriver& d) {
+        EditWith<CEditTimingDlg>(d, IDC_EO_EDIT_TIMING, IDD_EDIT_TIMING, [](CEditTimingDlg& timing) {
+            timing.m_dSecond = 12.3;
+            static_cast<CListBox*>(timing.GetDlgItem(IDC_ET_METHODS))->SetCurSel(0);
+        });
+        EXPECT_EQ(d.Text(IDC_EO_TIME), "21:20:12.3");
+    });
+    EXPECT_EQ(o->m_strTime, "21:20:12.3");
+    EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(12, 5), "123  ");
 }
 
 // Edit Timing with the hour and the zone changed together, the instant

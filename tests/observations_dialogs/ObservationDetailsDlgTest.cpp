@@ -10,6 +10,7 @@
 #include "ObservationDialogTestSupport.h"
 #include "catalogue/Astrolex.h"
 #include "observations/dialogs/ObservationDetailsDlg.h"
+#include "output/ILOCRecord.h"
 #include "predictions/dialogs/CatalogueDialogIds.h"
 #include "platform/gui/detail/WndState.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
@@ -154,6 +155,28 @@ TEST_F(ObservationDetailsDlgTest, GrazeEventsShowBlanksWhereTheyRecordNothing)
             EXPECT_EQ(d.Text(IDC_OD_MAGNIFICATION), missed ? CString("120 X") : kFourteen) << event;
             d.Click(IDOK);
         });
+    }
+}
+
+// The temperature in the whole degrees its ILOC record writes: just below
+// zero is "0", never "-0".
+TEST_F(ObservationDetailsDlgTest, TemperatureShowsTheDegreesItsRecordWrites)
+{
+    const struct {
+        float celsius;
+        const char* text;
+        const char* columns;  // 54-55
+    } cases[] = {{-0.3f, "0 \xB0" "C", " 0"}, {-0.5f, "-1 \xB0" "C", "-1"}, {12.4f, "12 \xB0" "C", "12"},
+                 {-9.4f, "-9 \xB0" "C", "-9"}};
+    for (const auto& c : cases) {
+        doc.m_observations.DeleteContents();
+        CObservation* o = Add({});
+        o->m_fTemperature = c.celsius;
+        Run(0, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_OD_TEMPERATURE), c.text) << c.celsius;
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(53, 2), c.columns) << c.celsius;
     }
 }
 

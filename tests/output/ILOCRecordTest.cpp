@@ -85,7 +85,7 @@ TEST_F(ILOCRecordTest, NumericFieldsAndTheirRemarks)
         const char* columns;
         const char* remarks;
     } cases[] = {
-        {[](CObservation& o) { o.m_dSecond = 12.345; o.m_fAccuracy = 0.001f; }, 13, 17, "12346", ""},
+        {[](CObservation& o) { o.m_dSecond = 12.345; o.m_fAccuracy = 0.001f; }, 13, 17, "12345", ""},
         {[](CObservation& o) { o.m_dSecond = 12.345; o.m_fAccuracy = 0.05f; }, 13, 17, "1234 ", ""},
         {[](CObservation& o) { o.m_dSecond = 12.345; o.m_fAccuracy = 0.1f; }, 13, 17, "123  ", ""},
         {[](CObservation& o) { o.m_dSecond = 12.345; o.m_fAccuracy = 0.0f; }, 13, 17, "123  ", ""},
@@ -129,6 +129,38 @@ TEST_F(ILOCRecordTest, NumericFieldsAndTheirRemarks)
         EXPECT_EQ(record.GetLength(), 76) << c.columns;
         EXPECT_EQ(Columns(record, c.first, c.last), c.columns) << c.first;
         EXPECT_EQ(o->m_strGeneratedRemarks, c.remarks) << c.columns;
+    }
+}
+
+// The time text of a new observation (the list, Details, Edit Observation)
+// shows the seconds with the decimals the record writes, cut as the record
+// cuts them: never a minute the record does not have.
+TEST_F(ILOCRecordTest, TheTimeTextShowsTheSecondsTheRecordWrites)
+{
+    const struct {
+        double seconds;
+        float accuracy;
+        const char* time;
+        const char* columns;  // 13-17
+    } cases[] = {
+        {59.96, 0.0f, "21:30:59.9", "599  "},
+        {59.96, 0.1f, "21:30:59.9", "599  "},
+        {12.3, 0.0f, "21:30:12.3", "123  "},
+        {12.345, 0.001f, "21:30:12.345", "12345"},
+        {12.3, 0.001f, "21:30:12.300", "12300"},
+        {7.05, 0.05f, "21:30:07.05", "07 5 "},
+        {59.9996, 0.001f, "21:30:59.999", "59999"},
+    };
+    for (const auto& c : cases) {
+        auto o = Example();
+        o->m_dSecond = c.seconds;
+        o->m_fAccuracy = c.accuracy;
+        CObservations& list = doc.m_observations;
+        list.m_pCurrent = o.get();
+        list.SetDateTime(doc.m_predictions);
+        list.m_pCurrent = nullptr;
+        EXPECT_EQ(o->m_strTime, c.time) << c.seconds << " " << c.accuracy;
+        EXPECT_EQ(Columns(Export(*o), 13, 17), c.columns) << c.seconds << " " << c.accuracy;
     }
 }
 

@@ -19,6 +19,23 @@ protected:
         LimbProfileViewTest::SetUp();
         m_limbData.Write(limb_test::LimbDataFolder::Constant(1.0), nullptr);
     }
+    // The angles drawn: in prediction data the view follows the current
+    // prediction, so they go there too.
+    void WattsAngle(double degrees)
+    {
+        Options().m_dWattsAngle = degrees;
+        if (CPrediction* p = m_doc.m_predictions.m_pCurrent)
+            p->m_fStationWattsAngle = static_cast<float>(degrees);
+    }
+    void Libration(double longitude, double latitude)
+    {
+        Options().m_dLibrationLongitude = longitude;
+        Options().m_dLibrationLatitude = latitude;
+        if (CPrediction* p = m_doc.m_predictions.m_pCurrent) {
+            p->m_fLibrationLongitude = static_cast<float>(longitude);
+            p->m_fLibrationLatitude = static_cast<float>(latitude);
+        }
+    }
 };
 
 TEST_F(LimbProfileView, WorkingValuesFollowTheWattsAngleAndScale)
@@ -35,7 +52,7 @@ TEST_F(LimbProfileView, WorkingValuesFollowTheWattsAngleAndScale)
     };
     AddPrediction(false);
     for (const Case& c : cases) {
-        Options().m_dWattsAngle = c.wattsAngle;
+        WattsAngle(c.wattsAngle);
         Options().m_dWattsScale = c.wattsScale;
         Draw();
         const CLunarLimbProfiles::Working& w = m_view.m_work;
@@ -61,13 +78,13 @@ TEST_F(LimbProfileView, WattsLabelsRunWithTheDirection)
                 found.emplace_back(r.text.c_str(), r.x1);
         return found;
     };
-    Options().m_dWattsAngle = 100.5;
+    WattsAngle(100.5);
     auto found = labels();
     ASSERT_EQ(found.size(), 10u);
     EXPECT_EQ(found.front(), std::make_pair(std::string(" 96\xB0"), 1545 + T - 250));
     EXPECT_EQ(found.back(), std::make_pair(std::string("105\xB0"), 7755 + T - 250));
 
-    Options().m_dWattsAngle = 45.0;
+    WattsAngle(45.0);
     found = labels();
     ASSERT_EQ(found.size(), 9u);
     EXPECT_EQ(found.front(), std::make_pair(std::string(" 41\xB0"), 7410 + T - 250));
@@ -75,7 +92,7 @@ TEST_F(LimbProfileView, WattsLabelsRunWithTheDirection)
 
     // Across 0 the labels go from 359 to 0, and 0 stands where Watts angle 0
     // lies: 0.3 degree right of the centre.
-    Options().m_dWattsAngle = 0.3;
+    WattsAngle(0.3);
     found = labels();
     ASSERT_EQ(found.size(), 10u);
     EXPECT_EQ(found[3].first, "359\xB0");
@@ -83,7 +100,7 @@ TEST_F(LimbProfileView, WattsLabelsRunWithTheDirection)
     EXPECT_EQ(found[4].second, 4650 + 207 + T - 250);
 
     // Watts scale 360: a label every 32 degrees.
-    Options().m_dWattsAngle = 100.5;
+    WattsAngle(100.5);
     Options().m_dWattsScale = 360.0;
     found = labels();
     ASSERT_EQ(found.size(), 11u);
@@ -93,8 +110,7 @@ TEST_F(LimbProfileView, WattsLabelsRunWithTheDirection)
 TEST_F(LimbProfileView, TitlesNameThePredictionAndTheLibration)
 {
     AddPrediction(false);
-    Options().m_dLibrationLongitude = 0.35;
-    Options().m_dLibrationLatitude = -0.15;
+    Libration(0.35, -0.15);
     CDrawRecorder rec = Draw();
     const DrawRecord* title =
         rec.FindText("Lunar Limb Profile(s): occultation of XZ 1234 on 12-03-2026 at 21:05:00 UTC, Nr 1 of 1");
@@ -113,6 +129,34 @@ TEST_F(LimbProfileView, TitlesNameThePredictionAndTheLibration)
     Options().m_nDataType = 1;
     EXPECT_NE(Draw().FindText("Lunar Limb Profile(s): occultation of XZ 1234 on 12-03-2026 at 21:05:00 Local, Nr 1 of 1"),
               nullptr);
+}
+
+// The profile is that of the event the title names, also after the current
+// prediction moved elsewhere (Prediction Details' Next, the Moon view's
+// buttons): the options follow it, and the document is marked after the paint.
+TEST_F(LimbProfileView, TheProfileIsTheTitledEvents)
+{
+    AddPrediction(false);
+    CPrediction& second = AddPrediction(false);
+    second.m_nXZNumber = 5678;
+    second.m_fStationWattsAngle = 45.0f;
+    second.m_fLibrationLongitude = -1.5f;
+    second.m_fLibrationLatitude = 2.5f;
+    CPredictions& set = m_doc.m_predictions;
+    set.SelectPrediction(set.m_nCurrent = 0);
+    WattsAngle(100.5);  // as View Predictions' OK leaves the options
+    m_doc.SetModifiedFlag(FALSE);
+
+    ASSERT_TRUE(set.SelectNext());
+    const CDrawRecorder rec = Draw();
+    EXPECT_NE(rec.FindText("Lunar Limb Profile(s): occultation of XZ 5678 on 12-03-2026 at 21:05:00 UTC, Nr 2 of 2"),
+              nullptr);
+    EXPECT_NE(rec.FindText("Libration: Longitude -1.50\xB0, Latitude +2.50\xB0"), nullptr);
+    EXPECT_EQ(m_view.m_work.dWattsAngle, 45.0);
+    EXPECT_EQ(m_view.m_work.nDirection, 1);
+    EXPECT_EQ(Options().m_dWattsAngle, 45.0);
+    platform::gui::RunPostedCalls();
+    EXPECT_TRUE(m_doc.IsModified());
 }
 
 // Label step 3 (Watts scale 30): time labels at the minutes divisible by 3,
@@ -143,9 +187,10 @@ TEST_F(LimbProfileView, TimeAxisStepsByTheLabelStep)
     EXPECT_TRUE(Texts(Draw(), [](const DrawRecord& r) { return r.y1 == Y + H + 4 * T; }).empty());
 }
 
-// Distance labels every 5 km or every 2 miles, north above the limb zero;
-// a unit that is neither writes none.
-TEST_F(LimbProfileView, DistanceLabelsFollowTheStationsUnit)
+// Distance labels every 5 km or every 2 miles, north above the limb zero,
+// in the unit of the run (the station's where the graze distance names
+// none); a unit that is neither writes none.
+TEST_F(LimbProfileView, DistanceLabelsFollowTheUnitOfTheRun)
 {
     AddPrediction(true).m_fVerticalScale = 5.0f;  // R = 15
     struct Case {
@@ -172,6 +217,16 @@ TEST_F(LimbProfileView, DistanceLabelsFollowTheStationsUnit)
     station->m_nDistanceUnit = 0;
     EXPECT_EQ(Draw().FindText("15 N")->y1, Y + H + T);
 
+    // A graze distance names the unit its run computed the scale in.
+    station->m_nDistanceUnit = 1;
+    m_doc.m_predictions.m_pCurrent->m_strGrazeDistance = "12 km North";
+    EXPECT_NE(Draw().FindText("(km)"), nullptr);
+    EXPECT_NE(Draw().FindText("15 N"), nullptr);
+    station->m_nDistanceUnit = 0;
+    m_doc.m_predictions.m_pCurrent->m_strGrazeDistance = "7 miles North";
+    EXPECT_NE(Draw().FindText("(miles)"), nullptr);
+    m_doc.m_predictions.m_pCurrent->m_strGrazeDistance.Empty();
+
     // Without a station: km.
     m_doc.m_settings.m_nCurrentCombination = -1;
     EXPECT_NE(Draw().FindText("(km)"), nullptr);
@@ -183,7 +238,7 @@ TEST_F(LimbProfileView, DistanceLabelsFollowTheStationsUnit)
 TEST_F(LimbProfileView, StarPathFollowsTheContactAngle)
 {
     CPrediction& p = AddPrediction(false);
-    Options().m_dWattsAngle = 45.0;  // b = -tan(45 deg) = -1
+    WattsAngle(45.0);  // b = -tan(45 deg) = -1
     // s = 1738.09 km / 384400 km x 3600 = 16.2777"; both ends leave the
     // limb axis (3") at x = 4650 + (+-3 - 0.5) / -1 x 690 / s.
     std::vector<DrawRecord> path = Lines(Draw(), crStarPath);
@@ -213,6 +268,7 @@ TEST_F(LimbProfileView, StarPathFollowsTheContactAngle)
 TEST_F(LimbProfileView, GrazeCurveBendsAndIsClippedToThePlot)
 {
     CPrediction& p = AddPrediction(true);
+    WattsAngle(0.0);  // direction 1
     p.m_fLimbCurvature = 0.0717703f;  // k = fL x 0.022 x curvature = 0.001
     std::vector<DrawRecord> curve = Lines(Draw(), crGraze);
     ASSERT_FALSE(curve.empty());
@@ -358,6 +414,8 @@ TEST_F(LimbProfileView, DamagedStoredValuesDrawSafely)
     for (const double angle : {nan, 1e300, -1e300}) {
         Options().m_dWattsAngle = angle;
         Options().m_dLibrationLongitude = angle;
+        p.m_fStationWattsAngle = static_cast<float>(angle);
+        p.m_fLibrationLongitude = static_cast<float>(angle);
         p.m_fWattsAngleRate = static_cast<float>(angle);
         p.m_fLimbCurvature = static_cast<float>(angle);
         Draw();
@@ -440,7 +498,7 @@ TEST_F(LimbProfileView, CurveOfAConstantGridLiesAtItsHeight)
         int y, firstX, lastX;
     };
     for (const Case& c : {Case{45.0, -2566, X + W, X}, Case{100.5, -3833, X, X + W}}) {
-        Options().m_dWattsAngle = c.wattsAngle;
+        WattsAngle(c.wattsAngle);
         const std::vector<DrawRecord> curve = Lines(Draw(), crWatts);
         ASSERT_EQ(curve.size(), 50u) << c.wattsAngle;
         EXPECT_EQ(curve.front().x1, c.firstX) << c.wattsAngle;
@@ -472,8 +530,8 @@ TEST_F(LimbProfileView, CassiniPartsAndTheMoonLimbCurveHaveTheirColours)
 {
     m_limbData.Write(limb_test::LimbDataFolder::Constant(1.0), limb_test::LimbDataFolder::Constant(1.0));
     AddPrediction(false);
-    Options().m_dWattsAngle = 180.0;
-    Options().m_dLibrationLatitude = -0.5;
+    WattsAngle(180.0);
+    Libration(0.0, -0.5);
     Options().m_bMoonLimbData = 1;
     CDrawRecorder rec = Draw();
     EXPECT_EQ(Lines(rec, crWatts).size(), 50u);
@@ -481,7 +539,7 @@ TEST_F(LimbProfileView, CassiniPartsAndTheMoonLimbCurveHaveTheirColours)
     EXPECT_TRUE(Lines(rec, crWattsCassini).empty());
 
     // Latitude -1.0: Watts angles 176.2 to 184 lie in a Cassini region.
-    Options().m_dLibrationLatitude = -1.0;
+    Libration(0.0, -1.0);
     rec = Draw();
     const std::vector<DrawRecord> red = Lines(rec, crWattsCassini);
     const std::vector<DrawRecord> moonLimbRed = Lines(rec, crMoonLimbCassini);
@@ -512,9 +570,9 @@ TEST_F(LimbProfileView, CassiniPartsAndTheMoonLimbCurveHaveTheirColours)
 TEST_F(LimbProfileView, PictureShowsTheCurveAtItsHeight)
 {
     AddPrediction(false);
-    Options().m_dWattsAngle = 45.0;
+    WattsAngle(45.0);
     EXPECT_TRUE(ColumnHas(Render("limb-45"), 200, 170, 172, crWatts));
-    Options().m_dWattsAngle = 100.5;
+    WattsAngle(100.5);
     EXPECT_TRUE(ColumnHas(Render("limb-100"), 200, 254, 257, crWatts));
 }
 

@@ -85,7 +85,7 @@ TEST_F(MoonPictureTest, ShadingDarkensTheTerminatorSpanOrTintsTheUmbra)
         {"dark side off gives black", 90, "90E", "No", 0, FALSE, kBlack, {{200, {{15, 199}}}}},
         {"waning from the right limb", 90, "90W", "No", 0, TRUE, earthshine, {{200, {{200, 385}}}}},
         {"Mirrored exchanges the columns", 116, "116E", "No", 2, TRUE, earthshine, {{200, {{282, 385}}}}},
-        {"Rotated exchanges the columns only", 116, "116E", "No", 1, TRUE, earthshine, {{200, {{282, 385}}}}},
+        {"Rotated exchanges the terminator's columns", 116, "116E", "No", 1, TRUE, earthshine, {{200, {{282, 385}}}}},
         {"an orientation outside 0..2 is Normal", 116, "116E", "No", 7, TRUE, earthshine, {{200, {{15, 118}}}}},
         {"Umbra tints the whole disc row", 40, "40E", "Umbra", 0, TRUE, umbra,
          {{200, {{15, 385}}}, {15, {{200, 200}}}, {14, {}}}},
@@ -93,6 +93,10 @@ TEST_F(MoonPictureTest, ShadingDarkensTheTerminatorSpanOrTintsTheUmbra)
         {"Partial: rows outside the umbra stay unshaded", 0, "0E", "Partial", 0, TRUE, umbra,
          {{100, {{250, 350}}}, {49, {}}, {151, {}}, {40, {}}, {300, {}}, {150, {}}},  // row 150: a single pixel
          50, 300, 100},
+        {"Partial, Rotated: the umbra turns with the Moon", 0, "0E", "Partial", 1, TRUE, umbra,
+         {{300, {{50, 150}}}, {100, {}}}, 50, 300, 100},
+        {"Partial, Mirrored: the umbra changes sides only", 0, "0E", "Partial", 2, TRUE, umbra,
+         {{100, {{50, 150}}}, {300, {}}}, 50, 300, 100},
         {"Partial: a single pixel of overlap stays unshaded", 0, "0E", "Partial", 0, TRUE, umbra,
          {{200, {}}}, 50, -35, 200},
         {"Partial: two pixels of overlap are tinted", 0, "0E", "Partial", 0, TRUE, umbra,
@@ -112,6 +116,25 @@ TEST_F(MoonPictureTest, ShadingDarkensTheTerminatorSpanOrTintsTheUmbra)
                 EXPECT_EQ(value, c.value) << c.name << ", row " << row.y;
             }
         }
+    }
+}
+
+// The Rotated picture's umbra is the Normal one turned half a turn, row by
+// row, as its star is: a star in the umbra stays in it.
+TEST_F(MoonPictureTest, TheRotatedUmbraIsTheNormalOneTurned)
+{
+    prediction.m_nUmbraRadius = 120;
+    prediction.m_nShadowX = 90;
+    prediction.m_nShadowY = 110;
+    Settings().m_nOrientation = 0;
+    const std::vector<DWORD> normal = Shade(0, "0E", "Partial");
+    Settings().m_nOrientation = 1;
+    const std::vector<DWORD> rotated = Shade(0, "0E", "Partial");
+    for (int y = 16; y <= 384; ++y) {
+        Spans turned;
+        for (const auto& [left, right] : ChangedSpans(normal, 400 - y))
+            turned.insert(turned.begin(), {400 - right, 400 - left});
+        ASSERT_EQ(ChangedSpans(rotated, y), turned) << "row " << y;
     }
 }
 

@@ -110,6 +110,45 @@ TEST(PredictionLine, PartialDateAndTimeColumns)
     }
 }
 
+// A run's time rounded to the whole second carries into the minute, hour
+// and date once, and the date and time texts (list, Details, views) and the
+// printed or exported line all read the same: never "21:30:60" or "24:00:00".
+TEST(PredictionLine, RoundedSecondsCarryIntoEveryOutput)
+{
+    const CFields f = Only({&CFields::m_bDay, &CFields::m_bMonth, &CFields::m_bYear, &CFields::m_bHours,
+                            &CFields::m_bMinutes, &CFields::m_bSeconds});
+    struct Case {
+        int year, month, day, hour, minute;
+        double seconds;  // UT
+        bool cet;        // the set gives its times in local time, UT + 1 h
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {2024, 3, 15, 21, 30, 12.4, false, "15-03-2024", "21:30:12"},
+        {2024, 3, 15, 21, 30, 12.5, false, "15-03-2024", "21:30:13"},
+        {2024, 3, 15, 21, 30, 59.7, false, "15-03-2024", "21:31:00"},
+        {2024, 3, 15, 21, 59, 59.5, false, "15-03-2024", "22:00:00"},
+        {2024, 3, 15, 23, 59, 59.7, false, "16-03-2024", "00:00:00"},
+        {2024, 12, 31, 23, 59, 59.7, false, "01-01-2025", "00:00:00"},
+        {2024, 2, 29, 22, 59, 59.7, true, "01-03-2024", "00:00:00"},
+    };
+    for (const Case& c : cases) {
+        CPredictions set;
+        if (c.cet) {
+            set.m_timeZone.m_nPredictionsIn = 1;
+            set.m_timeZone.m_nZone = 20;  // "-1 h (CET)"
+            set.m_timeZone.m_nDst = 1;    // no summer time
+        }
+        CPrediction p;
+        ConvertDateToJulianDate(0, c.year, c.month, c.day, c.hour, c.minute, c.seconds, &p.m_dJD);
+        set.SetPredictionTime(&p);
+        EXPECT_EQ(p.m_strDate, c.date) << c.seconds;
+        EXPECT_EQ(p.m_strTime, c.time) << c.seconds;
+        EXPECT_EQ(Line(p, f), " " + p.m_strDate + " " + p.m_strTime) << c.date << " " << c.time;
+        EXPECT_LT(p.m_dSeconds, 60.0);
+    }
+}
+
 // The padding rules of the numeric columns, one column on at a time.
 TEST(PredictionLine, PaddingOfNumericColumns)
 {

@@ -110,6 +110,25 @@ TEST_F(ReportPagesTest, PageCounts)
     EXPECT_TRUE(Page(1).empty());
 }
 
+// The page header's coordinates carry a rounding up to 60 into the minute
+// and degree, as the report form does.
+TEST_F(ReportPagesTest, HeaderCoordinatesCarryTheRoundedSeconds)
+{
+    AddPrediction(doc, {});
+    CStation* station = doc.m_predictions.m_pStation;
+    ASSERT_NE(station, nullptr);
+    station->m_nLatDegrees = 52;
+    station->m_nLatMinutes = 5;
+    station->m_fLatSeconds = 59.96f;
+    station->m_nLonDegrees = 5;
+    station->m_nLonMinutes = 59;
+    station->m_fLonSeconds = 59.95f;
+    ASSERT_EQ(pages.Prepare(doc), 1);
+    const std::vector<DrawRecord> first = Page(1);
+    EXPECT_NE(Find(first, "Latitude   : 52\xB0" "6'0.0\" N"), nullptr);
+    EXPECT_NE(Find(first, "Longitude  : 6\xB0" "0'0.0\" E"), nullptr);
+}
+
 TEST_F(ReportPagesTest, PredictionPage)
 {
     for (int i = 0; i < 51; ++i) {

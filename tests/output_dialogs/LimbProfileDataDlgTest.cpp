@@ -69,14 +69,38 @@ protected:
     CQelDoc m_doc;
 };
 
+// In prediction data the fields are those of the current prediction, also
+// after it moved without the options (Prediction Details' Next); the options
+// follow and the document is marked.
+TEST_F(LimbProfileDataDialog, PredictionDataShowsTheCurrentPrediction)
+{
+    WriteLimbFiles(1.0, 0.0);
+    CPrediction& p = AddCurrentPrediction(384400.0f);
+    p.m_fStationWattsAngle = 123.5f;
+    p.m_fLibrationLongitude = -1.5f;
+    p.m_fLibrationLatitude = 2.5f;
+    Options().m_dWattsAngle = 2.0;  // an earlier prediction's
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  EXPECT_EQ(d.Text(IDC_LPD_WATTS_ANGLE), "123.5");
+                  EXPECT_EQ(d.Text(IDC_LPD_LONGITUDE), "-1.5");
+                  EXPECT_EQ(d.Text(IDC_LPD_LATITUDE), "2.5");
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(Options().m_dWattsAngle, 123.5);
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
 // Prediction data: fifty corrections from 5 degrees before the field,
 // the first angle as it is and the rest reduced to 0..360, at the current
 // prediction's distance, with the Cassini rows marked.
 TEST_F(LimbProfileDataDialog, PredictionDataInterpolatesAtThePredictionsDistance)
 {
     WriteLimbFiles(1.0, 0.0);
-    AddCurrentPrediction(192200.0f);  // half the mean distance: twice the height
-    Options().m_dWattsAngle = 2.0;
+    CPrediction& p = AddCurrentPrediction(192200.0f);  // half the mean distance: twice the height
+    p.m_fStationWattsAngle = 2.0f;
+    p.m_fLibrationLatitude = 2.0f;
+    Options().m_dWattsAngle = 2.0;  // as View Predictions' OK leaves them
     Options().m_dLibrationLatitude = 2.0;
     EXPECT_EQ(Run([](DialogDriver& d) {
                   EXPECT_EQ(d.Text(IDC_LPD_WATTS_ANGLE), "2");
@@ -229,7 +253,7 @@ TEST_F(LimbProfileDataDialog, EndsWithoutDataAndListsWithoutAPrediction)
 TEST_F(LimbProfileDataDialog, FieldsShowFullPrecisionValuesWhole)
 {
     WriteLimbFiles(1.0, 0.0);
-    AddCurrentPrediction(384400.0f);
+    CPrediction& p = AddCurrentPrediction(384400.0f);
     struct Case {
         float longitude, latitude, watts;
     };
@@ -238,9 +262,9 @@ TEST_F(LimbProfileDataDialog, FieldsShowFullPrecisionValuesWhole)
         {-0.000123456789f, 7.9999f, 0.000123456789f},
     };
     for (const Case& c : cases) {
-        Options().m_dLibrationLongitude = c.longitude;
-        Options().m_dLibrationLatitude = c.latitude;
-        Options().m_dWattsAngle = c.watts;
+        p.m_fLibrationLongitude = c.longitude;
+        p.m_fLibrationLatitude = c.latitude;
+        p.m_fStationWattsAngle = c.watts;
         EXPECT_EQ(Run([&c](DialogDriver& d) {
                       for (const UINT id : {IDC_LPD_LONGITUDE, IDC_LPD_LATITUDE, IDC_LPD_WATTS_ANGLE}) {
                           SCOPED_TRACE(d.Text(id).c_str());

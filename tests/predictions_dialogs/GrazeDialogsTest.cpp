@@ -98,15 +98,23 @@ TEST_F(GrazeDetailsDlgTest, OpeningMakesItTheGrazeOfTheReport)
     EXPECT_EQ(set.m_pGrazePrediction, graze);
 }
 
-// Our catalogue gives no declination errors: the field stays blank, as for
-// a planet.
-TEST_F(GrazeDetailsDlgTest, TextsFollowTheStationsDistanceUnit)
+// The vertical scale is labelled in the unit the run computed it in, which
+// its graze distance names, whatever the current station's unit is now; a
+// graze distance that names none takes the station's. Our catalogue gives no
+// declination errors: the field stays blank, as for a planet.
+TEST_F(GrazeDetailsDlgTest, TextsFollowTheUnitOfTheRun)
 {
     const struct {
+        const char* distance;
         int unit;
         const char* scale;
-    } cases[] = {{0, "1.2 km/\""}, {1, "1.2 miles/\""}};
+    } cases[] = {{"12 km North", 0, "1.2 km/\""},
+                 {"12 km North", 1, "1.2 km/\""},
+                 {"7 miles South-West", 0, "1.2 miles/\""},
+                 {"", 1, "1.2 miles/\""},
+                 {"", 0, "1.2 km/\""}};
     for (const auto& c : cases) {
+        graze->m_strGrazeDistance = c.distance;
         setup.station->m_nDistanceUnit = c.unit;
         ui.ExpectDialog(IDD_GRAZE_DETAILS, [&c](DialogDriver& d) {
             EXPECT_EQ(d.Text(IDC_GD_WATTS_ANGLE), "187.4\xB0 (at station)");

@@ -156,6 +156,26 @@ TEST_F(StatisticsDlgTest, EachLineShowsItsBinUnderItsLabel)
     EXPECT_EQ(Read(&statistics, IDC_STAT_DISTRIBUTION, IDD_PHENOMENON_OBSERVABILITY, 30), expected);
 }
 
+// Counts of 100,000 and more show whole in every table, the distribution's
+// sums too (the driver reports a count its cell would cut).
+TEST_F(StatisticsDlgTest, LargeCountsShowWhole)
+{
+    CStatistics statistics;
+    for (int i = 0; i < CStatistics::nBins; ++i)
+        statistics.m_bins[i] = 122800 + i;
+    statistics.m_nTotal = 998800;
+    const struct {
+        UINT button, dialog;
+        int counts;
+    } tables[] = {{IDC_STAT_DISTRIBUTION, IDD_PHENOMENON_OBSERVABILITY, 30}, {IDC_STAT_MAGNITUDE, IDD_MAGNITUDES, 12},
+                  {IDC_STAT_TIME, IDD_TIME_UTC, 25}, {IDC_STAT_APERTURE, IDD_APERTURE, 8}};
+    for (const auto& t : tables) {
+        const std::vector<std::string> shown = Read(&statistics, t.button, t.dialog, t.counts);
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(t.counts));
+        EXPECT_EQ(shown[0].size(), 6u) << t.dialog;
+    }
+}
+
 // The window is wide enough for its title: a title bar of its width, with
 // an icon and minimise, maximise and close buttons as the style lays them
 // out, leaves room for the title in the title font, bold as window managers

@@ -103,3 +103,50 @@ TEST(RdCoordinates, Ranges)
         EXPECT_EQ(c.control, control) << c.x << " " << c.y;
     }
 }
+
+// The Station dialog gets the parts the grid dialog shows: seconds that
+// round to 60 carry into the minute, and the height text is the height the
+// station will have (a changed Z cut to whole metres, else its own).
+TEST(RdCoordinates, TheStationGetsWhatTheDialogShows)
+{
+    CRdCoordinatesFields rd;
+    rd.m_dX = 120.0;
+    rd.m_dY = 463.0;
+    rd.m_dZ = 9.5;
+    rd.Open();
+    EXPECT_STREQ("9.5 m", rd.m_strHeight.c_str()) << "Z as opened: the station keeps its height";
+    rd.m_dX = 136.37;  // 5 06 59.996 E
+    rd.m_dY = 455.28;
+    rd.Recompute();
+    EXPECT_STREQ("5\xB0" "07'00\".00 East", rd.m_strLongitude.c_str());
+    EXPECT_EQ(-5, rd.m_nLonDegrees);
+    EXPECT_EQ(7, rd.m_nLonMinutes);
+    EXPECT_EQ(0.0, rd.m_dLonSeconds);
+
+    const struct {
+        double z;
+        const char* text;
+        float height;
+    } heights[] = {{12.7, "12 m", 12.0f}, {-0.4, "0 m", 0.0f}, {350.0, "350 m", 350.0f}, {9.5, "9.5 m", 9.5f}};
+    for (const auto& h : heights) {
+        CRdCoordinatesFields typed = rd;
+        typed.m_dZ = h.z;
+        typed.Recompute();
+        EXPECT_STREQ(h.text, typed.m_strHeight.c_str()) << h.z;
+        typed.Accept();
+        CStationFields station;
+        station.m_strCity = "Utrecht";
+        station.m_strCountry = "The Netherlands";
+        station.m_strDatum = "WGS84";
+        station.m_strEastWest = "East";
+        station.m_strNorthSouth = "North";
+        station.m_fHeight = 9.5f;
+        station.ApplyRdCoordinates(typed);
+        EXPECT_EQ(h.height, station.m_fHeight) << h.z;
+        EXPECT_EQ(5, station.m_nLonDegrees);
+        EXPECT_EQ(7, station.m_nLonMinutes);
+        EXPECT_EQ(0.0f, station.m_fLonSeconds);
+        CStationCheck check;
+        EXPECT_TRUE(station.CheckRanges(&check)) << check.m_strMessage.c_str();
+    }
+}

@@ -414,6 +414,39 @@ TEST(Station, TelescopeIsTheOneChosen)
     telescopes.RemoveAll();
 }
 
+// Every entry of the Telescope field reads otherwise than the others, also
+// where a description names another owner or one owner has two telescopes
+// of one description.
+TEST(Station, TelescopeEntriesReadApart)
+{
+    struct Telescope {
+        const char* owner;
+        const char* description;
+    };
+    const struct {
+        std::vector<Telescope> registry;
+        std::vector<CString> entries;
+    } cases[] = {
+        {{{"Ann", "20 cm Newton"}, {"Carl", "20 cm Newton"}, {"Bob", "20 cm Newton (Ann)"}},
+         {" ", "20 cm Newton (Ann)", "20 cm Newton (Carl)", "20 cm Newton (Ann) (Bob)"}},
+        {{{"Ann", "20 cm Newton"}, {"Bob", "10 cm Maksutov"}, {"Ann", "20 cm Newton"}},
+         {" ", "20 cm Newton (Ann) #1", "10 cm Maksutov", "20 cm Newton (Ann) #2"}},
+        {{{"Ann", " "}, {"Bob", "20 cm Newton (Ann)"}}, {" ", "  (Ann)", "20 cm Newton (Ann)"}},
+    };
+    for (const auto& c : cases) {
+        CTypedObList<CTelescope> telescopes;
+        std::vector<std::unique_ptr<CTelescope>> owned;
+        for (const Telescope& t : c.registry) {
+            owned.push_back(std::make_unique<CTelescope>());
+            owned.back()->m_strObserver = t.owner;
+            owned.back()->m_strDescription = t.description;
+            telescopes.AddTail(owned.back().get());
+        }
+        EXPECT_EQ(c.entries, StationTelescopeEntries(telescopes)) << c.entries.back().c_str();
+        telescopes.RemoveAll();
+    }
+}
+
 TEST(StationEditor, AddUpdateDelete)
 {
     OwnedStations stations;

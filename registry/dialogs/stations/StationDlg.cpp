@@ -45,7 +45,8 @@ void CStationDlg::OnBuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Station").Size(400, 290);
     t.LText("Telescope:", IDC_STATIC, 7, 9, 60, 8);
-    t.ComboBox(IDC_STATION_TELESCOPE, 70, 7, 150, 100);
+    // As wide as the dialog allows: an entry may name its owner.
+    t.ComboBox(IDC_STATION_TELESCOPE, 70, 7, 323, 100);
     t.LText("Observatory:", IDC_STATIC, 7, 25, 60, 8);
     t.EditText(IDC_STATION_OBSERVATORY, 70, 23, 150, 12);
     t.LText("City:", IDC_STATIC, 7, 41, 60, 8);
@@ -224,6 +225,7 @@ BOOL CStationDlg::AddStation()
         ShowCheck(check);
         return FALSE;
     }
+    UpdateData(FALSE);  // the seconds as stored
     if (m_editor.GetCount() == before)
         return TRUE;  // the list already shows that line
     CListBox& list = List();
@@ -292,6 +294,7 @@ void CStationDlg::StoreSelected(BOOL (CStationEditor::*store)(CStationCheck*))
         ShowCheck(check);
         return;
     }
+    UpdateData(FALSE);  // the seconds as stored
     list.DeleteString(static_cast<UINT>(index));
     list.InsertString(index, m_editor.GetLine(index));
     FitListColumns();

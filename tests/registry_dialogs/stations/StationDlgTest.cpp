@@ -77,6 +77,8 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
         {"city empty", IDC_STATION_CITY, "", g_strMsgStationIncomplete, IDC_STATION_CITY},
         {"datum empty", IDC_STATION_DATUM, "", g_strMsgStationIncomplete, IDC_STATION_DATUM},
         {"latitude 0 0 0", IDC_STATION_LAT_DEGREES, "0", g_strMsgStationIncomplete, IDC_STATION_LAT_DEGREES},
+        // Stored as 0 0 0.00: no latitude either.
+        {"latitude 0 0 0.004", IDC_STATION_LAT_SECONDS, "0.004", g_strMsgStationIncomplete, IDC_STATION_LAT_DEGREES},
         {"latitude 91", IDC_STATION_LAT_DEGREES, "91", "Please enter an integer between 0 and 90.",
          IDC_STATION_LAT_DEGREES},
         {"longitude 181", IDC_STATION_LON_DEGREES, "181", "Please enter an integer between 0 and 180.",
@@ -92,7 +94,8 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
         CStationDlg dlg(stations, m_doc, &m_grid);
         ui.ExpectDialog(IDD_STATION, [&](DialogDriver& d) {
             EnterExample(d);
-            if (c.id == IDC_STATION_LAT_DEGREES && CString(c.text) == "0") {
+            if ((c.id == IDC_STATION_LAT_DEGREES && CString(c.text) == "0") || c.id == IDC_STATION_LAT_SECONDS) {
+                d.Type(IDC_STATION_LAT_DEGREES, "0");
                 d.Type(IDC_STATION_LAT_MINUTES, "0");
                 d.Type(IDC_STATION_LAT_SECONDS, "0");
             }
@@ -127,6 +130,30 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
     EXPECT_EQ(IDOK, dlg.DoModal());
     ASSERT_EQ(1, stations.GetCount());
     delete stations.RemoveHead();
+}
+
+// After Add and Update the fields show the seconds as they were stored, to
+// the hundredth and carried into the minute, as the list line shows them.
+TEST_F(StationDialog, AddAndUpdateShowTheSecondsAsStored)
+{
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EnterExample(d);
+        d.Type(IDC_STATION_LAT_SECONDS, "59.996");
+        d.Click(IDC_STATION_ADD);
+        ASSERT_EQ(1, d.Count(IDC_STATION_LIST));
+        EXPECT_NE(std::string::npos, std::string(d.Item(IDC_STATION_LIST, 0).c_str()).find("52 06 0.00 North"));
+        EXPECT_STREQ("6", d.Text(IDC_STATION_LAT_MINUTES).c_str());
+        EXPECT_STREQ("0", d.Text(IDC_STATION_LAT_SECONDS).c_str());
+        d.Type(IDC_STATION_LON_SECONDS, "30.456");
+        d.Click(IDC_STATION_UPDATE);
+        EXPECT_STREQ("30.46", d.Text(IDC_STATION_LON_SECONDS).c_str());
+        EXPECT_STREQ("0", d.Text(IDC_STATION_LAT_SECONDS).c_str());
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    ASSERT_EQ(1, m_doc.m_settings.m_stations.GetCount());
+    EXPECT_EQ(6, m_doc.m_settings.m_stations.GetHead()->m_nLatMinutes);
+    EXPECT_FLOAT_EQ(30.46f, m_doc.m_settings.m_stations.GetHead()->m_fLonSeconds);
 }
 
 // A station from elsewhere: zone from the country, geographic grid choice;
@@ -498,6 +525,23 @@ TEST_F(StationDialog, TheTelescopeChosenAmongOnesOfOneDescription)
     });
     EditStationsWithDialog(m_doc, &m_grid);
     EXPECT_EQ(bobs, settings.m_stations.GetHead()->m_pTelescope);
+}
+
+// The closed Telescope box shows an entry with a long owner's name whole,
+// bracket included (the driver reports a row the closed box would cut).
+TEST_F(StationDialog, TheClosedTelescopeBoxShowsALongOwnerWhole)
+{
+    CSettings& settings = m_doc.m_settings;
+    CObserver* owner = registry_test::AddObserver(settings, "J\xE9r\xF4me M\xFCller-S\xF8rensen");
+    registry_test::AddTelescope(settings, owner, "20 cm Newton");
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        d.Select(IDC_STATION_TELESCOPE, 2);
+        EXPECT_STREQ("20 cm Newton (J\xE9r\xF4me M\xFCller-S\xF8rensen)", d.Text(IDC_STATION_TELESCOPE).c_str());
+        d.Dialog().EndDialog(IDCANCEL);
+    });
+    CObList stations;
+    CStationDlg dlg(stations, m_doc, &m_grid);
+    dlg.DoModal();
 }
 
 // The blank telescope detaches the station: no link, no combination.
