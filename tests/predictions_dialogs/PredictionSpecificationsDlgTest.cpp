@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "BrowsingTestSupport.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
 #include "predictions/dialogs/CatalogueDialogIds.h"
@@ -31,6 +33,16 @@ protected:
         CPredictionSpecificationsDlg dlg;
         dlg.m_pDoc = &doc;
         return dlg.DoModal();
+    }
+    // "&Time Zone", where the script acts, then OK.
+    void RunTimeZone(const std::function<void(DialogDriver&)>& script)
+    {
+        ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [&](DialogDriver& d) {
+            ui.ExpectDialog(IDD_TIME_ZONE, script);
+            d.Click(IDC_PS_TIME_ZONE);
+            d.Click(IDOK);
+        });
+        Run();
     }
     ObserverSetup setup;
     CPredictions& set = doc.m_predictions;
@@ -190,16 +202,11 @@ TEST_F(PredictionSpecificationsDlgTest, TimeZoneConfirmedUnchangedChangesNoTime)
         set.ChangeTimeZone(ConfirmedTimeZone(20, true, c.confirmed));  // as New Predictions leaves it
         const CString shown = CString(c.date) + "  " + c.time;
         EXPECT_EQ(p->m_strLine.Left(20), shown);
-        ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [&](DialogDriver& d) {
-            ui.ExpectDialog(IDD_TIME_ZONE, [&](DialogDriver& z) {
-                EXPECT_EQ(z.Text(IDC_TZD_BEGIN_YEAR), std::to_string(c.year).c_str());
-                EXPECT_EQ(z.Text(IDC_TZD_END_YEAR), std::to_string(c.year).c_str());
-                z.Click(IDOK);
-            });
-            d.Click(IDC_PS_TIME_ZONE);
-            d.Click(IDOK);
+        RunTimeZone([&](DialogDriver& z) {
+            EXPECT_EQ(z.Text(IDC_TZD_BEGIN_YEAR), std::to_string(c.year).c_str());
+            EXPECT_EQ(z.Text(IDC_TZD_END_YEAR), std::to_string(c.year).c_str());
+            z.Click(IDOK);
         });
-        Run();
         EXPECT_EQ(p->m_strDate, c.date);
         EXPECT_EQ(p->m_strTime, c.time);
         EXPECT_EQ(p->m_strLine.Left(20), shown);
@@ -224,16 +231,11 @@ TEST_F(PredictionSpecificationsDlgTest, TheHourChartFollowsTheZone)
     } steps[] = {{"local", IDC_TZD_LOCAL, "01-01-2026", 0, 23}, {"UTC", IDC_TZD_UTC, "31-12-2025", 23, 0}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.scale);
-        ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [&](DialogDriver& d) {
-            ui.ExpectDialog(IDD_TIME_ZONE, [&](DialogDriver& z) {
-                z.Click(step.radio);
-                z.SelectText(IDC_TZD_ZONE, "-1 h (CET)");
-                z.Click(IDOK);
-            });
-            d.Click(IDC_PS_TIME_ZONE);
-            d.Click(IDOK);
+        RunTimeZone([&](DialogDriver& z) {
+            z.Click(step.radio);
+            z.SelectText(IDC_TZD_ZONE, "-1 h (CET)");
+            z.Click(IDOK);
         });
-        Run();
         EXPECT_EQ(p->m_strDate, step.date);
         EXPECT_EQ(p->m_nHour, step.hour);
         EXPECT_EQ(set.m_statistics.m_bins[29 + step.hour], 1);
