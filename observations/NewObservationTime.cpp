@@ -6,6 +6,7 @@
 #include "observations/Observation.h"
 #include "observations/Observations.h"
 #include "predictions/Predictions.h"
+#include "registry/Station.h"
 
 int NewObservationZone(const CPredictions& predictions)
 {
@@ -23,11 +24,17 @@ int CalendarYearOf(double dJulianDate)
     return year;
 }
 
-CTimeZone NewObservationClockZone(const CObservations& observations, int nZone, int nYear)
+CTimeZone ObservationTimeZone(const CPredictions& predictions, const CStation* pStation, int nZone)
 {
-    CTimeZone zone = observations.m_timeZone;
+    const CTimeZone& setZone = predictions.m_timeZone;
+    CTimeZone zone;
+    if (setZone.m_nPredictionsIn == 1 && setZone.m_nZone == nZone)
+        zone = setZone;
+    else if (pStation != nullptr && pStation->m_timeZone.m_nZone == nZone)
+        zone = pStation->m_timeZone;
     zone.m_nZone = nZone;
-    zone.SetWindow(nYear);
+    zone.m_nPredictionsIn = nZone == g_nUtcZone ? 0 : 1;
+    zone.m_dOffset = zone.ZoneOffsetDays();
     return zone;
 }
 
@@ -54,11 +61,16 @@ CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone)
     return f;
 }
 
-double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone)
+double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone, double dNearUtc)
 {
     double local = 0.0;
     ConvertDateToJulianDate(0, fields.m_nYear, fields.m_nMonth, fields.m_nDay, fields.m_nHour, fields.m_nMinute,
                             fields.m_dSecond, &local);
+    // The near instant moved as far as the local time moves, when that
+    // instant reads as the fields (1 ms: rounding only).
+    const double moved = dNearUtc + (local - zone.UtcToLocal(dNearUtc));
+    if (std::fabs(zone.UtcToLocal(moved) - local) * 86400.0 < 1e-3)
+        return moved;
     return zone.LocalToUtc(local);
 }
 

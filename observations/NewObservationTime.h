@@ -10,6 +10,7 @@
 class CObservation;
 class CObservations;
 class CPredictions;
+class CStation;
 
 // Zone index 0..35 of a new observation: the set's zone when the set shows
 // local time, else 21 (UTC).
@@ -18,9 +19,13 @@ int NewObservationZone(const CPredictions& predictions);
 // The calendar year (AD) of a Julian date (days).
 int CalendarYearOf(double dJulianDate);
 
-// The observation list's zone with that index and the summer-time window of
-// that year: the zone the fields of a clock reading are shown in.
-CTimeZone NewObservationClockZone(const CObservations& observations, int nZone, int nYear);
+// The zone an observation's local time is read and written in, by every
+// dialog that shows or converts it: zone index nZone (the observation's),
+// with the summer time of the prediction set's zone when the set shows its
+// times in that zone, else of the station's zone (may be null) when it has
+// that index, else none. The observation list's own zone is not asked: it
+// is the zone last confirmed in a Time Zone dialog, for whichever station.
+CTimeZone ObservationTimeZone(const CPredictions& predictions, const CStation* pStation, int nZone);
 
 // Date and time fields of an instant.
 struct CObservationFields {
@@ -36,8 +41,12 @@ struct CObservationFields {
 // the tenth once: 59.96 s is 0.0 s of the next minute.
 CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone);
 
-// The UTC Julian date (days) of fields in the zone.
-double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone);
+// The UTC Julian date (days) of fields in the zone. Where the fields name
+// two instants (the hour the clocks repeat when summer time ends), the one
+// that lies on the same side of the change as dNearUtc (UTC, days: the
+// clock reading the fields were taken from, the instant an edit starts
+// from), so that such a reading or a small edit keeps its instant.
+double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone, double dNearUtc);
 
 // After CObservations::SetDateTime, which takes the previous observation's
 // zone: the current observation and the list get the zone index and the

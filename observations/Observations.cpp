@@ -6,6 +6,7 @@
 
 #include "common/Common.h"
 #include "common/WholePart.h"
+#include "observations/NewObservationTime.h"
 #include "observations/Observation.h"
 #include "observations/ObservationTexts.h"
 #include "platform/core/CArchive.h"
@@ -262,7 +263,7 @@ void CObservations::SetDateTime(const CPredictions& predictions)
     ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond, &local);
     // The list's sort key, the link window and the reports take UTC.
     m_timeZone.m_nZone = o->m_nTimeZone;
-    o->m_dJulianDate = m_timeZone.LocalToUtc(local);
+    o->m_dJulianDate = ObservationTimeZone(predictions, o->m_pStation, o->m_nTimeZone).LocalToUtc(local);
 }
 
 void CObservations::ChooseObserverTelescopeStation(const CSettings& settings)

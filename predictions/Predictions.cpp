@@ -26,6 +26,17 @@ int FavorOfPeriod(double fromJD, double toJD)
     return (std::fabs(fromJD - 2451545.0) > half || std::fabs(toJD - 2451545.0) > half) ? 1 : 0;
 }
 
+// The hour of a UTC Julian date in the time a zone gives the set: local
+// when the zone gives predictions in local time, as a run counts it.
+int HourInZone(const CTimeZone& zone, double dJulianDate)
+{
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(zone.m_nPredictionsIn == 1 ? zone.UtcToLocal(dJulianDate) : dJulianDate, &era, &year,
+                            &month, &day, &hour, &minute, &seconds);
+    return hour;
+}
+
 }  // namespace
 
 CPredictions::CPredictions()
@@ -384,17 +395,20 @@ BOOL CPredictions::GiveSameTimes(const CTimeZone& a, const CTimeZone& b)
         return localA == localB;
     if (a.m_nZone != b.m_nZone || (a.m_nDst != 0) != (b.m_nDst != 0))
         return false;
-    return a.m_nDst != 0 || (a.m_dDstBegin == b.m_dDstBegin && a.m_dDstEnd == b.m_dDstEnd);
+    return a.HasSameSummerTime(b);
 }
 
 void CPredictions::ChangeTimeZone(const CTimeZone& zone)
 {
     const BOOL sameTimes = GiveSameTimes(m_timeZone, zone);
+    const CTimeZone before = m_timeZone;
     m_timeZone = zone;
     if (sameTimes)
         return;
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
         CPrediction* p = m_list.GetNext(pos);
+        // The hour chart counts the hours the list shows.
+        m_statistics.MovePredictionHour(HourInZone(before, p->m_dJD), HourInZone(m_timeZone, p->m_dJD));
         SetPredictionTime(p);
         BuildListLine(p);
         for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;)

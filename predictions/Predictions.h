@@ -142,8 +142,8 @@ public:
     void SetGrazePointTime(CGrazePoint* pPoint) const;
     // The set's zone becomes that one. When it gives other times, every
     // prediction takes its date and time again from its Julian date, with
-    // its list line and graze points: a time always reads in the zone its
-    // label names.
+    // its list line and graze points, and its count in the statistics moves
+    // to its new hour: a time always reads in the zone its label names.
     void ChangeTimeZone(const CTimeZone& zone);
     // Whether two zones turn every UTC Julian date into the same time of
     // the set.

@@ -171,3 +171,13 @@ void CStatistics::RemoveObservation(const CObservation& observation)
         if (bin >= 0)
             m_bins[bin] = m_bins[bin] > 0 ? m_bins[bin] - 1 : 0;
 }
+
+void CStatistics::MovePredictionHour(int nFromHour, int nToHour)
+{
+    if (nFromHour == nToHour || nFromHour < 0 || nFromHour >= kHours || nToHour < 0 || nToHour >= kHours)
+        return;
+    if (m_bins[kHour + nFromHour] <= 0)
+        return;
+    --m_bins[kHour + nFromHour];
+    ++m_bins[kHour + nToHour];
+}

@@ -45,6 +45,11 @@ public:
     void CountObservation(const CObservation& observation);
     void RemoveObservation(const CObservation& observation);
 
+    // A counted prediction that now reads at another local hour (0..23; the
+    // set's zone changed) moves from the one hour bin to the other; an
+    // empty bin or an hour outside 0..23 moves nothing.
+    void MovePredictionHour(int nFromHour, int nToHour);
+
     // 96 four-byte ints: the total; bins 71, 72, 85; 73, 74, 86; 75-78, 83;
     // 79-82, 84; 87-94; 0-19; 20-28; 29-52; 53-60; 61-70.
     void Serialize(CArchive& ar) override;

@@ -93,14 +93,29 @@ double CTimeZone::ZoneOffsetDays() const
     return GetTimeZoneHours(m_nZone) / 24.0;
 }
 
+BOOL CTimeZone::IsSummerTime(double dLocalStandard) const
+{
+    if (m_nDst != 0)
+        return FALSE;
+    // The window of the date's own year: the dialog refuses a window across
+    // the turn of the year, so one year holds it whole.
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(dLocalStandard, &era, &year, &month, &day, &hour, &minute, &seconds);
+    double begin = 0.0, end = 0.0;
+    ConvertDateToJulianDate(era, year, m_nDstBeginMonth, m_nDstBeginDay, m_nDstBeginHour, 0, 0.0, &begin);
+    ConvertDateToJulianDate(era, year, m_nDstEndMonth, m_nDstEndDay, m_nDstEndHour - 1, 0, 0.0, &end);
+    return begin <= dLocalStandard && dLocalStandard <= end;
+}
+
 double CTimeZone::LocalToUtc(double dJulianDate) const
 {
     if (m_nZone == g_nUtcZone)
         return dJulianDate;
     const double t = dJulianDate + ZoneOffsetDays();
-    if (m_nDst != 0)
-        return t;
-    if (m_dDstBegin <= t && t <= m_dDstEnd)
+    // A summer time less its hour is local standard time; the hour the
+    // clocks skip reads as standard time, the hour they repeat as summer.
+    if (IsSummerTime(dJulianDate - 1.0 / 24.0))
         return t - 1.0 / 24.0;
     return t;
 }
@@ -110,11 +125,18 @@ double CTimeZone::UtcToLocal(double dJulianDate) const
     if (m_nZone == g_nUtcZone)
         return dJulianDate;
     const double t = dJulianDate - ZoneOffsetDays();
-    if (m_nDst != 0)
-        return t;
-    if (m_dDstBegin <= t && t <= m_dDstEnd)
+    if (IsSummerTime(t))
         return t + 1.0 / 24.0;
     return t;
+}
+
+BOOL CTimeZone::HasSameSummerTime(const CTimeZone& other) const
+{
+    if (m_nDst != 0 || other.m_nDst != 0)
+        return (m_nDst != 0) == (other.m_nDst != 0);
+    return m_nDstBeginMonth == other.m_nDstBeginMonth && m_nDstBeginDay == other.m_nDstBeginDay &&
+           m_nDstBeginHour == other.m_nDstBeginHour && m_nDstEndMonth == other.m_nDstEndMonth &&
+           m_nDstEndDay == other.m_nDstEndDay && m_nDstEndHour == other.m_nDstEndHour;
 }
 
 void CTimeZone::SetWindow(int nYear)

@@ -33,15 +33,29 @@ public:
 
     // Julian dates, days. LocalToUtc takes local time and returns UTC;
     // UtcToLocal the reverse. Zone 21 (UTC) returns its argument unchanged
-    // whatever the summer-time setting. The window test runs on local
-    // standard time, both ends inclusive; the zone offset is computed from
-    // the index, never read from m_dOffset.
+    // whatever the summer-time setting. Summer time follows IsSummerTime,
+    // tested on local standard time (for LocalToUtc: the local time less
+    // the summer hour); the zone offset is computed from the index, never
+    // read from m_dOffset.
     double LocalToUtc(double dJulianDate) const;
     double UtcToLocal(double dJulianDate) const;
 
-    // The summer-time window of one year from the six summer-time ints
-    // (local standard time; the stored end lies one hour before the entered
-    // end hour, so an end hour of 0 ends at 23 h of the day before).
+    // Whether summer time is used and a local standard time (Julian date)
+    // lies in the window that the begin and end month, day and hour give in
+    // that date's own year, both ends inclusive; the end lies one hour
+    // before the entered end hour, as in SetWindow.
+    BOOL IsSummerTime(double dLocalStandard) const;
+
+    // Whether both zones use summer time alike: both not at all, or both
+    // with the same begin and end (month, day, hour), whatever year their
+    // stored windows were set for.
+    BOOL HasSameSummerTime(const CTimeZone& other) const;
+
+    // The stored window dates m_dDstBegin and m_dDstEnd for one year, from
+    // the six summer-time ints (local standard time; the stored end lies one
+    // hour before the entered end hour, so an end hour of 0 ends at 23 h of
+    // the day before). The conversions do not read them: every date takes
+    // the window of its own year.
     void SetWindow(int nYear);
 
     int m_nDstBeginHour;
@@ -54,8 +68,8 @@ public:
     int m_nDst;           // 0 summer time used, 1 not
     int m_nZone;          // 0..35, 21 is UTC
     double m_dOffset;     // days, as ZoneOffsetDays gives it
-    double m_dDstBegin;   // Julian date, local standard time
-    double m_dDstEnd;     // Julian date, local standard time
+    double m_dDstBegin;   // Julian date, local standard time, of the year last set
+    double m_dDstEnd;     // Julian date, local standard time, of the year last set
 };
 
 // ---- Rules of the Time Zone dialog ------------------------------------------

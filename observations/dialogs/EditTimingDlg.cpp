@@ -378,11 +378,11 @@ void CEditTimingDlg::OnOK()
     const bool unchanged = std::equal(std::begin(entered), std::end(entered), m_anOpened) &&
                            m_dSecond == m_dOpenedSecond && o != nullptr;
     if (!unchanged) {
-        double local = 0.0;
-        ConvertDateToJulianDate(0, m_nYear, m_nMonth, m_nDay, m_nHour, m_nMinute, m_dSecond, &local);
-        // The list's zone holds the summer-time window of one year only.
-        const CTimeZone zone = NewObservationClockZone(list, m_nTimeZone, m_nYear);
-        m_dJulianDate = zone.LocalToUtc(local);
+        const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, o != nullptr ? o->m_pStation : nullptr,
+                                                   m_nTimeZone);
+        const CObservationFields typed{m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_dSecond};
+        // From the instant opened: an edit in the hour the clocks repeat keeps its side of the change.
+        m_dJulianDate = ZoneFieldsToUtc(typed, zone, m_dJulianDate);
     } else {
         m_dJulianDate = o->m_dJulianDate;
     }

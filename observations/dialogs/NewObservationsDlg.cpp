@@ -503,7 +503,7 @@ void CNewObservationsDlg::OnNew()
     // This hour of the clock in the observation's zone.
     const double now = CurrentUtcJulianDate();
     const int zone = NewObservationZone(set);
-    const CTimeZone clock = NewObservationClockZone(list, zone, CalendarYearOf(now));
+    const CTimeZone clock = ObservationTimeZone(set, o->m_pStation, zone);
     CObservationFields fields = UtcToZoneFields(now, clock);
     fields.m_nMinute = 0;
     fields.m_dSecond = 0.0;
@@ -515,7 +515,7 @@ void CNewObservationsDlg::OnNew()
     o->m_dSecond = 0.0;
 
     list.SetDateTime(set);
-    StampNewObservation(list, zone, ZoneFieldsToUtc(fields, clock));
+    StampNewObservation(list, zone, ZoneFieldsToUtc(fields, clock, now));
     list.ChooseTimingMethod(m_pDoc->m_settings);
     list.CarryOverCircumstances(FALSE);
     list.BuildListLine();

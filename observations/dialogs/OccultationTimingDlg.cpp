@@ -125,7 +125,7 @@ void COccultationTimingDlg::OnTime()
     // to the tenth; the Julian date is that of the fields.
     const CPredictions& set = m_pDoc->m_predictions;
     m_nTimeZone = NewObservationZone(set);
-    const CTimeZone clock = NewObservationClockZone(m_pDoc->m_observations, m_nTimeZone, CalendarYearOf(now));
+    const CTimeZone clock = ObservationTimeZone(set, nullptr, m_nTimeZone);
     const CObservationFields fields = UtcToZoneFields(now, clock);
     m_nDay = fields.m_nDay;
     m_nMonth = fields.m_nMonth;
@@ -133,7 +133,7 @@ void COccultationTimingDlg::OnTime()
     m_nHour = fields.m_nHour;
     m_nMinute = fields.m_nMinute;
     m_dSecond = fields.m_dSecond;
-    m_dJulianDate = ZoneFieldsToUtc(fields, clock);
+    m_dJulianDate = ZoneFieldsToUtc(fields, clock, now);
 
     ConvertDMYToDate(m_nDay, m_nMonth, m_nYear, 0, &m_strObservationDate);
     ConvertHMSToTime(m_nHour, m_nMinute, m_dSecond, 0.1, &m_strObservationTime);

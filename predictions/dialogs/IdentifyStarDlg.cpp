@@ -5,6 +5,7 @@
 #include "app/QelDoc.h"
 #include "app/QelPredictionHost.h"
 #include "common/Common.h"
+#include "observations/NewObservationTime.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "predictions/dialogs/PredictionListRows.h"
 #include "registry/Observer.h"
@@ -114,11 +115,7 @@ void CIdentifyStarDlg::Specify()
     // "UTC"/"Local" beside both times is true; the window is the observed
     // moment (UTC) plus and minus five minutes, in whole minutes of that
     // zone, which the search converts back.
-    CTimeZone zone = m_pDoc->m_observations.m_timeZone;
-    zone.m_nZone = o.m_nTimeZone;
-    zone.m_dOffset = zone.ZoneOffsetDays();
-    zone.m_nPredictionsIn = o.m_nTimeZone == g_nUtcZone ? 0 : 1;
-    zone.SetWindow(o.m_nYear);
+    const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, o.m_pStation, o.m_nTimeZone);
     set.m_timeZone = zone;
     double seconds = 0.0;
     ConvertJulianDateToDate(zone.UtcToLocal(o.m_dJulianDate - kWindowDays), &set.m_nFromEra, &set.m_nFromYear,

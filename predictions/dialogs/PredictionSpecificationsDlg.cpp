@@ -113,6 +113,9 @@ void CPredictionSpecificationsDlg::OnTimeZone()
     CTimeZone zone = set.m_timeZone;
     CTimeZoneDlg dlg(this);
     dlg.m_nMode = 1;
+    // The set's first year, as New Predictions passes it: a year shown only.
+    if (set.m_nFromEra == 0 && set.m_nFromYear > 0)
+        dlg.m_nYear = set.m_nFromYear;
     dlg.m_pDoc = m_pDoc;
     dlg.m_pPredictionZone = &zone;
     dlg.m_strPredictionStation = set.m_strStation;

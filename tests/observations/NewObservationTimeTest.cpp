@@ -28,18 +28,20 @@ TEST(NewObservationTime, ZoneIsTheSetsWhenItShowsLocalTime)
 }
 
 // The fields of an instant in a zone, its seconds rounded once to the tenth
-// with the carry reaching the date; the summer-time window is the list's,
-// set for the year; fields and Julian date name one instant.
+// with the carry reaching the date; summer time is that of the set's zone
+// for its own index; fields and Julian date name one instant.
 TEST(NewObservationTime, FieldsOfAnInstantInAZone)
 {
-    CObservations list;
-    list.m_timeZone.m_nDst = 0;  // summer time from 31 March 2 h to 27 October 3 h
-    list.m_timeZone.m_nDstBeginDay = 31;
-    list.m_timeZone.m_nDstBeginMonth = 3;
-    list.m_timeZone.m_nDstBeginHour = 2;
-    list.m_timeZone.m_nDstEndDay = 27;
-    list.m_timeZone.m_nDstEndMonth = 10;
-    list.m_timeZone.m_nDstEndHour = 3;
+    CPredictions set;
+    set.m_timeZone.m_nPredictionsIn = 1;
+    set.m_timeZone.m_nZone = 20;
+    set.m_timeZone.m_nDst = 0;  // summer time from 31 March 2 h to 27 October 3 h
+    set.m_timeZone.m_nDstBeginDay = 31;
+    set.m_timeZone.m_nDstBeginMonth = 3;
+    set.m_timeZone.m_nDstBeginHour = 2;
+    set.m_timeZone.m_nDstEndDay = 27;
+    set.m_timeZone.m_nDstEndMonth = 10;
+    set.m_timeZone.m_nDstEndHour = 3;
     const struct {
         int zone;
         double utc;
@@ -55,15 +57,14 @@ TEST(NewObservationTime, FieldsOfAnInstantInAZone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone * 100 + c.hour);
-        const CTimeZone zone = NewObservationClockZone(list, c.zone, 2024);
+        const CTimeZone zone = ObservationTimeZone(set, nullptr, c.zone);
         const CObservationFields f = UtcToZoneFields(c.utc, zone);
         EXPECT_EQ(f.m_nDay, c.day);
         EXPECT_EQ(f.m_nHour, c.hour);
         EXPECT_EQ(f.m_nMinute, c.minute);
         EXPECT_DOUBLE_EQ(f.m_dSecond, c.second);
-        EXPECT_NEAR((ZoneFieldsToUtc(f, zone) - c.utc) * 86400.0, 0.0, 0.051);
+        EXPECT_NEAR((ZoneFieldsToUtc(f, zone, c.utc) - c.utc) * 86400.0, 0.0, 0.051);
     }
-    EXPECT_EQ(list.m_timeZone.m_nZone, 21);  // the list's own zone is not touched
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/QelFiles.h"
 #include "observations/dialogs/EditTimingDlg.h"
 #include "platform/core/Clock.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 using namespace observation_dialog_test;
 using doc_fixture::ObservationSpec;
@@ -336,42 +337,57 @@ TEST_F(EditTimingDlgTest, OkChecksThePredictionTheClockAndTheChoicesInTurn)
     EXPECT_NEAR((dlg.m_dJulianDate - observation->m_pPrediction->m_dJD) * 86400.0, 9.0, 1e-3);
 }
 
+// The entered time is read in the chosen zone with the summer time the set
+// shows for it, else the observation's station's, in the entered date's
+// own year, whatever year those were confirmed in; the list's zone, last
+// confirmed for another station, takes no part.
 TEST_F(EditTimingDlgTest, TheEnteredTimeBecomesUtcWithThatYearsSummerTime)
 {
-    CTimeZone& zone = doc.m_observations.m_timeZone;
-    zone.m_nDst = 0;  // summer time used, 31 March to 27 October
-    zone.m_nDstBeginDay = 31;
-    zone.m_nDstBeginMonth = 3;
-    zone.m_nDstBeginHour = 2;
-    zone.m_nDstEndDay = 27;
-    zone.m_nDstEndMonth = 10;
-    zone.m_nDstEndHour = 3;
-    zone.SetWindow(2020);  // the window of another year
+    // The set shows CET with summer time from 29 March 2 h to 25 October
+    // 3 h, the station keeps "+5 h" with its own, the list CET without.
+    doc_fixture::UseZones(doc, setup.station, ConfirmedTimeZone(20, true, 2026), ConfirmedTimeZone(20, false, 2026));
+    setup.station->m_timeZone = ConfirmedTimeZone(27, true, 2026);
+    doc.m_predictions.m_timeZone.SetWindow(2020);  // the window of another year
     const struct {
+        const char* zone;
         const char* date[3];
-        int utcHour;
+        const char* time[2];
+        double utc[5];
     } cases[] = {
-        {{"15", "3", "2024"}, 20},  // winter: one hour east
-        {{"15", "7", "2023"}, 19},  // summer: two hours
+        {"-1 h (CET)", {"15", "3", "2024"}, {"21", "0"}, {2024, 3, 15, 20, 0}},  // winter: one hour east
+        {"-1 h (CET)", {"15", "7", "2023"}, {"21", "0"}, {2023, 7, 15, 19, 0}},  // summer: two hours
+        {"-1 h (CET)", {"29", "3", "2024"}, {"1", "59"}, {2024, 3, 29, 0, 59}},
+        {"-1 h (CET)", {"29", "3", "2024"}, {"3", "30"}, {2024, 3, 29, 1, 30}},
+        // The hour the clocks repeat: on the side of the change of the
+        // instant opened (15 March: standard time).
+        {"-1 h (CET)", {"25", "10", "2023"}, {"2", "30"}, {2023, 10, 25, 1, 30}},
+        {"-1 h (CET)", {"25", "10", "2023"}, {"3", "30"}, {2023, 10, 25, 2, 30}},
+        {"-1 h (CET)", {"1", "1", "2024"}, {"0", "30"}, {2023, 12, 31, 23, 30}},
+        {"+5 h", {"15", "7", "2023"}, {"16", "0"}, {2023, 7, 15, 20, 0}},  // the station's summer time
+        {"-3 h", {"15", "7", "2023"}, {"23", "0"}, {2023, 7, 15, 20, 0}},  // no summer time known
+        {"+0 h (UTC)", {"15", "7", "2023"}, {"20", "0"}, {2023, 7, 15, 20, 0}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zone << " " << c.date[0] << "-" << c.date[1] << "-" << c.date[2] << " "
+                                        << c.time[0] << ":" << c.time[1]);
         CEditTimingDlg edit;
         Expect(IDD_EDIT_TIMING, [&c](DialogDriver& d) {
             d.Type(IDC_ET_DAY, c.date[0]);
             d.Type(IDC_ET_MONTH, c.date[1]);
             d.Type(IDC_ET_YEAR, c.date[2]);
-            d.Type(IDC_ET_HOUR, "21");
-            d.Type(IDC_ET_MINUTE, "0");
+            d.Type(IDC_ET_HOUR, c.time[0]);
+            d.Type(IDC_ET_MINUTE, c.time[1]);
             d.Type(IDC_ET_SECONDS, "0");
-            d.SelectText(IDC_ET_ZONE, "-1 h (CET)");
+            d.SelectText(IDC_ET_ZONE, c.zone);
             d.Click(IDOK);
         });
         edit.m_pDoc = &doc;
         ASSERT_EQ(edit.DoModal(), IDOK);
         double expected = 0.0;
-        ConvertDateToJulianDate(0, std::atoi(c.date[2]), std::atoi(c.date[1]), 15, c.utcHour, 0, 0.0, &expected);
-        EXPECT_NEAR((edit.m_dJulianDate - expected) * 86400.0, 0.0, 1e-3) << c.date[1];
-        EXPECT_EQ(zone.m_nZone, 20) << "the list takes the chosen zone at IDOK";
+        ConvertDateToJulianDate(0, int(c.utc[0]), int(c.utc[1]), int(c.utc[2]), int(c.utc[3]), int(c.utc[4]), 0.0,
+                                &expected);
+        EXPECT_NEAR((edit.m_dJulianDate - expected) * 86400.0, 0.0, 1e-3);
+        EXPECT_EQ(doc.m_observations.m_timeZone.m_nZone, edit.m_nTimeZone) << "the list takes the chosen zone at IDOK";
     }
 }
 

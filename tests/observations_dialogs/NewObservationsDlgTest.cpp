@@ -1,12 +1,14 @@
 #include "ConsoleTestSupport.h"
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
+#include "output/ILOCRecord.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "platform/core/Library.h"
 #include "platform/gui/PostedCall.h"
 #include "predictions/dialogs/GrazeEventsDlg.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "shared/Messages.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 using namespace console_test;
 using platform::gui::DialogDriver;
@@ -381,6 +383,108 @@ TEST_F(NewObservationsDlgTest, NewTakesTheClocksHourInTheSetsZone)
         ConvertDateToJulianDate(0, 2024, 3, 15, 0, 0, 0.0, &expected);
         EXPECT_NEAR((o->m_dJulianDate - expected) * 24.0, c.utcHour, 1e-6);
         EXPECT_TRUE(changed);
+    }
+}
+
+// An event recorded by "&Select" in the set's zone, with the summer time of
+// the set's zone in the event's own year (confirmed in 2026) while the list
+// keeps another station's zone: Edit Timing opens on the prediction's
+// fields, a tenth of a second typed moves the instant by a tenth and asks
+// nothing, and the ILOC record gives that instant in UT (columns 3 to 15).
+TEST_F(NewObservationsDlgTest, SelectAndEditTimingKeepTheInstantInTheSetsZone)
+{
+    doc.m_observations.m_warning.m_bWarn = FALSE;
+    const struct {
+        const char* what;
+        int zone;
+        bool summer;  // of the set's zone; the list's is the other way
+        double utc[5];
+        int day, hour, minute;
+        const char* ilocUt;
+    } cases[] = {
+        {"CET, summer", 20, true, {2024, 7, 15, 20, 0}, 15, 22, 0, "24 7152000001"},
+        {"CET, the hour repeated in October", 20, true, {2025, 10, 25, 0, 30}, 25, 2, 30, "2510250030001"},
+        {"CET, that hour the second time", 20, true, {2025, 10, 25, 1, 30}, 25, 2, 30, "2510250130001"},
+        {"CET, past midnight", 20, true, {2025, 12, 31, 23, 30}, 1, 0, 30, "2512312330001"},
+        {"+5 h, summer, the day before", 27, true, {2024, 7, 16, 3, 30}, 15, 23, 30, "24 7160330001"},
+        {"-5h30m without summer time", 13, false, {2024, 7, 15, 20, 0}, 16, 1, 30, "24 7152000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_observations.DeleteContents();
+        doc.m_predictions.DeleteContents();
+        doc_fixture::UseZones(doc, setup.station, ConfirmedTimeZone(c.zone, c.summer, 2026),
+                              ConfirmedTimeZone(c.zone, !c.summer, 2026));
+        double event = 0.0;
+        ConvertDateToJulianDate(0, int(c.utc[0]), int(c.utc[1]), int(c.utc[2]), int(c.utc[3]), int(c.utc[4]), 0.0,
+                                &event);
+        AddPredictionAt(event, 1001);
+        SetClockUtc(event + 60 * kMinute);
+        ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+            d.Select(IDC_NO_PREDICTION_LIST, 0);
+            ExpectEdit([&](DialogDriver& e) {
+                ui.ExpectDialog(IDD_EDIT_TIMING, [&](DialogDriver& t) {
+                    EXPECT_EQ(t.Text(IDC_ET_DAY), std::to_string(c.day).c_str());
+                    EXPECT_EQ(t.Text(IDC_ET_HOUR), std::to_string(c.hour).c_str());
+                    EXPECT_EQ(t.Text(IDC_ET_MINUTE), std::to_string(c.minute).c_str());
+                    t.Type(IDC_ET_SECONDS, "0.1");
+                    t.Type(IDC_ET_ACCURACY, "0.1");
+                    t.Type(IDC_ET_REACTION_TIME, "0.3");
+                    t.SelectText(IDC_ET_CERTAINTY, g_strSureOfEvent);
+                    t.Click(IDOK);
+                    EXPECT_TRUE(t.Ended());
+                });
+                e.Click(IDC_EO_EDIT_TIMING);
+            });
+            d.Click(IDC_NO_SELECT);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(Run(), IDOK);
+        CObservation* o = doc.m_observations.GetFirst();
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->m_nHour, c.hour);
+        EXPECT_NEAR((o->m_dJulianDate - event) * 86400.0, 0.1, 1e-3);
+        EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 13), c.ilocUt);
+    }
+}
+
+// "&New" takes the clock's hour in the set's zone with its summer time in
+// the clock's year (confirmed in 2026), not the list's.
+TEST_F(NewObservationsDlgTest, NewTakesTheSummerTimeOfTheSetsZone)
+{
+    const struct {
+        int zone;
+        bool summer;  // of the set's zone; the list's is the other way
+        double clockUtc[5];
+        int day, hour;
+        double utc[4];  // of the new observation
+    } cases[] = {
+        {20, true, {2024, 7, 15, 21, 27}, 15, 23, {2024, 7, 15, 21}},
+        {27, true, {2024, 7, 16, 2, 27}, 15, 22, {2024, 7, 16, 2}},
+        {13, false, {2024, 7, 15, 20, 27}, 16, 1, {2024, 7, 15, 19.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        doc.m_observations.DeleteContents();
+        doc_fixture::UseZones(doc, setup.station, ConfirmedTimeZone(c.zone, c.summer, 2026),
+                              ConfirmedTimeZone(c.zone, !c.summer, 2026));
+        double now = 0.0;
+        ConvertDateToJulianDate(0, int(c.clockUtc[0]), int(c.clockUtc[1]), int(c.clockUtc[2]), int(c.clockUtc[3]),
+                                int(c.clockUtc[4]), 31.5, &now);
+        SetClockUtc(now);
+        ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+            ExpectEdit();
+            d.Click(IDC_NO_NEW);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(Run(), IDOK);
+        const CObservation* o = doc.m_observations.GetFirst();
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->m_nDay, c.day);
+        EXPECT_EQ(o->m_nHour, c.hour);
+        double expected = 0.0;
+        ConvertDateToJulianDate(0, int(c.utc[0]), int(c.utc[1]), int(c.utc[2]), 0, 0, c.utc[3] * 3600.0, &expected);
+        EXPECT_NEAR((o->m_dJulianDate - expected) * 86400.0, 0.0, 1e-3);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "ConsoleTestSupport.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "observations/dialogs/OccultationTimingDlg.h"
+#include "output/ILOCRecord.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "registry/TimingMethod.h"
 #include "shared/Messages.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 using namespace console_test;
 using platform::gui::DialogDriver;
@@ -201,6 +203,76 @@ TEST_F(OccultationTimingDlgTest, PastPredictionsAreRefusedEastAndWest)
                   IDCANCEL);
     }
     EXPECT_TRUE(doc.m_observations.m_list.IsEmpty());
+}
+
+// The prediction and a timing two seconds later read in the zone the set
+// shows, with the summer time of the set's zone in each date's own year
+// (confirmed in 2026), while the list keeps another station's zone; the
+// observation stores the instant timed, and its ILOC record gives it in UT
+// (columns 3 to 12).
+TEST_F(OccultationTimingDlgTest, PredictionAndTimingReadInTheSetsZoneEveryYear)
+{
+    const struct {
+        const char* what;
+        int zone;
+        bool summer;  // of the set's zone; the list's is the other way
+        double utc[6];
+        const char* date;
+        const char* predicted;
+        const char* timed;
+        const char* ilocUt;
+    } cases[] = {
+        {"CET, summer", 20, true, {2024, 7, 15, 20, 0, 0}, "15-07-2024", "22:00:00 Local", "22:00:02.0 Local",
+         "24 7152000"},
+        {"CET, winter", 20, true, {2024, 1, 15, 20, 0, 0}, "15-01-2024", "21:00:00 Local", "21:00:02.0 Local",
+         "24 1152000"},
+        {"CET, before the begin", 20, true, {2025, 3, 29, 0, 59, 0}, "29-03-2025", "01:59:00 Local",
+         "01:59:02.0 Local", "25 3290059"},
+        {"CET, after the begin", 20, true, {2025, 3, 29, 1, 0, 30}, "29-03-2025", "03:00:30 Local",
+         "03:00:32.0 Local", "25 3290100"},
+        {"CET, before the end", 20, true, {2025, 10, 25, 0, 59, 0}, "25-10-2025", "02:59:00 Local",
+         "02:59:02.0 Local", "2510250059"},
+        {"CET, after the end", 20, true, {2025, 10, 25, 1, 0, 30}, "25-10-2025", "02:00:30 Local",
+         "02:00:32.0 Local", "2510250100"},
+        {"CET, past midnight", 20, true, {2025, 12, 31, 23, 30, 0}, "01-01-2026", "00:30:00 Local",
+         "00:30:02.0 Local", "2512312330"},
+        {"+5 h, summer, the day before", 27, true, {2024, 7, 16, 3, 30, 0}, "15-07-2024", "23:30:00 Local",
+         "23:30:02.0 Local", "24 7160330"},
+        {"+5 h, before the begin", 27, true, {2025, 3, 8, 6, 59, 0}, "08-03-2025", "01:59:00 Local",
+         "01:59:02.0 Local", "25 3 80659"},
+        {"-5h30m without summer time", 13, false, {2024, 7, 15, 20, 0, 0}, "16-07-2024", "01:30:00 Local",
+         "01:30:02.0 Local", "24 7152000"},
+        {"UTC", 21, false, {2024, 7, 15, 20, 0, 0}, "15-07-2024", "20:00:00 UTC", "20:00:02.0 UTC", "24 7152000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_observations.DeleteContents();
+        doc.m_predictions.DeleteContents();
+        const int listZone = c.zone == g_nUtcZone ? 20 : c.zone;
+        doc_fixture::UseZones(doc, setup.station, ConfirmedTimeZone(c.zone, c.summer, 2026),
+                              ConfirmedTimeZone(listZone, !c.summer, 2026));
+        double event = 0.0;
+        ConvertDateToJulianDate(0, int(c.utc[0]), int(c.utc[1]), int(c.utc[2]), int(c.utc[3]), int(c.utc[4]),
+                                c.utc[5], &event);
+        AddPredictionAt(event, 1001);
+        SetClockUtc(event - kMinute);
+        EXPECT_EQ(Run([&](DialogDriver& d) {
+                      Choose(d, 0);
+                      EXPECT_EQ(d.Text(IDC_OT_PREDICTION_DATE), c.date);
+                      EXPECT_EQ(d.Text(IDC_OT_PREDICTION_TIME), c.predicted);
+                      SetClockUtc(event + 2 * kSecond);
+                      d.Click(IDC_OT_TIME);
+                      EXPECT_EQ(d.Text(IDC_OT_OBSERVATION_DATE), c.date);
+                      EXPECT_EQ(d.Text(IDC_OT_OBSERVATION_TIME), c.timed);
+                      d.Click(IDC_OT_EDIT);
+                  }),
+                  IDOK);
+        CObservation* o = doc.m_observations.m_pCurrent;
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->m_nTimeZone, c.zone);
+        EXPECT_NEAR((o->m_dJulianDate - event) * 86400.0, 2.0, 1e-3);
+        EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 10), c.ilocUt);
+    }
 }
 
 }  // namespace

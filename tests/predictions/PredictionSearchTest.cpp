@@ -11,12 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "catalogue/Astrolex.h"
 #include "predictions/DeltaT.h"
+#include "predictions/GrazePoint.h"
 #include "observations/ObservationLinks.h"
 #include "observations/Observations.h"
 #include "tests/predictions/EngineTestSupport.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 using engine_test::JulianDate;
 using engine_test::MakeRun;
@@ -372,6 +375,41 @@ TEST(PredictionSearch, MissingOrWrongMonthIsNeverSearched)
     EXPECT_EQ(quiet->m_set.ComputePredictions(), 2);
     EXPECT_TRUE(quiet->m_set.m_missingMonths.empty());
     std::filesystem::remove_all(folder);
+}
+
+// A run in local time over 12 May 2024 with a zone confirmed in 2026 (CET,
+// summer time from 29 March 2 h to 25 October 3 h): the period, every
+// prediction and graze point, and the hour chart take the summer time of
+// 2024, two hours east of UTC.
+TEST(PredictionSearch, ALocalRunTakesTheSummerTimeOfItsOwnYear)
+{
+    auto run = MakeRun(52.0, 5.0, "2024-05-12", "2024-05-13", {"--aperture", "20", "--filter", "none"});
+    CPredictions& set = run->m_set;
+    set.m_timeZone = ConfirmedTimeZone(20, true, 2026);
+    run->Run();
+    EXPECT_NEAR((set.m_dStartJD - JulianDate(2024, 5, 11, 22)) * 86400.0, 0.0, 1e-3) << "s from 22:00 UTC";
+    EXPECT_NEAR((set.m_dEndJD - JulianDate(2024, 5, 12, 22)) * 86400.0, 0.0, 1e-3) << "s from 22:00 UTC";
+    ASSERT_FALSE(set.m_list.IsEmpty());
+    // The hour and day two hours after UTC (the Julian dates are whole seconds).
+    const auto local = [](double jd) {
+        int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+        double seconds = 0.0;
+        ConvertJulianDateToDate(jd + 2.0 / 24.0, &era, &year, &month, &day, &hour, &minute, &seconds);
+        return std::make_pair(day, hour);
+    };
+    int hours[24] = {};
+    for (POSITION pos = set.m_list.GetHeadPosition(); pos;) {
+        const CPrediction* p = set.m_list.GetNext(pos);
+        const auto [day, hour] = local(p->m_dJD);
+        EXPECT_EQ(std::make_pair(p->m_nDay, p->m_nHour), std::make_pair(day, hour)) << p->m_strLine;
+        ++hours[hour];
+        for (POSITION at = p->m_grazePoints.GetHeadPosition(); at;) {
+            const CGrazePoint* g = p->m_grazePoints.GetNext(at);
+            EXPECT_EQ(std::make_pair(g->m_nDay, g->m_nHour), local(g->m_dJD)) << p->m_strLine;
+        }
+    }
+    for (int hour = 0; hour < 24; ++hour)
+        EXPECT_EQ(set.m_statistics.m_bins[29 + hour], hours[hour]) << hour << " h";
 }
 
 namespace {

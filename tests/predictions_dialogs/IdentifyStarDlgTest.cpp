@@ -17,6 +17,7 @@
 #include "predictions/dialogs/IdentifyStarDlg.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "shared/Messages.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 using platform::gui::DialogDriver;
 
@@ -162,6 +163,37 @@ TEST_F(IdentifyStarDlgTest, TheNearestCandidateIsPreselectedAndAcceptedWithoutAQ
     // Nothing of the document moved: not its list, links or statistics.
     EXPECT_EQ(Saved(), before);
     EXPECT_EQ(doc.m_observations.m_pCurrent->m_pPrediction, nullptr);
+}
+
+// An observation in CET is searched in CET with the summer time the set
+// shows (here from 1 March, confirmed in 2026), not with the list's zone,
+// last confirmed for another station without summer time: the candidate
+// reads at the observed instant.
+TEST_F(IdentifyStarDlgTest, CandidatesReadInTheObservationsZoneWithTheSetsSummerTime)
+{
+    ASSERT_FALSE(stars.empty());
+    const CPrediction& event = *stars.front();
+    CTimeZone summer = ConfirmedTimeZone(20, true, 2026);
+    summer.m_nDstBeginDay = 1;
+    doc_fixture::UseZones(doc, setup.station, summer, ConfirmedTimeZone(20, false, 2026));
+    CObservation* o = ObserveAt(event.m_dJD);
+    o->m_nTimeZone = 20;
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(event.m_dJD + 2.0 / 24.0 + 0.5 * kSecond, &era, &year, &month, &day, &hour, &minute,
+                            &seconds);
+    CString date, time;
+    ConvertDMYToDate(day, month, year, 0, &date);
+    time.Format("%02d:%02d:", hour, minute);
+    Run([&](DialogDriver& d) {
+        d.Click(IDC_IS_SEARCH);
+        CString xz;
+        xz.Format("%d", event.m_nXZNumber);
+        EXPECT_EQ(d.Text(IDC_IS_XZ_NUMBER), xz);
+        EXPECT_EQ(d.Text(IDC_IS_DATE), date);
+        EXPECT_EQ(d.Text(IDC_IS_TIME).Left(6), time);
+        d.Click(IDCANCEL);
+    });
 }
 
 TEST_F(IdentifyStarDlgTest, MoreThanTenSecondsAwayAsksAndNoKeepsTheDialogOpen)

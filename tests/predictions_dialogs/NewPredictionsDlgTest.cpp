@@ -21,6 +21,7 @@
 #include "registry/Station.h"
 #include "registry/dialogs/settings/CalendarDlg.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 using namespace new_predictions_test;
 
@@ -840,6 +841,45 @@ TEST_F(NewPredictionsDlgTest, PredictionsHeldTakeTheTimesOfTheZoneTheSetTakes)
     EXPECT_EQ(p->m_strDate, "16-03-2024");
     EXPECT_EQ(p->m_strTime, "00:30:12");
     EXPECT_EQ(p->m_strLine.Left(20), "16-03-2024  00:30:12");
+}
+
+// A zone confirmed here for a period of 2026 gives the predictions held of
+// 2027 the summer time of 2027: 30-03-2027 03:48 UTC is 05:48 in CET, and
+// 23:48 the day before in "+5 h", the zone of another combination's
+// station confirmed in 2026.
+TEST_F(NewPredictionsDlgTest, HeldPredictionsOfAnotherYearTakeThatYearsSummerTime)
+{
+    const doc_fixture::ObserverSetup second = AddSecondSetup();
+    second.station->m_timeZone = ConfirmedTimeZone(27, true, 2026);
+    doc.m_predictions.m_nFromYear = 2026;
+    doc_fixture::PredictionSpec spec;
+    spec.year = 2027, spec.month = 3, spec.day = 30, spec.hour = 3, spec.minute = 48, spec.seconds = 0.0;
+    CPrediction* p = doc_fixture::AddPrediction(doc, spec);
+    Run([this](DialogDriver& d) {
+        ui.ExpectDialog(IDD_TIME_ZONE, [](DialogDriver& z) {
+            EXPECT_EQ(z.Text(IDC_TZD_BEGIN_YEAR), "2026");
+            z.Click(IDC_TZD_LOCAL);
+            z.SelectText(IDC_TZD_ZONE, "-1 h (CET)");
+            z.Click(IDC_TZD_DST_YES);
+            const std::pair<UINT, const char*> fields[] = {
+                {IDC_TZD_BEGIN_DAY, "29"}, {IDC_TZD_BEGIN_MONTH, "3"}, {IDC_TZD_BEGIN_HOUR, "2"},
+                {IDC_TZD_END_DAY, "25"},   {IDC_TZD_END_MONTH, "10"},  {IDC_TZD_END_HOUR, "3"}};
+            for (const auto& [id, text] : fields)
+                z.Type(id, text);
+            z.Click(IDOK);
+        });
+        d.Click(IDC_NP_TIME_ZONE);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(p->m_strDate, "30-03-2027");
+    EXPECT_EQ(p->m_strTime, "05:48:00");
+
+    Run([](DialogDriver& d) {
+        d.Select(IDC_NP_COMBINATIONS, 1);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(p->m_strDate, "29-03-2027");
+    EXPECT_EQ(p->m_strTime, "23:48:00");
 }
 
 // The object buttons follow their switches; Planets sets the planets switch

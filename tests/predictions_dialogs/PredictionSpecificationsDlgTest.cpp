@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "BrowsingTestSupport.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
 #include "predictions/dialogs/CatalogueDialogIds.h"
@@ -6,6 +8,7 @@
 #include "predictions/dialogs/PredictionFilterDlg.h"
 #include "predictions/dialogs/PredictionSpecificationsDlg.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 using namespace doc_fixture;
 using platform::gui::DialogDriver;
@@ -30,6 +33,16 @@ protected:
         CPredictionSpecificationsDlg dlg;
         dlg.m_pDoc = &doc;
         return dlg.DoModal();
+    }
+    // "&Time Zone", where the script acts, then OK.
+    void RunTimeZone(const std::function<void(DialogDriver&)>& script)
+    {
+        ui.ExpectDialog(IDD_PREDICTION_SPECIFICATIONS, [&](DialogDriver& d) {
+            ui.ExpectDialog(IDD_TIME_ZONE, script);
+            d.Click(IDC_PS_TIME_ZONE);
+            d.Click(IDOK);
+        });
+        Run();
     }
     ObserverSetup setup;
     CPredictions& set = doc.m_predictions;
@@ -151,6 +164,83 @@ TEST_F(PredictionSpecificationsDlgTest, TimeZoneEditsTheSetsZoneAndCalendarKeeps
     EXPECT_EQ(doc.m_observations.m_timeZone.m_nZone, 20);
     EXPECT_EQ(set.m_calendar.m_bAlways, 1);
     EXPECT_EQ(setup.station->m_timeZone.m_nZone, g_nUtcZone);
+}
+
+// "&Time Zone" confirmed with nothing changed changes no time, viewed in
+// 2026: a set of 2025 whose zone was confirmed then keeps its summer hour,
+// and a set of 2027 made in 2026 has that of 2027. The dialog shows the
+// set's first year.
+TEST_F(PredictionSpecificationsDlgTest, TimeZoneConfirmedUnchangedChangesNoTime)
+{
+    platform::ClockReading now;
+    now.year = 2026;
+    now.month = 6;
+    now.day = 1;
+    m_clock.Set(now);
+    const struct {
+        int year;       // of the set
+        int confirmed;  // the year the set's zone was confirmed in
+        int utc[5];
+        const char* date;
+        const char* time;
+        int hour;
+    } cases[] = {
+        {2025, 2025, {2025, 7, 15, 20, 0}, "15-07-2025", "22:00:00", 22},
+        {2027, 2026, {2027, 3, 30, 3, 48}, "30-03-2027", "05:48:00", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        set.DeleteContents();
+        set.m_statistics.Reset();
+        set.m_timeZone = CTimeZone();
+        set.m_nFromEra = 0;
+        set.m_nFromYear = c.year;
+        PredictionSpec spec;
+        spec.year = c.utc[0], spec.month = c.utc[1], spec.day = c.utc[2], spec.hour = c.utc[3], spec.minute = c.utc[4];
+        spec.seconds = 0.0;
+        CPrediction* p = Add(spec);
+        set.ChangeTimeZone(ConfirmedTimeZone(20, true, c.confirmed));  // as New Predictions leaves it
+        const CString shown = CString(c.date) + "  " + c.time;
+        EXPECT_EQ(p->m_strLine.Left(20), shown);
+        RunTimeZone([&](DialogDriver& z) {
+            EXPECT_EQ(z.Text(IDC_TZD_BEGIN_YEAR), std::to_string(c.year).c_str());
+            EXPECT_EQ(z.Text(IDC_TZD_END_YEAR), std::to_string(c.year).c_str());
+            z.Click(IDOK);
+        });
+        EXPECT_EQ(p->m_strDate, c.date);
+        EXPECT_EQ(p->m_strTime, c.time);
+        EXPECT_EQ(p->m_strLine.Left(20), shown);
+        EXPECT_EQ(set.m_statistics.m_bins[29 + c.hour], 1);
+    }
+}
+
+// After a zone change the hour chart counts each prediction at the hour the
+// list shows: 31-12-2025 23:30 UTC is 00:30 on 01-01-2026 in CET, and back.
+TEST_F(PredictionSpecificationsDlgTest, TheHourChartFollowsTheZone)
+{
+    set.DeleteContents();
+    set.m_statistics.Reset();
+    PredictionSpec spec;
+    spec.year = 2025, spec.month = 12, spec.day = 31, spec.hour = 23, spec.minute = 30, spec.seconds = 0.0;
+    CPrediction* p = Add(spec);
+    const struct {
+        const char* scale;
+        UINT radio;
+        const char* date;
+        int hour, notHour;
+    } steps[] = {{"local", IDC_TZD_LOCAL, "01-01-2026", 0, 23}, {"UTC", IDC_TZD_UTC, "31-12-2025", 23, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.scale);
+        RunTimeZone([&](DialogDriver& z) {
+            z.Click(step.radio);
+            z.SelectText(IDC_TZD_ZONE, "-1 h (CET)");
+            z.Click(IDOK);
+        });
+        EXPECT_EQ(p->m_strDate, step.date);
+        EXPECT_EQ(p->m_nHour, step.hour);
+        EXPECT_EQ(set.m_statistics.m_bins[29 + step.hour], 1);
+        EXPECT_EQ(set.m_statistics.m_bins[29 + step.notHour], 0);
+    }
 }
 
 }  // namespace

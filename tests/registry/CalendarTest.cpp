@@ -44,9 +44,14 @@ TEST(Calendar, CasesInUtcAndLocalTime)
     cet.m_nZone = 20; // local = UTC + 1 h
     cet.m_nPredictionsIn = 1;
     CTimeZone cetSummer = cet;
-    cetSummer.m_nDst = 0;
-    cetSummer.m_dDstBegin = JulianDate(0, 2024, 3, 31, 2, 0);
-    cetSummer.m_dDstEnd = JulianDate(0, 2024, 10, 27, 2, 0);
+    cetSummer.m_nDst = 0; // 31 March 2 h to 27 October 3 h
+    cetSummer.m_nDstBeginDay = 31;
+    cetSummer.m_nDstBeginMonth = 3;
+    cetSummer.m_nDstBeginHour = 2;
+    cetSummer.m_nDstEndDay = 27;
+    cetSummer.m_nDstEndMonth = 10;
+    cetSummer.m_nDstEndHour = 3;
+    cetSummer.SetWindow(2024);
     CTimeZone cetInUtc = cet;
     cetInUtc.m_nPredictionsIn = 0;
 

@@ -8,6 +8,7 @@
 #include "common/Common.h"
 #include "registry/TimeZone.h"
 #include "StationTestArchive.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ TEST(TimeZone, Conversions)
         {"CET in summer, to local", &summer, true, Jd(2026, 7, 1, 12), Jd(2026, 7, 1, 12) + 2 * kHour},
         {"CET in summer, to UTC", &summer, false, Jd(2026, 7, 1, 14), Jd(2026, 7, 1, 14) - 2 * kHour},
         {"CET in winter, to local", &summer, true, Jd(2026, 12, 1, 12), Jd(2026, 12, 1, 12) + kHour},
-        // Local to UTC tests the window on local time plus the offset: the
-        // first hour after the begin is converted without the summer hour...
+        // Local to UTC tests the window on local time less the summer hour:
+        // the first hour after the begin is converted without it...
         {"first local hour of the window", &summer, false, Jd(2026, 3, 29, 2, 30), Jd(2026, 3, 29, 1, 30)},
         // ... and a local time up to an hour after the end with it.
         {"local hour after the window", &summer, false, Jd(2026, 10, 25, 2, 30), Jd(2026, 10, 25, 0, 30)},
@@ -235,4 +236,69 @@ TEST(TimeZone, StoredRecord)
     CTimeZone& self = copy;
     copy = self;
     EXPECT_EQ(bytes, stationtest::StoreBytes([&](CArchive& ar) { copy.Serialize(ar); }));
+}
+
+// Every date takes the window of its own year, the same whatever year the
+// zone was confirmed in, east and west of Greenwich and around both
+// changes (the exact ends: WindowEndsAreInclusive); local to UTC gives the
+// instant back, but for the hour the clocks repeat, which it reads as
+// summer time.
+TEST(TimeZone, EveryDateTakesTheWindowOfItsOwnYear)
+{
+    struct Case {
+        const char* what;
+        int zone;
+        bool summer;
+        double utc;
+        double local;
+        bool repeatedHour;
+    };
+    const Case cases[] = {
+        {"CET, winter", 20, true, Jd(2027, 1, 15, 20), Jd(2027, 1, 15, 21), false},
+        {"CET, summer of the next year", 20, true, Jd(2027, 3, 30, 3, 48), Jd(2027, 3, 30, 5, 48), false},
+        {"CET, summer of the year before", 20, true, Jd(2025, 7, 15, 20), Jd(2025, 7, 15, 22), false},
+        {"CET, the second before the begin", 20, true, Jd(2027, 3, 29, 0, 59, 59.0), Jd(2027, 3, 29, 1, 59, 59.0),
+         false},
+        {"CET, the second after the begin", 20, true, Jd(2027, 3, 29, 1, 0, 1.0), Jd(2027, 3, 29, 3, 0, 1.0), false},
+        {"CET, the second before the end", 20, true, Jd(2027, 10, 25, 0, 59, 59.0), Jd(2027, 10, 25, 2, 59, 59.0),
+         false},
+        {"CET, the second after the end", 20, true, Jd(2027, 10, 25, 1, 0, 1.0), Jd(2027, 10, 25, 2, 0, 1.0), true},
+        {"CET, past midnight into the next year", 20, true, Jd(2027, 12, 31, 23, 30), Jd(2028, 1, 1, 0, 30), false},
+        {"+5 h, summer", 27, true, Jd(2025, 7, 15, 20), Jd(2025, 7, 15, 16), false},
+        {"+5 h, the minute before the begin", 27, true, Jd(2027, 3, 8, 6, 59), Jd(2027, 3, 8, 1, 59), false},
+        {"+5 h, the second after the begin", 27, true, Jd(2027, 3, 8, 7, 0, 1.0), Jd(2027, 3, 8, 3, 0, 1.0), false},
+        {"+5 h, the second before the end", 27, true, Jd(2027, 11, 1, 5, 59, 59.0), Jd(2027, 11, 1, 1, 59, 59.0),
+         false},
+        {"+5 h, the second after the end", 27, true, Jd(2027, 11, 1, 6, 0, 1.0), Jd(2027, 11, 1, 1, 0, 1.0), true},
+        {"+5 h, past midnight the day before", 27, true, Jd(2027, 7, 16, 3, 30), Jd(2027, 7, 15, 23, 30), false},
+        {"-5h30m without summer time", 13, false, Jd(2027, 7, 15, 20), Jd(2027, 7, 16, 1, 30), false},
+        {"UTC ignores summer time", 21, true, Jd(2027, 7, 15, 20), Jd(2027, 7, 15, 20), false},
+        // The year is that of the local standard date, not of UTC.
+        {"-13 h, New Year in summer time", 0, true, Jd(2026, 12, 31, 11, 30), Jd(2027, 1, 1, 1, 30), false},
+    };
+    for (const Case& c : cases) {
+        for (int year : {2025, 2026, 2027}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", confirmed in " << year);
+            const CTimeZone zone = ConfirmedTimeZone(c.zone, c.summer, year);
+            const double local = zone.UtcToLocal(c.utc);
+            // 1e-8 day is about 1 ms.
+            EXPECT_NEAR(c.local, local, 1e-8) << (local - c.local) * 86400.0 << " s off";
+            const double back = zone.LocalToUtc(c.local);
+            const double expected = c.repeatedHour ? c.utc - kHour : c.utc;
+            EXPECT_NEAR(expected, back, 1e-8) << (back - expected) * 86400.0 << " s off";
+        }
+    }
+}
+
+// Summer time alike is the same begin and end whatever the year the
+// windows were set for; the hours count.
+TEST(TimeZone, SameSummerTimeIsTheSameBeginAndEnd)
+{
+    const CTimeZone confirmed = ConfirmedTimeZone(20, true, 2026);
+    EXPECT_TRUE(confirmed.HasSameSummerTime(ConfirmedTimeZone(20, true, 2027)));
+    EXPECT_FALSE(confirmed.HasSameSummerTime(ConfirmedTimeZone(20, false, 2026)));
+    EXPECT_TRUE(ConfirmedTimeZone(20, false, 2025).HasSameSummerTime(ConfirmedTimeZone(27, false, 2026)));
+    CTimeZone laterEnd = confirmed;
+    laterEnd.m_nDstEndHour = 4;
+    EXPECT_FALSE(confirmed.HasSameSummerTime(laterEnd));
 }

@@ -437,4 +437,14 @@ inline void AddObservations(CQelDoc& doc, const ObserverSetup& s, int n, Observa
     }
 }
 
+// Two stations whose summer time differs: the set takes its station's zone,
+// while the observation list keeps the zone confirmed last, for the other
+// station.
+inline void UseZones(CQelDoc& doc, CStation* setStation, const CTimeZone& setZone, const CTimeZone& lastConfirmed)
+{
+    setStation->m_timeZone = setZone;
+    doc.m_predictions.m_timeZone = setZone;
+    doc.m_observations.m_timeZone = lastConfirmed;
+}
+
 }  // namespace doc_fixture
