@@ -8,6 +8,7 @@
 #include "registry/Settings.h"
 #include "registry/StationCountries.h"
 #include "registry/Telescope.h"
+#include "registry/dialogs/UnstoredChanges.h"
 #include "registry/dialogs/stations/GridDlgRdCoordinates.h"
 #include "registry/dialogs/stations/HorizonDlg.h"
 #include "registry/dialogs/stations/MapDlg.h"
@@ -171,6 +172,7 @@ BOOL CStationDlg::OnInitDialog()
     } else {
         GotoDlgCtrl(GetDlgItem(IDC_STATION_OBSERVATORY));
     }
+    m_shown.Take(*this);
     return FALSE;
 }
 
@@ -203,8 +205,12 @@ void CStationDlg::ShowCheck(const CStationCheck& check)
 
 void CStationDlg::OnSelchangeList()
 {
-    UpdateData(TRUE);
     CListBox& list = List();
+    // A refused field stays to be mended, on the row it belongs to.
+    if (!UpdateData(TRUE)) {
+        list.SetCurSel(m_editor.m_nSelected);
+        return;
+    }
     const int index = list.GetCurSel();
     if (index < 0)
         return;
@@ -214,6 +220,7 @@ void CStationDlg::OnSelchangeList()
     EnableXYCoordinate();
     list.SetCurSel(index);
     GotoDlgCtrl(&list);
+    m_shown.Take(*this);
 }
 
 BOOL CStationDlg::AddStation()
@@ -234,6 +241,7 @@ BOOL CStationDlg::AddStation()
     list.SetCurSel(m_editor.m_nSelected);
     EnableDelete();
     GotoDlgCtrl(&list);
+    m_shown.Take(*this);
     return TRUE;
 }
 
@@ -270,6 +278,7 @@ void CStationDlg::OnDelete()
     } else {
         EnableListButtons();
     }
+    m_shown.Take(*this);
 }
 
 // The fields go into the station only after the checks of Update, and its
@@ -296,6 +305,7 @@ void CStationDlg::StoreSelected(BOOL (CStationEditor::*store)(CStationCheck*))
     list.InsertString(index, m_editor.GetLine(index));
     FitListColumns();
     list.SetCurSel(index);
+    m_shown.Take(*this);
 }
 
 void CStationDlg::OnMap()
@@ -348,7 +358,8 @@ void CStationDlg::OnXYCoordinate()
 
 void CStationDlg::OnSelchangeCountry()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE))
+        return;
     // The row just chosen, whatever the edit part showed before.
     auto* country = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_COUNTRY));
     const int index = country->GetCurSel();
@@ -362,6 +373,8 @@ void CStationDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (m_editor.OnOk() == CStationEditor::OkClose) {
+        if (m_editor.GetCount() > 0 && GoBackToUnstoredChanges(m_shown, *this))
+            return;
         EndDialog(IDOK);
         return;
     }

@@ -68,7 +68,8 @@ void CEyepiecesDlg::RenameIn(CObservations& observations, const CString& strOld,
 
 void CEyepiecesDlg::ShowMagnification()
 {
-    UpdateData(TRUE);
+    // A refused field keeps its text to be mended.
+    if (!UpdateData(TRUE)) return;
     m_strMagnification = EyepieceMagnificationText(m_dTelescopeFocalLength, m_entries.m_dFocalLength);
     UpdateData(FALSE);
     ShowTrueField();
@@ -76,7 +77,7 @@ void CEyepiecesDlg::ShowMagnification()
 
 void CEyepiecesDlg::ShowTrueField()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     m_strTrueField =
         EyepieceTrueFieldText(m_dTelescopeFocalLength, m_entries.m_dFocalLength, m_entries.m_dFieldOfView);
     UpdateData(FALSE);
@@ -102,6 +103,7 @@ void CEyepiecesDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     if (List().GetCount() > 0) {
+        if (KeepUnstoredChanges()) return;
         EndDialog(IDOK);
         return;
     }
