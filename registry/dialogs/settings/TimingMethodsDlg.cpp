@@ -219,7 +219,10 @@ BOOL CTimingMethodsDlg::AddEntries()
     for (int i = 0; i < list->GetCount(); ++i) {
         CString existing;
         list->GetText(i, existing);
-        if (existing.CompareNoCase(line) == 0) return TRUE; // a duplicate is ignored silently
+        if (existing.CompareNoCase(line) == 0) { // a duplicate is ignored silently
+            m_shown.Take(*this);
+            return TRUE;
+        }
     }
     const int index = list->AddString(line);
     auto* method = new CTimingMethod;

@@ -231,8 +231,10 @@ BOOL CStationDlg::AddStation()
         ShowCheck(check);
         return FALSE;
     }
-    if (m_editor.GetCount() == before)
+    if (m_editor.GetCount() == before) {
+        m_shown.Take(*this);
         return TRUE;  // the list already shows that line
+    }
     CListBox& list = List();
     list.AddString(m_editor.GetLine(m_editor.m_nSelected));
     FitListColumns();

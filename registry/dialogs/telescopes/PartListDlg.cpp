@@ -137,7 +137,10 @@ void CPartListDlg<TPart>::OnAdd()
 {
     if (!UpdateData(TRUE)) return;
     if (!BuildLine()) return;
-    if (FindLine(List(), m_entries.m_strLine) >= 0) return;
+    if (FindLine(List(), m_entries.m_strLine) >= 0) {
+        m_shown.Take(*this);  // the list shows it already
+        return;
+    }
     List().AddString(m_entries.m_strLine);
     if (List().GetCount() == 1) EnableRowButtons(TRUE);
     TPart* part = new TPart;

@@ -243,7 +243,10 @@ void CTelescopeDlg::OnAdd()
     if (m_pTelescopes == nullptr || m_pDoc == nullptr) return;
     if (!UpdateData(TRUE)) return;
     if (!BuildLine()) return;
-    if (FindLine(List(), m_entries.m_strLine) >= 0) return;
+    if (FindLine(List(), m_entries.m_strLine) >= 0) {
+        m_shown.Take(*this);  // the list shows it already
+        return;
+    }
     List().AddString(m_entries.m_strLine);
     if (List().GetCount() == 1) EnableItemButtons(TRUE);
     CTelescope* telescope = new CTelescope;
