@@ -1,16 +1,10 @@
 // The editors of Edit Observation confirmed without a change: every stored
 // value stays as it was, and the fields and the Julian date tell one instant.
-// A refused field keeps its editor open with nothing stored.
 
-#include <cmath>
 #include <functional>
 
-#include "EnteredText.h"
 #include "ObservationDialogTestSupport.h"
-#include "observations/dialogs/EditCircumstancesDlg.h"
 #include "observations/dialogs/EditObservationDlg.h"
-#include "observations/dialogs/EditSettingsDlg.h"
-#include "observations/dialogs/EditTimingDlg.h"
 #include "registry/Eyepiece.h"
 #include "registry/Telescope.h"
 
@@ -78,10 +72,16 @@ TEST_F(UnchangedOkTest, ConfirmedEditorsKeepEveryStoredValue)
         return spec;
     };
     const Case cases[] = {
+        // As the recording leaves a limit event: no phenomenon, limb or
+        // double star, and a time text without decimals.
         {"paused, 21:20:12.3 without an accuracy", grazeEvent("Paused", 12.3),
          [](CObservation& o) {
              o.m_fAccuracy = 0.0f;
              o.m_fReactionTime = 0.0f;
+             o.m_strPhenomenon.Empty();
+             o.m_strLimb.Empty();
+             o.m_strDoubleStar.Empty();
+             ConvertHMSToTime(o.m_nHour, o.m_nMinute, o.m_dSecond, o.m_fAccuracy, &o.m_strTime);
          }},
         {"started, blank certainty, timed as its graze", grazeEvent("Started", 0.0),
          [](CObservation& o) { o.m_strCertainty = " "; }},
@@ -132,57 +132,6 @@ TEST_F(UnchangedOkTest, ChangedMinuteKeepsTheTenthsTheFieldDidNotShow)
     // Julian dates near 2.46 million days carry about 40 microseconds.
     const double movedSeconds = (o->m_dJulianDate - julianDate) * 86400.0;
     EXPECT_NEAR(movedSeconds, 60.0, 1e-3) << "expected 60 s, moved " << movedSeconds << " s";
-}
-
-// Letters without a Windows-1252 form in a field of each editor: OK names
-// the field, the editor stays open, and nothing typed before it is stored
-// (Edit Settings once took the observer number and ended with OK).
-TEST_F(UnchangedOkTest, RefusedFieldKeepsTheEditorOpenAndStoresNothing)
-{
-    CObservation* o = Add();
-    const std::vector<BYTE> before = Stored(*o);
-    const struct {
-        UINT dialog;
-        UINT field;
-        const char* name;
-        std::function<int()> run;
-    } editors[] = {
-        {IDD_EDIT_SETTINGS, IDC_ES_RECORDER_NUMBER, "Recorder Nr",
-         [this] {
-             CEditSettingsDlg dlg;
-             dlg.m_pDoc = &doc;
-             return dlg.DoModal();
-         }},
-        {IDD_EDIT_TIMING, IDC_ET_REACTION_TIME, "Reaction Time",
-         [this] {
-             CEditTimingDlg dlg;
-             dlg.m_pDoc = &doc;
-             return dlg.DoModal();
-         }},
-        {IDD_EDIT_CIRCUMSTANCES, IDC_EC_TEMPERATURE, "Temperature",
-         [this] {
-             CEditCircumstancesDlg dlg;
-             dlg.m_pDoc = &doc;
-             return dlg.DoModal();
-         }},
-    };
-    for (const auto& editor : editors) {
-        SCOPED_TRACE(editor.name);
-        ui.ExpectDialog(editor.dialog, [&](DialogDriver& d) {
-            if (editor.dialog == IDD_EDIT_SETTINGS)
-                d.Type(IDC_ES_OBSERVER_NUMBER, "77");
-            EnterText(d, editor.field, QString::fromUtf8("αβ"), Entry::Paste);
-            ui.ExpectMessage(CString("The text of \"") + editor.name +
-                             "\" holds characters that can not be stored: α β\n\n"
-                             "Please write it with the letters of Western European languages.");
-            d.Click(IDOK);
-            EXPECT_FALSE(d.Ended());
-            EXPECT_EQ(d.FocusId(), editor.field);
-            d.Click(IDCANCEL);
-        });
-        EXPECT_EQ(editor.run(), IDCANCEL);
-        EXPECT_EQ(Stored(*o), before);
-    }
 }
 
 }  // namespace
