@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QString>
 
 #include "AppTestFolder.h"
@@ -34,8 +32,6 @@
 #include "output/dialogs/MoonViewOptionsDlg.h"
 #include "output/dialogs/OutputDialogIds.h"
 #include "output/dialogs/PredictionFieldsDlg.h"
-#include "platform/core/CArchive.h"
-#include "platform/core/CFile.h"
 #include "predictions/dialogs/BrowsingDialogIds.h"
 #include "predictions/dialogs/CatalogueDialogIds.h"
 #include "predictions/dialogs/CreateEphemerisDlg.h"
@@ -70,6 +66,7 @@
 #include "shared/Messages.h"
 #include "tests/platform_gui/EnteredText.h"
 #include "tests/platform_gui/GuiTestSupport.h"
+#include "tests/registry/RegistryTestSupport.h"
 #include "tests/support/DocumentFixture.h"
 #include "tests/support/LimbDataFolder.h"
 
@@ -159,11 +156,7 @@ protected:
     // The document as its file stores it.
     std::vector<BYTE> Saved()
     {
-        CMemFile file;
-        CArchive ar(&file, CArchive::store);
-        doc.Serialize(ar);
-        ar.Close();
-        return file.GetData();
+        return registry_test::Store([this](CArchive& ar) { doc.Serialize(ar); });
     }
 
     // The document after the dialog was opened and closed at once: some
@@ -204,15 +197,6 @@ int RowStartingWith(const DialogDriver& d, UINT list, const char* start)
         if (d.Item(list, i).Find(start) == 0)
             return i;
     return -1;
-}
-
-// What a field shows, letters without a Windows-1252 form too.
-QString Shown(DialogDriver& d, UINT id)
-{
-    QWidget* w = TypingWidget(d, id);
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        return plain->toPlainText();
-    return qobject_cast<QLineEdit*>(w)->text();
 }
 
 // Every dialog with a field that can be refused: a number field given
@@ -664,7 +648,7 @@ TEST_F(DialogsOkTest, HandlersThatReadTheFieldsStopAtARefusedField)
             EnterText(d, row.field, row.text, Entry::Paste);
             ui.ExpectMessage(row.message);
             row.act(d);
-            EXPECT_EQ(Shown(d, row.field), row.text);
+            EXPECT_EQ(ShownText(d, row.field), row.text);
             EXPECT_EQ(d.FocusId(), row.field);
             if (row.list != 0) {
                 EXPECT_EQ(d.CurSel(row.list), 0);
