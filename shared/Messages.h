@@ -95,6 +95,10 @@ inline constexpr const char* g_strMsgStationInUse =
     "This station can not be deleted. One or more observations were made there.";
 inline constexpr const char* g_strMsgStationUnsaved =
     "You have entered station information. If you wish to save it, press yes. (Hint: to save station information next time, press the Add button before you press the OK button.)";
+// OK in a list dialog whose fields were changed since it last showed an
+// entry, with the change neither added nor updated.
+inline constexpr const char* g_strMsgChangesNotStored =
+    "You have changed information that has not been added or updated. If you wish to save it, press yes and then the Add or Update button. (Hint: to save information next time, press the Add or Update button before you press the OK button.)";
 inline constexpr const char* g_strMsgSummertimeOrder = "The summertime begin must lie before the summertime end.";
 
 // Application and document.

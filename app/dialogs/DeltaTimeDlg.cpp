@@ -1,6 +1,7 @@
 #include "app/dialogs/DeltaTimeDlg.h"
 
 #include "app/FilesDirectories.h"
+#include "registry/dialogs/UnstoredChanges.h"
 #include "shared/Messages.h"
 
 CDeltaTimeDlg::CDeltaTimeDlg(const CDeltaTimes& table) : CDialog(IDD_DELTA_TIME), m_editor(table)
@@ -51,6 +52,7 @@ BOOL CDeltaTimeDlg::OnInitDialog()
     }
     GotoDlgCtrl(&list);
     OnSelchangeList();
+    m_shown.Take(*this);
     return FALSE;
 }
 
@@ -60,12 +62,17 @@ void CDeltaTimeDlg::ShowSelected()
     m_strDate = m_editor.m_strDate;
     UpdateData(FALSE);
     GetDlgItem(IDC_DT_UPDATE)->EnableWindow(m_editor.IsUpdateEnabled());
+    m_shown.Take(*this);
 }
 
 void CDeltaTimeDlg::OnSelchangeList()
 {
-    UpdateData(TRUE);
     CListBox& list = List();
+    // A refused value stays to be mended, on the row it belongs to.
+    if (!UpdateData(TRUE)) {
+        list.SetCurSel(m_editor.m_nSelected);
+        return;
+    }
     const int index = list.GetCurSel();
     if (index < 0)
         return;
@@ -113,6 +120,16 @@ void CDeltaTimeDlg::OnUpdate()
     list.InsertString(index, m_editor.m_strLine);
     list.SetCurSel(index);
     GotoDlgCtrl(&list);
+    m_shown.Take(*this);
+}
+
+void CDeltaTimeDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (m_editor.GetCount() > 0 && GoBackToUnstoredChanges(m_shown, *this))
+        return;
+    EndDialog(IDOK);
 }
 
 int RunDeltaTimeCommand(CDirectories& directories, CDeltaTimes& table)

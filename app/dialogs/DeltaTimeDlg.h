@@ -7,6 +7,7 @@
 
 #include "app/DeltaTimeEditor.h"
 #include "platform/gui/Afx.h"
+#include "platform/gui/ShownFields.h"
 
 class CDirectories;
 
@@ -26,6 +27,8 @@ public:
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // A value typed and neither added nor updated is asked about.
+    void OnOK() override;
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;
@@ -37,6 +40,8 @@ private:
     // Shows the editor's selected entry in the controls.
     void ShowSelected();
     CListBox& List();
+
+    CShownFields m_shown;  // the fields as the dialog last showed an entry
 };
 
 // The Delta Time command: runs the dialog on a copy of the table; after OK

@@ -48,6 +48,7 @@ BOOL CEditCircumstancesDlg::OnInitDialog()
         if (o->m_fTemperature != g_fTemperatureNotGiven)
             m_strTemperature.Format("%.0f", o->m_fTemperature);
     }
+    m_openedTemperature = m_strTemperature;
     return CDialog::OnInitDialog();
 }
 
@@ -63,6 +64,8 @@ void CEditCircumstancesDlg::DoDataExchange(CDataExchange* pDX)
 
 void CEditCircumstancesDlg::ApplyTemperature(float& fTemperature) const
 {
+    if (m_strTemperature == m_openedTemperature)
+        return;
     if (m_strTemperature.IsEmpty()) {
         fTemperature = g_fTemperatureNotGiven;
         return;

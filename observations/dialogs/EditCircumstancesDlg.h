@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/gui/Afx.h"
 
 class CQelDoc;
@@ -18,7 +20,9 @@ public:
     void OnOK() override;
 
     // The temperature text into degrees Celsius: empty gives 1000 (not
-    // given); a text that does not begin with a number leaves it as it was.
+    // given); a text that does not begin with a number, or the text as it
+    // opened (whole degrees of a temperature that may have tenths), leaves
+    // it as it was.
     void ApplyTemperature(float& fTemperature) const;
 
     CQelDoc* m_pDoc = nullptr;
@@ -29,6 +33,9 @@ public:
     CString m_strILOCComments;      // multi-line, lines ended by CR LF
     CString m_strPersonalComments;  // multi-line, lines ended by CR LF
     CString m_strTemperature;       // whole degrees; empty: not given
+
+private:
+    std::optional<CString> m_openedTemperature;  // the text as the dialog opened
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "app/QelDoc.h"
@@ -383,7 +382,10 @@ void CEditObservationDlg::ApplyTiming(const CEditTimingDlg& timing)
                                    timing.m_nYear != o->m_nYear || timing.m_nHour != o->m_nHour ||
                                    timing.m_nMinute != o->m_nMinute || timing.m_dSecond != o->m_dSecond ||
                                    timing.m_nTimeZone != o->m_nTimeZone;
-    if (timing.m_dJulianDate != o->m_dJulianDate || bWrittenOtherwise) {
+    const BOOL bTimeChanged = timing.m_dJulianDate != o->m_dJulianDate || bWrittenOtherwise;
+    // The time text carries the accuracy's decimals.
+    const BOOL bTextChanged = bTimeChanged || timing.m_fAccuracy != o->m_fAccuracy;
+    if (bTimeChanged) {
         o->m_dJulianDate = timing.m_dJulianDate;
         o->m_nDay = timing.m_nDay;
         o->m_nMonth = timing.m_nMonth;
@@ -407,8 +409,10 @@ void CEditObservationDlg::ApplyTiming(const CEditTimingDlg& timing)
         m_strPhenomenon = kThirteenBlanks;
         m_strPosition = kThirteenBlanks;
     }
-    ConvertDMYToDate(timing.m_nDay, timing.m_nMonth, timing.m_nYear, 0, &o->m_strDate);
-    o->m_strTime = ObservationTimeText(timing.m_nHour, timing.m_nMinute, timing.m_dSecond, timing.m_fAccuracy);
+    if (bTextChanged) {
+        ConvertDMYToDate(timing.m_nDay, timing.m_nMonth, timing.m_nYear, 0, &o->m_strDate);
+        o->m_strTime = ObservationTimeText(timing.m_nHour, timing.m_nMinute, timing.m_dSecond, timing.m_fAccuracy);
+    }
     m_strDate = o->m_strDate;
     m_strTime = o->m_strTime;
 
@@ -492,15 +496,7 @@ void CEditObservationDlg::ApplyCircumstances(const CEditCircumstancesDlg& circum
     m_strRemarks = o->m_strRemarks;
     m_strILOCComments = o->m_strILOCComments;
 
-    // Empty: not given. A text that does not read as a finite number leaves
-    // the temperature as it was.
-    if (circumstances.m_strTemperature.IsEmpty()) {
-        o->m_fTemperature = kNoTemperature;
-    } else {
-        float value = 0.0f;
-        if (std::sscanf(circumstances.m_strTemperature.c_str(), "%f", &value) == 1 && std::isfinite(value))
-            o->m_fTemperature = value;
-    }
+    circumstances.ApplyTemperature(o->m_fTemperature);
     UpdateData(FALSE);
     CarryCircumstancesOverGraze();
 }

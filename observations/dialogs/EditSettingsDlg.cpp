@@ -43,6 +43,9 @@ int StoreChosenParts(const CListBox& list, const CTypedObList<Part>& parts, Part
     return k;
 }
 
+// The four lists in the order the dialog keeps their opening choices.
+constexpr std::array<UINT, 4> kLists = {IDC_ES_EYEPIECES, IDC_ES_FILTERS, IDC_ES_ACCESSORIES, IDC_ES_MOUNTINGS};
+
 }  // namespace
 
 CEditSettingsDlg::CEditSettingsDlg(CWnd* pParent) : CDialog(IDD_EDIT_SETTINGS, pParent)
@@ -66,17 +69,25 @@ CObservation* CEditSettingsDlg::Observation() const
 
 BOOL CEditSettingsDlg::OnInitDialog()
 {
-    if (const CObservation* o = Observation())
+    const CObservation* o = Observation();
+    if (o != nullptr) {
         m_texts.Take(*o);
+        m_nMagnification = o->m_nMagnification;
+    }
+    m_opened = m_texts;
     const BOOL result = CDialog::OnInitDialog();
     // Typing stops at what the ILOC record holds. A longer number from an
     // older document is shown whole, not cut: OK asks for a shorter one.
     for (const CEquipmentTexts::Number& number : m_texts.Numbers())
         if (number.text->GetLength() <= g_nILOCNumberLength)
             static_cast<CEdit*>(GetDlgItem(static_cast<int>(number.id)))->LimitText(g_nILOCNumberLength);
-    if (const CObservation* o = Observation())
+    if (o != nullptr)
         FillEquipmentLists(*this, *o);
-    UpdateMagnification();
+    for (std::size_t i = 0; i < kLists.size(); ++i)
+        m_openedRows[i] = ChosenRows(kLists[i]);
+    // The magnification as stored: it may have been carried over with
+    // accessories the lists do not show.
+    ShowMagnification();
     return result;
 }
 
@@ -86,9 +97,24 @@ void CEditSettingsDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_ES_MAGNIFICATION, m_strMagnification);
 }
 
+std::vector<int> CEditSettingsDlg::ChosenRows(UINT nID) const
+{
+    const auto* list = static_cast<CListBox*>(GetDlgItem(static_cast<int>(nID)));
+    if ((list->GetStyle() & LBS_MULTIPLESEL) != 0)
+        return SelectedRows(*list);
+    const int row = list->GetCurSel();
+    return row >= 0 ? std::vector<int>{row} : std::vector<int>{};
+}
+
+void CEditSettingsDlg::ShowMagnification()
+{
+    m_strMagnification.Format("%.0f X", static_cast<double>(m_nMagnification));
+    // Only the magnification: numbers being typed stay as they are.
+    SetDlgItemText(IDC_ES_MAGNIFICATION, m_strMagnification);
+}
+
 void CEditSettingsDlg::UpdateMagnification()
 {
-    UpdateData(TRUE);
     const CObservation* o = Observation();
     const CTelescope* telescope = o != nullptr ? o->m_pTelescope : nullptr;
     double focalLength = 0.0;
@@ -107,13 +133,13 @@ void CEditSettingsDlg::UpdateMagnification()
     // beyond reason, can take the quotient past an int, or make it NaN.
     if (focalLength != 0.0 && telescope != nullptr)
         m_nMagnification = WholePart(10.0 * barlow * telescope->m_fFocalLength / focalLength);
-    m_strMagnification.Format("%.0f X", static_cast<double>(m_nMagnification));
-    UpdateData(FALSE);
+    ShowMagnification();
 }
 
 void CEditSettingsDlg::OnOK()
 {
-    UpdateMagnification();
+    if (!UpdateData(TRUE))
+        return;
     for (const CEquipmentTexts::Number& number : m_texts.Numbers()) {
         if (number.text->GetLength() > g_nILOCNumberLength) {
             CString text;
@@ -128,25 +154,39 @@ void CEditSettingsDlg::OnOK()
         EndDialog(IDOK);
         return;
     }
-    o->m_strObserverNumber = m_texts.m_strObserverNumber;
-    o->m_strRecorderNumber = m_texts.m_strRecorderNumber;
-    o->m_strTelescopeNumber = m_texts.m_strTelescopeNumber;
+    // What was left as it opened keeps what the observation holds, even
+    // where the lists could not show it.
+    const auto changedText = [](const CString& typed, const CString& opened, CString& stored) {
+        if (typed != opened)
+            stored = typed;
+    };
+    changedText(m_texts.m_strObserverNumber, m_opened.m_strObserverNumber, o->m_strObserverNumber);
+    changedText(m_texts.m_strRecorderNumber, m_opened.m_strRecorderNumber, o->m_strRecorderNumber);
+    changedText(m_texts.m_strTelescopeNumber, m_opened.m_strTelescopeNumber, o->m_strTelescopeNumber);
     o->m_nMagnification = m_nMagnification;
+    const auto changed = [this](std::size_t i) { return ChosenRows(kLists[i]) != m_openedRows[i]; };
     // Without a telescope the lists are empty: no eyepiece, filter,
-    // accessory or mounting is stored.
+    // accessory or mounting can be chosen.
     const CTelescope noTelescope;
     const CTelescope& telescope = o->m_pTelescope != nullptr ? *o->m_pTelescope : noTelescope;
-    const auto* eyepieces = static_cast<CListBox*>(GetDlgItem(IDC_ES_EYEPIECES));
-    o->m_pEyepiece = PartAtRow(telescope.m_eyepieces, eyepieces->GetCurSel());
-    if (o->m_pEyepiece != nullptr)
-        o->m_strEyepiece = o->m_pEyepiece->m_strLine;
-    o->m_nFilters = StoreChosenParts(*static_cast<CListBox*>(GetDlgItem(IDC_ES_FILTERS)), telescope.m_filters,
-                                     o->m_pFilters, o->m_strFilters, o->m_strFirstFilters, 3);
-    o->m_nAccessories = StoreChosenParts(*static_cast<CListBox*>(GetDlgItem(IDC_ES_ACCESSORIES)),
-                                         telescope.m_accessories, o->m_pAccessories, o->m_strAccessories, nullptr, 0);
-    const auto* mountings = static_cast<CListBox*>(GetDlgItem(IDC_ES_MOUNTINGS));
-    o->m_pMounting = PartAtRow(telescope.m_mountings, mountings->GetCurSel());
-    if (o->m_pMounting != nullptr)
-        o->m_strMounting = o->m_pMounting->m_strLine;
+    if (changed(0)) {
+        const auto* eyepieces = static_cast<CListBox*>(GetDlgItem(IDC_ES_EYEPIECES));
+        o->m_pEyepiece = PartAtRow(telescope.m_eyepieces, eyepieces->GetCurSel());
+        if (o->m_pEyepiece != nullptr)
+            o->m_strEyepiece = o->m_pEyepiece->m_strLine;
+    }
+    if (changed(1))
+        o->m_nFilters = StoreChosenParts(*static_cast<CListBox*>(GetDlgItem(IDC_ES_FILTERS)), telescope.m_filters,
+                                         o->m_pFilters, o->m_strFilters, o->m_strFirstFilters, 3);
+    if (changed(2))
+        o->m_nAccessories = StoreChosenParts(*static_cast<CListBox*>(GetDlgItem(IDC_ES_ACCESSORIES)),
+                                             telescope.m_accessories, o->m_pAccessories, o->m_strAccessories,
+                                             nullptr, 0);
+    if (changed(3)) {
+        const auto* mountings = static_cast<CListBox*>(GetDlgItem(IDC_ES_MOUNTINGS));
+        o->m_pMounting = PartAtRow(telescope.m_mountings, mountings->GetCurSel());
+        if (o->m_pMounting != nullptr)
+            o->m_strMounting = o->m_pMounting->m_strLine;
+    }
     EndDialog(IDOK);
 }

@@ -121,6 +121,7 @@ BOOL CEditTimingDlg::OnInitDialog()
     const int opened[6] = {m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_nTimeZone};
     std::copy(std::begin(opened), std::end(opened), m_anOpened);
     m_dOpenedSecond = m_dSecond;
+    m_strOpenedGrazeEvent = m_strGrazeEvent;
     m_bTimingInUse = m_strGrazeEvent.IsEmpty();
 
     // The observer's methods; the observation's own one chosen.
@@ -373,10 +374,14 @@ void CEditTimingDlg::OnOK()
     CObservations& list = m_pDoc->m_observations;
     const double now = CurrentUtcJulianDate();
 
+    // Seconds shown whole but left as they were keep their tenths, so that
+    // the fields and the Julian date still tell the same instant.
+    const bool secondsAsOpened = m_dSecond == m_dOpenedSecond && o != nullptr;
+    if (secondsAsOpened)
+        m_dSecond = o->m_dSecond;
     // A time as it was opened keeps its Julian date, so that no bin moves.
     const int entered[6] = {m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_nTimeZone};
-    const bool unchanged = std::equal(std::begin(entered), std::end(entered), m_anOpened) &&
-                           m_dSecond == m_dOpenedSecond && o != nullptr;
+    const bool unchanged = std::equal(std::begin(entered), std::end(entered), m_anOpened) && secondsAsOpened;
     if (!unchanged) {
         const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, o != nullptr ? o->m_pStation : nullptr,
                                                    m_nTimeZone);
@@ -433,6 +438,18 @@ void CEditTimingDlg::OnOK()
         }
         m_nTimingMethod = FindTimingMethod();
     }
+    // The timing of an event that stays a graze event is not shown (its
+    // fields are disabled) and so not changed either.
+    if (o != nullptr && !m_strGrazeEvent.IsEmpty() && m_strGrazeEvent == m_strOpenedGrazeEvent) {
+        m_fReactionTime = o->m_fReactionTime;
+        m_fAccuracy = o->m_fAccuracy;
+        m_strPersonalEquation = o->m_strPersonalEquation;
+        m_strCertainty = o->m_strCertainty;
+    }
+    // Likewise a ratio its own method does not show.
+    if (o != nullptr && !GetDlgItem(IDC_ET_SIGNAL_TO_NOISE)->IsWindowEnabled() &&
+        m_nTimingMethod == m_pDoc->m_settings.m_timingMethods.IndexOf(o->m_pTimingMethod))
+        m_fSignalToNoise = o->m_fSignalToNoise;
     list.m_timeZone.m_nZone = m_nTimeZone;
     EndDialog(IDOK);
 }

@@ -96,5 +96,6 @@ private:
     bool m_bTimingInUse = true;  // no graze event as the fields were last read
     // The fields as opened, to tell whether OK must convert the time anew.
     int m_anOpened[6] = {};
-    double m_dOpenedSecond = 0.0;
+    double m_dOpenedSecond = 0.0;  // as shown: whole without an accuracy
+    CString m_strOpenedGrazeEvent;
 };

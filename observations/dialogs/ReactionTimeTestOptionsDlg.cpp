@@ -1,5 +1,7 @@
 #include "observations/dialogs/ReactionTimeTestOptionsDlg.h"
 
+#include <array>
+
 #include "app/QelDoc.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageBox.h"
@@ -89,6 +91,12 @@ void CReactionTimeTestOptionsDlg::OnOK()
         return;
     if (m_pDoc) {
         CReactionTimeTest& test = m_pDoc->m_animations.m_reactionTimeTest;
+        const auto stored = [&test]() {
+            return std::array<int, 8>{test.m_nOccultations,    test.m_nPredictionSource, test.m_bShowPredictionTime,
+                                      test.m_bShowRemainingTime, test.m_nRemainingSeconds, test.m_bSeeing,
+                                      test.m_nSeeingStrength,  test.m_bTimeSignal};
+        };
+        const std::array<int, 8> before = stored();
         test.m_nOccultations = m_nOccultations;
         if (m_nPredictionSource != -1)  // a stored choice outside the two stays
             test.m_nPredictionSource = m_nPredictionSource;
@@ -98,6 +106,9 @@ void CReactionTimeTestOptionsDlg::OnOK()
         test.m_bSeeing = m_bSeeing;
         test.m_nSeeingStrength = m_nSeeingStrength;
         test.m_bTimeSignal = m_bTimeSignal;
+        // The document saves them: the test runs without marking it.
+        if (stored() != before)
+            m_pDoc->SetModifiedFlag();
     }
     EndDialog(IDOK);
 }

@@ -1,5 +1,7 @@
 #include "output/dialogs/MoonViewOptionsDlg.h"
 
+#include <array>
+
 #include "app/QelDoc.h"
 #include "output/MoonPicture.h"
 #include "platform/gui/DC.h"
@@ -141,6 +143,10 @@ void CMoonViewOptionsDlg::OnOK()
     if (m_pDoc) {
         RelinkSource();
         CMoon& moon = m_pDoc->m_animations.m_moon;
+        const auto stored = [&moon]() {
+            return std::array<int, 4>{moon.m_bWattsAngle, moon.m_bDarkSide, moon.m_nSource, moon.m_nOrientation};
+        };
+        const std::array<int, 4> before = stored();
         moon.m_bWattsAngle = m_bWattsAngle;
         moon.m_bDarkSide = m_bDarkSide;
         // A radio group with nothing chosen (a stored value outside its
@@ -149,6 +155,9 @@ void CMoonViewOptionsDlg::OnOK()
             moon.m_nSource = m_nSource;
         if (m_nOrientation != -1)
             moon.m_nOrientation = m_nOrientation;
+        // Whichever window opened the dialog, the document saves them.
+        if (stored() != before)
+            m_pDoc->SetModifiedFlag();
     }
     EndDialog(IDOK);
 }

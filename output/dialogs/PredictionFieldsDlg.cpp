@@ -107,7 +107,15 @@ void CPredictionFieldsDlg::OnOK()
         AfxMessageBox(g_strMsgFieldsTooLong, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    if (m_pDoc != nullptr)
-        m_pDoc->m_files.m_reports.m_fields = m_fields;
+    if (m_pDoc != nullptr) {
+        CFields& stored = m_pDoc->m_files.m_reports.m_fields;
+        bool changed = false;
+        for (int i = 0; i < CFields::nFields; ++i)
+            changed = changed || *stored.Switch(i) != *m_fields.Switch(i);
+        stored = m_fields;
+        // The Export and Reports dialogs keep the columns however they end.
+        if (changed)
+            m_pDoc->SetModifiedFlag();
+    }
     EndDialog(IDOK);
 }

@@ -271,7 +271,9 @@ void CNewPredictionsDlg::StorePeriodDates()
 
 void CNewPredictionsDlg::OnFiltering()
 {
-    UpdateData(TRUE);  // a failed check has shown its message; filtering opens all the same
+    // A refused field stays to be mended; no period goes into the set.
+    if (!UpdateData(TRUE))
+        return;
     StorePeriodDates();
     if (m_pCombination == nullptr)
         return;
@@ -288,7 +290,8 @@ void CNewPredictionsDlg::OnFiltering()
 // runs them: a create request computes the months and comes back.
 void CNewPredictionsDlg::OnEphemeris()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE))
+        return;
     CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
     months.m_nMonth = m_nFromMonth;
     months.m_nYear = m_nFromYear;

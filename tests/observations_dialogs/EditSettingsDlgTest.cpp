@@ -42,6 +42,7 @@ protected:
         observation->m_pFilters[0] = filters[2];
         observation->m_strFilters[0] = filters[2]->m_strLine;
         observation->m_strObserverNumber = "01";
+        observation->m_nMagnification = 80;
     }
     static CEyepiece* AddEyepiece(CTelescope* t, const char* line, double focalLength)
     {
@@ -228,24 +229,23 @@ TEST_F(EditSettingsDlgTest, CancelChangesNothing)
     EXPECT_EQ(Stored(*observation), before);
 }
 
-TEST_F(EditSettingsDlgTest, AnObservationWithoutTelescopeShowsEmptyListsAndStoresNoParts)
+// Without a telescope the lists are empty; nothing can be chosen there, so
+// OK keeps the parts and the magnification the observation holds.
+TEST_F(EditSettingsDlgTest, AnObservationWithoutTelescopeShowsEmptyListsAndKeepsItsParts)
 {
     observation->m_pTelescope = nullptr;
     observation->m_nMagnification = 120;
+    const std::vector<BYTE> before = Stored(*observation);
     ASSERT_EQ(Run([](DialogDriver& d) {
                   for (UINT id : {IDC_ES_EYEPIECES, IDC_ES_FILTERS, IDC_ES_ACCESSORIES, IDC_ES_MOUNTINGS})
                       EXPECT_EQ(d.Count(id), 0) << id;
                   EXPECT_EQ(d.Text(IDC_ES_TELESCOPE), "");
-                  EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "0 X");
+                  EXPECT_EQ(d.Text(IDC_ES_MAGNIFICATION), "120 X");
                   d.Click(IDOK);
               }),
               IDOK);
-    const CObservation& o = *observation;
-    EXPECT_EQ(o.m_pEyepiece, nullptr);
-    EXPECT_EQ(o.m_nFilters, 0);
-    EXPECT_EQ(o.m_nAccessories, 0);
-    EXPECT_EQ(o.m_pMounting, nullptr);
-    EXPECT_EQ(o.m_nMagnification, 0);
+    EXPECT_EQ(Stored(*observation), before);
+    EXPECT_EQ(observation->m_pEyepiece, ortho25);
 }
 
 TEST_F(EditSettingsDlgTest, SettingDetailsShowTheSameChoicesDisabled)

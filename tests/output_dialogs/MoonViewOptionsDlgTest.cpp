@@ -93,7 +93,7 @@ TEST_F(MoonViewOptionsDlgTest, ChoosingAnOrientationTurnsTheCompassAndThePreview
     EXPECT_EQ(moon.m_bWattsAngle, TRUE);
     EXPECT_EQ(moon.m_bDarkSide, FALSE);
     EXPECT_EQ(moon.m_nSource, 1);
-    EXPECT_FALSE(doc.IsModified());  // the caller marks it
+    EXPECT_TRUE(doc.IsModified());  // whichever window opened it
 }
 
 TEST_F(MoonViewOptionsDlgTest, CancelChangesNothingAndValuesOutsideTheChoicesStayAsRead)
@@ -115,6 +115,7 @@ TEST_F(MoonViewOptionsDlgTest, CancelChangesNothingAndValuesOutsideTheChoicesSta
     EXPECT_EQ(kept.DoModal(), IDOK);
     EXPECT_EQ(Settings().m_nOrientation, 7);
     EXPECT_EQ(Settings().m_nSource, 5);
+    EXPECT_FALSE(doc.IsModified());  // nothing changed
 }
 
 TEST_F(MoonViewOptionsDlgTest, ObservationsCanBeChosenOnlyWithANumberedObservation)

@@ -78,6 +78,7 @@ TEST_F(ViewMoonDlgTest, OptionsRedrawAfterOkOnly)
             options.Click(IDCANCEL);
         });
         d.Click(IDC_VIEW_MOON_OPTIONS);
+        EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(probe.m_nUpdates, 1);
         EXPECT_EQ(Pixel(d.Dialog(), 201, 15), kWhite);
 
@@ -92,6 +93,8 @@ TEST_F(ViewMoonDlgTest, OptionsRedrawAfterOkOnly)
     });
     dlg.DoModal();
     EXPECT_EQ(Settings().m_nOrientation, 1);
+    // The orientation is the document's: closing it asks to save it.
+    EXPECT_TRUE(doc.IsModified());
 }
 
 // The list may hold predictions with none of them current.

@@ -78,6 +78,15 @@ inline void EnterText(platform::gui::DialogDriver& d, UINT id, const QString& te
     }
 }
 
+// What a field shows, letters without a Windows-1252 form too.
+inline QString ShownText(platform::gui::DialogDriver& d, UINT id)
+{
+    QWidget* w = TypingWidget(d, id);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        return plain->toPlainText();
+    return qobject_cast<QLineEdit*>(w)->text();
+}
+
 // Whether a one-line field shows the start and the end of its text, as it
 // paints them.
 struct ShownEnds {

@@ -60,14 +60,6 @@ protected:
     }
 };
 
-QString Shown(DialogDriver& d, UINT id)
-{
-    QWidget* w = TypingWidget(d, id);
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        return plain->toPlainText();
-    return qobject_cast<QLineEdit*>(w)->text();
-}
-
 // A letter without a Windows-1252 form, in any field and however it came,
 // is refused when the dialog's values are taken: the message names the
 // field and the letters (twenty at most), the field gets the focus and keeps them as
@@ -92,13 +84,13 @@ TEST_F(GuiTest, LettersWithoutAWindows1252FormAreRefused)
         CTextFieldsDlg dlg;
         ui.ExpectDialog(kDialog, [this, &c](DialogDriver& d) {
             EnterText(d, c.field, QString::fromUtf8(c.entered), c.how);
-            EXPECT_EQ(Shown(d, c.field), QString::fromUtf8(c.entered));  // no '?' for them
+            EXPECT_EQ(ShownText(d, c.field), QString::fromUtf8(c.entered));  // no '?' for them
             ui.ExpectMessage(CString("The text of \"") + c.name + "\" holds characters that can not be stored: " +
                              c.letters + "\n\nPlease write it with the letters of Western European languages.");
             d.Click(IDOK);
             EXPECT_FALSE(d.Ended());
             EXPECT_EQ(d.FocusId(), c.field);
-            EXPECT_EQ(Shown(d, c.field), QString::fromUtf8(c.entered));
+            EXPECT_EQ(ShownText(d, c.field), QString::fromUtf8(c.entered));
             EnterText(d, c.field, "Eleftherios", Entry::Paste);
             d.Click(IDOK);
             EXPECT_TRUE(d.Ended());

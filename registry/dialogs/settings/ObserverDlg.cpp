@@ -6,6 +6,7 @@
 #include "registry/RegistryDocument.h"
 #include "registry/RegistryLists.h"
 #include "registry/Settings.h"
+#include "registry/dialogs/UnstoredChanges.h"
 #include "registry/dialogs/settings/OrganisationDlg.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
 #include "shared/Messages.h"
@@ -75,6 +76,7 @@ BOOL CObserverDlg::OnInitDialog()
     if (list->GetCount() == 0) {
         EnableItemButtons(FALSE);
         GotoDlgCtrl(GetDlgItem(IDC_OBS_NAME));
+        m_shown.Take(*this);
         return FALSE;
     }
     list->SetCurSel(0);
@@ -123,6 +125,7 @@ void CObserverDlg::ResetEntries()
     m_entries = CObserver();
     m_nExperienceIndex = 4;
     UpdateData(FALSE);
+    m_shown.Take(*this);
 }
 
 void CObserverDlg::LoadSelected()
@@ -134,6 +137,7 @@ void CObserverDlg::LoadSelected()
     UpdateData(FALSE);
     const BOOL bUsed = m_pDoc->RegistryObservations().IsObserverUsed(observer);
     GetDlgItem(IDC_REGISTRY_DELETE)->EnableWindow(!bUsed);
+    m_shown.Take(*this);
 }
 
 void CObserverDlg::OnSelchangeList()
@@ -159,7 +163,10 @@ BOOL CObserverDlg::AddEntries()
     for (int i = 0; i < list->GetCount(); ++i) {
         CString existing;
         list->GetText(i, existing);
-        if (existing.CompareNoCase(line) == 0) return TRUE; // a duplicate is ignored silently
+        if (existing.CompareNoCase(line) == 0) { // a duplicate is ignored silently
+            m_shown.Take(*this);
+            return TRUE;
+        }
     }
     const int index = list->AddString(line);
     auto* observer = new CObserver;
@@ -169,6 +176,7 @@ BOOL CObserverDlg::AddEntries()
     list->SetCurSel(index);
     GetDlgItem(IDC_REGISTRY_DELETE)->EnableWindow(!m_pDoc->RegistryObservations().IsObserverUsed(observer));
     SetNewObserverOrganisation(*observer);
+    m_shown.Take(*this);
     COrganisationDlg organisation(observer->m_organisation, observer->m_strCountry, this);
     organisation.DoModal();
     return TRUE;
@@ -191,6 +199,7 @@ void CObserverDlg::OnUpdate()
     list->InsertString(index, BuildObserverLine(m_entries));
     ApplyObserverEntries(*observer, m_entries, m_pDoc->RegistrySettings(), CTime::GetCurrentTime().GetYear());
     list->SetCurSel(index);
+    m_shown.Take(*this);
 }
 
 void CObserverDlg::OnDelete()
@@ -232,6 +241,8 @@ void CObserverDlg::OnOK()
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_OBS_LIST));
     if (list->GetCount() == 0 && ObserverEntriesWorthSaving(m_entries)) {
         if (AfxMessageBox(g_strMsgObserverUnsaved, MB_YESNO) == IDYES && !AddEntries()) return;
+    } else if (list->GetCount() > 0 && GoBackToUnstoredChanges(m_shown, *this)) {
+        return;
     }
     EndDialog(IDOK);
 }

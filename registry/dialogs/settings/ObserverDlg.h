@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/ShownFields.h"
 #include "registry/Observer.h"
 
 class CObList;
@@ -37,6 +38,8 @@ private:
     void EnableItemButtons(BOOL bEnable);
     void LoadSelected();
     CObserver* Selected() const;
+
+    CShownFields m_shown;  // the fields as the dialog last showed an entry
 };
 
 // The document's Observer command: the dialog on a working copy of the

@@ -4,6 +4,7 @@
 #include "registry/RegistryDocument.h"
 #include "registry/Settings.h"
 #include "registry/TimingMethodEntry.h"
+#include "registry/dialogs/UnstoredChanges.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
 #include "shared/Messages.h"
 #include "shared/SharedConstants.h"
@@ -114,6 +115,7 @@ void CTimingMethodsDlg::ResetEntries()
     m_entries.m_strMethod2 = "  ";
     m_entries.m_fSignalToNoise = 0.0f;
     UpdateData(FALSE);
+    m_shown.Take(*this);
 }
 
 void CTimingMethodsDlg::UpdateButtons()
@@ -150,6 +152,7 @@ void CTimingMethodsDlg::LoadSelected()
         UpdateData(FALSE);
     }
     UpdateButtons();
+    m_shown.Take(*this);
 }
 
 void CTimingMethodsDlg::OnSelchangeObserver()
@@ -216,7 +219,10 @@ BOOL CTimingMethodsDlg::AddEntries()
     for (int i = 0; i < list->GetCount(); ++i) {
         CString existing;
         list->GetText(i, existing);
-        if (existing.CompareNoCase(line) == 0) return TRUE; // a duplicate is ignored silently
+        if (existing.CompareNoCase(line) == 0) { // a duplicate is ignored silently
+            m_shown.Take(*this);
+            return TRUE;
+        }
     }
     const int index = list->AddString(line);
     auto* method = new CTimingMethod;
@@ -225,6 +231,7 @@ BOOL CTimingMethodsDlg::AddEntries()
     list->SetCurSel(index);
     GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
     UpdateButtons();
+    m_shown.Take(*this);
     return TRUE;
 }
 
@@ -247,6 +254,7 @@ void CTimingMethodsDlg::OnUpdate()
     TransferTimingMethod(*method, m_entries, line, m_pDoc->RegistrySettings());
     list->SetCurSel(index);
     UpdateButtons();
+    m_shown.Take(*this);
 }
 
 void CTimingMethodsDlg::OnDelete()
@@ -283,6 +291,8 @@ void CTimingMethodsDlg::OnOK()
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_TM_LIST));
     if (list->GetCount() == 0 && TimingMethodEntriesWorthSaving(m_entries)) {
         if (AfxMessageBox(g_strMsgTimingMethodUnsaved, MB_YESNO) == IDYES && !AddEntries()) return;
+    } else if (list->GetCount() > 0 && GoBackToUnstoredChanges(m_shown, *this)) {
+        return;
     }
     EndDialog(IDOK);
 }

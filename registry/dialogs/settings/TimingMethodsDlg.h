@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/ShownFields.h"
 #include "registry/TimingMethod.h"
 
 class CObList;
@@ -43,6 +44,8 @@ private:
     void UpdateButtons();
     std::vector<CTimingMethod*> Shown() const;
     CTimingMethod* Selected() const;
+
+    CShownFields m_shown;  // the fields as the dialog last showed an entry
 };
 
 // The document's Timing Methods command.

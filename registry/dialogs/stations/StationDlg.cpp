@@ -8,6 +8,7 @@
 #include "registry/Settings.h"
 #include "registry/StationCountries.h"
 #include "registry/Telescope.h"
+#include "registry/dialogs/UnstoredChanges.h"
 #include "registry/dialogs/stations/GridDlgRdCoordinates.h"
 #include "registry/dialogs/stations/HorizonDlg.h"
 #include "registry/dialogs/stations/MapDlg.h"
@@ -172,6 +173,7 @@ BOOL CStationDlg::OnInitDialog()
     } else {
         GotoDlgCtrl(GetDlgItem(IDC_STATION_OBSERVATORY));
     }
+    m_shown.Take(*this);
     return FALSE;
 }
 
@@ -204,8 +206,12 @@ void CStationDlg::ShowCheck(const CStationCheck& check)
 
 void CStationDlg::OnSelchangeList()
 {
-    UpdateData(TRUE);
     CListBox& list = List();
+    // A refused field stays to be mended, on the row it belongs to.
+    if (!UpdateData(TRUE)) {
+        list.SetCurSel(m_editor.m_nSelected);
+        return;
+    }
     const int index = list.GetCurSel();
     if (index < 0)
         return;
@@ -215,6 +221,7 @@ void CStationDlg::OnSelchangeList()
     EnableXYCoordinate();
     list.SetCurSel(index);
     GotoDlgCtrl(&list);
+    m_shown.Take(*this);
 }
 
 BOOL CStationDlg::AddStation()
@@ -226,8 +233,10 @@ BOOL CStationDlg::AddStation()
         return FALSE;
     }
     UpdateData(FALSE);  // the seconds as stored
-    if (m_editor.GetCount() == before)
+    if (m_editor.GetCount() == before) {
+        m_shown.Take(*this);
         return TRUE;  // the list already shows that line
+    }
     CListBox& list = List();
     list.AddString(m_editor.GetLine(m_editor.m_nSelected));
     FitListColumns();
@@ -236,6 +245,7 @@ BOOL CStationDlg::AddStation()
     list.SetCurSel(m_editor.m_nSelected);
     EnableDelete();
     GotoDlgCtrl(&list);
+    m_shown.Take(*this);
     return TRUE;
 }
 
@@ -272,6 +282,7 @@ void CStationDlg::OnDelete()
     } else {
         EnableListButtons();
     }
+    m_shown.Take(*this);
 }
 
 // The fields go into the station only after the checks of Update, and its
@@ -299,6 +310,7 @@ void CStationDlg::StoreSelected(BOOL (CStationEditor::*store)(CStationCheck*))
     list.InsertString(index, m_editor.GetLine(index));
     FitListColumns();
     list.SetCurSel(index);
+    m_shown.Take(*this);
 }
 
 void CStationDlg::OnMap()
@@ -351,7 +363,8 @@ void CStationDlg::OnXYCoordinate()
 
 void CStationDlg::OnSelchangeCountry()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE))
+        return;
     // The row just chosen, whatever the edit part showed before.
     auto* country = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_COUNTRY));
     const int index = country->GetCurSel();
@@ -365,6 +378,8 @@ void CStationDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (m_editor.OnOk() == CStationEditor::OkClose) {
+        if (m_editor.GetCount() > 0 && GoBackToUnstoredChanges(m_shown, *this))
+            return;
         EndDialog(IDOK);
         return;
     }

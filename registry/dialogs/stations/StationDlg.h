@@ -6,6 +6,7 @@
 // controls and the working fields and shows what the rules return.
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/ShownFields.h"
 #include "registry/StationEditor.h"
 
 class CRegistryDocument;
@@ -51,6 +52,7 @@ private:
     void FitListColumns();
 
     CRegistryDocument& m_doc;
+    CShownFields m_shown;  // the fields as the dialog last showed a station
 };
 
 // The Station command: the dialog inside the registry's edit protocol.

@@ -85,7 +85,7 @@ void CAccessoriesDlg::OnCloseupType()
     }
     auto* barrel = static_cast<CComboBox*>(GetDlgItem(IDC_PART_BARREL));
     barrel->SetCurSel(barrel->FindStringExact(-1, m_entries.m_strBarrel));
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     EnableMeasures(FALSE);
 }
 
@@ -108,5 +108,6 @@ void CAccessoriesDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     if (List().GetCount() == 0 && !m_entries.m_strType.IsEmpty() && !OfferToAdd(g_strMsgAccessoryUnsaved)) return;
+    if (KeepUnstoredChanges()) return;
     EndDialog(IDOK);
 }

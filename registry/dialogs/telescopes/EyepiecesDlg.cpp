@@ -11,8 +11,8 @@ using namespace telescope_dialogs;
 CEyepiecesDlg::CEyepiecesDlg(CWnd* pParent) : CPartListDlg(IDD_EYEPIECES, IDC_EYE_LIST, IDC_EYE_TYPE, pParent)
 {
     m_bLockCancel = TRUE;
-    MapNotify(IDC_EYE_FOCAL_LENGTH, EN_KILLFOCUS, &CEyepiecesDlg::ShowMagnification);
-    MapNotify(IDC_EYE_FIELD, EN_KILLFOCUS, &CEyepiecesDlg::ShowTrueField);
+    MapNotify(IDC_EYE_FOCAL_LENGTH, EN_KILLFOCUS, &CEyepiecesDlg::OnKillfocusFocalLength);
+    MapNotify(IDC_EYE_FIELD, EN_KILLFOCUS, &CEyepiecesDlg::OnKillfocusField);
 }
 
 void CEyepiecesDlg::OnBuildTemplate(CDialogTemplate& t)
@@ -66,6 +66,20 @@ void CEyepiecesDlg::RenameIn(CObservations& observations, const CString& strOld,
     observations.RenameEyepiece(m_pTelescope, strOld, strNew);
 }
 
+// Leaving a field the user typed in: a refused one keeps its text to be
+// mended (the rules below would show the buffer's old values over it).
+void CEyepiecesDlg::OnKillfocusFocalLength()
+{
+    if (UpdateData(TRUE)) ShowMagnification();
+}
+
+void CEyepiecesDlg::OnKillfocusField()
+{
+    if (UpdateData(TRUE)) ShowTrueField();
+}
+
+// Also run as an eyepiece is loaded, where a stored value the read-back
+// refuses is named and the rest is shown all the same.
 void CEyepiecesDlg::ShowMagnification()
 {
     UpdateData(TRUE);
@@ -102,6 +116,7 @@ void CEyepiecesDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     if (List().GetCount() > 0) {
+        if (KeepUnstoredChanges()) return;
         EndDialog(IDOK);
         return;
     }

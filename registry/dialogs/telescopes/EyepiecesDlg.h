@@ -32,6 +32,8 @@ protected:
     void ShowStoredRow(int nIndex, BOOL bAdded) override;
 
 private:
+    void OnKillfocusFocalLength();
+    void OnKillfocusField();
     void ShowMagnification();
     void ShowTrueField();
 };

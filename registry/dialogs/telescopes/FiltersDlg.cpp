@@ -76,5 +76,6 @@ void CFiltersDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     if (List().GetCount() == 0 && !m_entries.m_strName.IsEmpty() && !OfferToAdd(g_strMsgFilterUnsaved)) return;
+    if (KeepUnstoredChanges()) return;
     EndDialog(IDOK);
 }

@@ -72,7 +72,11 @@ void CMountingDlg::LoadPart(int nIndex, const CMounting& part)
 void CMountingDlg::OnSelchangeList()
 {
     const int index = List().GetCurSel();
-    UpdateData(TRUE);
+    // A refused field stays to be mended, on the row it belongs to.
+    if (!UpdateData(TRUE)) {
+        List().SetCurSel(m_nIndex);
+        return;
+    }
     if (index >= 0) SelectItem(index);
 }
 
@@ -81,6 +85,7 @@ void CMountingDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     if (List().GetCount() > 0) {
+        if (KeepUnstoredChanges()) return;
         EndDialog(IDOK);
         return;
     }

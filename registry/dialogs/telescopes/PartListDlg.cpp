@@ -7,6 +7,7 @@
 #include "registry/Mounting.h"
 #include "registry/RegistryDocument.h"
 #include "registry/RegistryLists.h"
+#include "registry/dialogs/UnstoredChanges.h"
 #include "registry/dialogs/telescopes/ListDialogSupport.h"
 #include "registry/dialogs/telescopes/TelescopeDialogIds.h"
 
@@ -83,6 +84,7 @@ BOOL CPartListDlg<TPart>::OnInitDialog()
     }
     EnableRowButtons(FALSE);
     Focus(*this, m_nFirstId);
+    m_shown.Take(*this);
     return FALSE;
 }
 
@@ -110,6 +112,7 @@ void CPartListDlg<TPart>::SelectItem(int nIndex)
     LoadPart(nIndex, *part);
     List().SetCurSel(nIndex);
     Focus(*this, m_nListId);
+    m_shown.Take(*this);
 }
 
 template <class TPart>
@@ -119,6 +122,7 @@ void CPartListDlg<TPart>::ShowStoredRow(int nIndex, BOOL bAdded)
     List().SetCurSel(m_nIndex);
     if (bAdded) Enable(*this, IDC_LIST_DELETE, TRUE);
     Focus(*this, m_nListId);
+    m_shown.Take(*this);
 }
 
 template <class TPart>
@@ -133,7 +137,10 @@ void CPartListDlg<TPart>::OnAdd()
 {
     if (!UpdateData(TRUE)) return;
     if (!BuildLine()) return;
-    if (FindLine(List(), m_entries.m_strLine) >= 0) return;
+    if (FindLine(List(), m_entries.m_strLine) >= 0) {
+        m_shown.Take(*this);  // the list shows it already
+        return;
+    }
     List().AddString(m_entries.m_strLine);
     if (List().GetCount() == 1) EnableRowButtons(TRUE);
     TPart* part = new TPart;
@@ -162,7 +169,7 @@ void CPartListDlg<TPart>::OnDelete()
 {
     TPart* part = Current();
     if (part == nullptr || List().GetCurSel() < 0) return;
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     if (m_bKeepEntriesOnDelete) UpdateData(FALSE);
     if (IsPartUsed(part->m_strLine)) return;
     if (!m_bKeepEntriesOnDelete) {
@@ -180,6 +187,7 @@ void CPartListDlg<TPart>::OnDelete()
     EnableRowButtons(FALSE);
     // The kept fields are ready to be added again.
     if (m_bKeepEntriesOnDelete) Focus(*this, m_nFirstId);
+    m_shown.Take(*this);
 }
 
 template <class TPart>
@@ -188,6 +196,12 @@ BOOL CPartListDlg<TPart>::OfferToAdd(const char* pszQuestion)
     if (AfxMessageBox(pszQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return TRUE;
     OnAdd();
     return m_bValid;
+}
+
+template <class TPart>
+BOOL CPartListDlg<TPart>::KeepUnstoredChanges()
+{
+    return List().GetCount() > 0 && GoBackToUnstoredChanges(m_shown, *this);
 }
 
 template class CPartListDlg<CEyepiece>;

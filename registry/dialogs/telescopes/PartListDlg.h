@@ -2,6 +2,7 @@
 
 #include "platform/core/CObList.h"
 #include "platform/gui/Afx.h"
+#include "platform/gui/ShownFields.h"
 #include "registry/EntryCheck.h"
 
 class CObservations;
@@ -58,6 +59,9 @@ protected:
     void OnDelete();
     // The unsaved-entries question of OK: FALSE when Yes added nothing.
     BOOL OfferToAdd(const char* pszQuestion);
+    // OK on a list with rows: TRUE when fields changed and not added or
+    // updated send the user back to them.
+    BOOL KeepUnstoredChanges();
 
     // The "Telescope:" line at the top, and the list with the buttons at the
     // bottom; each dialog's own fields go between.
@@ -68,6 +72,7 @@ protected:
     const UINT m_nFirstId;
     BOOL m_bLockCancel = FALSE;          // an empty list cannot be cancelled
     BOOL m_bKeepEntriesOnDelete = FALSE; // a delete leaves the fields as they are
+    CShownFields m_shown;                // the fields as the dialog last showed an entry
 
 private:
     TPart* Current() const;

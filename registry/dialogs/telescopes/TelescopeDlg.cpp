@@ -6,6 +6,7 @@
 #include "registry/RegistryLists.h"
 #include "registry/Settings.h"
 #include "registry/TelescopeEntry.h"
+#include "registry/dialogs/UnstoredChanges.h"
 #include "registry/dialogs/telescopes/AccessoriesDlg.h"
 #include "registry/dialogs/telescopes/EyepiecesDlg.h"
 #include "registry/dialogs/telescopes/FiltersDlg.h"
@@ -162,6 +163,7 @@ BOOL CTelescopeDlg::OnInitDialog()
     UpdateData(FALSE);
     EnableItemButtons(FALSE);
     Focus(*this, IDC_TEL_APERTURE);
+    m_shown.Take(*this);
     return FALSE;
 }
 
@@ -186,18 +188,23 @@ void CTelescopeDlg::SelectItem(int nIndex)
     if (TelescopeSecondaryLeft(m_entries, m_fMaxEfficiency)) UpdateData(FALSE);
     List().SetCurSel(nIndex);
     Focus(*this, IDC_TEL_LIST);
+    m_shown.Take(*this);
 }
 
 void CTelescopeDlg::OnSelchangeList()
 {
     const int index = List().GetCurSel();
-    UpdateData(TRUE); // a failed range check is shown, and the selection goes on
+    // A refused field stays to be mended, on the row it belongs to.
+    if (!UpdateData(TRUE)) {
+        List().SetCurSel(m_nIndex);
+        return;
+    }
     if (index >= 0) SelectItem(index);
 }
 
 void CTelescopeDlg::OnKillfocusFocalLength()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     TelescopeFocalLengthLeft(m_entries);
     UpdateData(FALSE);
 }
@@ -205,14 +212,14 @@ void CTelescopeDlg::OnKillfocusFocalLength()
 void CTelescopeDlg::OnKillfocusAperture()
 {
     const float before = m_entries.m_fAperture;
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     TelescopeApertureLeft(m_entries, before, m_fMaxEfficiency);
     UpdateData(FALSE);
 }
 
 void CTelescopeDlg::OnKillfocusSecondary()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     if (TelescopeSecondaryLeft(m_entries, m_fMaxEfficiency)) UpdateData(FALSE);
 }
 
@@ -224,7 +231,7 @@ void CTelescopeDlg::OnSelchangeType()
         Enable(*this, IDC_TEL_SECONDARY, TRUE);
         return;
     }
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     m_entries.m_strType = picked;
     TelescopeTypePicked(m_entries, m_fMaxEfficiency);
     UpdateData(FALSE);
@@ -236,7 +243,10 @@ void CTelescopeDlg::OnAdd()
     if (m_pTelescopes == nullptr || m_pDoc == nullptr) return;
     if (!UpdateData(TRUE)) return;
     if (!BuildLine()) return;
-    if (FindLine(List(), m_entries.m_strLine) >= 0) return;
+    if (FindLine(List(), m_entries.m_strLine) >= 0) {
+        m_shown.Take(*this);  // the list shows it already
+        return;
+    }
     List().AddString(m_entries.m_strLine);
     if (List().GetCount() == 1) EnableItemButtons(TRUE);
     CTelescope* telescope = new CTelescope;
@@ -247,6 +257,7 @@ void CTelescopeDlg::OnAdd()
     List().SetCurSel(m_nIndex);
     Enable(*this, IDC_LIST_DELETE, TRUE);
     Focus(*this, IDC_TEL_LIST);
+    m_shown.Take(*this);
     OnEyepieces();
     OnMounting();
 }
@@ -262,6 +273,7 @@ void CTelescopeDlg::OnUpdate()
     StoreTelescopeFields(*telescope, m_entries, m_pDoc->RegistrySettings());
     List().SetCurSel(m_nIndex);
     Focus(*this, IDC_TEL_LIST);
+    m_shown.Take(*this);
 }
 
 void CTelescopeDlg::OnDelete()
@@ -291,6 +303,7 @@ void CTelescopeDlg::OnDelete()
     UpdateData(FALSE);
     EnableItemButtons(FALSE);
     Focus(*this, IDC_TEL_APERTURE);
+    m_shown.Take(*this);
 }
 
 void CTelescopeDlg::OnEyepieces()
@@ -361,6 +374,7 @@ void CTelescopeDlg::OnOK()
         return;
     }
     if (!UpdateData(TRUE)) return;
+    if (List().GetCount() > 0 && GoBackToUnstoredChanges(m_shown, *this)) return;
     if (List().GetCount() == 0 && TelescopeEntriesWorthSaving(m_entries)) {
         if (AfxMessageBox(g_strMsgTelescopeUnsaved, MB_YESNO | MB_ICONQUESTION) == IDYES) {
             OnAdd();

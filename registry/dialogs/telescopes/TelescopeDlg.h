@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/ShownFields.h"
 #include "registry/Telescope.h"
 
 class CRegistryDocument;
@@ -48,6 +49,8 @@ private:
     void OnFilters();
     void OnAccessories();
     void OnMounting();
+
+    CShownFields m_shown;  // the fields as the dialog last showed a telescope
 };
 
 // The document's Telescope command: the registry's telescope editor running

@@ -615,3 +615,27 @@ TEST_F(StoredStation, GridCoordinatesLeftAsTheyOpenedMoveNothing)
     EXPECT_EQ(before.m_dLatitude, Station().m_dLatitude);
     EXPECT_EQ(before.m_dGridX, Station().m_dGridX);
 }
+
+// A station being typed over a listed one, neither added nor updated, is not
+// lost without a question: Enter in the editable Country box presses OK,
+// which asks; Yes goes back to the fields, No closes without them.
+TEST_F(StationDialog, ChangesNeitherAddedNorUpdatedAreAskedAboutAtOk)
+{
+    ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+        EnterExample(d);
+        d.Click(IDC_STATION_ADD);
+        d.Type(IDC_STATION_CITY, "Zwolle");
+        d.Type(IDC_STATION_COUNTRY, "Belgium");
+        ui.ExpectMessage(g_strMsgChangesNotStored, IDYES);
+        d.Enter();
+        EXPECT_FALSE(d.Ended());
+        EXPECT_STREQ("Zwolle", d.Text(IDC_STATION_CITY).c_str());
+        EXPECT_STREQ("Belgium", d.Text(IDC_STATION_COUNTRY).c_str());
+        ui.ExpectMessage(g_strMsgChangesNotStored, IDNO);
+        d.Enter();
+        EXPECT_TRUE(d.Ended());
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    ASSERT_EQ(1, m_doc.m_settings.m_stations.GetCount());
+    EXPECT_STREQ(kExampleLine, m_doc.m_settings.m_stations.GetHead()->m_strLine.c_str());
+}

@@ -116,6 +116,8 @@ TEST_F(TelescopeDialogTest, AddComposesLineWithFieldRulesAndChain)
         EXPECT_EQ(d.Item(IDC_TEL_LIST, 1), "25 cm  Achromat Refractor\tF = 100 cm (f/4.0) \tQE = 100 % \t31.5 mm\tMain Telescope\tA");
         d.SelectText(IDC_TEL_TYPE, "Newton");
         EXPECT_TRUE(d.Enabled(IDC_TEL_SECONDARY));
+        // The type picked last was neither added nor updated.
+        ui.ExpectMessage(g_strMsgChangesNotStored, IDNO);
         d.Click(IDOK);
     });
     EditTelescopesInDialog(doc);
