@@ -80,6 +80,12 @@ const CString kInteger = "Please enter an integer.";
 const CString kPositiveInteger = "Please enter a positive integer.";
 const CString kNumber = "Please enter a number.";
 
+// A refusal of the data exchange, naming the field by its label.
+CString Refused(const char* field, const CString& rule)
+{
+    return CString("\"") + field + "\": " + rule;
+}
+
 // The refusal of letters that have no Windows-1252 form, naming the field.
 CString WithoutForm(const char* field)
 {
@@ -239,7 +245,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
     const Row rows[] = {
         {"Directories", IDD_DIRECTORIES, IDC_DIR_EXPORT, "C:\\Qel\\", g_strMsgFolderNotLinux,
          [&] { return RunDirectoriesCommand(directories, deltaTimes); }},
-        {"Delta Time", IDD_DELTA_TIME, IDC_DT_VALUE, "abc", kNumber,
+        {"Delta Time", IDD_DELTA_TIME, IDC_DT_VALUE, "abc", Refused("Delta Time", kNumber),
          [&] {
              CDeltaTimeDlg dlg(deltaTimes);
              return dlg.DoModal();
@@ -254,7 +260,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              COrganisationDlg dlg(setup.observer->m_organisation, setup.observer->m_strCountry);
              return dlg.DoModal();
          }},
-        {"Timing Methods", IDD_TIMING_METHODS, IDC_TM_RATIO, "abc", kNumber,
+        {"Timing Methods", IDD_TIMING_METHODS, IDC_TM_RATIO, "abc", Refused("Signal to Noise Ratio", kNumber),
          [&] {
              EditTimingMethodsWithDialog(doc);
              return IDCANCEL;
@@ -267,7 +273,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              dlg.m_pObservationsZone = &doc.m_observations.m_timeZone;
              return dlg.DoModal();
          }},
-        {"Maximum Period", IDD_MAXIMUM_PERIOD, IDC_MP_CATALOGUE, "abc", kInteger,
+        {"Maximum Period", IDD_MAXIMUM_PERIOD, IDC_MP_CATALOGUE, "abc", Refused("Complete Star Catalogue", kInteger),
          [&] {
              CMaximumPeriodDlg dlg;
              dlg.m_pPeriod = &doc.m_predictions.m_maximumPeriod;
@@ -278,13 +284,13 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              EditStationsWithDialog(doc, &grid);
              return IDCANCEL;
          }},
-        {"Nederlandse XY Coordinaten", IDD_RD_COORDINATES, IDC_RD_Z, "abc", kNumber,
+        {"Nederlandse XY Coordinaten", IDD_RD_COORDINATES, IDC_RD_Z, "abc", Refused("Z", kNumber),
          [] {
              CRdCoordinatesDlg dlg;
              return dlg.DoModal();
          },
          {}, true},
-        {"Map", IDD_MAP, IDC_MAP_YEAR, "abc", kInteger,
+        {"Map", IDD_MAP, IDC_MAP_YEAR, "abc", Refused("Year of Publication", kInteger),
          [] {
              CMapDlg dlg;
              return dlg.DoModal();
@@ -296,16 +302,16 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              dlg.m_nOnOff = 0;
              return dlg.DoModal();
          }},
-        {"Telescope", IDD_TELESCOPE, IDC_TEL_EFFICIENCY, "abc", kNumber,
+        {"Telescope", IDD_TELESCOPE, IDC_TEL_EFFICIENCY, "abc", Refused("Optical Efficiency", kNumber),
          [&] {
              EditTelescopesInDialog(doc);
              return IDCANCEL;
          }},
-        {"Eyepieces", IDD_EYEPIECES, IDC_EYE_FOCAL_LENGTH, "abc", kNumber,
+        {"Eyepieces", IDD_EYEPIECES, IDC_EYE_FOCAL_LENGTH, "abc", Refused("Focal Length", kNumber),
          [&] { return RunPart(&CTelescope::m_eyepieces, &CEyepiecesDlg::m_pEyepieces); }, {}, true},
         {"Filters", IDD_FILTERS, IDC_FIL_NUMBER, kGreek, WithoutForm("Filter Nr"),
          [&] { return RunPart(&CTelescope::m_filters, &CFiltersDlg::m_pFilters); }},
-        {"Accessories", IDD_ACCESSORIES, IDC_ACC_MAGNIFICATION, "abc", kNumber,
+        {"Accessories", IDD_ACCESSORIES, IDC_ACC_MAGNIFICATION, "abc", Refused("Magnification", kNumber),
          [&] { return RunPart(&CTelescope::m_accessories, &CAccessoriesDlg::m_pAccessories); }},
         {"Mounting", IDD_MOUNTING, IDC_MNT_TYPE, kGreek, WithoutForm("Mounting Type"),
          [&] { return RunPart(&CTelescope::m_mountings, &CMountingDlg::m_pMountings); }},
@@ -323,7 +329,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              return dlg.DoModal();
          },
          {}, true},
-        {"Create Ephemeris", IDD_CREATE_EPHEMERIS, IDC_CR_FROM_YEAR, "abc", kInteger,
+        {"Create Ephemeris", IDD_CREATE_EPHEMERIS, IDC_CR_FROM_YEAR, "abc", Refused("Year from", kInteger),
          [] {
              CCreateEphemerisDlg dlg;
              return dlg.DoModal();
@@ -358,7 +364,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              return dlg.DoModal();
          },
          [](DialogDriver& d) { d.Type(IDC_ES_OBSERVER_NUMBER, "77"); }},
-        {"Edit Object", IDD_EDIT_OBJECT, IDC_OBJ_MAGNITUDE, "abc", kNumber,
+        {"Edit Object", IDD_EDIT_OBJECT, IDC_OBJ_MAGNITUDE, "abc", Refused("Magnitude", kNumber),
          [&] {
              CEditObjectDlg dlg;
              dlg.m_pDoc = &doc;
@@ -370,7 +376,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              CReactionTimeEstimateDlg dlg;
              return dlg.DoModal();
          }},
-        {"Reaction Time Test Options", IDD_REACTION_TIME_OPTIONS, IDC_RTO_OCCULTATIONS, "abc", kInteger,
+        {"Reaction Time Test Options", IDD_REACTION_TIME_OPTIONS, IDC_RTO_OCCULTATIONS, "abc", Refused("Nr of Occultations", kInteger),
          [&] {
              CReactionTimeTestOptionsDlg dlg(&doc);
              return dlg.DoModal();
@@ -387,7 +393,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              dlg.m_pDoc = &doc;
              return dlg.DoModal();
          }},
-        {"Lunar Limb Profile Options", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_LIMB_SCALE, "abc", kNumber,
+        {"Lunar Limb Profile Options", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_LIMB_SCALE, "abc", Refused("Scale", kNumber),
          [&] {
              CLimbProfileOptionsDlg dlg;
              dlg.m_pDoc = &doc;
@@ -610,7 +616,7 @@ TEST_F(DialogsOkTest, HandlersThatReadTheFieldsStopAtARefusedField)
         {"Mounting", IDD_MOUNTING, IDC_MNT_TYPE, kGreek, WithoutForm("Mounting Type"),
          [](DialogDriver& d) { d.Select(IDC_MNT_LIST, 1); }, IDC_MNT_LIST,
          [&] { return RunPart(&CTelescope::m_mountings, &CMountingDlg::m_pMountings); }},
-        {"Delta Time", IDD_DELTA_TIME, IDC_DT_VALUE, "abc", kNumber,
+        {"Delta Time", IDD_DELTA_TIME, IDC_DT_VALUE, "abc", Refused("Delta Time", kNumber),
          [](DialogDriver& d) { d.Select(IDC_DT_LIST, 1); }, IDC_DT_LIST,
          [&] {
              CDeltaTimeDlg dlg(deltaTimes);
@@ -618,13 +624,13 @@ TEST_F(DialogsOkTest, HandlersThatReadTheFieldsStopAtARefusedField)
              dlg.m_nOpenYear = 2000;
              return dlg.DoModal();
          }},
-        {"Telescope", IDD_TELESCOPE, IDC_TEL_APERTURE, "abc", kNumber,
+        {"Telescope", IDD_TELESCOPE, IDC_TEL_APERTURE, "abc", Refused("Aperture", kNumber),
          [](DialogDriver& d) { d.Focus(IDC_TEL_EFFICIENCY); }, 0,
          [&] {
              EditTelescopesInDialog(doc);
              return IDCANCEL;
          }},
-        {"Eyepieces", IDD_EYEPIECES, IDC_EYE_FOCAL_LENGTH, "abc", kNumber,
+        {"Eyepieces", IDD_EYEPIECES, IDC_EYE_FOCAL_LENGTH, "abc", Refused("Focal Length", kNumber),
          [](DialogDriver& d) { d.Focus(IDC_EYE_TYPE); }, 0,
          [&] { return RunPart(&CTelescope::m_eyepieces, &CEyepiecesDlg::m_pEyepieces); }},
         {"New Predictions", IDD_NEW_PREDICTIONS, IDC_NP_TO_DAY, "32", "Please enter an integer between 1 and 31.",
