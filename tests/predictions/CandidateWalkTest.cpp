@@ -163,7 +163,7 @@ TEST(CandidateWalk, EveryStarWithinTheStepsLimitIsWalked)
     }
 }
 
-// The comparison on a real month: a run under a dark-limb limit
+// On a real month, a run under a dark-limb limit
 // finds exactly the events that a run under 9.0 finds of stars within that
 // limit (8.5, 7.5, 6.5 and 8.2 as typed into its float field).
 TEST(CandidateWalk, ARunFindsTheEventsOfEveryStarWithinItsDarkLimbLimit)

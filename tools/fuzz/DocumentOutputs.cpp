@@ -82,7 +82,7 @@ void Export(CQelDoc& doc)
     std::filesystem::remove_all(folder, error);
     std::filesystem::create_directory(folder);
     std::vector<CReportFile> files = ILOCReportFiles(doc, "ILOC");
-    files.push_back({"PREDICTIONS", PredictionsTableBytes(doc), {}});
+    files.push_back({"PREDICTIONS", PredictionsTableBytes(doc), {}, {}});
     for (const CReportFile& file : files) {
         const CString path = CString(folder.c_str()) + file.name;
         if (!platform::WriteWholeFile(path, file.bytes.data(), file.bytes.size()))
