@@ -1,5 +1,7 @@
 #include "registry/TimeZone.h"
 
+#include <cmath>
+
 #include "common/Common.h"
 #include "shared/SharedConstants.h"
 
@@ -23,6 +25,15 @@ constexpr ZoneEntry s_zones[g_nTimeZoneCount] = {
     {"+6 h", 6.0},          {"+7 h", 7.0},         {"+8 h", 8.0},     {"+9 h", 9.0},
     {"+9h30m", 9.5},        {"+10 h", 10.0},       {"+11 h", 11.0},   {"+12h", 12.0},
 };
+
+// A Julian date in whole milliseconds. The window's ends are whole hours,
+// and a date shifted by a zone offset or the summer hour lands a
+// floating-point step beside them: counted in milliseconds both sides meet
+// exactly, and a tenth of a second before an end still falls before it.
+long long WholeMilliseconds(double dJulianDate)
+{
+    return std::llround(dJulianDate * 86400000.0);
+}
 
 } // namespace
 
@@ -105,7 +116,8 @@ BOOL CTimeZone::IsSummerTime(double dLocalStandard) const
     double begin = 0.0, end = 0.0;
     ConvertDateToJulianDate(era, year, m_nDstBeginMonth, m_nDstBeginDay, m_nDstBeginHour, 0, 0.0, &begin);
     ConvertDateToJulianDate(era, year, m_nDstEndMonth, m_nDstEndDay, m_nDstEndHour - 1, 0, 0.0, &end);
-    return begin <= dLocalStandard && dLocalStandard <= end;
+    const long long t = WholeMilliseconds(dLocalStandard);
+    return WholeMilliseconds(begin) <= t && t <= WholeMilliseconds(end);
 }
 
 double CTimeZone::LocalToUtc(double dJulianDate) const

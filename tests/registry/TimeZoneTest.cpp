@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "common/Common.h"
 #include "registry/TimeZone.h"
@@ -301,4 +303,84 @@ TEST(TimeZone, SameSummerTimeIsTheSameBeginAndEnd)
     CTimeZone laterEnd = confirmed;
     laterEnd.m_nDstEndHour = 4;
     EXPECT_FALSE(confirmed.HasSameSummerTime(laterEnd));
+}
+
+namespace {
+
+// A Julian date as a reader checks it, to the millisecond.
+std::string DateText(double jd)
+{
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(jd, &era, &year, &month, &day, &hour, &minute, &seconds);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%06.3f", year, month, day, hour, minute, seconds);
+    return text;
+}
+
+} // namespace
+
+// The exact second of both changes, every year, east and west of
+// Greenwich, an offset of hours and minutes, a window at New Year and one
+// entered by hand: the second the clocks go forward reads summer time (01:00
+// UT on 29 March 2026 in CET reads 03:00, never the skipped 02:00), the
+// second they go back still does (the end is inclusive), a tenth of a second
+// outside either end reads standard time; local to UTC gives each back.
+TEST(TimeZone, TheSecondOfEachChange)
+{
+    CTimeZoneFields custom;
+    custom.m_nZone = 6;  // "-9h30m"
+    custom.m_nPredictionsIn = 1;
+    custom.m_nDst = 0;
+    custom.m_nDstBeginDay = 15, custom.m_nDstBeginMonth = 3, custom.m_nDstBeginHour = 14;
+    custom.m_nDstEndDay = 20, custom.m_nDstEndMonth = 9, custom.m_nDstEndHour = 14;
+    CTimeZone customZone;
+    ASSERT_TRUE(CommitTimeZoneFields(custom, 2026, customZone, nullptr, nullptr));
+
+    const CTimeZone zones[] = {
+        ConfirmedTimeZone(20, true, 2026),  // CET
+        ConfirmedTimeZone(19, true, 2026),  // "-2 h"
+        ConfirmedTimeZone(12, true, 2026),  // "-5h40m"
+        ConfirmedTimeZone(27, true, 2026),  // "+5 h", UTC-5
+        ConfirmedTimeZone(25, true, 2026),  // "+3h30m"
+        ConfirmedTimeZone(0, true, 2026),   // "-13 h", summer time from New Year
+        customZone,
+    };
+    constexpr double kTenth = 0.1 * kSecond;
+    for (const CTimeZone& zone : zones) {
+        // UTC minus local in whole minutes, so the UT of a change is typed.
+        const int offset = static_cast<int>(std::lround(GetTimeZoneHours(zone.m_nZone) * 60.0));
+        for (int year = 2024; year <= 2030; ++year) {
+            const double begin = Jd(year, zone.m_nDstBeginMonth, zone.m_nDstBeginDay, zone.m_nDstBeginHour);
+            const double beginUt = Jd(year, zone.m_nDstBeginMonth, zone.m_nDstBeginDay, zone.m_nDstBeginHour, offset);
+            const double end = Jd(year, zone.m_nDstEndMonth, zone.m_nDstEndDay, zone.m_nDstEndHour - 1);
+            const double endUt = Jd(year, zone.m_nDstEndMonth, zone.m_nDstEndDay, zone.m_nDstEndHour - 1, offset);
+            const struct {
+                const char* what;
+                bool toLocal;
+                double in, out;
+            } cases[] = {
+                {"the spring change's second", true, beginUt, Jd(year, zone.m_nDstBeginMonth, zone.m_nDstBeginDay,
+                                                                  zone.m_nDstBeginHour + 1)},
+                {"a tenth before the spring change", true, beginUt - kTenth, begin - kTenth},
+                {"back from the spring change", false,
+                 Jd(year, zone.m_nDstBeginMonth, zone.m_nDstBeginDay, zone.m_nDstBeginHour + 1), beginUt},
+                {"back from a tenth before it", false, begin - kTenth, beginUt - kTenth},
+                {"the autumn change's second", true, endUt, Jd(year, zone.m_nDstEndMonth, zone.m_nDstEndDay,
+                                                                zone.m_nDstEndHour)},
+                {"a tenth after the autumn change", true, endUt + kTenth, end + kTenth},
+                {"back from the autumn change", false,
+                 Jd(year, zone.m_nDstEndMonth, zone.m_nDstEndDay, zone.m_nDstEndHour), endUt},
+                {"back from a tenth after it", false,
+                 Jd(year, zone.m_nDstEndMonth, zone.m_nDstEndDay, zone.m_nDstEndHour) + kTenth,
+                 endUt + kHour + kTenth},
+            };
+            for (const auto& c : cases) {
+                const double out = c.toLocal ? zone.UtcToLocal(c.in) : zone.LocalToUtc(c.in);
+                EXPECT_LT(std::fabs(out - c.out) * 86400.0, 1e-3)
+                    << GetTimeZoneLabel(zone.m_nZone) << ", " << year << ", " << c.what << ": " << DateText(c.in)
+                    << " gives " << DateText(out) << ", expected " << DateText(c.out) << " (1 ms)";
+            }
+        }
+    }
 }
