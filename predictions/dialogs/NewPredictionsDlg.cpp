@@ -332,6 +332,10 @@ void CNewPredictionsDlg::OnCalendar()
 
 void CNewPredictionsDlg::OnTimeZone()
 {
+    // The summer-time dates of the period's year as typed; a refused field
+    // stays to be mended.
+    if (!UpdateData(TRUE))
+        return;
     CTimeZoneDlg dlg(this);
     dlg.m_nMode = 0;
     dlg.m_nYear = m_nFromYear;
@@ -419,6 +423,11 @@ void CNewPredictionsDlg::OnOK()
         AfxMessageBox(g_strMsgNoCombinationSelected);
         return;
     }
+
+    // The run takes the zone that "&Time Zone" shows, the station's, also
+    // when a request cancelled before gave the set its earlier zone back.
+    if (const CObsTelSta* combination = settings.GetCurrentCombination(); combination && combination->m_pStation)
+        set.ChangeTimeZone(combination->m_pStation->m_timeZone);
 
     // The month files of the UTC months the run searches; the month table
     // keeps their range for Computing Ephemeris.

@@ -311,6 +311,62 @@ TEST_F(QelDocNewPredictionsTest, ARequestThatComputedNothingLeavesTheSetDescribi
     }
 }
 
+// A run cancelled after the request's Time Zone set the station to CET
+// local gives the set its UTC back; the next request's Continue runs in the
+// zone its Time Zone shows, the station's: the period from 12:00 CET starts
+// at 11:00 UT.
+TEST_F(QelDocNewPredictionsTest, TheNextRequestRunsInTheZoneItsTimeZoneShows)
+{
+    WriteMonth(1, 2031);
+    CPredictions& set = doc->m_predictions;
+    set.m_nObserverAge = 40;
+    const CStation* station = doc->m_settings.GetCurrentCombination()->m_pStation;
+    ASSERT_EQ(set.m_timeZone.m_nZone, g_nUtcZone);
+    ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this](DialogDriver& d) {
+        TypePeriod(d, {1, 1, 2031, 12, 0}, {2, 1, 2031, 0, 0});
+        ui.ExpectDialog(IDD_TIME_ZONE, [](DialogDriver& z) {
+            z.Click(IDC_TZD_LOCAL);
+            z.SelectText(IDC_TZD_ZONE, "-1 h (CET)");
+            z.Click(IDOK);
+        });
+        d.Click(IDC_NP_TIME_ZONE);
+        ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, Click(IDCANCEL));
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    ASSERT_EQ(set.m_timeZone.m_nZone, g_nUtcZone) << "the cancelled run's set keeps its zone";
+    ASSERT_EQ(station->m_timeZone.m_nZone, 20) << "the station keeps what was set";
+
+    double startUt = 0.0;
+    ui.ExpectDialog(IDD_NEW_PREDICTIONS, [this, &startUt](DialogDriver& d) {
+        TypePeriod(d, {1, 1, 2031, 12, 0}, {2, 1, 2031, 0, 0});
+        ui.ExpectDialog(IDD_TIME_ZONE, [](DialogDriver& z) {
+            EXPECT_EQ(z.Text(IDC_TZD_ZONE), "-1 h (CET)");
+            EXPECT_EQ(z.Check(IDC_TZD_LOCAL), BST_CHECKED);
+            z.Click(IDCANCEL);
+        });
+        d.Click(IDC_NP_TIME_ZONE);
+        ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [&startUt](DialogDriver& c) {
+            static_cast<CComputingPredictionsDlg&>(c.Dialog()).m_search = [&startUt](CPredictions& run,
+                                                                                     CPredictionHost&) {
+                run.InitComputation();
+                startUt = run.m_dStartJD;
+                return CComputingPredictionsDlg::CRunOutcome();
+            };
+            c.Click(IDOK);
+        });
+        ui.ExpectMessage(g_strMsgNoPredictionsFound, IDOK);
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+    EXPECT_EQ(set.m_timeZone.m_nZone, 20);
+    EXPECT_EQ(set.m_timeZone.m_nPredictionsIn, 1);
+    double elevenUt = 0.0;
+    ConvertDateToJulianDate(0, 2031, 1, 1, 11, 0, 0.0, &elevenUt);
+    EXPECT_NEAR(startUt, elevenUt, 1e-8) << "1e-8 day is about 1 ms; off by " << (startUt - elevenUt) * 86400.0
+                                         << " s";
+}
+
 // The month files asked for and made are the UTC months the run searches:
 // a period from 1 May 00:00 in UTC+9 begins on 30 April in UTC, so April's
 // file is made too and the run searches the whole period.
@@ -323,9 +379,11 @@ TEST_F(QelDocNewPredictionsTest, TheMonthFilesMadeAreTheMonthsTheRunSearches)
     set.m_dMaxSunAltitude = 90.0;
     set.m_dMinElongation = 0.0;
     theFiles.m_limbProfileFiles.ProbeFiles();
-    set.m_timeZone.m_nZone = 7;  // "-9 h"
-    set.m_timeZone.m_nPredictionsIn = 1;
-    set.m_timeZone.m_dOffset = set.m_timeZone.ZoneOffsetDays();
+    // The zone that the request's Time Zone shows, the station's, runs.
+    CTimeZone& zone = doc->m_settings.GetCurrentCombination()->m_pStation->m_timeZone;
+    zone.m_nZone = 7;  // "-9 h"
+    zone.m_nPredictionsIn = 1;
+    zone.m_dOffset = zone.ZoneOffsetDays();
     ExpectRequest(IDOK, {1, 5, 2025, 0, 0}, {2, 5, 2025, 9, 0});
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
     ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, [](DialogDriver& d) {

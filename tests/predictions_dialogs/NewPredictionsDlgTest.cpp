@@ -229,7 +229,8 @@ TEST_F(NewPredictionsDlgTest, MonthFilesNeededAreTheUtcMonthsOfThePeriod)
     const CMonthlyEphemeris& months = theFiles.m_monthlyEphemeris;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CTimeZone& zone = doc.m_predictions.m_timeZone;
+        // The station's zone, as the dialog's Time Zone shows it, runs.
+        CTimeZone& zone = setup.station->m_timeZone;
         zone.m_nZone = c.zone;
         zone.m_dOffset = zone.ZoneOffsetDays();
         zone.m_nPredictionsIn = c.local;
@@ -810,6 +811,37 @@ TEST_F(NewPredictionsDlgTest, RegistryButtonsCopyWhatTheyEditedIntoTheSet)
     EXPECT_EQ(doc.m_observations.m_timeZone.m_nZone, setup.station->m_timeZone.m_nZone);
     EXPECT_NE(set.m_timeZone.m_nZone, 21);
     EXPECT_EQ(set.m_maximumPeriod.m_nGrazes, 7);
+}
+
+// "&Time Zone" shows and stores the summer-time window of the period's year
+// as typed, not of the set's last run; a refused field opens no Time Zone.
+TEST_F(NewPredictionsDlgTest, TimeZoneTakesTheYearOfThePeriodAsTyped)
+{
+    doc.m_predictions.m_nFromYear = 2044;  // the last run's
+    Run([this](DialogDriver& d) {
+        TypePeriod(d, {1, 1, 2031, 0, 0}, {1, 2, 2031, 0, 0});
+        ui.ExpectDialog(IDD_TIME_ZONE, [](DialogDriver& z) {
+            EXPECT_EQ(z.Text(IDC_TZD_BEGIN_YEAR), "2031");
+            EXPECT_EQ(z.Text(IDC_TZD_END_YEAR), "2031");
+            z.Click(IDC_TZD_LOCAL);
+            z.SelectText(IDC_TZD_ZONE, "-1 h (CET)");
+            z.Click(IDC_TZD_DST_YES);
+            const std::pair<UINT, const char*> fields[] = {
+                {IDC_TZD_BEGIN_DAY, "30"}, {IDC_TZD_BEGIN_MONTH, "3"}, {IDC_TZD_BEGIN_HOUR, "2"},
+                {IDC_TZD_END_DAY, "26"},   {IDC_TZD_END_MONTH, "10"},  {IDC_TZD_END_HOUR, "3"}};
+            for (const auto& [id, text] : fields)
+                z.Type(id, text);
+            z.Click(IDOK);
+        });
+        d.Click(IDC_NP_TIME_ZONE);
+        d.Type(IDC_NP_FROM_MONTH, "13");
+        ui.ExpectMessage("Please enter an integer between 1 and 12.");
+        d.Click(IDC_NP_TIME_ZONE);
+        d.Click(IDCANCEL);
+    });
+    double begin = 0.0;
+    ConvertDateToJulianDate(0, 2031, 3, 30, 2, 0, 0.0, &begin);
+    EXPECT_EQ(setup.station->m_timeZone.m_dDstBegin, begin);
 }
 
 // The set takes the station's zone by "&Time Zone" or by another
