@@ -5,11 +5,12 @@
 #include "app/QelDoc.h"
 #include "app/QelPredictionHost.h"
 #include "common/Common.h"
-#include "observations/NewObservationTime.h"
+#include "observations/Observation.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "predictions/dialogs/PredictionListRows.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
+#include "registry/TimeZone.h"
 #include "shared/Messages.h"
 #include "shared/SharedConstants.h"
 
@@ -22,6 +23,44 @@ struct TextRow {
     const char* label;
     UINT id;
 };
+
+// Minutes of local time less UT that the observation was timed with: its
+// fields less its Julian date.
+long OffsetTimedWith(const CObservation& o)
+{
+    double local = 0.0;
+    ConvertDateToJulianDate(0, o.m_nYear, o.m_nMonth, o.m_nDay, o.m_nHour, o.m_nMinute, o.m_dSecond, &local);
+    return std::lround((local - o.m_dJulianDate) * 1440.0);
+}
+
+// A zone that reads every instant with one offset, whatever the date: a
+// zone of the list without summer time, or with a summer time that lasts
+// every year from New Year to New Year (the end hour counted on past the
+// year's last day). The zone index given first; UTC when none fits.
+CTimeZone ZoneOfOffset(long nMinutes, int nFirst)
+{
+    CTimeZone zone;
+    auto fits = [&zone, nMinutes](int index, bool summer) {
+        if (index < 0 || index >= g_nTimeZoneCount || (summer && index == g_nUtcZone))
+            return false;
+        if (std::lround(-GetTimeZoneHours(index) * 60.0) + (summer ? 60 : 0) != nMinutes)
+            return false;
+        zone.m_nZone = index;
+        zone.m_nPredictionsIn = index == g_nUtcZone ? 0 : 1;
+        zone.m_nDst = summer ? 0 : 1;
+        zone.m_nDstBeginMonth = 1, zone.m_nDstBeginDay = 1, zone.m_nDstBeginHour = 0;
+        zone.m_nDstEndMonth = 12, zone.m_nDstEndDay = 31, zone.m_nDstEndHour = 25;
+        zone.m_dOffset = zone.ZoneOffsetDays();
+        return true;
+    };
+    if (fits(nFirst, false) || fits(nFirst, true))
+        return zone;
+    for (const bool summer : {false, true})
+        for (int index = 0; index < g_nTimeZoneCount; ++index)
+            if (fits(index, summer))
+                return zone;
+    return CTimeZone();
+}
 
 }  // namespace
 
@@ -111,11 +150,13 @@ void CIdentifyStarDlg::Specify()
     const CObservation& o = *m_pObservation;
     CPredictions& set = m_pDoc->m_identifyPredictions;
 
-    // The candidates' times are in the observation's own zone, so that the
-    // "UTC"/"Local" beside both times is true; the window is the observed
-    // moment (UTC) plus and minus five minutes, in whole minutes of that
-    // zone, which the search converts back.
-    const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, o.m_pStation, o.m_nTimeZone);
+    // The candidates read in the time the observation was timed in, with
+    // the offset it was timed with, so that one instant reads alike on both
+    // sides whatever zone the set or the station took since. That zone has
+    // one offset, so the window, the observed instant (UT) plus and minus
+    // five minutes in whole minutes of it, converts back exactly, also in
+    // the hour the clocks repeat.
+    const CTimeZone zone = ZoneOfOffset(OffsetTimedWith(o), o.m_nTimeZone);
     set.m_timeZone = zone;
     double seconds = 0.0;
     ConvertJulianDateToDate(zone.UtcToLocal(o.m_dJulianDate - kWindowDays), &set.m_nFromEra, &set.m_nFromYear,

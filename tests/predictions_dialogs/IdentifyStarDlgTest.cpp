@@ -110,6 +110,23 @@ protected:
         return o;
     }
 
+    // An unidentified observation at that instant (UT), timed in the zone:
+    // its fields and texts the zone's local time then.
+    CObservation* ObserveIn(double jd, const CTimeZone& zone)
+    {
+        doc_fixture::ObservationSpec spec;
+        int era = 0;
+        ConvertJulianDateToDate(zone.UtcToLocal(jd), &era, &spec.year, &spec.month, &spec.day, &spec.hour,
+                                &spec.minute, &spec.seconds);
+        spec.timeZone = zone.m_nZone;
+        CObservation* o = doc_fixture::AddObservation(doc, setup, spec);
+        o->m_dJulianDate = jd;
+        o->m_nXZNumber = 0;
+        o->m_bIdentified = FALSE;
+        doc.m_observations.m_pCurrent = o;
+        return o;
+    }
+
     int Run(platform::gui::ScriptedUiDriver::Script script)
     {
         ui.ExpectDialog(IDD_IDENTIFY_STAR, std::move(script));
@@ -176,8 +193,7 @@ TEST_F(IdentifyStarDlgTest, CandidatesReadInTheObservationsZoneWithTheSetsSummer
     CTimeZone summer = ConfirmedTimeZone(20, true, 2026);
     summer.m_nDstBeginDay = 1;
     doc_fixture::UseZones(doc, setup.station, summer, ConfirmedTimeZone(20, false, 2026));
-    CObservation* o = ObserveAt(event.m_dJD);
-    o->m_nTimeZone = 20;
+    ObserveIn(event.m_dJD, summer);
     int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
     double seconds = 0.0;
     ConvertJulianDateToDate(event.m_dJD + 2.0 / 24.0 + 0.5 * kSecond, &era, &year, &month, &day, &hour, &minute,
@@ -194,6 +210,98 @@ TEST_F(IdentifyStarDlgTest, CandidatesReadInTheObservationsZoneWithTheSetsSummer
         EXPECT_EQ(d.Text(IDC_IS_TIME).Left(6), time);
         d.Click(IDCANCEL);
     });
+}
+
+// The window is built from the observed instant (UT) and the candidate
+// reads as the observation was timed, whatever changed since: an event
+// observed in CET in winter, in summer, either side of the spring change,
+// in both passes of the hour the clocks repeat (summer time ending at the
+// event's hour, a window of that day) and west of Greenwich; then nothing
+// changed, the set took the zone of another station's run (the same index,
+// the other summer time), or the station's zone changed (the set in UTC).
+// The search starts five minutes before the instant, in whole minutes, and
+// the candidate's date and time are the observed ones.
+TEST_F(IdentifyStarDlgTest, TheWindowIsTheObservedInstantAndTheCandidateReadsAsTimed)
+{
+    // An event of the evening of 15 March whose CET hour leaves room for
+    // a summer time ending two hours later.
+    const CPrediction* event = nullptr;
+    int hour = 0;  // of the event in CET without summer time
+    for (const CPrediction* p : stars) {
+        int era = 0, year = 0, month = 0, day = 0, minute = 0;
+        double seconds = 0.0;
+        ConvertJulianDateToDate(p->m_dJD + 1.0 / 24.0, &era, &year, &month, &day, &hour, &minute, &seconds);
+        if (day == 15 && hour <= 21) {
+            event = p;
+            break;
+        }
+    }
+    ASSERT_NE(event, nullptr);
+    // Whole seconds, so that the candidate's time is the observed one.
+    const double instant = std::round(event->m_dJD * 86400.0) / 86400.0;
+
+    auto cet = [](int beginDay, int beginMonth, int beginHour, int endDay, int endMonth, int endHour) {
+        CTimeZone zone = ConfirmedTimeZone(20, true, 2024);
+        zone.m_nDstBeginDay = beginDay, zone.m_nDstBeginMonth = beginMonth, zone.m_nDstBeginHour = beginHour;
+        zone.m_nDstEndDay = endDay, zone.m_nDstEndMonth = endMonth, zone.m_nDstEndHour = endHour;
+        zone.SetWindow(2024);
+        return zone;
+    };
+    const struct {
+        const char* when;
+        CTimeZone timed;
+    } dates[] = {
+        {"CET, winter", ConfirmedTimeZone(20, false, 2024)},
+        {"CET, summer", cet(1, 3, 2, 25, 10, 3)},
+        {"CET, the first hour after the spring change", cet(15, 3, hour, 25, 10, 3)},
+        {"CET, the last hour before the spring change", cet(15, 3, hour + 1, 25, 10, 3)},
+        {"CET, the repeated hour's first pass", cet(1, 3, 2, 15, 3, hour + 2)},
+        {"CET, the repeated hour's second pass", cet(1, 3, 2, 15, 3, hour + 1)},
+        {"+5 h, winter", ConfirmedTimeZone(27, false, 2024)},
+        {"+5 h, summer", ConfirmedTimeZone(27, true, 2024)},
+    };
+    for (const auto& date : dates) {
+        // The same index with the other summer time at the instant.
+        CTimeZone other = date.timed;
+        if (std::fabs(date.timed.UtcToLocal(instant) - instant + GetTimeZoneHours(date.timed.m_nZone) / 24.0) >
+            1e-6) {
+            other.m_nDst = 1;
+        } else {
+            other.m_nDst = 0;
+            other.m_nDstBeginDay = 1, other.m_nDstBeginMonth = 1, other.m_nDstBeginHour = 0;
+            other.m_nDstEndDay = 20, other.m_nDstEndMonth = 12, other.m_nDstEndHour = 0;
+        }
+        const struct {
+            const char* change;
+            CTimeZone set, station;
+        } changes[] = {
+            {"nothing changed", date.timed, date.timed},
+            {"the set's zone of another station's run", other, date.timed},
+            {"the station's zone, the set in UTC", CTimeZone(), other},
+        };
+        for (const auto& change : changes) {
+            SCOPED_TRACE(testing::Message() << date.when << ", " << change.change);
+            doc_fixture::UseZones(doc, setup.station, date.timed, date.timed);
+            const CObservation* o = ObserveIn(instant, date.timed);
+            setup.station->m_timeZone = change.station;
+            doc.m_predictions.m_timeZone = change.set;
+            Run([&](DialogDriver& d) {
+                d.Click(IDC_IS_SEARCH);
+                CString xz;
+                xz.Format("%d", event->m_nXZNumber);
+                EXPECT_EQ(d.Text(IDC_IS_XZ_NUMBER), xz);
+                EXPECT_EQ(d.Text(IDC_IS_DATE), o->m_strDate);
+                EXPECT_EQ(d.Text(IDC_IS_TIME), o->m_strTime.Left(8)) << "observed " << o->m_strTime.c_str();
+                d.Click(IDCANCEL);
+            });
+            const CPredictions& searched = doc.m_identifyPredictions;
+            const double from = std::floor((instant - 300.0 / 86400.0) * 1440.0 + 1e-6) / 1440.0;
+            EXPECT_NEAR(searched.m_dStartJD, from, 1e-8)
+                << "window start off by " << (searched.m_dStartJD - from) * 1440.0 << " min (1e-8 day: 1 ms)";
+            EXPECT_NEAR(searched.m_dEndJD, from + 10.0 / 1440.0, 1e-8)
+                << "window end off by " << (searched.m_dEndJD - from - 10.0 / 1440.0) * 1440.0 << " min";
+        }
+    }
 }
 
 TEST_F(IdentifyStarDlgTest, MoreThanTenSecondsAwayAsksAndNoKeepsTheDialogOpen)
