@@ -424,10 +424,15 @@ void CNewPredictionsDlg::OnOK()
         return;
     }
 
-    // The run takes the zone that "&Time Zone" shows, the station's, also
-    // when a request cancelled before gave the set its earlier zone back.
-    if (const CObsTelSta* combination = settings.GetCurrentCombination(); combination && combination->m_pStation)
-        set.ChangeTimeZone(combination->m_pStation->m_timeZone);
+    // The run takes the zone and the calendar that "&Time Zone" and
+    // "Ca&lendar" show, the station's and the observer's, also when a
+    // request that computed nothing gave the set its earlier ones back.
+    if (const CObsTelSta* combination = settings.GetCurrentCombination()) {
+        if (combination->m_pStation != nullptr)
+            set.ChangeTimeZone(combination->m_pStation->m_timeZone);
+        if (combination->m_pObserver != nullptr)
+            set.m_calendar = combination->m_pObserver->m_calendar;
+    }
 
     // The month files of the UTC months the run searches; the month table
     // keeps their range for Computing Ephemeris.

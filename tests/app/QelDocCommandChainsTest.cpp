@@ -367,6 +367,73 @@ TEST_F(QelDocNewPredictionsTest, TheNextRequestRunsInTheZoneItsTimeZoneShows)
                                          << " s";
 }
 
+// However the request that set the observer's calendar ended, the next
+// request's Continue runs with the calendar its Calendar shows, the
+// observer's, not the one the set got back: 12 to 13 h left out, the run
+// excludes 1 January 2031 12:30 UT.
+TEST_F(QelDocNewPredictionsTest, TheNextRequestRunsWithTheCalendarItsCalendarShows)
+{
+    WriteMonth(1, 2031);
+    CPredictions& set = doc->m_predictions;
+    set.m_nObserverAge = 40;
+    CObserver* observer = doc->m_settings.GetCurrentCombination()->m_pObserver;
+    double noon = 0.0;
+    ConvertDateToJulianDate(0, 2031, 1, 1, 12, 30, 0.0, &noon);
+
+    const struct {
+        const char* end;
+        Moment from, to;  // March 2031 has no month file
+        UINT answer;
+        std::function<void()> after;
+    } rows[] = {
+        {"the request cancelled", {1, 1, 2031, 12, 0}, {2, 1, 2031, 0, 0}, IDCANCEL, [] {}},
+        {"the month files declined", {1, 3, 2031, 0, 0}, {2, 3, 2031, 0, 0}, IDOK,
+         [this] { ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO); }},
+        {"the run cancelled", {1, 1, 2031, 12, 0}, {2, 1, 2031, 0, 0}, IDOK,
+         [this] { ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, Click(IDCANCEL)); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.end);
+        observer->m_calendar = CCalendar();
+        set.m_calendar = CCalendar();
+        ui.ExpectDialog(IDD_NEW_PREDICTIONS, [&](DialogDriver& d) {
+            TypePeriod(d, row.from, row.to);
+            ui.ExpectDialog(IDD_CALENDAR, [](DialogDriver& c) {
+                c.Click(CalendarHourControl(12));
+                c.Click(IDOK);
+            });
+            d.Click(IDC_NP_CALENDAR);
+            row.after();
+            d.Click(row.answer);
+        });
+        EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+        ASSERT_EQ(set.m_calendar.m_abHours[12], 1) << "the set keeps the calendar of the list it holds";
+        ASSERT_EQ(observer->m_calendar.m_abHours[12], 0) << "the observer keeps what was set";
+
+        BOOL excluded = FALSE;
+        ui.ExpectDialog(IDD_NEW_PREDICTIONS, [&](DialogDriver& d) {
+            TypePeriod(d, {1, 1, 2031, 12, 0}, {2, 1, 2031, 0, 0});
+            ui.ExpectDialog(IDD_CALENDAR, [](DialogDriver& c) {
+                EXPECT_EQ(c.Check(CalendarHourControl(12)), BST_UNCHECKED);
+                c.Click(IDCANCEL);
+            });
+            d.Click(IDC_NP_CALENDAR);
+            ui.ExpectDialog(IDD_COMPUTING_PREDICTIONS, [&](DialogDriver& c) {
+                static_cast<CComputingPredictionsDlg&>(c.Dialog()).m_search = [&](CPredictions& run,
+                                                                                  CPredictionHost&) {
+                    excluded = run.m_calendar.IsExcluded(noon, run.m_timeZone);
+                    return CComputingPredictionsDlg::CRunOutcome();
+                };
+                c.Click(IDOK);
+            });
+            ui.ExpectMessage(g_strMsgNoPredictionsFound, IDOK);
+            d.Click(IDOK);
+        });
+        EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+        EXPECT_TRUE(excluded) << "the run searched 12:30 UT, which the calendar shown leaves out";
+    }
+}
+
 // The month files asked for and made are the UTC months the run searches:
 // a period from 1 May 00:00 in UTC+9 begins on 30 April in UTC, so April's
 // file is made too and the run searches the whole period.
