@@ -51,7 +51,13 @@ void CWarningDlg::DoDataExchange(CDataExchange* pDX)
 
 void CWarningDlg::OnWarnClicked()
 {
-    UpdateData(TRUE);
+    const int before = m_values.m_bWarn;
+    if (!UpdateData(TRUE)) {
+        // A refused minutes value undoes the click: switched off, the
+        // switch would lock the field away from being mended.
+        m_values.m_bWarn = before;
+        CheckDlgButton(static_cast<int>(IDC_WARN_ON), before ? BST_CHECKED : BST_UNCHECKED);
+    }
     for (UINT id : {IDC_WARN_MINUTES, IDC_WARN_MESSAGE, IDC_WARN_BEEPS, IDC_WARN_FLICKER})
         if (CWnd* control = GetDlgItem(static_cast<int>(id)))
             control->EnableWindow(m_values.m_bWarn);

@@ -114,11 +114,20 @@ BOOL CLimbProfileDataDlg::OnInitDialog()
 
 void CLimbProfileDataDlg::OnSource()
 {
-    const BOOL taken = UpdateData(TRUE);
+    const int shown = m_nSource;
+    // A field that refused to be left kept the focus and has said why; a
+    // refused field stops the click all the same: the source stays.
+    const CWnd* focus = GetFocusCtrl();
+    const UINT focusId = focus != nullptr ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0;
+    if ((focusId != IDC_LPD_WATTS && focusId != IDC_LPD_MOONLIMB) || !UpdateData(TRUE)) {
+        m_nSource = shown;
+        CheckRadioButton(static_cast<int>(IDC_LPD_WATTS), static_cast<int>(IDC_LPD_MOONLIMB),
+                         static_cast<int>(shown == 1 ? IDC_LPD_MOONLIMB : IDC_LPD_WATTS));
+        return;
+    }
     m_nSource = GetCheckedRadioButton(IDC_LPD_WATTS, IDC_LPD_MOONLIMB) == static_cast<int>(IDC_LPD_MOONLIMB) ? 1 : 0;
     theFiles.m_limbProfileFiles.OpenSource(m_nSource);
-    if (taken)
-        OnKillFocus();
+    OnKillFocus();
 }
 
 void CLimbProfileDataDlg::OnKillFocus()

@@ -96,14 +96,15 @@ void CMonthlyEphemerisDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_nYear, 1, LastEphemerisYear(m_nEra));
 }
 
-void CMonthlyEphemerisDlg::TakeFields()
+BOOL CMonthlyEphemerisDlg::TakeFields()
 {
     const int month = m_nMonth, year = m_nYear, era = m_nEra;
-    if (!UpdateData(TRUE)) {
-        m_nMonth = month;
-        m_nYear = year;
-        m_nEra = era;
-    }
+    if (UpdateData(TRUE))
+        return TRUE;
+    m_nMonth = month;
+    m_nYear = year;
+    m_nEra = era;
+    return FALSE;
 }
 
 void CMonthlyEphemerisDlg::SelectMonth()
@@ -152,7 +153,8 @@ BOOL CMonthlyEphemerisDlg::ShowOrOffer()
 
 void CMonthlyEphemerisDlg::OnOpen()
 {
-    TakeFields();
+    if (!TakeFields())
+        return;
     SelectMonth();
     ShowOrOffer();
     if (!IsEnded())
@@ -161,7 +163,8 @@ void CMonthlyEphemerisDlg::OnOpen()
 
 void CMonthlyEphemerisDlg::Step(BOOL bForward)
 {
-    TakeFields();
+    if (!TakeFields())
+        return;
     const int month = m_nMonth, year = m_nYear, era = m_nEra;
     const BOOL atEnd = bForward ? month == 12 && year == LastEphemerisYear(0) && era == 0
                                 : month == 1 && year == LastEphemerisYear(1) && era == 1;
@@ -191,7 +194,8 @@ void CMonthlyEphemerisDlg::OnPrevious() { Step(FALSE); }
 
 void CMonthlyEphemerisDlg::OnCreate()
 {
-    TakeFields();
+    if (!TakeFields())
+        return;
     CCreateEphemerisDlg create(this);
     create.m_nFromYear = create.m_nToYear = m_nYear;
     create.m_nFromEra = create.m_nToEra = m_nEra;

@@ -40,8 +40,9 @@ private:
     void OnDetails();
     void OnDblclkList();
 
-    // Takes the fields; when one fails its check the values before stay.
-    void TakeFields();
+    // Takes the fields; FALSE when one fails its check: the values before
+    // stay and the field keeps what was typed, to be mended.
+    BOOL TakeFields();
     // Makes the dialog's month the table's current month, with its name.
     void SelectMonth();
     // Lists the table's current month; FALSE (the list as it was) when its

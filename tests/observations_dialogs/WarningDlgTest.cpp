@@ -40,7 +40,8 @@ TEST_F(WarningDlgTest, OpensOnTheSettingsAndTheTestButtonsWarn)
 }
 
 // The minutes range is checked at OK and whenever the warn switch is
-// clicked; 0.1 and 100 are the ends.
+// clicked; 0.1 and 100 are the ends. A refused value undoes the click: the
+// switch stays on and the field open to be mended.
 TEST_F(WarningDlgTest, MinutesOutsideTheRangeKeepTheDialogOpen)
 {
     ui.ExpectDialog(IDD_WARNING, [](DialogDriver& d) {
@@ -50,12 +51,15 @@ TEST_F(WarningDlgTest, MinutesOutsideTheRangeKeepTheDialogOpen)
         EXPECT_EQ(d.FocusId(), IDC_WARN_MINUTES);
         d.Type(IDC_WARN_MINUTES, "100.5");
         d.Click(IDC_WARN_ON);  // the switch takes the fields over too
-        EXPECT_FALSE(d.Enabled(IDC_WARN_MINUTES));
-        d.Click(IDC_WARN_ON);
+        EXPECT_EQ(d.Check(IDC_WARN_ON), BST_CHECKED);
+        for (UINT id : {IDC_WARN_MINUTES, IDC_WARN_MESSAGE, IDC_WARN_BEEPS, IDC_WARN_FLICKER})
+            EXPECT_TRUE(d.Enabled(id)) << id;
+        EXPECT_EQ(d.FocusId(), IDC_WARN_MINUTES);
+        EXPECT_EQ(d.Text(IDC_WARN_MINUTES), "100.5");
         d.Type(IDC_WARN_MINUTES, "100");
         d.Click(IDOK);
     });
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         ui.ExpectMessage(kMinutesRange);
     ASSERT_EQ(Run(), IDOK);
     EXPECT_EQ(m_warning.m_fMinutes, 100.0f);

@@ -8,6 +8,7 @@
 #include "EnteredText.h"
 #include "GuiTestSupport.h"
 #include "LimbDataFolder.h"
+#include "RefusedClick.h"
 #include "app/QelDoc.h"
 #include "app/QelFiles.h"
 #include "output/LunarLimbProfiles.h"
@@ -193,6 +194,41 @@ TEST_F(LimbProfileDataDialog, SourceFollowsTheFilesFound)
               IDOK);
     EXPECT_EQ(Options().m_nDataSource, 0);
     EXPECT_TRUE(m_doc.IsModified());
+}
+
+// A source radio clicked while a field holds a refused text: the refusal
+// once (as the field is left), the field as typed with the focus, and the
+// source, its file and the table as they were.
+TEST_F(LimbProfileDataDialog, ARefusedFieldStopsTheSourceRadios)
+{
+    WriteLimbFiles(1.0, 2.0);
+    AddCurrentPrediction(384400.0f);
+    Options().m_nDataSource = 0;
+    const struct {
+        UINT field;
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {IDC_LPD_LONGITUDE, "1O", "\"Longitude\": Please enter a number."},
+        {IDC_LPD_LATITUDE, "x", "\"Latitude\": Please enter a number."},
+        {IDC_LPD_WATTS_ANGLE, "1,5", "\"Watts Angle\": Please enter a number."},
+    };
+    EXPECT_EQ(Run([this, &rows](DialogDriver& d) {
+                  for (const auto& row : rows) {
+                      SCOPED_TRACE(row.text);
+                      const CString before = d.Text(row.field);
+                      ExpectRefusedClick(ui, d, row.field, row.text, row.message, IDC_LPD_MOONLIMB);
+                      EXPECT_EQ(d.Check(IDC_LPD_WATTS), BST_CHECKED);
+                      EXPECT_EQ(d.Check(IDC_LPD_MOONLIMB), BST_UNCHECKED);
+                      EXPECT_EQ(d.Text(IDC_LPD_CORRECTION), "1.00 ");
+                      d.Type(row.field, before);
+                  }
+                  d.Tab();  // the table read again, from the file open
+                  EXPECT_EQ(d.Text(IDC_LPD_CORRECTION), "1.00 ");
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(Options().m_nDataSource, 0);
 }
 
 // Out of range: the framework's message when the field loses the focus and

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EphemerisDialogTestSupport.h"
+#include "RefusedClick.h"
 #include "platform/core/Clock.h"
 #include "predictions/dialogs/CreateEphemerisDlg.h"
 #include "predictions/dialogs/MonthlyEphemerisDlg.h"
@@ -120,29 +121,30 @@ TEST_F(MonthlyEphemerisTest, TheClocksMonthIsAskedForAtOnceAndADamagedFileNamed)
 }
 
 // The fields take 1..12 and years 1..8000 AD, 1..4000 BC; a refused field
-// leaves the month before. Stepping stops at both ends of the calendar.
+// stops the step and stays as typed, to be mended. Stepping stops at both
+// ends of the calendar.
 TEST_F(MonthlyEphemerisTest, FieldsAndStepsStayInsideTheCalendar)
 {
     dlg.m_nMonth = 12;
     dlg.m_nYear = 8000;
     const std::vector<std::pair<CString, int>> boxes = {{"Please enter an integer between 1 and 8000.", IDOK},
                                                          {"Please enter an integer between 1 and 4000.", IDOK},
-                                                         {"Please enter an integer between 1 and 12.", IDOK},
-                                                         {g_strMsgMonthEphemerisMissing, IDNO}};
+                                                         {"Please enter an integer between 1 and 12.", IDOK}};
     Run([](DialogDriver& d) {
         d.Click(IDC_ME_NEXT);
         EXPECT_EQ(d.Text(IDC_ME_MONTH), "12");
         EXPECT_EQ(d.Text(IDC_ME_YEAR), "8000");
         d.Type(IDC_ME_YEAR, "0");
-        d.Click(IDC_ME_NEXT);  // refused: still December 8000
-        EXPECT_EQ(d.Text(IDC_ME_YEAR), "8000");
+        d.Click(IDC_ME_NEXT);  // refused: no step, no beep
+        EXPECT_EQ(d.Text(IDC_ME_YEAR), "0");
         d.Type(IDC_ME_YEAR, "4001");
         d.Select(IDC_ME_ERA, 1);
         d.Click(IDC_ME_NEXT);
-        EXPECT_EQ(d.Text(IDC_ME_YEAR), "8000");
+        EXPECT_EQ(d.Text(IDC_ME_YEAR), "4001");
         d.Type(IDC_ME_MONTH, "13");
-        d.Click(IDC_ME_OPEN);  // opens December 8000: missing, No
-        EXPECT_EQ(d.Text(IDC_ME_MONTH), "12");
+        d.Click(IDC_ME_OPEN);  // refused: nothing opened, nothing asked
+        EXPECT_EQ(d.Text(IDC_ME_MONTH), "13");
+        EXPECT_EQ(d.FocusId(), IDC_ME_MONTH);
         d.Type(IDC_ME_MONTH, "1");
         d.Type(IDC_ME_YEAR, "4000");
         d.Select(IDC_ME_ERA, 1);
@@ -151,7 +153,43 @@ TEST_F(MonthlyEphemerisTest, FieldsAndStepsStayInsideTheCalendar)
         EXPECT_EQ(d.CurSel(IDC_ME_ERA), 1);
         d.Click(IDOK);
     }, boxes);
-    EXPECT_EQ(ui.m_beeps.size(), 4u);
+    EXPECT_EQ(ui.m_beeps.size(), 2u);
+}
+
+// Every button that takes the fields stops at a refused one: the refusal
+// once, the field as typed with the focus, the month table's month as
+// listed, nothing asked and no Create Ephemeris dialog.
+TEST_F(MonthlyEphemerisTest, ARefusedFieldStopsEveryButton)
+{
+    WriteSound(12, 1999, 0);
+    const struct {
+        UINT button;
+        UINT field;
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {IDC_ME_OPEN, IDC_ME_MONTH, "1x", "\"Month\": Please enter an integer."},
+        {IDC_ME_NEXT, IDC_ME_MONTH, "1x", "\"Month\": Please enter an integer."},
+        {IDC_ME_PREVIOUS, IDC_ME_MONTH, "1x", "\"Month\": Please enter an integer."},
+        {IDC_ME_CREATE, IDC_ME_MONTH, "1x", "\"Month\": Please enter an integer."},
+        {IDC_ME_NEXT, IDC_ME_YEAR, "2O00", "\"Year\": Please enter an integer."},
+        {IDC_ME_CREATE, IDC_ME_YEAR, "2O00", "\"Year\": Please enter an integer."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "button " << row.button << ", field " << row.field);
+        SetMonth(12, 1999, 0);
+        CMonthlyEphemerisDlg month;
+        month.m_pMonths = months.get();
+        ui.ExpectDialog(IDD_MONTHLY_EPHEMERIS, [this, &row](DialogDriver& d) {
+            ExpectRefusedClick(ui, d, row.field, row.text, row.message, row.button);
+            EXPECT_EQ(d.Item(IDC_ME_LIST, 0).Left(10), "01-12-1999");
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(month.DoModal(), IDOK);
+        EXPECT_FALSE(month.m_bCreateRequest);
+        EXPECT_EQ((std::vector<int>{months->m_nMonth, months->m_nYear, months->m_nEra}),
+                  (std::vector<int>{12, 1999, 0}));
+    }
 }
 
 // "&Create": both years start at the dialog's year; an all-present range

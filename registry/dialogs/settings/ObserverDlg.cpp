@@ -230,6 +230,8 @@ void CObserverDlg::OnOrganisation()
 {
     CObserver* observer = Selected();
     if (observer == nullptr) return;
+    // The country is read from its field: a refused field is mended first.
+    if (!UpdateData(TRUE)) return;
     const CString home = GetDlgItem(IDC_OBS_COUNTRY)->GetWindowText();
     COrganisationDlg organisation(observer->m_organisation, home, this);
     organisation.DoModal();

@@ -145,7 +145,17 @@ void CTimeZoneDlg::OnLocal()
 
 void CTimeZoneDlg::OnUtc()
 {
-    if (!UpdateData(TRUE)) return;
+    if (!UpdateData(TRUE)) {
+        // UTC is not taken without its summer-time rule: coming from local
+        // time (summer time still open to it), the choice stays local until
+        // the refused field is mended.
+        if (GetDlgItem(IDC_TZD_DST_YES)->IsWindowEnabled()) {
+            m_fields.m_nPredictionsIn = 1;
+            CheckRadioButton(static_cast<int>(IDC_TZD_UTC), static_cast<int>(IDC_TZD_LOCAL),
+                             static_cast<int>(IDC_TZD_LOCAL));
+        }
+        return;
+    }
     if (m_fields.m_nPredictionsIn == 0) {
         // Summer time only with predictions in local time.
         TimeZoneChooseUtc(m_fields);

@@ -315,6 +315,9 @@ void CStationDlg::StoreSelected(BOOL (CStationEditor::*store)(CStationCheck*))
 
 void CStationDlg::OnMap()
 {
+    // The fields are stored after the map: a refused one is mended first.
+    if (!UpdateData(TRUE))
+        return;
     CMapDlg dlg;
     const CMap& map = m_editor.m_fields.m_map;
     dlg.m_strPublisher = map.m_strPublisher;
@@ -333,6 +336,8 @@ void CStationDlg::OnMap()
 
 void CStationDlg::OnHorizon()
 {
+    if (!UpdateData(TRUE))
+        return;
     CLocalHorizonDlg dlg;
     const CLocalHorizon& horizon = m_editor.m_fields.m_horizon;
     dlg.m_strStation = m_editor.m_fields.m_strCity;

@@ -364,8 +364,9 @@ TEST_F(StoredStation, ALongNameShowsFromItsStart)
 }
 
 // The Map and Horizon buttons check the fields as Update does before storing
-// them, and rebuild the station's line; the country stays, and so does the
-// zone set for the station.
+// them (a field the exchange refuses stops them before their dialog opens),
+// and rebuild the station's line; the country stays, and so does the zone
+// set for the station.
 TEST_F(StoredStation, MapAndHorizonStoreCheckedFieldsAndRebuildTheLine)
 {
     const CString lineBefore = Station().m_strLine;
@@ -379,9 +380,9 @@ TEST_F(StoredStation, MapAndHorizonStoreCheckedFieldsAndRebuildTheLine)
         d.Click(IDC_STATION_MAP);
         EXPECT_EQ(static_cast<UINT>(IDC_STATION_CITY), d.FocusId());
         d.Type(IDC_STATION_LAT_DEGREES, "95");
-        ui.ExpectDialog(IDD_LOCAL_HORIZON, [](DialogDriver& horizon) { horizon.Click(IDOK); });
         ui.ExpectMessage("Please enter an integer between 0 and 90.");
         d.Click(IDC_STATION_HORIZON);
+        EXPECT_EQ(static_cast<UINT>(IDC_STATION_LAT_DEGREES), d.FocusId());
         d.Click(IDCANCEL);
     });
     EditStationsWithDialog(m_doc, &m_grid);
@@ -393,7 +394,7 @@ TEST_F(StoredStation, MapAndHorizonStoreCheckedFieldsAndRebuildTheLine)
     ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
         d.Type(IDC_STATION_CITY, "Zeist");
         ui.ExpectDialog(IDD_LOCAL_HORIZON, [](DialogDriver& horizon) {
-            EXPECT_STREQ("Utrecht", horizon.Text(IDC_HORIZON_STATION).c_str());
+            EXPECT_STREQ("Zeist", horizon.Text(IDC_HORIZON_STATION).c_str());  // as typed: taken first
             horizon.Type(IDC_HORIZON_FIRST_ALTITUDE + 9, "12.5");
             horizon.Click(IDC_HORIZON_OFF);
             horizon.Click(IDOK);
