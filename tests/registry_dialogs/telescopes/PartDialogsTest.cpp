@@ -129,13 +129,13 @@ TEST_F(PartDialogTest, EyepieceLinesRequiredFieldsAndDuplicates)
         d.Click(IDC_LIST_ADD);
         EXPECT_EQ(d.Item(IDC_EYE_LIST, 1), "10.0 mm Pl\xF6ssl\t  0\xB0\t31.5 mm   ");
         // Leaving the field reads it back, and so does OK.
-        ui.ExpectMessage("Please enter a number between 0 and 180.");
-        ui.ExpectMessage("Please enter a number between 0 and 180.");
+        ui.ExpectMessage("\"Field of View\": Please enter a number between 0 and 180.");
+        ui.ExpectMessage("\"Field of View\": Please enter a number between 0 and 180.");
         d.Type(IDC_EYE_FIELD, "200");
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
         EXPECT_EQ(d.FocusId(), IDC_EYE_FIELD);
-        ui.ExpectMessage("Please enter a number between 0 and 180."); // leaving it once more
+        ui.ExpectMessage("\"Field of View\": Please enter a number between 0 and 180."); // leaving it once more
         d.Select(IDC_EYE_LIST, 0);
         EXPECT_EQ(d.Text(IDC_EYE_FIELD), "50");
         d.Click(IDOK);
@@ -278,7 +278,7 @@ TEST_F(PartDialogTest, AccessoryTypeRuleAndLines)
 
         d.Select(IDC_ACC_LIST, 0);
         EXPECT_TRUE(d.Enabled(IDC_ACC_FIELD));
-        ui.ExpectMessage("Please enter a number between 0 and 180.");
+        ui.ExpectMessage("\"Field of View\": Please enter a number between 0 and 180.");
         d.Type(IDC_ACC_FIELD, "181");
         d.Click(IDC_LIST_UPDATE);
         EXPECT_EQ(d.FocusId(), IDC_ACC_FIELD);
