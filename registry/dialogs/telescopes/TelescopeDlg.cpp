@@ -204,7 +204,7 @@ void CTelescopeDlg::OnSelchangeList()
 
 void CTelescopeDlg::OnKillfocusFocalLength()
 {
-    if (!UpdateData(TRUE)) return;
+    if (!m_leave.Take(*this)) return;
     TelescopeFocalLengthLeft(m_entries);
     UpdateData(FALSE);
 }
@@ -212,15 +212,21 @@ void CTelescopeDlg::OnKillfocusFocalLength()
 void CTelescopeDlg::OnKillfocusAperture()
 {
     const float before = m_entries.m_fAperture;
-    if (!UpdateData(TRUE)) return;
+    if (!m_leave.Take(*this)) return;
     TelescopeApertureLeft(m_entries, before, m_fMaxEfficiency);
     UpdateData(FALSE);
 }
 
 void CTelescopeDlg::OnKillfocusSecondary()
 {
-    if (!UpdateData(TRUE)) return;
+    if (!m_leave.Take(*this)) return;
     if (TelescopeSecondaryLeft(m_entries, m_fMaxEfficiency)) UpdateData(FALSE);
+}
+
+BOOL CTelescopeDlg::OnCommand(UINT nID, UINT nCode)
+{
+    if (m_leave.Stops(*this, nID, nCode)) return TRUE;
+    return CDialog::OnCommand(nID, nCode);
 }
 
 void CTelescopeDlg::OnSelchangeType()

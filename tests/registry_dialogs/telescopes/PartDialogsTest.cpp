@@ -128,14 +128,19 @@ TEST_F(PartDialogTest, EyepieceLinesRequiredFieldsAndDuplicates)
         d.Type(IDC_EYE_FOCAL_LENGTH, "10");
         d.Click(IDC_LIST_ADD);
         EXPECT_EQ(d.Item(IDC_EYE_LIST, 1), "10.0 mm Pl\xF6ssl\t  0\xB0\t31.5 mm   ");
-        // Leaving the field reads it back, and so does OK.
-        ui.ExpectMessage("\"Field of View\": Please enter a number between 0 and 180.");
-        ui.ExpectMessage("\"Field of View\": Please enter a number between 0 and 180.");
+        // Leaving the field reads it back: for OK, whose click it stops,
+        // and for another row, which it does not show.
+        const CString refusal = "\"Field of View\": Please enter a number between 0 and 180.";
+        ui.ExpectMessage(refusal);
         d.Type(IDC_EYE_FIELD, "200");
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
         EXPECT_EQ(d.FocusId(), IDC_EYE_FIELD);
-        ui.ExpectMessage("\"Field of View\": Please enter a number between 0 and 180."); // leaving it once more
+        ui.ExpectMessage(refusal);
+        d.Select(IDC_EYE_LIST, 0);
+        EXPECT_EQ(d.CurSel(IDC_EYE_LIST), 1);
+        EXPECT_EQ(d.Text(IDC_EYE_FIELD), "200");
+        d.Type(IDC_EYE_FIELD, "0");  // as the row shows it: no question
         d.Select(IDC_EYE_LIST, 0);
         EXPECT_EQ(d.Text(IDC_EYE_FIELD), "50");
         d.Click(IDOK);

@@ -377,7 +377,8 @@ TEST_F(TelescopeDialogTest, DeletingTheLastTelescopeResetsTheFields)
 }
 
 // A secondary mirror a document left far beyond the aperture: selecting
-// the telescope caps the efficiency as ever, and Update names the field.
+// the telescope caps the efficiency as ever, and Update names the field;
+// Cancel, leaving it, checks nothing.
 TEST_F(TelescopeDialogTest, ASecondaryBeyondReasonIsNamedOnUpdate)
 {
     CObserver* a = AddObserver(doc.m_settings, "A");
@@ -390,7 +391,6 @@ TEST_F(TelescopeDialogTest, ASecondaryBeyondReasonIsNamedOnUpdate)
         ui.ExpectMessage("\"Secondary Mirror Size\": Please enter a number between 0 and 20.");
         d.Click(IDC_LIST_UPDATE);
         EXPECT_EQ(d.FocusId(), IDC_TEL_SECONDARY);
-        ui.ExpectMessage("\"Secondary Mirror Size\": Please enter a number between 0 and 20.");  // leaving it
         d.Click(IDCANCEL);
     });
     EditTelescopesInDialog(doc);
