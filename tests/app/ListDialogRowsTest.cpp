@@ -36,10 +36,20 @@
 namespace {
 
 using platform::gui::DialogDriver;
+using Script = platform::gui::ScriptedUiDriver::Script;
 
 const CString kNumber = "Please enter a number.";
 
 CString Refused(const char* field, const CString& rule) { return CString("\"") + field + "\": " + rule; }
+
+CString WithoutForm(const char* field)
+{
+    return CString("The text of \"") + field +
+           "\" holds characters that can not be stored: \xCE\xB1 \xCE\xB2\n\n"
+           "Please write it with the letters of Western European languages.";
+}
+
+const QString kGreek = QString::fromUtf8("\xCE\xB1\xCE\xB2");
 
 template <class TPart>
 void AddPart(CTypedObList<TPart>& parts, TPart* part, const char* line)
@@ -134,6 +144,110 @@ protected:
     doc_fixture::ObserverSetup setup{};
     CDeltaTimes deltaTimes;
 };
+
+// The row whose text begins so.
+int RowStartingWith(const DialogDriver& d, UINT list, const char* start)
+{
+    for (int i = 0; i < d.Count(list); ++i)
+        if (d.Item(list, i).Find(start) == 0)
+            return i;
+    return -1;
+}
+
+// Another row chosen while a field holds a refused value: the refusal is
+// said once, the list shows the fields' own row again, the text stays and
+// the field keeps the focus. A valid value neither added nor updated is
+// asked about as OK asks: Yes goes back to it on its row, No shows the row
+// chosen. Nothing is stored either way.
+TEST_F(ListDialogRowsTest, AnotherRowKeepsARefusedValueAndAsksAboutOneNotStored)
+{
+    CPredictionGridChoice grid;
+    struct Row {
+        const char* dialog;
+        UINT idd;
+        UINT list;
+        UINT field;
+        QString refused;  // pasted into the field
+        CString message;  // its refusal
+        const char* valid;
+        std::function<int()> run;
+        Script show = {};  // the row the user shows first
+    };
+    const Row rows[] = {
+        {"Observer", IDD_OBSERVER, IDC_OBS_LIST, IDC_OBS_CITY, kGreek, WithoutForm("Postal Code & City (State)"),
+         "Zwolle",
+         [&] {
+             EditObserversWithDialog(doc);
+             return IDCANCEL;
+         }},
+        {"Timing Methods", IDD_TIMING_METHODS, IDC_TM_LIST, IDC_TM_RATIO, "abc",
+         Refused("Signal to Noise Ratio", kNumber), "12",
+         [&] {
+             EditTimingMethodsWithDialog(doc);
+             return IDCANCEL;
+         },
+         [](DialogDriver& d) { d.Select(IDC_TM_LIST, RowStartingWith(d, IDC_TM_LIST, g_strCCD)); }},
+        {"Filters", IDD_FILTERS, IDC_FIL_LIST, IDC_FIL_FROM, "abc", Refused("Passband", kNumber), "600",
+         [&] { return RunPart(&CTelescope::m_filters, &CFiltersDlg::m_pFilters); }},
+        {"Accessories", IDD_ACCESSORIES, IDC_ACC_LIST, IDC_ACC_MAGNIFICATION, "abc",
+         Refused("Magnification", kNumber), "4",
+         [&] { return RunPart(&CTelescope::m_accessories, &CAccessoriesDlg::m_pAccessories); }},
+        // Checked as the focus leaves the field for the list, too.
+        {"Eyepieces", IDD_EYEPIECES, IDC_EYE_LIST, IDC_EYE_FOCAL_LENGTH, "abc", Refused("Focal Length", kNumber),
+         "30", [&] { return RunEyepieces(); }},
+        {"Telescope", IDD_TELESCOPE, IDC_TEL_LIST, IDC_TEL_APERTURE, "1O", Refused("Aperture", kNumber), "25",
+         [&] { return RunTelescopes(); }},
+        {"Station", IDD_STATION, IDC_STATION_LIST, IDC_STATION_HEIGHT, "abc", Refused("Height", kNumber), "15",
+         [&] {
+             EditStationsWithDialog(doc, &grid);
+             return IDCANCEL;
+         }},
+        {"Mounting", IDD_MOUNTING, IDC_MNT_LIST, IDC_MNT_TYPE, kGreek, WithoutForm("Mounting Type"), "Fork",
+         [&] { return RunPart(&CTelescope::m_mountings, &CMountingDlg::m_pMountings); }},
+        {"Delta Time", IDD_DELTA_TIME, IDC_DT_LIST, IDC_DT_VALUE, "abc", Refused("Delta Time", kNumber), "70",
+         [&] {
+             CDeltaTimeDlg dlg(deltaTimes);
+             dlg.m_nOpenMonth = 4;
+             dlg.m_nOpenYear = 2000;
+             return dlg.DoModal();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dialog);
+        const std::vector<BYTE> before = Saved();
+        ui.ExpectDialog(row.idd, [&](DialogDriver& d) {
+            if (row.show)
+                row.show(d);
+            const int shown = d.CurSel(row.list);
+            ASSERT_GE(shown, 0);
+            const int other = shown == 0 ? 1 : 0;
+
+            EnterText(d, row.field, row.refused, Entry::Paste);
+            const std::size_t said = ui.m_messages.size();
+            ui.ExpectMessage(row.message);
+            d.Select(row.list, other);
+            EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+            EXPECT_EQ(d.CurSel(row.list), shown);
+            EXPECT_EQ(ShownText(d, row.field), row.refused);
+            EXPECT_EQ(d.FocusId(), row.field);
+
+            d.Type(row.field, row.valid);
+            ui.ExpectMessage(g_strMsgChangesNotStored, IDYES);
+            d.Select(row.list, other);
+            EXPECT_EQ(d.CurSel(row.list), shown);
+            EXPECT_EQ(d.Text(row.field), row.valid);
+            ui.ExpectMessage(g_strMsgChangesNotStored, IDNO);
+            d.Select(row.list, other);
+            EXPECT_EQ(d.CurSel(row.list), other);
+            EXPECT_NE(d.Text(row.field), row.valid);
+            d.Escape();
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(row.run(), IDCANCEL);
+        EXPECT_FALSE(ui.Pending());
+        EXPECT_TRUE(Saved() == before);
+    }
+}
 
 // A field checked as the focus leaves it says its refusal once: Tab says
 // it, then OK or Add (whose click took the focus) does not say it again

@@ -194,8 +194,9 @@ void CTelescopeDlg::SelectItem(int nIndex)
 void CTelescopeDlg::OnSelchangeList()
 {
     const int index = List().GetCurSel();
-    // A refused field stays to be mended, on the row it belongs to.
-    if (!UpdateData(TRUE)) {
+    // A refused field stays to be mended, on the row it belongs to; so do
+    // changes not stored that the user goes back to.
+    if (!MayShowAnotherRow(*this, m_shown)) {
         List().SetCurSel(m_nIndex);
         return;
     }

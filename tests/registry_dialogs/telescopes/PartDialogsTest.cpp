@@ -227,8 +227,10 @@ TEST_F(PartDialogTest, FilterLinesAndOk)
         d.Type(IDC_FIL_FWHM, "25");
         d.Click(IDC_LIST_ADD);
         EXPECT_EQ(d.Item(IDC_FIL_LIST, 1), "Polariser\tFWHM =   25 nm\t31.5 mm");
-        // Selecting another line drops unsaved edits.
+        // Selecting another line drops unsaved edits when the question is
+        // answered No.
         d.Type(IDC_FIL_NAME, "Edited");
+        ui.ExpectMessage(g_strMsgChangesNotStored, IDNO);
         d.Select(IDC_FIL_LIST, 0);
         EXPECT_EQ(d.Text(IDC_FIL_NAME), "Lumicon");
         d.Click(IDOK);
