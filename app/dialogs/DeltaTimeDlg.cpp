@@ -69,7 +69,7 @@ void CDeltaTimeDlg::OnSelchangeList()
 {
     CListBox& list = List();
     // A refused value stays to be mended, on the row it belongs to.
-    if (!UpdateData(TRUE)) {
+    if (!MayShowAnotherRow(*this, m_shown)) {
         list.SetCurSel(m_editor.m_nSelected);
         return;
     }

@@ -60,6 +60,12 @@ void CEditCircumstancesDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_EC_ILOC_COMMENTS, m_strILOCComments);
     DDX_Text(pDX, IDC_EC_PERSONAL_COMMENTS, m_strPersonalComments);
     DDX_Text(pDX, IDC_EC_TEMPERATURE, m_strTemperature);
+    // A typed temperature is read whole, as every number field reads it:
+    // "-1O" is refused, not taken as -1. Empty is "not given".
+    if (pDX->m_bSaveAndValidate && !m_strTemperature.IsEmpty() && m_strTemperature != m_openedTemperature) {
+        double typed = 0.0;
+        DDX_Text(pDX, IDC_EC_TEMPERATURE, typed);
+    }
 }
 
 void CEditCircumstancesDlg::ApplyTemperature(float& fTemperature) const

@@ -32,7 +32,7 @@ public:
     CString m_strTransparency;
     CString m_strILOCComments;      // multi-line, lines ended by CR LF
     CString m_strPersonalComments;  // multi-line, lines ended by CR LF
-    CString m_strTemperature;       // whole degrees; empty: not given
+    CString m_strTemperature;       // whole degrees; empty: not given; OK refuses a typed non-number
 
 private:
     std::optional<CString> m_openedTemperature;  // the text as the dialog opened

@@ -129,7 +129,8 @@ CString GetText(CDataExchange* pDX, int nIDC)
 
 void SetText(CDataExchange* pDX, int nIDC, const CString& text) { pDX->m_pDlgWnd->SetDlgItemText(nIDC, text); }
 
-// A label's text as the user reads it: no mnemonic marks, no closing colon.
+// A label's text as the user reads it: no mnemonic marks, no blanks around
+// it, no closing colon.
 CString LabelText(const CString& text)
 {
     CString out;
@@ -140,6 +141,7 @@ CString LabelText(const CString& text)
             ++i;
         out += text[i];
     }
+    out.TrimLeft();
     out.TrimRight();
     if (out.Right(1) == ":")
         out = out.Left(out.GetLength() - 1);
@@ -221,12 +223,19 @@ void RefuseLettersWithoutForm(CDataExchange* pDX, const CWnd* control)
     FailWith(pDX, Substitute(kWithoutForm, QuotedFieldName(s), shown));
 }
 
-// A text that is no number: the framework's message, with the field's name
-// when it has one, since the message alone says nothing of where.
-[[noreturn]] void RefuseNumber(CDataExchange* pDX, int nIDC, const char* message)
+// A text that is no number, or a number out of the field's range: the
+// framework's message, with the field's name when it has one, since the
+// message alone says nothing of where.
+[[noreturn]] void RefuseNumber(CDataExchange* pDX, int nIDC, const CString& message)
 {
     const CString name = FieldName(Ctl(pDX, nIDC));
-    FailWith(pDX, name.IsEmpty() ? CString(message) : Substitute(kNamedField, "\"" + name + "\"", message));
+    FailWith(pDX, name.IsEmpty() ? message : Substitute(kNamedField, "\"" + name + "\"", message));
+}
+
+// A range check names the field of the exchange just before it.
+[[noreturn]] void RefuseRange(CDataExchange* pDX, const CString& message)
+{
+    RefuseNumber(pDX, static_cast<int>(pDX->m_idLastControl), message);
 }
 
 }  // namespace
@@ -457,31 +466,31 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailWith(pDX, Substitute(kRangeInt, FormatLong(minVal), FormatLong(maxVal)));
+        RefuseRange(pDX, Substitute(kRangeInt, FormatLong(minVal), FormatLong(maxVal)));
 }
 
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
 {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailWith(pDX, Substitute(kRangeInt, FormatLong(minVal), FormatLong(maxVal)));
+        RefuseRange(pDX, Substitute(kRangeInt, FormatLong(minVal), FormatLong(maxVal)));
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal)
 {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailWith(pDX, Substitute(kRangeInt, FormatULong(minVal), FormatULong(maxVal)));
+        RefuseRange(pDX, Substitute(kRangeInt, FormatULong(minVal), FormatULong(maxVal)));
 }
 
 void DDV_MinMaxFloat(CDataExchange* pDX, float const& value, float minVal, float maxVal)
 {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailWith(pDX, Substitute(kRangeReal, FormatReal(minVal, FLT_DIG), FormatReal(maxVal, FLT_DIG)));
+        RefuseRange(pDX, Substitute(kRangeReal, FormatReal(minVal, FLT_DIG), FormatReal(maxVal, FLT_DIG)));
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal)
 {
     if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        FailWith(pDX, Substitute(kRangeReal, FormatReal(minVal, DBL_DIG), FormatReal(maxVal, DBL_DIG)));
+        RefuseRange(pDX, Substitute(kRangeReal, FormatReal(minVal, DBL_DIG), FormatReal(maxVal, DBL_DIG)));
 }
 
 void DDV_MaxChars(CDataExchange* pDX, CString const& value, int nChars)

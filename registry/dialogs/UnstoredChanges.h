@@ -11,3 +11,12 @@ inline bool GoBackToUnstoredChanges(const CShownFields& shown, const CWnd& dialo
 {
     return shown.ChangedIn(dialog) && AfxMessageBox(g_strMsgChangesNotStored, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
+
+// Another row chosen in a list dialog, before its entry replaces the fields:
+// FALSE when the fields stay, and the list is to show their row again. A
+// refused field keeps the focus (its refusal said); changes neither added
+// nor updated are asked about as OK asks.
+inline bool MayShowAnotherRow(CDialog& dialog, const CShownFields& shown)
+{
+    return dialog.UpdateData(TRUE) && !GoBackToUnstoredChanges(shown, dialog);
+}

@@ -266,7 +266,8 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              return IDCANCEL;
          },
          [](DialogDriver& d) { d.Select(IDC_TM_LIST, RowStartingWith(d, IDC_TM_LIST, g_strCCD)); }},
-        {"Time Zone", IDD_TIME_ZONE, IDC_TZD_BEGIN_DAY, "32", "Please enter an integer between 1 and 31.",
+        {"Time Zone", IDD_TIME_ZONE, IDC_TZD_BEGIN_DAY, "32",
+         Refused("Begin (local time)", "Please enter an integer between 1 and 31."),
          [&] {
              CTimeZoneDlg dlg;
              dlg.m_pDoc = &doc;
@@ -279,7 +280,8 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              dlg.m_pPeriod = &doc.m_predictions.m_maximumPeriod;
              return dlg.DoModal();
          }},
-        {"Station", IDD_STATION, IDC_STATION_LAT_DEGREES, "91", "Please enter an integer between 0 and 90.",
+        {"Station", IDD_STATION, IDC_STATION_LAT_DEGREES, "91",
+         Refused("Latitude", "Please enter an integer between 0 and 90."),
          [&] {
              EditStationsWithDialog(doc, &grid);
              return IDCANCEL;
@@ -296,7 +298,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              return dlg.DoModal();
          }},
         {"Local Horizon", IDD_LOCAL_HORIZON, IDC_HORIZON_FIRST_ALTITUDE, "95",
-         "Please enter a number between 0 and 90.",
+         Refused("0\xB0", "Please enter a number between 0 and 90."),
          [] {
              CLocalHorizonDlg dlg;
              dlg.m_nOnOff = 0;
@@ -315,13 +317,15 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
          [&] { return RunPart(&CTelescope::m_accessories, &CAccessoriesDlg::m_pAccessories); }},
         {"Mounting", IDD_MOUNTING, IDC_MNT_TYPE, kGreek, WithoutForm("Mounting Type"),
          [&] { return RunPart(&CTelescope::m_mountings, &CMountingDlg::m_pMountings); }},
-        {"New Predictions", IDD_NEW_PREDICTIONS, IDC_NP_FROM_DAY, "32", "Please enter an integer between 1 and 31.",
+        {"New Predictions", IDD_NEW_PREDICTIONS, IDC_NP_FROM_DAY, "32",
+         Refused("From", "Please enter an integer between 1 and 31."),
          [&] {
              CNewPredictionsDlg dlg;
              dlg.m_pDoc = &doc;
              return dlg.DoModal();
          }},
-        {"Prediction Filtering", IDD_PREDICTION_FILTER, IDC_PF_AGE, "0", "Please enter an integer between 1 and 100.",
+        {"Prediction Filtering", IDD_PREDICTION_FILTER, IDC_PF_AGE, "0",
+         Refused("Age", "Please enter an integer between 1 and 100."),
          [&] {
              CPredictionFilterDlg dlg;
              dlg.m_pDoc = &doc;
@@ -334,7 +338,8 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              CCreateEphemerisDlg dlg;
              return dlg.DoModal();
          }},
-        {"Graze Events", IDD_GRAZE_EVENTS, IDC_GE_EVENTS, "101", "Please enter an integer between 0 and 100.",
+        {"Graze Events", IDD_GRAZE_EVENTS, IDC_GE_EVENTS, "101",
+         Refused("Number of Graze Events seen", "Please enter an integer between 0 and 100."),
          [] {
              CGrazeEventsDlg dlg;
              return dlg.DoModal();
@@ -344,7 +349,8 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              CFindStarDlg dlg;
              return dlg.DoModal();
          }},
-        {"Edit Timing", IDD_EDIT_TIMING, IDC_ET_HOUR, "25", "Please enter an integer between 0 and 23.",
+        {"Edit Timing", IDD_EDIT_TIMING, IDC_ET_HOUR, "25",
+         Refused("Time (hh mm ss.s)", "Please enter an integer between 0 and 23."),
          [&] {
              CEditTimingDlg dlg;
              dlg.m_pDoc = &doc;
@@ -371,7 +377,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              return dlg.DoModal();
          }},
         {"Reaction Time Estimate", IDD_REACTION_TIME_ESTIMATE, IDC_RTE_ESTIMATE, "9",
-         "Please enter a number between 0.1 and 5.",
+         Refused("What  do you think your reaction time was?", "Please enter a number between 0.1 and 5."),
          [] {
              CReactionTimeEstimateDlg dlg;
              return dlg.DoModal();
@@ -381,7 +387,8 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              CReactionTimeTestOptionsDlg dlg(&doc);
              return dlg.DoModal();
          }},
-        {"Occultation Warning", IDD_WARNING, IDC_WARN_MINUTES, "0", "Please enter a number between 0.1 and 100.",
+        {"Occultation Warning", IDD_WARNING, IDC_WARN_MINUTES, "0",
+         Refused("Warn", "Please enter a number between 0.1 and 100."),
          [&] {
              CWarningDlg dlg;
              dlg.m_pWarning = &warning;
@@ -400,7 +407,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              return dlg.DoModal();
          }},
         {"Lunar Limb Profile Data", IDD_LIMB_PROFILE_DATA, IDC_LPD_LONGITUDE, "10",
-         "Please enter a number between -9 and 9.",
+         Refused("Longitude", "Please enter a number between -9 and 9."),
          [&] {
              CLimbProfileDataDlg dlg;
              dlg.m_pDoc = &doc;
@@ -607,7 +614,8 @@ TEST_F(DialogsOkTest, HandlersThatReadTheFieldsStopAtARefusedField)
         std::function<int()> run;
     };
     const Row rows[] = {
-        {"Station", IDD_STATION, IDC_STATION_LAT_DEGREES, "91", "Please enter an integer between 0 and 90.",
+        {"Station", IDD_STATION, IDC_STATION_LAT_DEGREES, "91",
+         Refused("Latitude", "Please enter an integer between 0 and 90."),
          [](DialogDriver& d) { d.Select(IDC_STATION_LIST, 1); }, IDC_STATION_LIST,
          [&] {
              EditStationsWithDialog(doc, &grid);
@@ -633,7 +641,8 @@ TEST_F(DialogsOkTest, HandlersThatReadTheFieldsStopAtARefusedField)
         {"Eyepieces", IDD_EYEPIECES, IDC_EYE_FOCAL_LENGTH, "abc", Refused("Focal Length", kNumber),
          [](DialogDriver& d) { d.Focus(IDC_EYE_TYPE); }, 0,
          [&] { return RunPart(&CTelescope::m_eyepieces, &CEyepiecesDlg::m_pEyepieces); }},
-        {"New Predictions", IDD_NEW_PREDICTIONS, IDC_NP_TO_DAY, "32", "Please enter an integer between 1 and 31.",
+        {"New Predictions", IDD_NEW_PREDICTIONS, IDC_NP_TO_DAY, "32",
+         Refused("To", "Please enter an integer between 1 and 31."),
          [](DialogDriver& d) {
              d.Type(IDC_NP_FROM_DAY, "2");
              d.Click(IDC_NP_FILTERING);

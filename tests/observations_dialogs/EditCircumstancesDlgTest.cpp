@@ -1,5 +1,6 @@
-// Edit Circumstances: the fields as opened, the texts OK gives, and how the
-// caller reads the temperature text.
+// Edit Circumstances: the fields as opened, the texts OK gives (a typed
+// temperature that is no number refused), and how the caller reads the
+// temperature text.
 
 #include "ObservationDialogTestSupport.h"
 #include "observations/dialogs/EditCircumstancesDlg.h"
@@ -79,6 +80,29 @@ TEST_F(EditCircumstancesDlgTest, TemperatureTextAsTheCallerReadsIt)
         float temperature = 7.5f;
         texts.ApplyTemperature(temperature);
         EXPECT_EQ(temperature, c.expected) << c.text;
+    }
+}
+
+// A temperature typed is a number whole, as every number field takes it:
+// "-1O" is refused rather than read as far as it reads (-1 °C), and so is a
+// text with no number; the field keeps its text and the focus.
+TEST_F(EditCircumstancesDlgTest, ATypedTemperatureThatIsNoNumberIsRefused)
+{
+    Add();
+    for (const char* text : {"-1O", "12 C", "abc"}) {
+        SCOPED_TRACE(text);
+        ASSERT_EQ(Run([&](DialogDriver& d) {
+                      d.Type(IDC_EC_TEMPERATURE, text);
+                      ui.ExpectMessage("\"Temperature\": Please enter a number.");
+                      d.Click(IDOK);
+                      EXPECT_FALSE(d.Ended());
+                      EXPECT_EQ(d.FocusId(), static_cast<UINT>(IDC_EC_TEMPERATURE));
+                      EXPECT_EQ(d.Text(IDC_EC_TEMPERATURE), text);
+                      d.Type(IDC_EC_TEMPERATURE, " -1 ");
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(dlg.m_strTemperature, " -1 ");
     }
 }
 

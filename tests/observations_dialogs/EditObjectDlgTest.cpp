@@ -33,7 +33,7 @@ protected:
     static CString RangeMessage(long long highest)
     {
         CString text;
-        text.Format("Please enter an integer between 0 and %lld.", highest);
+        text.Format("\"XZ Number\": Please enter an integer between 0 and %lld.", highest);
         return text;
     }
     CEditObjectDlg dlg;

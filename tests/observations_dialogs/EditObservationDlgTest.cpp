@@ -353,9 +353,9 @@ TEST_F(EditObservationDlgTest, TimingWrittenInAnotherZoneIsStoredAsShown)
 }
 
 // Circumstances: empty temperature is "not given", a text that is not a
-// finite number leaves it. A graze's first event hands seeing,
-// transparency and temperature to the following events up to "Ended"
-// while they still have the defaults; otherwise nothing is copied.
+// finite number is refused and, cancelled, leaves it. A graze's first event
+// hands seeing, transparency and temperature to the following events up to
+// "Ended" while they still have the defaults; otherwise nothing is copied.
 TEST_F(EditObservationDlgTest, CircumstancesAndTheirCarryOverAGraze)
 {
     AddGraze();
@@ -363,11 +363,24 @@ TEST_F(EditObservationDlgTest, CircumstancesAndTheirCarryOverAGraze)
     const struct {
         const char* text;
         float expected;
-    } temperatures[] = {{"12.5", 12.5f}, {"abc", 12.5f}, {"inf", 12.5f}, {"nan", 12.5f}, {"", 1000.0f}, {"-3", -3.0f}};
+        bool refused = false;
+    } temperatures[] = {{"12.5", 12.5f},       {"abc", 12.5f, true}, {"inf", 12.5f, true},
+                        {"nan", 12.5f, true}, {"", 1000.0f},        {"-3", -3.0f}};
     for (const auto& t : temperatures) {
         Run(3, [&](DialogDriver& d) {
-            EditWith<CEditCircumstancesDlg>(d, IDC_EO_EDIT_CIRCUMSTANCES, IDD_EDIT_CIRCUMSTANCES,
-                                            [&](CEditCircumstancesDlg& c) { c.m_strTemperature = t.text; });
+            if (!t.refused) {
+                EditWith<CEditCircumstancesDlg>(d, IDC_EO_EDIT_CIRCUMSTANCES, IDD_EDIT_CIRCUMSTANCES,
+                                                [&](CEditCircumstancesDlg& c) { c.m_strTemperature = t.text; });
+                return;
+            }
+            ui.ExpectDialog(IDD_EDIT_CIRCUMSTANCES, [&](DialogDriver& s) {
+                s.Type(IDC_EC_TEMPERATURE, t.text);
+                ui.ExpectMessage("\"Temperature\": Please enter a number.");
+                s.Click(IDOK);
+                EXPECT_FALSE(s.Ended());
+                s.Click(IDCANCEL);
+            });
+            d.Click(IDC_EO_EDIT_CIRCUMSTANCES);
         });
         EXPECT_EQ(At(list.m_list, 3)->m_fTemperature, t.expected) << t.text;
     }

@@ -125,11 +125,11 @@ TEST_F(EditTimingDlgTest, FieldsOutOfRangeAreRefusedWithTheirRange)
         const char* text;
         const char* message;  // null: accepted
     } cases[] = {
-        {IDC_ET_YEAR, "1899", "Please enter an integer between 1900 and 2024."},
-        {IDC_ET_YEAR, "2025", "Please enter an integer between 1900 and 2024."},
-        {IDC_ET_SECONDS, "60", "Please enter a number between 0 and 59.999."},
+        {IDC_ET_YEAR, "1899", "\"Date (dd mm yyyy)\": Please enter an integer between 1900 and 2024."},
+        {IDC_ET_YEAR, "2025", "\"Date (dd mm yyyy)\": Please enter an integer between 1900 and 2024."},
+        {IDC_ET_SECONDS, "60", "\"Time (hh mm ss.s)\": Please enter a number between 0 and 59.999."},
         {IDC_ET_SECONDS, "59.999", nullptr},
-        {IDC_ET_DAY, "30", "Please enter an integer between 1 and 29."},  // with month 2 of 2024
+        {IDC_ET_DAY, "30", "\"Date (dd mm yyyy)\": Please enter an integer between 1 and 29."},  // with month 2 of 2024
         {IDC_ET_DAY, "29", nullptr},
     };
     for (const auto& c : cases) {
@@ -169,7 +169,7 @@ TEST_F(EditTimingDlgTest, ReactionTimeFollowsThePersonalEquation)
                   EXPECT_EQ(d.Text(IDC_ET_REACTION_TIME), "0");
                   d.Click(IDOK);
                   },
-                  {{"Please enter a number between 0.001 and 10."}}),
+                  {{"\"Reaction Time\": Please enter a number between 0.001 and 10."}}),
               IDOK);
     EXPECT_EQ(dlg.m_fReactionTime, 0.0f);
     EXPECT_EQ(dlg.m_strPersonalEquation, g_strEliminated);

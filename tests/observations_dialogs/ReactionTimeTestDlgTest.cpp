@@ -267,7 +267,7 @@ TEST_F(ReactionTimeTestDlgTest, TheEstimateAcceptsATenthToFiveSeconds)
         EXPECT_EQ(d.Text(IDC_RTE_ESTIMATE), "0.3");
         for (const char* refused : {"0.05", "5.1"}) {
             d.Type(IDC_RTE_ESTIMATE, refused);
-            ui.ExpectMessage("Please enter a number between 0.1 and 5.");
+            ui.ExpectMessage("\"What  do you think your reaction time was?\": Please enter a number between 0.1 and 5.");
             d.Click(IDOK);
             EXPECT_FALSE(d.Ended()) << refused;
         }

@@ -24,10 +24,10 @@ TEST_F(ReactionTimeTestOptionsDlgTest, FieldsOutOfRangeAreRefusedInOrder)
             const char* message;
             const char* fix;
         } refusals[] = {
-            {IDC_RTO_OCCULTATIONS, "Please enter an integer between 1 and 10.", "10"},
-            {IDC_RTO_REMAINING_SECONDS, "Please enter an integer between 5 and 60.", "61"},
-            {IDC_RTO_REMAINING_SECONDS, "Please enter an integer between 5 and 60.", "60"},
-            {IDC_RTO_SEEING_STRENGTH, "Please enter an integer between 0 and 10.", "0"},
+            {IDC_RTO_OCCULTATIONS, "\"Nr of Occultations\": Please enter an integer between 1 and 10.", "10"},
+            {IDC_RTO_REMAINING_SECONDS, "\"Remaining Time\": Please enter an integer between 5 and 60.", "61"},
+            {IDC_RTO_REMAINING_SECONDS, "\"Remaining Time\": Please enter an integer between 5 and 60.", "60"},
+            {IDC_RTO_SEEING_STRENGTH, "\"Seeing Effects\": Please enter an integer between 0 and 10.", "0"},
         };
         for (const auto& r : refusals) {
             ui.ExpectMessage(r.message);

@@ -243,9 +243,9 @@ TEST_F(LimbProfileDataDialog, ValuesOutOfRangeAreRefused)
         const char* message;
     };
     const Case cases[] = {
-        {IDC_LPD_LONGITUDE, "9.1", "Please enter a number between -9 and 9."},
-        {IDC_LPD_LATITUDE, "-8.1", "Please enter a number between -8 and 8."},
-        {IDC_LPD_WATTS_ANGLE, "360.1", "Please enter a number between 0 and 360."},
+        {IDC_LPD_LONGITUDE, "9.1", "\"Longitude\": Please enter a number between -9 and 9."},
+        {IDC_LPD_LATITUDE, "-8.1", "\"Latitude\": Please enter a number between -8 and 8."},
+        {IDC_LPD_WATTS_ANGLE, "360.1", "\"Watts Angle\": Please enter a number between 0 and 360."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run([this, &c](DialogDriver& d) {

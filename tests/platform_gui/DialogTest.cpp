@@ -62,8 +62,9 @@ TEST_F(GuiTest, EveryControlRoundTripsThroughDataExchange)
 
 // The first failing field stops the exchange with the framework's message,
 // gets the focus and has its text selected; the dialog stays open. A text
-// that is no number gets the field's name before the message: the message
-// alone does not say which field it means.
+// that is no number, or a number out of the field's range, gets the field's
+// name before the message: the message alone does not say which field it
+// means.
 TEST_F(GuiTest, ValidationShowsStandardMessageAndFocusesField)
 {
     struct Case {
@@ -73,15 +74,15 @@ TEST_F(GuiTest, ValidationShowsStandardMessageAndFocusesField)
     };
     const Case cases[] = {
         {IDC_COUNT, "abc", "\"Count\": Please enter an integer."},
-        {IDC_COUNT, "11", "Please enter an integer between 1 and 10."},
+        {IDC_COUNT, "11", "\"Count\": Please enter an integer between 1 and 10."},
         {IDC_COUNT, "", "\"Count\": Please enter an integer."},
-        {IDC_ANGLE, "90.5", "Please enter a number between 0 and 90."},
+        {IDC_ANGLE, "90.5", "\"Angle\": Please enter a number between 0 and 90."},
         {IDC_ANGLE, "1,5", "\"Angle\": Please enter a number."},
         {IDC_ANGLE, "nan", "\"Angle\": Please enter a number."},
         {IDC_ANGLE, "inf", "\"Angle\": Please enter a number."},
-        {IDC_MAGNITUDE, "-1", "Please enter a number between 0 and 15."},
+        {IDC_MAGNITUDE, "-1", "\"Magnitude\": Please enter a number between 0 and 15."},
         {IDC_NUMBER, "-1", "\"Number\": Please enter a positive integer."},
-        {IDC_NUMBER, "0", "Please enter an integer between 1 and 54094."},
+        {IDC_NUMBER, "0", "\"Number\": Please enter an integer between 1 and 54094."},
     };
     for (const Case& c : cases) {
         CDemoDlg dlg;
@@ -134,7 +135,7 @@ TEST_F(GuiTest, NestedModalDialogsRunInTurn)
         ui.ExpectDialog(IDD_NESTED, [this](DialogDriver& inner) {
             EXPECT_EQ(inner.Text(IDC_COUNT), "5");
             inner.Type(IDC_COUNT, "0");
-            ui.ExpectMessage("Please enter an integer between 1 and 10.");
+            ui.ExpectMessage("\"Value\": Please enter an integer between 1 and 10.");
             inner.Enter();
             EXPECT_FALSE(inner.Ended());
             inner.Type(IDC_COUNT, "9");

@@ -48,7 +48,7 @@ TEST_F(GrazeEventsDlgTest, MoreThanAHundredIsRefused)
 {
     ui.ExpectDialog(IDD_GRAZE_EVENTS, [this](DialogDriver& d) {
         d.Type(IDC_GE_EVENTS, "101");
-        ui.ExpectMessage("Please enter an integer between 0 and 100.");
+        ui.ExpectMessage("\"Number of Graze Events seen\": Please enter an integer between 0 and 100.");
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
         EXPECT_EQ(d.FocusId(), IDC_GE_EVENTS);

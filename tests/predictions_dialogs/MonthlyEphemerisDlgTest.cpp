@@ -127,9 +127,9 @@ TEST_F(MonthlyEphemerisTest, FieldsAndStepsStayInsideTheCalendar)
 {
     dlg.m_nMonth = 12;
     dlg.m_nYear = 8000;
-    const std::vector<std::pair<CString, int>> boxes = {{"Please enter an integer between 1 and 8000.", IDOK},
-                                                         {"Please enter an integer between 1 and 4000.", IDOK},
-                                                         {"Please enter an integer between 1 and 12.", IDOK}};
+    const std::vector<std::pair<CString, int>> boxes = {{"\"Year\": Please enter an integer between 1 and 8000.", IDOK},
+                                                         {"\"Year\": Please enter an integer between 1 and 4000.", IDOK},
+                                                         {"\"Month\": Please enter an integer between 1 and 12.", IDOK}};
     Run([](DialogDriver& d) {
         d.Click(IDC_ME_NEXT);
         EXPECT_EQ(d.Text(IDC_ME_MONTH), "12");
@@ -247,9 +247,9 @@ TEST_F(EphemerisDialogTest, CreateEphemerisChecksItsYears)
         {"1998", "1999", 0, 0, {}, IDOK},
         {"400", "500", 1, 1, {negative}, IDCANCEL},
         {"10", "100", 0, 1, {negative}, IDCANCEL},
-        {"0", "10", 0, 0, {"Please enter an integer between 1 and 8000."}, IDCANCEL},
-        {"10", "8001", 0, 0, {"Please enter an integer between 1 and 8000."}, IDCANCEL},
-        {"4001", "10", 1, 0, {"Please enter an integer between 1 and 4000."}, IDCANCEL},
+        {"0", "10", 0, 0, {"\"Year from\": Please enter an integer between 1 and 8000."}, IDCANCEL},
+        {"10", "8001", 0, 0, {"\"Year to\": Please enter an integer between 1 and 8000."}, IDCANCEL},
+        {"4001", "10", 1, 0, {"\"Year from\": Please enter an integer between 1 and 4000."}, IDCANCEL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " .. " + c.to);

@@ -72,17 +72,21 @@ TEST_F(NewPredictionsDlgTest, ContinueRefusesWithTheMessageAndFocusOfEachCheck)
         {"equal ends", start, start, false, g_strMsgPeriodOrder, IDC_NP_FROM_DAY},
         {"end first", end, start, false, g_strMsgPeriodOrder, IDC_NP_FROM_DAY},
         {"too long", start, {1, 4, 2026, 0, 0}, false, g_strMsgPeriodTooLong, IDC_NP_FROM_DAY},
-        {"31 Feb", {31, 2, 2023, 0, 0}, end, false, "Please enter an integer between 1 and 28.", IDC_NP_FROM_DAY},
-        {"29 Feb 1900", start, {29, 2, 1900, 0, 0}, false, "Please enter an integer between 1 and 28.",
+        {"31 Feb", {31, 2, 2023, 0, 0}, end, false,
+         "\"From\": Please enter an integer between 1 and 28.", IDC_NP_FROM_DAY},
+        {"29 Feb 1900", start, {29, 2, 1900, 0, 0}, false, "\"To\": Please enter an integer between 1 and 28.",
          IDC_NP_TO_DAY},
-        {"31 Apr", start, {31, 4, 2025, 0, 0}, false, "Please enter an integer between 1 and 30.", IDC_NP_TO_DAY},
-        {"year 0 AD", {1, 1, 0, 0, 0}, end, false, "Please enter an integer between 1 and 8000.", IDC_NP_FROM_YEAR},
-        {"year 0 BC", {1, 1, 0, 0, 0, 1}, end, false, "Please enter an integer between 1 and 4000.",
+        {"31 Apr", start, {31, 4, 2025, 0, 0}, false,
+         "\"To\": Please enter an integer between 1 and 30.", IDC_NP_TO_DAY},
+        {"year 0 AD", {1, 1, 0, 0, 0}, end, false,
+         "\"From\": Please enter an integer between 1 and 8000.", IDC_NP_FROM_YEAR},
+        {"year 0 BC", {1, 1, 0, 0, 0, 1}, end, false, "\"From\": Please enter an integer between 1 and 4000.",
          IDC_NP_FROM_YEAR},
-        {"4001 BC", start, {1, 1, 4001, 0, 0, 1}, false, "Please enter an integer between 1 and 4000.",
+        {"4001 BC", start, {1, 1, 4001, 0, 0, 1}, false, "\"To\": Please enter an integer between 1 and 4000.",
          IDC_NP_TO_YEAR},
         {"left out in 1582", {10, 10, 1582, 0, 0}, end, false, g_strMsgDateNotInCalendar, IDC_NP_FROM_DAY},
-        {"hour 24", {1, 3, 2025, 24, 0}, end, false, "Please enter an integer between 0 and 23.", IDC_NP_FROM_HOUR},
+        {"hour 24", {1, 3, 2025, 24, 0}, end, false,
+         "\"From\": Please enter an integer between 0 and 23.", IDC_NP_FROM_HOUR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -835,7 +839,7 @@ TEST_F(NewPredictionsDlgTest, TimeZoneTakesTheYearOfThePeriodAsTyped)
         });
         d.Click(IDC_NP_TIME_ZONE);
         d.Type(IDC_NP_FROM_MONTH, "13");
-        ui.ExpectMessage("Please enter an integer between 1 and 12.");
+        ui.ExpectMessage("\"From\": Please enter an integer between 1 and 12.");
         d.Click(IDC_NP_TIME_ZONE);
         d.Click(IDCANCEL);
     });

@@ -275,7 +275,7 @@ TEST_F(PredictionFilterDlgTest, AlgorithmsSetAndFreeTheEditableValues)
 // dialog without a message.
 TEST_F(PredictionFilterDlgTest, AFieldOutOfRangeIsReportedOnceAndCancelStillEnds)
 {
-    const CString ageRange = "Please enter an integer between 1 and 100.";
+    const CString ageRange = "\"Age\": Please enter an integer between 1 and 100.";
     EXPECT_EQ(RunEdit([this, ageRange](DialogDriver& d) {
                   d.Type(IDC_PF_AGE, "0");
                   ui.ExpectMessage(ageRange);

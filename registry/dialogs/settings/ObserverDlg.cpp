@@ -76,7 +76,7 @@ BOOL CObserverDlg::OnInitDialog()
     if (list->GetCount() == 0) {
         EnableItemButtons(FALSE);
         GotoDlgCtrl(GetDlgItem(IDC_OBS_NAME));
-        m_shown.Take(*this);
+        TakeShown();
         return FALSE;
     }
     list->SetCurSel(0);
@@ -105,6 +105,12 @@ void CObserverDlg::DoDataExchange(CDataExchange* pDX)
     if (pDX->m_bSaveAndValidate) m_entries.m_nExperience = m_nExperienceIndex + 1;
 }
 
+void CObserverDlg::TakeShown()
+{
+    m_shown.Take(*this);
+    m_nShownRow = static_cast<CListBox*>(GetDlgItem(IDC_OBS_LIST))->GetCurSel();
+}
+
 CObserver* CObserverDlg::Selected() const
 {
     const int index = static_cast<CListBox*>(GetDlgItem(IDC_OBS_LIST))->GetCurSel();
@@ -125,7 +131,7 @@ void CObserverDlg::ResetEntries()
     m_entries = CObserver();
     m_nExperienceIndex = 4;
     UpdateData(FALSE);
-    m_shown.Take(*this);
+    TakeShown();
 }
 
 void CObserverDlg::LoadSelected()
@@ -137,11 +143,15 @@ void CObserverDlg::LoadSelected()
     UpdateData(FALSE);
     const BOOL bUsed = m_pDoc->RegistryObservations().IsObserverUsed(observer);
     GetDlgItem(IDC_REGISTRY_DELETE)->EnableWindow(!bUsed);
-    m_shown.Take(*this);
+    TakeShown();
 }
 
 void CObserverDlg::OnSelchangeList()
 {
+    if (!MayShowAnotherRow(*this, m_shown)) {
+        static_cast<CListBox*>(GetDlgItem(IDC_OBS_LIST))->SetCurSel(m_nShownRow);
+        return;
+    }
     LoadSelected();
 }
 
@@ -164,7 +174,7 @@ BOOL CObserverDlg::AddEntries()
         CString existing;
         list->GetText(i, existing);
         if (existing.CompareNoCase(line) == 0) { // a duplicate is ignored silently
-            m_shown.Take(*this);
+            TakeShown();
             return TRUE;
         }
     }
@@ -176,7 +186,7 @@ BOOL CObserverDlg::AddEntries()
     list->SetCurSel(index);
     GetDlgItem(IDC_REGISTRY_DELETE)->EnableWindow(!m_pDoc->RegistryObservations().IsObserverUsed(observer));
     SetNewObserverOrganisation(*observer);
-    m_shown.Take(*this);
+    TakeShown();
     COrganisationDlg organisation(observer->m_organisation, observer->m_strCountry, this);
     organisation.DoModal();
     return TRUE;
@@ -199,7 +209,7 @@ void CObserverDlg::OnUpdate()
     list->InsertString(index, BuildObserverLine(m_entries));
     ApplyObserverEntries(*observer, m_entries, m_pDoc->RegistrySettings(), CTime::GetCurrentTime().GetYear());
     list->SetCurSel(index);
-    m_shown.Take(*this);
+    TakeShown();
 }
 
 void CObserverDlg::OnDelete()

@@ -38,8 +38,10 @@ private:
     void EnableItemButtons(BOOL bEnable);
     void LoadSelected();
     CObserver* Selected() const;
+    void TakeShown();
 
     CShownFields m_shown;  // the fields as the dialog last showed an entry
+    int m_nShownRow = -1;  // and the row they belong to
 };
 
 // The document's Observer command: the dialog on a working copy of the

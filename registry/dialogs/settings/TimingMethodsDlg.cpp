@@ -101,6 +101,12 @@ std::vector<CTimingMethod*> CTimingMethodsDlg::Shown() const
     return TimingMethodsOfObserver(*m_pTimingMethods, m_entries.m_strObserver);
 }
 
+void CTimingMethodsDlg::TakeShown()
+{
+    m_shown.Take(*this);
+    m_nShownRow = static_cast<CListBox*>(GetDlgItem(IDC_TM_LIST))->GetCurSel();
+}
+
 CTimingMethod* CTimingMethodsDlg::Selected() const
 {
     const int index = static_cast<CListBox*>(GetDlgItem(IDC_TM_LIST))->GetCurSel();
@@ -115,7 +121,7 @@ void CTimingMethodsDlg::ResetEntries()
     m_entries.m_strMethod2 = "  ";
     m_entries.m_fSignalToNoise = 0.0f;
     UpdateData(FALSE);
-    m_shown.Take(*this);
+    TakeShown();
 }
 
 void CTimingMethodsDlg::UpdateButtons()
@@ -152,7 +158,7 @@ void CTimingMethodsDlg::LoadSelected()
         UpdateData(FALSE);
     }
     UpdateButtons();
-    m_shown.Take(*this);
+    TakeShown();
 }
 
 void CTimingMethodsDlg::OnSelchangeObserver()
@@ -163,6 +169,10 @@ void CTimingMethodsDlg::OnSelchangeObserver()
 
 void CTimingMethodsDlg::OnSelchangeList()
 {
+    if (!MayShowAnotherRow(*this, m_shown)) {
+        static_cast<CListBox*>(GetDlgItem(IDC_TM_LIST))->SetCurSel(m_nShownRow);
+        return;
+    }
     LoadSelected();
 }
 
@@ -220,7 +230,7 @@ BOOL CTimingMethodsDlg::AddEntries()
         CString existing;
         list->GetText(i, existing);
         if (existing.CompareNoCase(line) == 0) { // a duplicate is ignored silently
-            m_shown.Take(*this);
+            TakeShown();
             return TRUE;
         }
     }
@@ -231,7 +241,7 @@ BOOL CTimingMethodsDlg::AddEntries()
     list->SetCurSel(index);
     GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
     UpdateButtons();
-    m_shown.Take(*this);
+    TakeShown();
     return TRUE;
 }
 
@@ -254,7 +264,7 @@ void CTimingMethodsDlg::OnUpdate()
     TransferTimingMethod(*method, m_entries, line, m_pDoc->RegistrySettings());
     list->SetCurSel(index);
     UpdateButtons();
-    m_shown.Take(*this);
+    TakeShown();
 }
 
 void CTimingMethodsDlg::OnDelete()

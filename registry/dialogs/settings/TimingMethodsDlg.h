@@ -44,8 +44,10 @@ private:
     void UpdateButtons();
     std::vector<CTimingMethod*> Shown() const;
     CTimingMethod* Selected() const;
+    void TakeShown();
 
     CShownFields m_shown;  // the fields as the dialog last showed an entry
+    int m_nShownRow = -1;  // and the row they belong to
 };
 
 // The document's Timing Methods command.

@@ -208,7 +208,7 @@ void CStationDlg::OnSelchangeList()
 {
     CListBox& list = List();
     // A refused field stays to be mended, on the row it belongs to.
-    if (!UpdateData(TRUE)) {
+    if (!MayShowAnotherRow(*this, m_shown)) {
         list.SetCurSel(m_editor.m_nSelected);
         return;
     }

@@ -70,12 +70,18 @@ void CEyepiecesDlg::RenameIn(CObservations& observations, const CString& strOld,
 // mended (the rules below would show the buffer's old values over it).
 void CEyepiecesDlg::OnKillfocusFocalLength()
 {
-    if (UpdateData(TRUE)) ShowMagnification();
+    if (m_leave.Take(*this)) ShowMagnification();
 }
 
 void CEyepiecesDlg::OnKillfocusField()
 {
-    if (UpdateData(TRUE)) ShowTrueField();
+    if (m_leave.Take(*this)) ShowTrueField();
+}
+
+BOOL CEyepiecesDlg::OnCommand(UINT nID, UINT nCode)
+{
+    if (m_leave.Stops(*this, nID, nCode)) return TRUE;
+    return CPartListDlg::OnCommand(nID, nCode);
 }
 
 // Also run as an eyepiece is loaded, where a stored value the read-back

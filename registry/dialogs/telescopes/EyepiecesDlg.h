@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registry/Eyepiece.h"
+#include "registry/dialogs/telescopes/ListDialogSupport.h"
 #include "registry/dialogs/telescopes/PartListDlg.h"
 
 // The Eyepieces dialog: edits one telescope's eyepiece list and shows the
@@ -20,6 +21,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    BOOL OnCommand(UINT nID, UINT nCode) override;
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;
@@ -36,4 +38,6 @@ private:
     void OnKillfocusField();
     void ShowMagnification();
     void ShowTrueField();
+
+    telescope_dialogs::CFieldLeave m_leave;  // the focal length and field of view
 };

@@ -68,18 +68,6 @@ void CMountingDlg::LoadPart(int nIndex, const CMounting& part)
     Enable(*this, IDC_LIST_DELETE, !IsPartUsed(part.m_strLine));
 }
 
-// The fields are read before the selection replaces them.
-void CMountingDlg::OnSelchangeList()
-{
-    const int index = List().GetCurSel();
-    // A refused field stays to be mended, on the row it belongs to.
-    if (!UpdateData(TRUE)) {
-        List().SetCurSel(m_nIndex);
-        return;
-    }
-    if (index >= 0) SelectItem(index);
-}
-
 // The answer to the unsaved question does not matter: OK always tries to add.
 void CMountingDlg::OnOK()
 {

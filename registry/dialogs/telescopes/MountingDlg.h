@@ -23,5 +23,4 @@ protected:
     BOOL IsUsedIn(const CObservations& observations, const CString& strLine) const override;
     void RenameIn(CObservations& observations, const CString& strOld, const CString& strNew) override;
     void LoadPart(int nIndex, const CMounting& part) override;
-    void OnSelchangeList() override;
 };

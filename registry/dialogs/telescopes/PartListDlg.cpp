@@ -125,10 +125,15 @@ void CPartListDlg<TPart>::ShowStoredRow(int nIndex, BOOL bAdded)
     m_shown.Take(*this);
 }
 
+// The fields are read before the selection replaces them.
 template <class TPart>
 void CPartListDlg<TPart>::OnSelchangeList()
 {
     const int index = List().GetCurSel();
+    if (!MayShowAnotherRow(*this, m_shown)) {
+        List().SetCurSel(m_nIndex);
+        return;
+    }
     if (index >= 0) SelectItem(index);
 }
 

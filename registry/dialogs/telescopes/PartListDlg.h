@@ -48,11 +48,13 @@ protected:
     virtual void ClearEntries() { m_entries = TPart(); }
     // The row just added or updated: selected, with the focus on the list.
     virtual void ShowStoredRow(int nIndex, BOOL bAdded);
-    virtual void OnSelchangeList();
 
     CListBox& List();
     BOOL IsPartUsed(const CString& strLine) const;
     void SelectItem(int nIndex);
+    // Another row chosen: the fields stay while one is refused or the user
+    // goes back to changes not stored.
+    void OnSelchangeList();
     void EnableRowButtons(BOOL bEnable);
     void OnAdd();
     void OnUpdate();

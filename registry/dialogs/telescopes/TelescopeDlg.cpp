@@ -194,8 +194,9 @@ void CTelescopeDlg::SelectItem(int nIndex)
 void CTelescopeDlg::OnSelchangeList()
 {
     const int index = List().GetCurSel();
-    // A refused field stays to be mended, on the row it belongs to.
-    if (!UpdateData(TRUE)) {
+    // A refused field stays to be mended, on the row it belongs to; so do
+    // changes not stored that the user goes back to.
+    if (!MayShowAnotherRow(*this, m_shown)) {
         List().SetCurSel(m_nIndex);
         return;
     }
@@ -204,7 +205,7 @@ void CTelescopeDlg::OnSelchangeList()
 
 void CTelescopeDlg::OnKillfocusFocalLength()
 {
-    if (!UpdateData(TRUE)) return;
+    if (!m_leave.Take(*this)) return;
     TelescopeFocalLengthLeft(m_entries);
     UpdateData(FALSE);
 }
@@ -212,15 +213,21 @@ void CTelescopeDlg::OnKillfocusFocalLength()
 void CTelescopeDlg::OnKillfocusAperture()
 {
     const float before = m_entries.m_fAperture;
-    if (!UpdateData(TRUE)) return;
+    if (!m_leave.Take(*this)) return;
     TelescopeApertureLeft(m_entries, before, m_fMaxEfficiency);
     UpdateData(FALSE);
 }
 
 void CTelescopeDlg::OnKillfocusSecondary()
 {
-    if (!UpdateData(TRUE)) return;
+    if (!m_leave.Take(*this)) return;
     if (TelescopeSecondaryLeft(m_entries, m_fMaxEfficiency)) UpdateData(FALSE);
+}
+
+BOOL CTelescopeDlg::OnCommand(UINT nID, UINT nCode)
+{
+    if (m_leave.Stops(*this, nID, nCode)) return TRUE;
+    return CDialog::OnCommand(nID, nCode);
 }
 
 void CTelescopeDlg::OnSelchangeType()

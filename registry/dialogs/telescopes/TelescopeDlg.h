@@ -3,6 +3,7 @@
 #include "platform/gui/Afx.h"
 #include "platform/gui/ShownFields.h"
 #include "registry/Telescope.h"
+#include "registry/dialogs/telescopes/ListDialogSupport.h"
 
 class CRegistryDocument;
 
@@ -25,6 +26,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    BOOL OnCommand(UINT nID, UINT nCode) override;
     BOOL BuildLine();
 
 protected:
@@ -51,6 +53,7 @@ private:
     void OnMounting();
 
     CShownFields m_shown;  // the fields as the dialog last showed a telescope
+    telescope_dialogs::CFieldLeave m_leave;  // the aperture, focal length and secondary
 };
 
 // The document's Telescope command: the registry's telescope editor running

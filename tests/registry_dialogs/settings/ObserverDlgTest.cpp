@@ -233,8 +233,8 @@ TEST_F(ObserverDlgTest, EntryCheckRangesAndDuplicates)
     });
     ui.ExpectMessage(g_strMsgObserverIncomplete);
     ui.ExpectMessage(g_strMsgObserverIncomplete);
-    ui.ExpectMessage("Please enter an integer between 1900 and 2000.");
-    ui.ExpectMessage("Please enter an integer between 1900 and 2000.");
+    ui.ExpectMessage("\"Date of Birth\": Please enter an integer between 1900 and 2000.");
+    ui.ExpectMessage("\"Date of Birth\": Please enter an integer between 1900 and 2000.");
     ui.ExpectDialog(IDD_ORGANISATION, organisation_entry::CompleteAndOk);
     EditObserversWithDialog(r.doc);
     ASSERT_EQ(r.s.m_observers.GetCount(), 3);

@@ -78,6 +78,7 @@ TEST_F(TimingMethodsDlgTest, LinesRatioAndObserverSwitch)
     ui.ExpectMessage(g_strMsgTimingMethodsIdentical);  // closing method 2's list
     ui.ExpectMessage(g_strMsgTimingMethodsIdentical);  // Add
     ui.ExpectMessage(g_strMsgTimingMethodIncomplete);
+    ui.ExpectMessage(g_strMsgChangesNotStored, IDNO);  // another row over the refused fields
     EditTimingMethodsWithDialog(r.doc);
     const std::vector<CTimingMethod*> methods = Items<CTimingMethod>(r.s.m_timingMethods);
     ASSERT_EQ(methods.size(), 2u);

@@ -57,13 +57,13 @@ TEST_F(GuiTest, GridRangesFollowTheGridSystem)
         UINT focus;
     };
     const Case cases[] = {
-        {false, "300", "463", "0", "Please enter a number between 0 and 280.", IDC_RD_X},
-        {false, "155", "299", "0", "Please enter a number between 300 and 625.", IDC_RD_Y},
+        {false, "300", "463", "0", "\"X\": Please enter a number between 0 and 280.", IDC_RD_X},
+        {false, "155", "299", "0", "\"Y\": Please enter a number between 300 and 625.", IDC_RD_Y},
         {false, "0", "999", "0", nullptr, 0},
         {false, "280", "625", "0", nullptr, 0},
-        {true, "130", "10", "0", "Please enter a number between -155 and 125.", IDC_RD_X},
-        {true, "-10", "-170", "0", "Please enter a number between -163 and 162.", IDC_RD_Y},
-        {false, "155", "463", "351", "Please enter a number between -50 and 350.", IDC_RD_Z},
+        {true, "130", "10", "0", "\"X\": Please enter a number between -155 and 125.", IDC_RD_X},
+        {true, "-10", "-170", "0", "\"Y\": Please enter a number between -163 and 162.", IDC_RD_Y},
+        {false, "155", "463", "351", "\"Z\": Please enter a number between -50 and 350.", IDC_RD_Z},
         {false, "155", "463", "-50", nullptr, 0},
     };
     for (const Case& c : cases) {

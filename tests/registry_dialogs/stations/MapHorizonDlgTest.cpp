@@ -25,7 +25,7 @@ TEST_F(GuiTest, MapYearRunsFrom1900ToThisYear)
             d.Type(IDC_MAP_YEAR, year);
             if (!c.accepted) {
                 CString message;
-                message.Format("Please enter an integer between 1900 and %d.", thisYear);
+                message.Format("\"Year of Publication\": Please enter an integer between 1900 and %d.", thisYear);
                 ui.ExpectMessage(message);
             }
             d.Click(IDOK);
@@ -77,8 +77,8 @@ TEST_F(GuiTest, HorizonAltitudesRunFrom0To90EvenWhileOff)
     };
     const Case cases[] = {
         {"90", nullptr},
-        {"90.5", "Please enter a number between 0 and 90."},
-        {"-1", "Please enter a number between 0 and 90."},
+        {"90.5", "\"350\xB0\": Please enter a number between 0 and 90."},
+        {"-1", "\"350\xB0\": Please enter a number between 0 and 90."},
         {"x", "\"350\xB0\": Please enter a number."},
     };
     for (const Case& c : cases) {

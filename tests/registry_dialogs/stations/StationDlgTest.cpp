@@ -79,13 +79,13 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
         {"latitude 0 0 0", IDC_STATION_LAT_DEGREES, "0", g_strMsgStationIncomplete, IDC_STATION_LAT_DEGREES},
         // Stored as 0 0 0.00: no latitude either.
         {"latitude 0 0 0.004", IDC_STATION_LAT_SECONDS, "0.004", g_strMsgStationIncomplete, IDC_STATION_LAT_DEGREES},
-        {"latitude 91", IDC_STATION_LAT_DEGREES, "91", "Please enter an integer between 0 and 90.",
+        {"latitude 91", IDC_STATION_LAT_DEGREES, "91", "\"Latitude\": Please enter an integer between 0 and 90.",
          IDC_STATION_LAT_DEGREES},
-        {"longitude 181", IDC_STATION_LON_DEGREES, "181", "Please enter an integer between 0 and 180.",
+        {"longitude 181", IDC_STATION_LON_DEGREES, "181", "\"Longitude\": Please enter an integer between 0 and 180.",
          IDC_STATION_LON_DEGREES},
-        {"minutes 60", IDC_STATION_LAT_MINUTES, "60", "Please enter an integer between 0 and 59.",
+        {"minutes 60", IDC_STATION_LAT_MINUTES, "60", "\"Latitude\": Please enter an integer between 0 and 59.",
          IDC_STATION_LAT_MINUTES},
-        {"seconds 60", IDC_STATION_LON_SECONDS, "60", "Please enter a number between 0 and 59.999.",
+        {"seconds 60", IDC_STATION_LON_SECONDS, "60", "\"Longitude\": Please enter a number between 0 and 59.999.",
          IDC_STATION_LON_SECONDS},
         {"height not a number", IDC_STATION_HEIGHT, "high", "\"Height\": Please enter a number.", IDC_STATION_HEIGHT},
     };
@@ -380,7 +380,7 @@ TEST_F(StoredStation, MapAndHorizonStoreCheckedFieldsAndRebuildTheLine)
         d.Click(IDC_STATION_MAP);
         EXPECT_EQ(static_cast<UINT>(IDC_STATION_CITY), d.FocusId());
         d.Type(IDC_STATION_LAT_DEGREES, "95");
-        ui.ExpectMessage("Please enter an integer between 0 and 90.");
+        ui.ExpectMessage("\"Latitude\": Please enter an integer between 0 and 90.");
         d.Click(IDC_STATION_HORIZON);
         EXPECT_EQ(static_cast<UINT>(IDC_STATION_LAT_DEGREES), d.FocusId());
         d.Click(IDCANCEL);

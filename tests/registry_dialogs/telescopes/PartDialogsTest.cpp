@@ -128,14 +128,19 @@ TEST_F(PartDialogTest, EyepieceLinesRequiredFieldsAndDuplicates)
         d.Type(IDC_EYE_FOCAL_LENGTH, "10");
         d.Click(IDC_LIST_ADD);
         EXPECT_EQ(d.Item(IDC_EYE_LIST, 1), "10.0 mm Pl\xF6ssl\t  0\xB0\t31.5 mm   ");
-        // Leaving the field reads it back, and so does OK.
-        ui.ExpectMessage("Please enter a number between 0 and 180.");
-        ui.ExpectMessage("Please enter a number between 0 and 180.");
+        // Leaving the field reads it back: for OK, whose click it stops,
+        // and for another row, which it does not show.
+        const CString refusal = "\"Field of View\": Please enter a number between 0 and 180.";
+        ui.ExpectMessage(refusal);
         d.Type(IDC_EYE_FIELD, "200");
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
         EXPECT_EQ(d.FocusId(), IDC_EYE_FIELD);
-        ui.ExpectMessage("Please enter a number between 0 and 180."); // leaving it once more
+        ui.ExpectMessage(refusal);
+        d.Select(IDC_EYE_LIST, 0);
+        EXPECT_EQ(d.CurSel(IDC_EYE_LIST), 1);
+        EXPECT_EQ(d.Text(IDC_EYE_FIELD), "200");
+        d.Type(IDC_EYE_FIELD, "0");  // as the row shows it: no question
         d.Select(IDC_EYE_LIST, 0);
         EXPECT_EQ(d.Text(IDC_EYE_FIELD), "50");
         d.Click(IDOK);
@@ -222,8 +227,10 @@ TEST_F(PartDialogTest, FilterLinesAndOk)
         d.Type(IDC_FIL_FWHM, "25");
         d.Click(IDC_LIST_ADD);
         EXPECT_EQ(d.Item(IDC_FIL_LIST, 1), "Polariser\tFWHM =   25 nm\t31.5 mm");
-        // Selecting another line drops unsaved edits.
+        // Selecting another line drops unsaved edits when the question is
+        // answered No.
         d.Type(IDC_FIL_NAME, "Edited");
+        ui.ExpectMessage(g_strMsgChangesNotStored, IDNO);
         d.Select(IDC_FIL_LIST, 0);
         EXPECT_EQ(d.Text(IDC_FIL_NAME), "Lumicon");
         d.Click(IDOK);
@@ -278,7 +285,7 @@ TEST_F(PartDialogTest, AccessoryTypeRuleAndLines)
 
         d.Select(IDC_ACC_LIST, 0);
         EXPECT_TRUE(d.Enabled(IDC_ACC_FIELD));
-        ui.ExpectMessage("Please enter a number between 0 and 180.");
+        ui.ExpectMessage("\"Field of View\": Please enter a number between 0 and 180.");
         d.Type(IDC_ACC_FIELD, "181");
         d.Click(IDC_LIST_UPDATE);
         EXPECT_EQ(d.FocusId(), IDC_ACC_FIELD);

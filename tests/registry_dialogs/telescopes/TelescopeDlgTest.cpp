@@ -84,7 +84,7 @@ TEST_F(TelescopeDialogTest, AddComposesLineWithFieldRulesAndChain)
         EXPECT_EQ(d.Text(IDC_TEL_FOCAL_RATIO), "f/5.0");
         d.Focus(IDC_TEL_EFFICIENCY);
         EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "93"); // the bound 93.75, truncated
-        ui.ExpectMessage("Please enter a number between 0 and 93.75.");
+        ui.ExpectMessage("\"Optical Efficiency\": Please enter a number between 0 and 93.75.");
         d.Type(IDC_TEL_EFFICIENCY, "95");
         d.Click(IDC_LIST_ADD);
         EXPECT_EQ(d.FocusId(), IDC_TEL_EFFICIENCY);
@@ -377,7 +377,8 @@ TEST_F(TelescopeDialogTest, DeletingTheLastTelescopeResetsTheFields)
 }
 
 // A secondary mirror a document left far beyond the aperture: selecting
-// the telescope caps the efficiency as ever, and Update names the field.
+// the telescope caps the efficiency as ever, and Update names the field;
+// Cancel, leaving it, checks nothing.
 TEST_F(TelescopeDialogTest, ASecondaryBeyondReasonIsNamedOnUpdate)
 {
     CObserver* a = AddObserver(doc.m_settings, "A");
@@ -387,10 +388,9 @@ TEST_F(TelescopeDialogTest, ASecondaryBeyondReasonIsNamedOnUpdate)
     ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_TEL_SECONDARY), "-1e+30");
         EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "-2.14748e+09");
-        ui.ExpectMessage("Please enter a number between 0 and 20.");
+        ui.ExpectMessage("\"Secondary Mirror Size\": Please enter a number between 0 and 20.");
         d.Click(IDC_LIST_UPDATE);
         EXPECT_EQ(d.FocusId(), IDC_TEL_SECONDARY);
-        ui.ExpectMessage("Please enter a number between 0 and 20.");  // leaving it
         d.Click(IDCANCEL);
     });
     EditTelescopesInDialog(doc);
