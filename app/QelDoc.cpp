@@ -10,6 +10,7 @@
 #include "platform/core/SafeFile.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/WaitCursor.h"
 #include "observations/RecordLinks.h"
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
@@ -149,6 +150,9 @@ void CQelDoc::Serialize(CArchive& ar)
 
 BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring, CString* pCause)
 {
+    // A big document takes seconds; the failure is told after the cursor
+    // is back.
+    CWaitCursor wait;
     // A save is whole or not at all: the old file stays until the new one
     // is on disk; its mode and links are kept.
     CSafeFile saved;
