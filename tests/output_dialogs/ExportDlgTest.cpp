@@ -616,8 +616,9 @@ TEST_F(ExportDlgTest, NamesThatMeetThroughALinkAreRefusedBeforeAnythingIsWritten
         EXPECT_EQ(fs::is_symlink(Export(c.name)), c.link == Symbolic);
         if (c.refused != nullptr) {
             EXPECT_EQ(Files(), before);
-            if (c.targetExists)
+            if (c.targetExists) {
                 EXPECT_EQ(Read(Export(c.target)), old);
+            }
             EXPECT_EQ(doc.m_files.m_directories.m_strPredictionsName, "PREDICTIONS");
             continue;
         }

@@ -230,11 +230,9 @@ TEST(CObList, FindIndexAgreesWithAModelThroughRandomEdits)
         for (int ask = 0; ask < 3; ++ask) {
             const int index = below(count + 2) - 1;
             const POSITION pos = list.FindIndex(index);
-            if (index < 0 || index >= count)
-                ASSERT_EQ(pos, nullptr) << "step " << step << ", index " << index;
-            else
-                ASSERT_EQ(pos ? list.GetAt(pos) : nullptr, model[static_cast<std::size_t>(index)])
-                    << "step " << step << ", index " << index << " of " << count;
+            CItem* const expected = index < 0 || index >= count ? nullptr : model[static_cast<std::size_t>(index)];
+            ASSERT_EQ(pos ? list.GetAt(pos) : nullptr, expected) << "step " << step << ", index " << index << " of " << count;
+            ASSERT_EQ(pos == nullptr, expected == nullptr) << "step " << step << ", index " << index;
         }
         if (step % 50 == 0) {
             std::vector<CItem*> forwards, backwards;
