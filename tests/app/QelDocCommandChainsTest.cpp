@@ -214,6 +214,7 @@ TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesMarksTheDocumentOnlyForAC
              ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
          }},
     };
+    int grazes = 8;  // each change of the maximum period another value
     const struct {
         const char* change;
         std::function<void(DialogDriver&)> make;
@@ -236,9 +237,9 @@ TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesMarksTheDocumentOnlyForAC
          },
          false},
         {"the maximum period",
-         [this](DialogDriver& d) {
-             ui.ExpectDialog(IDD_MAXIMUM_PERIOD, [](DialogDriver& m) {
-                 m.Type(IDC_MP_GRAZES, "9");
+         [this, &grazes](DialogDriver& d) {
+             ui.ExpectDialog(IDD_MAXIMUM_PERIOD, [&grazes](DialogDriver& m) {
+                 m.Type(IDC_MP_GRAZES, std::to_string(++grazes).c_str());
                  m.Click(IDOK);
              });
              d.Click(IDC_NP_MAX_PERIOD);
@@ -504,7 +505,7 @@ TEST_F(QelDocNewPredictionsTest, APeriodEndingOnTheFirstAtMidnightNeedsNoFileOfI
     ExpectRequest(IDOK, {1, 2, 2024, 0, 0}, {1, 3, 2024, 0, 1});
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
-    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->IsModified());  // declined with no setting changed
 }
 
 // --- Ephemeris ---------------------------------------------------------------
