@@ -1,5 +1,7 @@
 #include "app/QelDoc.h"
 
+#include <vector>
+
 #include "app/Resource.h"
 #include "catalogue/XZCatalogueSize.h"
 #include "platform/core/CArchive.h"
@@ -8,6 +10,7 @@
 #include "platform/core/SafeFile.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/WaitCursor.h"
 #include "observations/RecordLinks.h"
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
@@ -36,6 +39,25 @@
 #include "registry/dialogs/telescopes/TelescopeDlg.h"
 #include "registry/Station.h"
 #include "shared/SharedConstants.h"
+
+namespace {
+
+// What the document stores of the settings a New Predictions request may
+// change besides the set it gives back: the registry (the observer's
+// calendar, the station's zone), the maximum period and the observations'
+// zone.
+std::vector<BYTE> RequestSettingsBytes(CQelDoc& doc)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    doc.m_settings.Serialize(ar);
+    doc.m_predictions.m_maximumPeriod.Serialize(ar);
+    doc.m_observations.m_timeZone.Serialize(ar);
+    ar.Close();
+    return file.GetData();
+}
+
+}  // namespace
 
 CQelDoc::CQelDoc() : m_bComputeEphemeris(FALSE), m_sizeDoc(640, 480)
 {
@@ -128,6 +150,9 @@ void CQelDoc::Serialize(CArchive& ar)
 
 BOOL CQelDoc::SerializeFile(const CString& path, BOOL bStoring, CString* pCause)
 {
+    // A big document takes seconds; the failure is told after the cursor
+    // is back.
+    CWaitCursor wait;
     // A save is whole or not at all: the old file stays until the new one
     // is on disk; its mode and links are kept.
     CSafeFile saved;
@@ -274,32 +299,39 @@ void CQelDoc::OnReports()
 // prediction set back its description of the list it still holds, and the
 // combination it was made for. What the request's dialogs stored as
 // settings stays (the observer's calendar, the station's zone, the maximum
-// period), so the document is marked modified on every end. The status pane's "Computing
-// predictions ..." goes on every end.
+// period). The document is marked modified on every end but the month
+// files not made, which mark it only when such a setting changed. The
+// status pane's "Computing predictions ..." goes on every end.
 void CQelDoc::OnNewPredictions()
 {
     struct ClearStatusPane {
         ~ClearStatusPane() { SetMainStatusText(""); }
     } clearStatusPane;
     const CPredictionRequest kept(m_predictions, m_settings);
-    if (!RunPredictionRequest())
+    const std::vector<BYTE> settings = RequestSettingsBytes(*this);
+    BOOL monthsNotMade = FALSE;
+    if (!RunPredictionRequest(monthsNotMade))
         kept.GiveBack(m_predictions, m_settings);
-    SetModifiedFlag();
+    if (!monthsNotMade || RequestSettingsBytes(*this) != settings)
+        SetModifiedFlag();
 }
 
-BOOL CQelDoc::RunPredictionRequest()
+BOOL CQelDoc::RunPredictionRequest(BOOL& bMonthsNotMade)
 {
+    bMonthsNotMade = FALSE;
     CNewPredictionsDlg request;
     request.m_pDoc = this;
     if (request.DoModal() != IDOK)
         return FALSE;
     if (request.m_bMonthsMissing) {
+        bMonthsNotMade = TRUE;
         if (AfxMessageBox(g_strMsgEphemerisFilesMissing, MB_YESNO) != IDYES)
             return FALSE;
         CComputingEphemerisDlg ephemeris;
         ephemeris.m_pMonths = &theFiles.m_monthlyEphemeris;
         if (ephemeris.DoModal() != IDOK)
             return FALSE;
+        bMonthsNotMade = FALSE;
         AfxMessageBox(g_strMsgEphemerisFilesReady, MB_OK);
     }
     CComputingPredictionsDlg computing;

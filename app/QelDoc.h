@@ -128,7 +128,8 @@ public:
 
 private:
     // New Predictions' dialogs and run; TRUE when a run came to its end.
-    BOOL RunPredictionRequest();
+    // bMonthsNotMade: the month files were declined or not all made.
+    BOOL RunPredictionRequest(BOOL& bMonthsNotMade);
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateHasResults(CCmdUI* pCmdUI);
     void OnUpdateHasObservers(CCmdUI* pCmdUI);

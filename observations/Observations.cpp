@@ -117,9 +117,13 @@ BOOL CObservations::IsAccessoryUsed(const CString& strLine) const
     });
 }
 
-BOOL CObservations::IsMountingUsed(const CString& strLine) const
+BOOL CObservations::IsMountingUsed(const CTelescope* pTelescope, const CString& strLine) const
 {
-    return AnyObservation(m_list, [&](const CObservation& o) { return o.m_strMounting == strLine; });
+    // Two telescopes of one description have mountings of one line: each
+    // is used only by the observations made with its own telescope.
+    return AnyObservation(m_list, [&](const CObservation& o) {
+        return o.m_pTelescope == pTelescope && o.m_strMounting == strLine;
+    });
 }
 
 void CObservations::RenameEyepiece(const CTelescope* pTelescope, const CString& strOld, const CString& strNew)
@@ -303,9 +307,12 @@ void CObservations::ChooseMounting(BOOL bWithDocument)
     CObservation* o = m_pCurrent;
     if (o == nullptr)
         return;
+    // The previous mounting only on the same telescope: another telescope's
+    // mounting would be lost at the next relink by text.
     if (!bWithDocument)
         o->m_pMounting = nullptr;
-    else if (m_pPrevious != nullptr)
+    else if (m_pPrevious != nullptr && m_pPrevious->m_pMounting != nullptr &&
+             m_pPrevious->m_pTelescope == o->m_pTelescope)
         o->m_pMounting = m_pPrevious->m_pMounting;
     else if (o->m_pTelescope != nullptr && !o->m_pTelescope->m_mountings.IsEmpty())
         o->m_pMounting = o->m_pTelescope->m_mountings.GetHead();

@@ -49,7 +49,8 @@ public:
     BOOL IsEyepieceUsed(const CString& strLine) const;
     BOOL IsFilterUsed(const CString& strLine) const;
     BOOL IsAccessoryUsed(const CString& strLine) const;
-    BOOL IsMountingUsed(const CString& strLine) const;
+    // A mounting only in the observations made with its telescope.
+    BOOL IsMountingUsed(const CTelescope* pTelescope, const CString& strLine) const;
 
     // In the observations made with that telescope, every part text of that
     // kind equal to the old line gets the new line; references are left
@@ -95,8 +96,9 @@ public:
     // observation (whose numbers, magnification and eyepiece are taken
     // over too), else from the last combination; nothing without one.
     void ChooseObserverTelescopeStation(const CSettings& settings);
-    // Without the document none; else the previous observation's mounting,
-    // or the first of the telescope's mountings. The text is left alone.
+    // Without the document none; else the previous observation's mounting
+    // when it was made with the same telescope, or the first of the
+    // telescope's mountings. The text names the mounting chosen.
     void ChooseMounting(BOOL bWithDocument);
     // The only method; the first when the list is empty; the previous
     // observation's when the new observer owns it; else the first. Its S/N,

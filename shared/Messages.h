@@ -310,9 +310,14 @@ inline constexpr const char* g_strMsgExportHeaderCuts =
 inline constexpr const char* g_strMsgExportHeaderCut = "%s line without \"%s\"";
 inline constexpr const char* g_strMsgExportMoreHeaderCuts = "and %d more header lines";
 // Our own text: the predictions table and an ILOC file of one name, also
-// one that differs only in upper and lower case.
+// one that differs only in upper and lower case or that a link in the
+// export folder leads to.
 inline constexpr const char* g_strMsgExportNamesMeet =
     "The predictions table \"%s\" and the ILOC file \"%s\" would be one file (upper and lower case are one on many disks); give one of them another name.";
+// Our own text: two ILOC files of one run that a link in the export folder
+// makes one file.
+inline constexpr const char* g_strMsgExportIlocNamesMeet =
+    "The ILOC files \"%s\" and \"%s\" would be one file; give the ILOC files another name.";
 
 // ---- WizardTexts: the first-use tour, shown in this order -------------------
 

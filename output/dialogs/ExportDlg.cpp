@@ -165,14 +165,19 @@ void CExportDlg::OnOK()
                     files.push_back(std::move(file));
         }
     }
-    if (writePredictions) {
-        for (std::size_t i = 1; i < files.size(); ++i) {
-            if (!platform::gui::FileNamesMeet(files.front().name, files[i].name))
+    // Names meet also through a link in the folder: the later file would
+    // replace the earlier one.
+    const CString folder = theFiles.m_directories.m_strExportDir;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t j = i + 1; j < files.size(); ++j) {
+            if (!platform::gui::FilesMeet(folder, files[i].name, files[j].name))
                 continue;
+            const bool table = writePredictions && i == 0;
             CString text;
-            text.Format(g_strMsgExportNamesMeet, files.front().name.c_str(), files[i].name.c_str());
+            text.Format(table ? g_strMsgExportNamesMeet : g_strMsgExportIlocNamesMeet, files[i].name.c_str(),
+                        files[j].name.c_str());
             AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
-            GotoDlgCtrl(GetDlgItem(IDC_EXPORT_PREDICTIONS_FILE));
+            GotoDlgCtrl(GetDlgItem(table ? IDC_EXPORT_PREDICTIONS_FILE : IDC_EXPORT_ILOC_FILE));
             return;
         }
     }
@@ -186,7 +191,6 @@ void CExportDlg::OnOK()
         m_pDoc->m_files.m_exportOptions.m_bIloc = m_bIloc;
         m_pDoc->m_files.m_directories.m_strPredictionsName = m_strPredictionsName;
         m_pDoc->m_files.m_directories.m_strIlocName = m_strIlocName;
-        const CString folder = theFiles.m_directories.m_strExportDir;
         for (const CReportFile& file : files) {
             const CString path = folder + file.name;
             CFileException error;

@@ -6,6 +6,7 @@
 #include "common/WholePart.h"
 #include "output/LunarLimbProfiles.h"
 #include "output/dialogs/LimbProfileDialogIds.h"
+#include "predictions/Prediction.h"
 
 CLimbProfileDataDlg::CLimbProfileDataDlg(CWnd* pParentWnd)
     : CDialog(IDD_LIMB_PROFILE_DATA, pParentWnd), m_nSource(0), m_dWattsAngle(0.0), m_dLatitude(0.0),
@@ -96,11 +97,12 @@ BOOL CLimbProfileDataDlg::OnInitDialog()
     }
 
     m_nSource = source;
-    if (options.FollowPrediction(m_pDoc->m_predictions.m_pCurrent))
-        m_pDoc->SetModifiedFlag();
-    m_dLongitude = options.m_dLibrationLongitude;
-    m_dLatitude = options.m_dLibrationLatitude;
-    m_dWattsAngle = options.m_dWattsAngle;
+    // In prediction data the fields show the current prediction's point;
+    // the options take it on OK only, so that Escape changes nothing.
+    const CPrediction* current = options.m_nDataType == 1 ? m_pDoc->m_predictions.m_pCurrent : nullptr;
+    m_dLongitude = current ? current->m_fLibrationLongitude : options.m_dLibrationLongitude;
+    m_dLatitude = current ? current->m_fLibrationLatitude : options.m_dLibrationLatitude;
+    m_dWattsAngle = current ? current->m_fStationWattsAngle : options.m_dWattsAngle;
     m_fStep = options.m_fStep;
     GetDlgItem(IDC_LPD_WATTS)->EnableWindow(watts);
     GetDlgItem(IDC_LPD_MOONLIMB)->EnableWindow(moonLimb);
@@ -197,6 +199,8 @@ void CLimbProfileDataDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     CLunarLimbProfiles& options = m_pDoc->m_animations.m_limbProfiles;
+    if (options.FollowPrediction(m_pDoc->m_predictions.m_pCurrent))
+        m_pDoc->SetModifiedFlag();
     const bool raw = options.m_nDataType != 1;
     if (raw)
         SnapToGrid();

@@ -19,8 +19,10 @@ public:
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // Stores the source, and in raw data the point, when the user changed
-    // one of them; only then is the document marked modified.
+    // In prediction data the options first take the current prediction's
+    // point, which the fields showed. Stores the source, and in raw data
+    // the point, when the user changed one of them. The document is marked
+    // modified only when the options changed; Escape leaves them alone.
     void OnOK() override;
 
     CQelDoc* m_pDoc = nullptr;

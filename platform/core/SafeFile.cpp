@@ -226,6 +226,14 @@ void CSafeFile::Discard()
 
 namespace platform {
 
+CString SafeFileTarget(const CString& path)
+{
+    std::string target = path.Bytes();
+    if (target.empty() || FollowLinks(target) != 0)
+        return CString();
+    return CString(target);
+}
+
 BOOL WriteWholeFile(const CString& path, const void* data, std::size_t size, CFileException* error)
 {
     CSafeFile file;

@@ -80,6 +80,11 @@ namespace platform {
 PLATFORM_API BOOL WriteWholeFile(const CString& path, const void* data, std::size_t size,
                                  CFileException* error = nullptr);
 
+// The file a safe file opened on path replaces: every symbolic link on the
+// way followed (the last one need not lead to a file that exists). Empty
+// when a link cannot be read or links loop.
+PLATFORM_API CString SafeFileTarget(const CString& path);
+
 // Test seam: from now on every safe file fails as on a full disk (ENOSPC)
 // once nBytes of its data have been written (those bytes do reach the
 // temporary file). ClearSafeFileFault ends it.

@@ -199,26 +199,70 @@ TEST_F(QelDocNewPredictionsTest, CancelledRequestStillMarksTheDocumentModified)
 }
 
 // Declining the month files, or an unfinished computation of them, computes
-// nothing; what the request's dialogs stored stays, so the document is
-// marked modified.
-TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesComputesNothingAndMarksTheDocumentModified)
+// nothing and marks the document only when a setting it saves was changed on
+// the way (the observer's calendar, the maximum period).
+TEST_F(QelDocNewPredictionsTest, DecliningTheMonthFilesMarksTheDocumentOnlyForAChangedSetting)
 {
-    ExpectRequest(IDOK);
-    ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
-    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(probe.m_nUpdates, 0);
-    EXPECT_EQ(StatusText(), "");
-
-    Reset();
-    ExpectRequest(IDOK);
-    ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
-    ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
-    EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(probe.m_nUpdates, 0);
-    EXPECT_EQ(StatusText(), "");
-    EXPECT_EQ(doc->m_predictions.m_nCount, 0);
+    const struct {
+        const char* end;
+        std::function<void()> after;  // what follows the request
+    } ends[] = {
+        {"declined", [this] { ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO); }},
+        {"not made",
+         [this] {
+             ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDYES);
+             ui.ExpectDialog(IDD_COMPUTING_EPHEMERIS, Click(IDCANCEL));
+         }},
+    };
+    int grazes = 8;  // each change of the maximum period another value
+    const struct {
+        const char* change;
+        std::function<void(DialogDriver&)> make;
+        bool modified;
+    } changes[] = {
+        {"nothing", [](DialogDriver&) {}, false},
+        {"the calendar",
+         [this](DialogDriver& d) {
+             ui.ExpectDialog(IDD_CALENDAR, [](DialogDriver& c) {
+                 c.Click(CalendarHourControl(12));
+                 c.Click(IDOK);
+             });
+             d.Click(IDC_NP_CALENDAR);
+         },
+         true},
+        {"the calendar left as it was",
+         [this](DialogDriver& d) {
+             ui.ExpectDialog(IDD_CALENDAR, Click(IDOK));
+             d.Click(IDC_NP_CALENDAR);
+         },
+         false},
+        {"the maximum period",
+         [this, &grazes](DialogDriver& d) {
+             ui.ExpectDialog(IDD_MAXIMUM_PERIOD, [&grazes](DialogDriver& m) {
+                 m.Type(IDC_MP_GRAZES, std::to_string(++grazes).c_str());
+                 m.Click(IDOK);
+             });
+             d.Click(IDC_NP_MAX_PERIOD);
+         },
+         true},
+    };
+    for (const auto& end : ends) {
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(end.end) + ", " + change.change);
+            Reset();
+            ui.ExpectDialog(IDD_NEW_PREDICTIONS, [&](DialogDriver& d) {
+                TypePeriod(d, {1, 1, 2031, 0, 0}, {1, 1, 2031, 12, 0});
+                change.make(d);
+                end.after();
+                d.Click(IDOK);
+            });
+            EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
+            EXPECT_EQ(doc->IsModified() != FALSE, change.modified);
+            EXPECT_EQ(probe.m_nUpdates, 0);
+            EXPECT_EQ(StatusText(), "");
+            EXPECT_EQ(doc->m_predictions.m_nCount, 0);
+        }
+    }
 }
 
 // A request that computed nothing leaves the set describing the list it
@@ -586,7 +630,7 @@ TEST_F(QelDocNewPredictionsTest, APeriodEndingOnTheFirstAtMidnightNeedsNoFileOfI
     ExpectRequest(IDOK, {1, 2, 2024, 0, 0}, {1, 3, 2024, 0, 1});
     ui.ExpectMessage(g_strMsgEphemerisFilesMissing, IDNO);
     EXPECT_TRUE(frame->ExecuteCommand(ID_PREDICTIONS_NEW));
-    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->IsModified());  // declined with no setting changed
 }
 
 // --- Ephemeris ---------------------------------------------------------------

@@ -480,6 +480,32 @@ TEST_F(QelAppTest, FilesThatAreNotDocumentsAreRefusedByFileOpen)
     EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 2);
 }
 
+// A big document takes seconds to save or to open: both show the wait
+// cursor, which is gone again when they end.
+TEST_F(QelAppTest, SaveAndOpenShowTheWaitCursor)
+{
+    Start();
+    CQelDoc* doc = ActiveDocument();
+    registry_test::AddObserver(doc->m_settings, "Anna Example");
+    doc->SetModifiedFlag();
+    const std::string saved = m_folder.Path() + "saved.qel";
+    int before = ui.m_nWaitCursorOn;
+    ui.ExpectFileDialog(FALSE, saved.c_str());
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_SAVE));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_GT(ui.m_nWaitCursorOn, before) << "save";
+    EXPECT_FALSE(ui.m_bWaitCursor);
+
+    const std::string copy = m_folder.Path() + "copy.qel";
+    std::filesystem::copy_file(saved, copy);
+    before = ui.m_nWaitCursorOn;
+    ui.ExpectFileDialog(TRUE, copy.c_str());
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_OPEN));
+    EXPECT_EQ(app.GetDocTemplate(0)->GetDocumentCount(), 2);
+    EXPECT_GT(ui.m_nWaitCursorOn, before) << "open";
+    EXPECT_FALSE(ui.m_bWaitCursor);
+}
+
 TEST_F(QelAppTest, OpeningABadFileGivesOneMessageAndLeavesTheOpenDocumentAlone)
 {
     Start();

@@ -556,6 +556,78 @@ TEST_F(ExportDlgTest, NamesThatWouldMeetAreRefusedBeforeAnythingIsWritten)
     }
 }
 
+// Names that meet only through a link in the export folder (a symbolic link
+// to a file there or to a name not there yet, a hard link) are refused before
+// anything is written, ILOC files among themselves too (also a link to a
+// name that differs in letter case only); the folder keeps its files and
+// links as they were. A link to a file no other name reaches is
+// written through.
+TEST_F(ExportDlgTest, NamesThatMeetThroughALinkAreRefusedBeforeAnythingIsWritten)
+{
+    AddPrediction(doc);
+    AddObservations(doc, setup, 100);  // ILOC1.txt and ILOC2.txt
+    const std::string old = "old ILOC file\n";
+    enum Link { Symbolic, Hard };
+    const struct {
+        const char* name;     // the link made in the folder
+        const char* target;   // what it leads to
+        bool targetExists;
+        Link link;
+        const char* refused;  // the other name of the message, or none
+        UINT field;
+    } cases[] = {
+        {"table.txt", "ILOC1.txt", true, Symbolic, "ILOC1.txt", IDC_EXPORT_PREDICTIONS_FILE},
+        {"table.txt", "ILOC2.txt", false, Symbolic, "ILOC2.txt", IDC_EXPORT_PREDICTIONS_FILE},
+        {"table.txt", "ILOC1.txt", true, Hard, "ILOC1.txt", IDC_EXPORT_PREDICTIONS_FILE},
+        {"ILOC2.txt", "ILOC1.txt", true, Symbolic, "ILOC2.txt", IDC_EXPORT_ILOC_FILE},
+        {"ILOC2.txt", "iloc1.txt", false, Symbolic, "ILOC2.txt", IDC_EXPORT_ILOC_FILE},  // one on many disks
+        {"table.txt", "kept.txt", false, Symbolic, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " -> " + c.target);
+        fs::remove_all(folder / "export");
+        fs::create_directories(folder / "export");
+        if (c.targetExists)
+            std::ofstream(Export(c.target), std::ios::binary) << old;
+        if (c.link == Symbolic)
+            fs::create_symlink(c.target, Export(c.name));
+        else
+            fs::create_hard_link(Export(c.target), Export(c.name));
+        std::vector<std::string> before = Files();
+        doc.m_files.m_directories.m_strPredictionsName = "PREDICTIONS";
+        CString refused;
+        if (c.refused != nullptr)
+            refused.Format(c.field == IDC_EXPORT_PREDICTIONS_FILE ? g_strMsgExportNamesMeet : g_strMsgExportIlocNamesMeet,
+                           c.field == IDC_EXPORT_PREDICTIONS_FILE ? "table.txt" : "ILOC1.txt", c.refused);
+        ui.ExpectDialog(IDD_EXPORT, [&](DialogDriver& d) {
+            d.Type(IDC_EXPORT_PREDICTIONS_FILE, "table.txt");
+            d.Type(IDC_EXPORT_ILOC_FILE, "ILOC");
+            ui.ExpectMessage(c.refused != nullptr ? refused : CString(g_strMsgExported));
+            d.Click(IDOK);
+            if (c.refused == nullptr)
+                return;
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), c.field);
+            d.Click(IDCANCEL);
+        });
+        CExportDlg dlg;
+        dlg.m_pDoc = &doc;
+        EXPECT_EQ(dlg.DoModal(), c.refused != nullptr ? IDCANCEL : IDOK);
+        EXPECT_EQ(fs::is_symlink(Export(c.name)), c.link == Symbolic);
+        if (c.refused != nullptr) {
+            EXPECT_EQ(Files(), before);
+            if (c.targetExists) {
+                EXPECT_EQ(Read(Export(c.target)), old);
+            }
+            EXPECT_EQ(doc.m_files.m_directories.m_strPredictionsName, "PREDICTIONS");
+            continue;
+        }
+        EXPECT_EQ(Lines(Read(Export("table.txt"))).size(), 3u);
+        EXPECT_EQ(Lines(Read(Export("ILOC1.txt"))).front().size(), 76u);
+        EXPECT_EQ(Lines(Read(Export("ILOC2.txt"))).front().size(), 76u);
+    }
+}
+
 // The header lines keep the names whole: the OA line pads the observer's
 // name to its 26 columns and the REPRESENTATIVE line to its 35, neither cuts
 // it. A line longer than 76 characters is cut as the format asks, and the

@@ -71,8 +71,8 @@ protected:
 };
 
 // In prediction data the fields are those of the current prediction, also
-// after it moved without the options (Prediction Details' Next); the options
-// follow and the document is marked.
+// after it moved without the options (Prediction Details' Next); on OK the
+// options follow and the document is marked, while Escape leaves both.
 TEST_F(LimbProfileDataDialog, PredictionDataShowsTheCurrentPrediction)
 {
     WriteLimbFiles(1.0, 0.0);
@@ -81,15 +81,22 @@ TEST_F(LimbProfileDataDialog, PredictionDataShowsTheCurrentPrediction)
     p.m_fLibrationLongitude = -1.5f;
     p.m_fLibrationLatitude = 2.5f;
     Options().m_dWattsAngle = 2.0;  // an earlier prediction's
-    EXPECT_EQ(Run([](DialogDriver& d) {
-                  EXPECT_EQ(d.Text(IDC_LPD_WATTS_ANGLE), "123.5");
-                  EXPECT_EQ(d.Text(IDC_LPD_LONGITUDE), "-1.5");
-                  EXPECT_EQ(d.Text(IDC_LPD_LATITUDE), "2.5");
-                  d.Click(IDOK);
-              }),
-              IDOK);
-    EXPECT_EQ(Options().m_dWattsAngle, 123.5);
-    EXPECT_TRUE(m_doc.IsModified());
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Escape");
+        EXPECT_EQ(Run([ok](DialogDriver& d) {
+                      EXPECT_EQ(d.Text(IDC_LPD_WATTS_ANGLE), "123.5");
+                      EXPECT_EQ(d.Text(IDC_LPD_LONGITUDE), "-1.5");
+                      EXPECT_EQ(d.Text(IDC_LPD_LATITUDE), "2.5");
+                      if (ok)
+                          d.Click(IDOK);
+                      else
+                          d.Escape();
+                  }),
+                  ok ? IDOK : IDCANCEL);
+        EXPECT_EQ(Options().m_dWattsAngle, ok ? 123.5 : 2.0);
+        EXPECT_EQ(Options().m_dLibrationLongitude, ok ? -1.5 : 0.0);
+        EXPECT_EQ(m_doc.IsModified() != FALSE, ok);
+    }
 }
 
 // Prediction data: fifty corrections from 5 degrees before the field,

@@ -264,7 +264,7 @@ TEST(EditProtocol, RecordedObservationKeepsThePreviousMountingThroughTelescopeOk
     // names the equatorial mounting.
     previous->m_pMounting = dobsonian;
     previous->m_strMounting = dobsonian->m_strLine;
-    EXPECT_TRUE(list.IsMountingUsed("Equatorial"));
+    EXPECT_TRUE(list.IsMountingUsed(r.annScope, "Equatorial"));
 
     r.s.EditTelescopes(r.doc, [](CObList&) { return IDOK; });
     const CTelescope* t = recorded->m_pTelescope;
@@ -272,6 +272,56 @@ TEST(EditProtocol, RecordedObservationKeepsThePreviousMountingThroughTelescopeOk
     ASSERT_EQ(t->m_mountings.GetCount(), 2);
     EXPECT_EQ(recorded->m_pMounting, Items<CMounting>(t->m_mountings)[1]);
     EXPECT_EQ(previous->m_pMounting, t->m_mountings.GetHead());
+}
+
+// Bob's station moved to another telescope of his: the next observation is
+// made with that telescope and takes its first mounting, which a Telescopes
+// OK keeps. The mounting Bob used on his Newton has the line of one of
+// Ann's Newton (one description): hers stays free to delete.
+TEST(EditProtocol, ConsoleObservationAfterTheStationsTelescopeChangedTakesAMountingOfItsTelescope)
+{
+    Registry r;
+    const char* equatorialLine = "German Equatorial\t Drive\t20 cm Newton";
+    CMounting* annEquatorial = AddPart<CMounting>(r.annScope->m_mountings, equatorialLine);
+    CMounting* bobEquatorial = AddPart<CMounting>(r.bobScope->m_mountings, equatorialLine);
+    CTelescope* refractor = AddTelescope(r.s, r.bob, "10 cm Refractor");
+    CMounting* altAz = AddPart<CMounting>(refractor->m_mountings, "Alt-Azimuth\t Manual\t10 cm Refractor");
+    AddPart<CMounting>(refractor->m_mountings, "German Equatorial\t Drive\t10 cm Refractor");
+    CObservations& list = r.doc.m_observations;
+    CObservation* previous = r.observation;
+    previous->m_pObserver = r.bob;
+    previous->m_pTelescope = r.bobScope;
+    previous->m_pStation = r.farm;
+    previous->m_pMounting = bobEquatorial;
+    previous->m_strMounting = equatorialLine;
+
+    r.farm->m_pTelescope = refractor;
+    r.farm->m_strTelescope = refractor->m_strDescription;
+    r.s.m_bCombinationsDirty = TRUE;
+    RebuildObsTelStaList(r.s);
+
+    CObservation* recorded = new CObservation;
+    recorded->m_dJulianDate = 1.0;
+    list.m_pCurrent = recorded;
+    list.RememberPrevious();
+    list.ChooseObserverTelescopeStation(r.s);
+    list.ChooseMounting(TRUE);
+    list.InsertSorted();
+    ASSERT_EQ(recorded->m_pTelescope, refractor);
+    EXPECT_EQ(recorded->m_pMounting, altAz);
+    EXPECT_EQ(recorded->m_strMounting, altAz->m_strLine);
+
+    EXPECT_TRUE(list.IsMountingUsed(r.bobScope, equatorialLine));
+    EXPECT_FALSE(list.IsMountingUsed(r.annScope, annEquatorial->m_strLine));
+    EXPECT_FALSE(list.IsMountingUsed(refractor, equatorialLine));
+
+    r.s.EditTelescopes(r.doc, [](CObList&) { return IDOK; });
+    const CTelescope* t = recorded->m_pTelescope;
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->m_strDescription, "10 cm Refractor");
+    ASSERT_NE(recorded->m_pMounting, nullptr);
+    EXPECT_EQ(recorded->m_pMounting, t->m_mountings.GetHead());
+    EXPECT_EQ(recorded->m_strMounting, "Alt-Azimuth\t Manual\t10 cm Refractor");
 }
 
 TEST(EditProtocol, TelescopeCancelRestoresRenamesOfStationsAndParts)

@@ -52,7 +52,7 @@ CEntryCheck CMountingDlg::ComposeLine()
 
 BOOL CMountingDlg::IsUsedIn(const CObservations& observations, const CString& strLine) const
 {
-    return observations.IsMountingUsed(strLine);
+    return observations.IsMountingUsed(m_pTelescope, strLine);
 }
 
 void CMountingDlg::RenameIn(CObservations& observations, const CString& strOld, const CString& strNew)

@@ -403,19 +403,28 @@ TEST_F(PartDialogTest, UsedFilterAndAccessoryCannotBeDeletedAndUpdateRenames)
     DeleteRegistryItems(accessories);
 }
 
+// A mounting counts as used only by the observations of its own telescope:
+// another telescope's observation naming the same line leaves it free.
 TEST_F(PartDialogTest, UsedMountingCannotBeDeletedAndUpdateRenames)
 {
+    CTelescope newton, othersNewton;
     AddPart<CMounting>(working, "Other\tline");
     CMounting* used = AddPart<CMounting>(working, "Pier           \t Drive        Permanent \t\t\t\t\t20 cm Newton");
     used->m_strType = "Pier";
     used->m_strGuiding = "Drive";
     used->m_nPortable = 0;
     CObservation* o = new CObservation;
+    o->m_pTelescope = &newton;
     o->m_strMounting = used->m_strLine;
     doc.m_observations.m_list.AddTail(o);
+    CObservation* elsewhere = new CObservation;
+    elsewhere->m_pTelescope = &othersNewton;
+    elsewhere->m_strMounting = "Other\tline";
+    doc.m_observations.m_list.AddTail(elsewhere);
     CMountingDlg dlg;
     dlg.m_pMountings = &working;
     dlg.m_pDoc = &doc;
+    dlg.m_pTelescope = &newton;
     dlg.m_strTelescope = "20 cm Newton";
     ui.ExpectDialog(IDD_MOUNTING, [](DialogDriver& d) {
         EXPECT_TRUE(d.Enabled(IDC_LIST_DELETE));
@@ -427,6 +436,7 @@ TEST_F(PartDialogTest, UsedMountingCannotBeDeletedAndUpdateRenames)
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(o->m_strMounting, "Pier           \t Manual       Permanent \t\t\t\t\t20 cm Newton");
+    EXPECT_EQ(elsewhere->m_strMounting, "Other\tline");
 }
 
 // Delete selects the row that takes the deleted one's place (or the one
