@@ -106,8 +106,22 @@ BOOL CStationFields::CheckRanges(CStationCheck* pCheck) const
         SetCheck(pCheck, "Please enter a number between 0 and 59.999.", range.control);
         return FALSE;
     };
-    return checkInt(lonDegrees) && checkInt(lonMinutes) && checkReal(lonSeconds) && checkInt(latDegrees) &&
-           checkInt(latMinutes) && checkReal(latSeconds);
+    auto checkWhole = [&](const IntRange& degrees, int minutes, float seconds, const char* message) {
+        if (IsAngleWithin(degrees.value, minutes, seconds, degrees.max))
+            return TRUE;
+        SetCheck(pCheck, message, degrees.control);
+        return FALSE;
+    };
+    return checkInt(lonDegrees) && checkInt(lonMinutes) && checkReal(lonSeconds) &&
+           checkWhole(lonDegrees, m_nLonMinutes, m_fLonSeconds, g_strMsgStationLongitudeTooLarge) &&
+           checkInt(latDegrees) && checkInt(latMinutes) && checkReal(latSeconds) &&
+           checkWhole(latDegrees, m_nLatMinutes, m_fLatSeconds, g_strMsgStationLatitudeTooLarge);
+}
+
+BOOL IsAngleWithin(int degrees, int minutes, float seconds, int maxDegrees)
+{
+    RoundSecondsF(&degrees, &minutes, &seconds, 2);
+    return degrees < maxDegrees || (degrees == maxDegrees && minutes == 0 && seconds == 0.0f);
 }
 
 BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)

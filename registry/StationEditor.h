@@ -103,9 +103,12 @@ struct CStationFields {
     void LoadStation(const CStation& station);
 
     // The ranges of the degree, minute and second fields (longitude 0..180,
-    // latitude 0..90, minutes 0..59, seconds 0.0..59.999), in the order of
-    // the dialog's data exchange. On a field out of range: the framework's
-    // range message and that field.
+    // latitude 0..90, minutes 0..59, seconds 0.0..59.999), each angle after
+    // its parts also as a whole (IsAngleWithin), in the order of the
+    // dialog's data exchange. On a field out of range: the framework's range
+    // message and that field; on an angle past its limit, its message
+    // (g_strMsgStationLongitudeTooLarge, ...LatitudeTooLarge) and its
+    // degrees field.
     BOOL CheckRanges(CStationCheck* pCheck) const;
 
     // The seconds rounded as they are stored (RoundSeconds), then checked:
@@ -157,6 +160,11 @@ struct CStationFields {
 // its owner as well: "20 cm Newton (Ann) (Bob)". One owner's telescopes of
 // one description are numbered: "20 cm Newton (Ann) #1", "... #2".
 std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& telescopes);
+
+// Degrees, minutes and seconds together at most maxDegrees, the seconds
+// as they are stored (to the hundredth): 90 00 00.004 is 90 degrees,
+// 90 00 00.01 is past it.
+BOOL IsAngleWithin(int degrees, int minutes, float seconds, int maxDegrees);
 
 // Stores the working fields into a station: seconds rounded (RoundSeconds),
 // the fields copied (the telescope chosen and its text included), latitude

@@ -25,6 +25,18 @@ StationDeleter DeleterFor(CObList& stations, CRegistryDocument& doc)
     return [&settings](CStation* pStation) { settings.DeleteWorkingItem(pStation); };
 }
 
+// After the ranges of its three fields: the angle as a whole, so that
+// 90 59 59.99 is no latitude.
+void DDV_WholeAngle(CDataExchange* pDX, int nDegreesId, int degrees, int minutes, float seconds, int maxDegrees,
+                    const char* message)
+{
+    if (!pDX->m_bSaveAndValidate || IsAngleWithin(degrees, minutes, seconds, maxDegrees))
+        return;
+    pDX->PrepareEditCtrl(nDegreesId);
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
 } // namespace
 
 CStationDlg::CStationDlg(CObList& stations, CRegistryDocument& doc, CPredictionGridChoice* pPredictionSet)
@@ -125,6 +137,8 @@ void CStationDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, f.m_nLonMinutes, 0, 59);
     DDX_Text(pDX, IDC_STATION_LON_SECONDS, f.m_fLonSeconds);
     DDV_MinMaxFloat(pDX, f.m_fLonSeconds, 0.0f, 59.999f);
+    DDV_WholeAngle(pDX, IDC_STATION_LON_DEGREES, f.m_nLonDegrees, f.m_nLonMinutes, f.m_fLonSeconds, 180,
+                   g_strMsgStationLongitudeTooLarge);
     DDX_CBStringExact(pDX, IDC_STATION_EAST_WEST, f.m_strEastWest);
     DDX_Text(pDX, IDC_STATION_LAT_DEGREES, f.m_nLatDegrees);
     DDV_MinMaxInt(pDX, f.m_nLatDegrees, 0, 90);
@@ -132,6 +146,8 @@ void CStationDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, f.m_nLatMinutes, 0, 59);
     DDX_Text(pDX, IDC_STATION_LAT_SECONDS, f.m_fLatSeconds);
     DDV_MinMaxFloat(pDX, f.m_fLatSeconds, 0.0f, 59.999f);
+    DDV_WholeAngle(pDX, IDC_STATION_LAT_DEGREES, f.m_nLatDegrees, f.m_nLatMinutes, f.m_fLatSeconds, 90,
+                   g_strMsgStationLatitudeTooLarge);
     DDX_CBStringExact(pDX, IDC_STATION_NORTH_SOUTH, f.m_strNorthSouth);
     DDX_Text(pDX, IDC_STATION_HEIGHT, f.m_fHeight);
     DDX_CBStringExact(pDX, IDC_STATION_DATUM, f.m_strDatum);

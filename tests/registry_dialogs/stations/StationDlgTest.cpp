@@ -87,6 +87,10 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
          IDC_STATION_LAT_MINUTES},
         {"seconds 60", IDC_STATION_LON_SECONDS, "60", "Please enter a number between 0 and 59.999.",
          IDC_STATION_LON_SECONDS},
+        // Over the example's minutes: each part in its range, the angle past it.
+        {"latitude 90 05", IDC_STATION_LAT_DEGREES, "90", g_strMsgStationLatitudeTooLarge, IDC_STATION_LAT_DEGREES},
+        {"longitude 180 07", IDC_STATION_LON_DEGREES, "180", g_strMsgStationLongitudeTooLarge,
+         IDC_STATION_LON_DEGREES},
         {"height not a number", IDC_STATION_HEIGHT, "high", "\"Height\": Please enter a number.", IDC_STATION_HEIGHT},
     };
     for (const Case& c : cases) {
@@ -114,7 +118,8 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
         EXPECT_TRUE(stations.IsEmpty()) << c.name;
     }
 
-    // 0 0 0.01 is a latitude; a height of 0 is a height.
+    // 0 0 0.01 is a latitude; a height of 0 is a height; 90 00 00 and
+    // 180 00 00 are the limits themselves.
     CObList stations;
     CStationDlg dlg(stations, m_doc, &m_grid);
     ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
@@ -125,11 +130,20 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
         d.Type(IDC_STATION_HEIGHT, "0");
         d.Click(IDC_STATION_ADD);
         EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
+        for (UINT id : {IDC_STATION_LAT_DEGREES, IDC_STATION_LON_DEGREES})
+            d.Type(id, id == IDC_STATION_LAT_DEGREES ? "90" : "180");
+        for (UINT id : {IDC_STATION_LAT_MINUTES, IDC_STATION_LAT_SECONDS, IDC_STATION_LON_MINUTES,
+                        IDC_STATION_LON_SECONDS})
+            d.Type(id, "0");
+        d.Click(IDC_STATION_ADD);
+        EXPECT_EQ(2, d.Count(IDC_STATION_LIST));
         d.Click(IDOK);
     });
     EXPECT_EQ(IDOK, dlg.DoModal());
-    ASSERT_EQ(1, stations.GetCount());
-    delete stations.RemoveHead();
+    ASSERT_EQ(2, stations.GetCount());
+    EXPECT_EQ(90, static_cast<CStation*>(stations.GetTail())->m_nLatDegrees);
+    while (!stations.IsEmpty())
+        delete stations.RemoveHead();
 }
 
 // After Add and Update the fields show the seconds as they were stored, to
