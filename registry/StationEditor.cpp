@@ -233,10 +233,14 @@ void CStationFields::ApplyRdCoordinates(const CRdCoordinatesFields& rd)
         m_nGridSystem = rd.m_nGridSystem;
         m_dGridX = rd.m_dX;
         m_dGridY = rd.m_dY;
-        m_nLatDegrees = rd.m_nLatDegrees;
+        // The position comes with its hemispheres: a station left on West
+        // would otherwise be stored on the other side of Greenwich.
+        m_strNorthSouth = rd.m_dLatitude < 0.0 ? g_strSouth : g_strNorth;
+        m_nLatDegrees = std::abs(rd.m_nLatDegrees);
         m_nLatMinutes = rd.m_nLatMinutes;
         m_fLatSeconds = static_cast<float>(rd.m_dLatSeconds);
-        m_nLonDegrees = rd.m_nLonDegrees;
+        m_strEastWest = rd.m_dLongitude < 0.0 ? g_strWest : g_strEast;
+        m_nLonDegrees = std::abs(rd.m_nLonDegrees);
         m_nLonMinutes = rd.m_nLonMinutes;
         m_fLonSeconds = static_cast<float>(rd.m_dLonSeconds);
     }

@@ -138,9 +138,10 @@ struct CStationFields {
 
     // After the grid dialog's OK: the grid system, X, Y and the degree,
     // minute and second parts when the grid system, X or Y was changed
-    // there, and the height in whole metres (truncated) when Z was; what
-    // was left as it opened does not move the station. The hemisphere texts
-    // stay; the caller then runs Update.
+    // there, with the hemisphere texts of that position (East and North
+    // wherever the grid reaches), and the height in whole metres (truncated)
+    // when Z was; what was left as it opened does not move the station. The
+    // caller then runs Update.
     void ApplyRdCoordinates(const CRdCoordinatesFields& rd);
 
     // The entry of the Telescope field (StationTelescopeEntries) the fields

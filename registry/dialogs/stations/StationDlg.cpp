@@ -368,6 +368,12 @@ void CStationDlg::OnXYCoordinate()
 {
     if (!UpdateData(TRUE))
         return;
+    // A country typed, not chosen from the list, leaves the button as it
+    // was: the grid is for "The Netherlands" only.
+    if (!m_editor.m_fields.IsXYCoordinateEnabled()) {
+        EnableXYCoordinate();
+        return;
+    }
     CRdCoordinatesDlg dlg;
     m_editor.m_fields.FillRdCoordinates(dlg.m_fields);
     if (dlg.DoModal() != IDOK)
@@ -379,8 +385,9 @@ void CStationDlg::OnXYCoordinate()
 
 void CStationDlg::OnSelchangeCountry()
 {
-    if (!UpdateData(TRUE))
-        return;
+    // A refused field is said, but the country chosen still decides the XY
+    // button: it must not stay on for another country.
+    UpdateData(TRUE);
     // The row just chosen, whatever the edit part showed before.
     auto* country = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_COUNTRY));
     const int index = country->GetCurSel();

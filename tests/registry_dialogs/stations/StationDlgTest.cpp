@@ -190,6 +190,32 @@ TEST_F(StationDialog, CancelDiscardsTheStationsButNotTheGridChoice)
     EXPECT_EQ(3, m_grid.m_nGrazeIntervalUnit);
 }
 
+// A refused field, then another country: the refusal is said, and the XY
+// button follows the country all the same; a country typed over "The
+// Netherlands" opens no grid dialog either.
+TEST_F(StationDialog, TheGridButtonFollowsTheCountryAfterARefusal)
+{
+    CObList stations;
+    CStationDlg dlg(stations, m_doc, &m_grid);
+    ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+        EnterExample(d);
+        d.Type(IDC_STATION_HEIGHT, "high");
+        ui.ExpectMessage("\"Height\": Please enter a number.");
+        d.SelectText(IDC_STATION_COUNTRY, "Germany");
+        EXPECT_FALSE(d.Enabled(IDC_STATION_XY));
+        EXPECT_EQ(static_cast<UINT>(IDC_STATION_HEIGHT), d.FocusId());
+        d.Type(IDC_STATION_HEIGHT, "3");
+        d.SelectText(IDC_STATION_COUNTRY, "The Netherlands");
+        EXPECT_TRUE(d.Enabled(IDC_STATION_XY));
+
+        d.Type(IDC_STATION_COUNTRY, "Germany");
+        d.Click(IDC_STATION_XY);  // no grid dialog expected
+        EXPECT_FALSE(d.Enabled(IDC_STATION_XY));
+        d.Dialog().EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 TEST_F(StationDialog, CountryChoiceOffersTheGridButtonForTheNetherlandsOnly)
 {
     CObList stations;
@@ -504,6 +530,45 @@ TEST_F(StoredStation, GridCoordinatesComeBackAndUpdate)
     EXPECT_NEAR(155.0, station.m_dGridX, 0.001);
     EXPECT_NEAR(463.0, station.m_dGridY, 0.001);
     EXPECT_NE(std::string::npos, std::string(station.m_strLine.c_str()).find("52 09 "));
+}
+
+// The grid dialog's position comes with its hemispheres, whichever the
+// station was left on: the grid X and Y typed come back from the station
+// stored (within 1 m).
+TEST_F(StoredStation, GridPositionTakesItsHemispheres)
+{
+    struct Case {
+        const char* eastWest;
+        const char* northSouth;
+    };
+    const CStation example = Station();
+    for (const Case& c : {Case{"East", "North"}, Case{"West", "North"}, Case{"East", "South"}, Case{"West", "South"}}) {
+        SCOPED_TRACE(std::string(c.eastWest) + " " + c.northSouth);
+        Station() = example;
+        Station().m_strEastWest = c.eastWest;
+        Station().m_strNorthSouth = c.northSouth;
+        ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+            ui.ExpectDialog(IDD_RD_COORDINATES, [](DialogDriver& rd) {
+                rd.Type(IDC_RD_X, "150");
+                rd.Type(IDC_RD_Y, "450");
+                rd.Click(IDOK);
+            });
+            d.Click(IDC_STATION_XY);
+            EXPECT_STREQ("East", d.Text(IDC_STATION_EAST_WEST).c_str());
+            EXPECT_STREQ("North", d.Text(IDC_STATION_NORTH_SOUTH).c_str());
+            d.Click(IDOK);
+        });
+        EditStationsWithDialog(m_doc, &m_grid);
+        const CStation& station = Station();
+        EXPECT_STREQ("East", station.m_strEastWest.c_str());
+        EXPECT_STREQ("North", station.m_strNorthSouth.c_str());
+        EXPECT_LT(station.m_dLongitude, 0.0);  // east negative
+        EXPECT_GT(station.m_dLatitude, 0.0);
+        EXPECT_NE(std::string::npos, std::string(station.m_strLine.c_str()).find(" North    5 18 56.15 East"))
+            << station.m_strLine.c_str();
+        EXPECT_NEAR(150.0, station.m_dGridX, 0.001);
+        EXPECT_NEAR(450.0, station.m_dGridY, 0.001);
+    }
 }
 
 // Two observers each with a "20 cm Newton": the entries name the owners, and
