@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "common/Common.h"
 #include "common/RoundedSeconds.h"
@@ -307,9 +308,42 @@ std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& tel
 
 // ---- Storing --------------------------------------------------------------------
 
+namespace {
+
+bool IsSameMap(const CMap& a, const CMap& b)
+{
+    return a.m_strPublisher == b.m_strPublisher && a.m_strName == b.m_strName && a.m_strScale == b.m_strScale &&
+           a.m_nYear == b.m_nYear;
+}
+
+bool IsSameHorizon(const CLocalHorizon& a, const CLocalHorizon& b)
+{
+    return a.m_nOnOff == b.m_nOnOff && std::equal(std::begin(a.m_adAltitude), std::end(a.m_adAltitude),
+                                                  std::begin(b.m_adAltitude));
+}
+
+// Whether a store left the station holding what it held: every value the
+// fields give it. The line, location, radians and grid X and Y follow
+// from these.
+bool IsSameStation(const CStation& a, const CStation& b)
+{
+    return a.m_fHeight == b.m_fHeight && a.m_strObservatory == b.m_strObservatory && a.m_strCity == b.m_strCity &&
+           a.m_strCountry == b.m_strCountry && a.m_strEastWest == b.m_strEastWest &&
+           a.m_strNorthSouth == b.m_strNorthSouth && a.m_nLatDegrees == b.m_nLatDegrees &&
+           a.m_nLatMinutes == b.m_nLatMinutes && a.m_fLatSeconds == b.m_fLatSeconds &&
+           a.m_nLonDegrees == b.m_nLonDegrees && a.m_nLonMinutes == b.m_nLonMinutes &&
+           a.m_fLonSeconds == b.m_fLonSeconds && a.m_nGridSystem == b.m_nGridSystem &&
+           a.m_nDistanceUnit == b.m_nDistanceUnit && a.m_strDatum == b.m_strDatum && a.m_strId == b.m_strId &&
+           a.m_nType == b.m_nType && a.m_strTelescope == b.m_strTelescope && a.m_pTelescope == b.m_pTelescope &&
+           IsSameMap(a.m_map, b.m_map) && IsSameHorizon(a.m_horizon, b.m_horizon);
+}
+
+} // namespace
+
 void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoice* pPredictionSet)
 {
     fields.RoundSeconds();
+    const CStation before = station;
     // A new station has no country yet, so it takes its country's zone too.
     const BOOL bCountryChanged = station.m_strCountry != fields.m_strCountry;
 
@@ -380,7 +414,9 @@ void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoi
         zone.m_nDst = 1;
     }
 
-    if (pPredictionSet) {
+    // Update pressed on a station as it was, or Map left as it opened, sets
+    // no graze unit: a set's own unit and band stay.
+    if (pPredictionSet && !IsSameStation(before, station)) {
         if (IsDutchGridCountry(station.m_strCountry)) {
             pPredictionSet->m_bDutchGrid = 1;
             pPredictionSet->m_nGrazeIntervalUnit = 0;

@@ -58,7 +58,9 @@ struct CStationCheck {
     int m_nFocusControl = 0;
 };
 
-// The part of the document's prediction set that storing a station writes.
+// The part of the document's prediction set that storing a station writes
+// (the graze distance and interval follow the unit: the document converts
+// them into a new one).
 struct CPredictionGridChoice {
     int m_bDutchGrid = 0;          // graze points on the Dutch grid
     int m_nGrazeIntervalUnit = 3;  // 0 km, 1 miles, 2 degrees, 3 arc minutes
@@ -170,11 +172,12 @@ BOOL IsAngleWithin(int degrees, int minutes, float seconds, int maxDegrees);
 // Stores the working fields into a station: seconds rounded (RoundSeconds),
 // the fields copied (the telescope chosen and its text included), latitude
 // and longitude in radians with their signs (also into the fields), the RD
-// coordinates, the location text, map, horizon, and the prediction set's
-// Dutch-grid choice and graze-interval unit when given. A new station, or
-// one whose country changed, gets the zone of the country (predictions in
-// UTC, summer time "No", window days 1 July; hours and window dates kept);
-// otherwise the station keeps its zone.
+// coordinates, the location text, map, horizon, and, when given and the
+// store changed what the station holds (a new station always), the
+// prediction set's Dutch-grid choice and graze-interval unit. A new
+// station, or one whose country changed, gets the zone of the country
+// (predictions in UTC, summer time "No", window days 1 July; hours and
+// window dates kept); otherwise the station keeps its zone.
 void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoice* pPredictionSet);
 
 // Removes a station from the working list and deletes it (the registry's

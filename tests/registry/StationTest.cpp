@@ -556,6 +556,47 @@ TEST(StationEditor, AddUpdateDelete)
     EXPECT_FALSE(editor.AreListButtonsEnabled());
 }
 
+// A store sets the graze unit only when it changes what the station holds:
+// Update of a station as it was leaves a set's own unit (and so its band).
+TEST(StationEditor, OnlyAChangedStationSetsTheGrazeUnit)
+{
+    OwnedStations stations;
+    CPredictionGridChoice predictions;
+    CStationEditor editor(stations.list, &predictions);
+    editor.m_fields = ExampleFields();
+    ASSERT_TRUE(editor.Add(nullptr));
+    ASSERT_EQ(0, predictions.m_nGrazeIntervalUnit);
+
+    struct Case {
+        const char* name;
+        void (*change)(CStationFields&);
+        int dutchGrid, unit;  // after the store
+    };
+    // The country comes last: the others are Dutch.
+    const Case cases[] = {
+        {"nothing", [](CStationFields&) {}, 0, 2},
+        {"height", [](CStationFields& f) { f.m_fHeight = 4.0f; }, 1, 0},
+        {"seconds", [](CStationFields& f) { f.m_fLonSeconds = 31.0f; }, 1, 0},
+        {"hemisphere", [](CStationFields& f) { f.m_strEastWest = "West"; }, 1, 0},
+        {"map", [](CStationFields& f) { f.m_map.m_strName = "32 West"; }, 1, 0},
+        {"horizon", [](CStationFields& f) { f.m_horizon.m_adAltitude[3] = 5.0; }, 1, 0},
+        {"telescope", [](CStationFields& f) { f.m_strTelescope = " "; }, 1, 0},
+        {"country", [](CStationFields& f) { f.m_strCountry = "Belgium"; }, 0, 3},
+    };
+    for (const Case& c : cases) {
+        editor.Select(0);
+        c.change(editor.m_fields);
+        predictions = CPredictionGridChoice{0, 2};
+        ASSERT_TRUE(editor.Update(nullptr)) << c.name;
+        EXPECT_EQ(c.dutchGrid, predictions.m_bDutchGrid) << c.name;
+        EXPECT_EQ(c.unit, predictions.m_nGrazeIntervalUnit) << c.name;
+        // Stored as it is now: again nothing changes.
+        predictions = CPredictionGridChoice{0, 2};
+        ASSERT_TRUE(editor.Update(nullptr)) << c.name;
+        EXPECT_EQ(2, predictions.m_nGrazeIntervalUnit) << c.name << ", stored again";
+    }
+}
+
 TEST(StationEditor, MapAndHorizonAreCheckedAndRebuildTheLine)
 {
     OwnedStations stations;

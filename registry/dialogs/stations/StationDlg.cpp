@@ -413,8 +413,15 @@ void CStationDlg::OnOK()
 
 void EditStationsWithDialog(CRegistryDocument& doc, CPredictionGridChoice* pPredictionSet)
 {
-    doc.RegistrySettings().EditStations(doc, [&doc, pPredictionSet](CObList& working) {
-        CStationDlg dlg(working, doc, pPredictionSet);
-        return dlg.DoModal();
+    // The choice goes with the stations stored: Cancel, which drops them,
+    // leaves it as it was.
+    CPredictionGridChoice choice = pPredictionSet ? *pPredictionSet : CPredictionGridChoice();
+    int result = IDCANCEL;
+    doc.RegistrySettings().EditStations(doc, [&](CObList& working) {
+        CStationDlg dlg(working, doc, pPredictionSet ? &choice : nullptr);
+        result = dlg.DoModal();
+        return result;
     });
+    if (pPredictionSet && result == IDOK)
+        *pPredictionSet = choice;
 }

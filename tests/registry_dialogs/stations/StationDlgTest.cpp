@@ -170,24 +170,26 @@ TEST_F(StationDialog, AddAndUpdateShowTheSecondsAsStored)
     EXPECT_FLOAT_EQ(30.46f, m_doc.m_settings.m_stations.GetHead()->m_fLonSeconds);
 }
 
-// A station from elsewhere: zone from the country, geographic grid choice;
-// Cancel drops the new station but not that choice.
-TEST_F(StationDialog, CancelDiscardsTheStationsButNotTheGridChoice)
+// A station from elsewhere: geographic grid choice and arc minutes on OK;
+// Cancel drops the new station and leaves the choice as it was.
+TEST_F(StationDialog, CancelDiscardsTheStationsAndTheGridChoice)
 {
-    m_grid.m_bDutchGrid = 1;
-    m_grid.m_nGrazeIntervalUnit = 0;
-    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
-        EnterExample(d);
-        d.Type(IDC_STATION_COUNTRY, "Loas");
-        d.Click(IDC_STATION_ADD);
-        EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
-        d.Click(IDCANCEL);
-    });
-    EditStationsWithDialog(m_doc, &m_grid);
-    EXPECT_TRUE(m_doc.m_settings.m_stations.IsEmpty());
-    EXPECT_FALSE(m_doc.m_bModified);
-    EXPECT_EQ(0, m_grid.m_bDutchGrid);
-    EXPECT_EQ(3, m_grid.m_nGrazeIntervalUnit);
+    for (const int answer : {IDCANCEL, IDOK}) {
+        m_grid.m_bDutchGrid = 1;
+        m_grid.m_nGrazeIntervalUnit = 0;
+        ui.ExpectDialog(IDD_STATION, [answer](DialogDriver& d) {
+            EnterExample(d);
+            d.Type(IDC_STATION_COUNTRY, "Loas");
+            d.Click(IDC_STATION_ADD);
+            EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
+            d.Click(static_cast<UINT>(answer));
+        });
+        EditStationsWithDialog(m_doc, &m_grid);
+        EXPECT_EQ(answer == IDOK, m_doc.m_settings.m_stations.GetCount() == 1) << answer;
+        EXPECT_EQ(answer == IDOK, m_doc.m_bModified) << answer;
+        EXPECT_EQ(answer == IDOK ? 0 : 1, m_grid.m_bDutchGrid) << answer;
+        EXPECT_EQ(answer == IDOK ? 3 : 0, m_grid.m_nGrazeIntervalUnit) << answer;
+    }
 }
 
 // A refused field, then another country: the refusal is said, and the XY
@@ -568,6 +570,31 @@ TEST_F(StoredStation, GridPositionTakesItsHemispheres)
             << station.m_strLine.c_str();
         EXPECT_NEAR(150.0, station.m_dGridX, 0.001);
         EXPECT_NEAR(450.0, station.m_dGridY, 0.001);
+    }
+}
+
+// A Custom set of 2 degrees every 1 degree: Update of its station as it
+// was, then OK, sets no unit, and so the band stays 2 degrees; Update with
+// a change sets km; Cancel after it leaves the unit as it was.
+TEST_F(StoredStation, UpdateOfAStationAsItWasKeepsTheGrazeUnit)
+{
+    struct Case {
+        const char* height;  // typed before Update
+        int answer;
+        int unit;            // afterwards
+    };
+    for (const Case& c : {Case{"3.4", IDOK, 2}, Case{"4", IDCANCEL, 2}, Case{"4", IDOK, 0}}) {
+        SCOPED_TRACE(std::string(c.height) + (c.answer == IDOK ? " OK" : " Cancel"));
+        m_grid = CPredictionGridChoice{0, 2};
+        ui.ExpectDialog(IDD_STATION, [&c](DialogDriver& d) {
+            d.Select(IDC_STATION_LIST, 0);
+            d.Type(IDC_STATION_HEIGHT, c.height);
+            d.Click(IDC_STATION_UPDATE);
+            d.Click(static_cast<UINT>(c.answer));
+        });
+        EditStationsWithDialog(m_doc, &m_grid);
+        EXPECT_EQ(c.unit, m_grid.m_nGrazeIntervalUnit);
+        EXPECT_EQ(c.unit == 0 ? 1 : 0, m_grid.m_bDutchGrid);
     }
 }
 
