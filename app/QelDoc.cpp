@@ -260,12 +260,15 @@ void CQelDoc::OnTelescope()
     UpdateAllViews(nullptr);
 }
 
-// Storing a station sets the prediction set's Dutch-grid choice; it stays
-// also when the dialog is cancelled afterwards.
+// Storing a station sets the prediction set's Dutch-grid choice and graze
+// unit when the dialog ends with OK; a new unit takes the graze distance and
+// interval with it, so that a run searches the same band.
 void CQelDoc::OnStation()
 {
     CPredictionGridChoice grid{m_predictions.m_bDutchGrid, m_predictions.m_nGrazeIntervalUnit};
     EditStationsWithDialog(*this, &grid);
+    CPredictions::ConvertGrazeUnit(&m_predictions.m_dGrazeDistance, &m_predictions.m_dGrazeInterval,
+                                   m_predictions.m_nGrazeIntervalUnit, grid.m_nGrazeIntervalUnit);
     m_predictions.m_bDutchGrid = grid.m_bDutchGrid;
     m_predictions.m_nGrazeIntervalUnit = grid.m_nGrazeIntervalUnit;
     UpdateAllViews(nullptr);

@@ -107,6 +107,22 @@ double CPredictions::GrazeDistanceToKm(double dValue, int nUnit)
     }
 }
 
+void CPredictions::ConvertGrazeUnit(double* pDistance, double* pInterval, int nFromUnit, int nToUnit)
+{
+    auto isUnit = [](int unit) { return unit >= 0 && unit <= 3; };
+    if (nFromUnit == nToUnit || !isUnit(nFromUnit) || !isUnit(nToUnit))
+        return;
+    // To a millionth: 1 degree is 60 arc minutes, not 59.99999999999999,
+    // whose whole part Filtering would show.
+    auto convert = [nFromUnit, nToUnit](double* pValue) {
+        *pValue = GrazeDistanceToKm(*pValue, nFromUnit) / GrazeDistanceToKm(1.0, nToUnit);
+        RoundVariableD(pValue, 6);
+    };
+    convert(pDistance);
+    convert(pInterval);
+    *pDistance = std::min(*pDistance, s_adLargestGrazeDistance[nToUnit]);
+}
+
 BOOL CPredictions::UsesDutchGrid(const CStation* pStation, int nGrazeUnit)
 {
     return (nGrazeUnit == 0 || nGrazeUnit == 1) && pStation != nullptr && IsDutchGridCountry(pStation->m_strCountry);

@@ -113,6 +113,16 @@ public:
     // Graze points are listed on the Dutch grid for a station in The
     // Netherlands and a graze unit of km or miles.
     static BOOL UsesDutchGrid(const CStation* pStation, int nGrazeUnit);
+    // The largest graze distance a run takes, 1000 km, in each graze unit
+    // as the user enters it (km, miles, degrees, arc minutes): the point
+    // count then stays at most 2000.
+    static constexpr double s_adLargestGrazeDistance[4] = {1000.0, 621.0, 8.98, 539.0};
+    // A graze distance and interval in one unit (0 km, 1 miles, 2 degrees,
+    // 3 arc minutes) given in another, so that a run searches the same band:
+    // each to a millionth of the new unit, the distance no larger than the
+    // largest of that unit. Nothing changes for the same unit or a unit
+    // outside these.
+    static void ConvertGrazeUnit(double* pDistance, double* pInterval, int nFromUnit, int nToUnit);
     // A magnitude within a limit as shown: a limit typed as 8.2 (kept as a
     // float) takes a catalogue star of 8.2 (tenths, as a double).
     static BOOL IsWithinMagnitudeLimit(double dMagnitude, double dLimit);

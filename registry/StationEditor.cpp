@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "common/Common.h"
 #include "common/RoundedSeconds.h"
@@ -106,8 +107,22 @@ BOOL CStationFields::CheckRanges(CStationCheck* pCheck) const
         SetCheck(pCheck, "Please enter a number between 0 and 59.999.", range.control);
         return FALSE;
     };
-    return checkInt(lonDegrees) && checkInt(lonMinutes) && checkReal(lonSeconds) && checkInt(latDegrees) &&
-           checkInt(latMinutes) && checkReal(latSeconds);
+    auto checkWhole = [&](const IntRange& degrees, int minutes, float seconds, const char* message) {
+        if (IsAngleWithin(degrees.value, minutes, seconds, degrees.max))
+            return TRUE;
+        SetCheck(pCheck, message, degrees.control);
+        return FALSE;
+    };
+    return checkInt(lonDegrees) && checkInt(lonMinutes) && checkReal(lonSeconds) &&
+           checkWhole(lonDegrees, m_nLonMinutes, m_fLonSeconds, g_strMsgStationLongitudeTooLarge) &&
+           checkInt(latDegrees) && checkInt(latMinutes) && checkReal(latSeconds) &&
+           checkWhole(latDegrees, m_nLatMinutes, m_fLatSeconds, g_strMsgStationLatitudeTooLarge);
+}
+
+BOOL IsAngleWithin(int degrees, int minutes, float seconds, int maxDegrees)
+{
+    RoundSecondsF(&degrees, &minutes, &seconds, 2);
+    return degrees < maxDegrees || (degrees == maxDegrees && minutes == 0 && seconds == 0.0f);
 }
 
 BOOL CStationFields::BuildStationLine(CStationCheck* pCheck)
@@ -219,10 +234,14 @@ void CStationFields::ApplyRdCoordinates(const CRdCoordinatesFields& rd)
         m_nGridSystem = rd.m_nGridSystem;
         m_dGridX = rd.m_dX;
         m_dGridY = rd.m_dY;
-        m_nLatDegrees = rd.m_nLatDegrees;
+        // The position comes with its hemispheres: a station left on West
+        // would otherwise be stored on the other side of Greenwich.
+        m_strNorthSouth = rd.m_dLatitude < 0.0 ? g_strSouth : g_strNorth;
+        m_nLatDegrees = std::abs(rd.m_nLatDegrees);
         m_nLatMinutes = rd.m_nLatMinutes;
         m_fLatSeconds = static_cast<float>(rd.m_dLatSeconds);
-        m_nLonDegrees = rd.m_nLonDegrees;
+        m_strEastWest = rd.m_dLongitude < 0.0 ? g_strWest : g_strEast;
+        m_nLonDegrees = std::abs(rd.m_nLonDegrees);
         m_nLonMinutes = rd.m_nLonMinutes;
         m_fLonSeconds = static_cast<float>(rd.m_dLonSeconds);
     }
@@ -289,9 +308,42 @@ std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& tel
 
 // ---- Storing --------------------------------------------------------------------
 
+namespace {
+
+bool IsSameMap(const CMap& a, const CMap& b)
+{
+    return a.m_strPublisher == b.m_strPublisher && a.m_strName == b.m_strName && a.m_strScale == b.m_strScale &&
+           a.m_nYear == b.m_nYear;
+}
+
+bool IsSameHorizon(const CLocalHorizon& a, const CLocalHorizon& b)
+{
+    return a.m_nOnOff == b.m_nOnOff && std::equal(std::begin(a.m_adAltitude), std::end(a.m_adAltitude),
+                                                  std::begin(b.m_adAltitude));
+}
+
+// Whether a store left the station holding what it held: every value the
+// fields give it. The line, location, radians and grid X and Y follow
+// from these.
+bool IsSameStation(const CStation& a, const CStation& b)
+{
+    return a.m_fHeight == b.m_fHeight && a.m_strObservatory == b.m_strObservatory && a.m_strCity == b.m_strCity &&
+           a.m_strCountry == b.m_strCountry && a.m_strEastWest == b.m_strEastWest &&
+           a.m_strNorthSouth == b.m_strNorthSouth && a.m_nLatDegrees == b.m_nLatDegrees &&
+           a.m_nLatMinutes == b.m_nLatMinutes && a.m_fLatSeconds == b.m_fLatSeconds &&
+           a.m_nLonDegrees == b.m_nLonDegrees && a.m_nLonMinutes == b.m_nLonMinutes &&
+           a.m_fLonSeconds == b.m_fLonSeconds && a.m_nGridSystem == b.m_nGridSystem &&
+           a.m_nDistanceUnit == b.m_nDistanceUnit && a.m_strDatum == b.m_strDatum && a.m_strId == b.m_strId &&
+           a.m_nType == b.m_nType && a.m_strTelescope == b.m_strTelescope && a.m_pTelescope == b.m_pTelescope &&
+           IsSameMap(a.m_map, b.m_map) && IsSameHorizon(a.m_horizon, b.m_horizon);
+}
+
+} // namespace
+
 void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoice* pPredictionSet)
 {
     fields.RoundSeconds();
+    const CStation before = station;
     // A new station has no country yet, so it takes its country's zone too.
     const BOOL bCountryChanged = station.m_strCountry != fields.m_strCountry;
 
@@ -362,7 +414,9 @@ void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoi
         zone.m_nDst = 1;
     }
 
-    if (pPredictionSet) {
+    // Update pressed on a station as it was, or Map left as it opened, sets
+    // no graze unit: a set's own unit and band stay.
+    if (pPredictionSet && !IsSameStation(before, station)) {
         if (IsDutchGridCountry(station.m_strCountry)) {
             pPredictionSet->m_bDutchGrid = 1;
             pPredictionSet->m_nGrazeIntervalUnit = 0;

@@ -58,7 +58,9 @@ struct CStationCheck {
     int m_nFocusControl = 0;
 };
 
-// The part of the document's prediction set that storing a station writes.
+// The part of the document's prediction set that storing a station writes
+// (the graze distance and interval follow the unit: the document converts
+// them into a new one).
 struct CPredictionGridChoice {
     int m_bDutchGrid = 0;          // graze points on the Dutch grid
     int m_nGrazeIntervalUnit = 3;  // 0 km, 1 miles, 2 degrees, 3 arc minutes
@@ -103,9 +105,12 @@ struct CStationFields {
     void LoadStation(const CStation& station);
 
     // The ranges of the degree, minute and second fields (longitude 0..180,
-    // latitude 0..90, minutes 0..59, seconds 0.0..59.999), in the order of
-    // the dialog's data exchange. On a field out of range: the framework's
-    // range message and that field.
+    // latitude 0..90, minutes 0..59, seconds 0.0..59.999), each angle after
+    // its parts also as a whole (IsAngleWithin), in the order of the
+    // dialog's data exchange. On a field out of range: the framework's range
+    // message and that field; on an angle past its limit, its message
+    // (g_strMsgStationLongitudeTooLarge, ...LatitudeTooLarge) and its
+    // degrees field.
     BOOL CheckRanges(CStationCheck* pCheck) const;
 
     // The seconds rounded as they are stored (RoundSeconds), then checked:
@@ -135,9 +140,10 @@ struct CStationFields {
 
     // After the grid dialog's OK: the grid system, X, Y and the degree,
     // minute and second parts when the grid system, X or Y was changed
-    // there, and the height in whole metres (truncated) when Z was; what
-    // was left as it opened does not move the station. The hemisphere texts
-    // stay; the caller then runs Update.
+    // there, with the hemisphere texts of that position (East and North
+    // wherever the grid reaches), and the height in whole metres (truncated)
+    // when Z was; what was left as it opened does not move the station. The
+    // caller then runs Update.
     void ApplyRdCoordinates(const CRdCoordinatesFields& rd);
 
     // The entry of the Telescope field (StationTelescopeEntries) the fields
@@ -158,14 +164,20 @@ struct CStationFields {
 // one description are numbered: "20 cm Newton (Ann) #1", "... #2".
 std::vector<CString> StationTelescopeEntries(const CTypedObList<CTelescope>& telescopes);
 
+// Degrees, minutes and seconds together at most maxDegrees, the seconds
+// as they are stored (to the hundredth): 90 00 00.004 is 90 degrees,
+// 90 00 00.01 is past it.
+BOOL IsAngleWithin(int degrees, int minutes, float seconds, int maxDegrees);
+
 // Stores the working fields into a station: seconds rounded (RoundSeconds),
 // the fields copied (the telescope chosen and its text included), latitude
 // and longitude in radians with their signs (also into the fields), the RD
-// coordinates, the location text, map, horizon, and the prediction set's
-// Dutch-grid choice and graze-interval unit when given. A new station, or
-// one whose country changed, gets the zone of the country (predictions in
-// UTC, summer time "No", window days 1 July; hours and window dates kept);
-// otherwise the station keeps its zone.
+// coordinates, the location text, map, horizon, and, when given and the
+// store changed what the station holds (a new station always), the
+// prediction set's Dutch-grid choice and graze-interval unit. A new
+// station, or one whose country changed, gets the zone of the country
+// (predictions in UTC, summer time "No", window days 1 July; hours and
+// window dates kept); otherwise the station keeps its zone.
 void StoreStation(CStationFields& fields, CStation& station, CPredictionGridChoice* pPredictionSet);
 
 // Removes a station from the working list and deletes it (the registry's

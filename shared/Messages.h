@@ -95,6 +95,12 @@ inline constexpr const char* g_strMsgStationInUse =
     "This station can not be deleted. One or more observations were made there.";
 inline constexpr const char* g_strMsgStationUnsaved =
     "You have entered station information. If you wish to save it, press yes. (Hint: to save station information next time, press the Add button before you press the OK button.)";
+// Our own texts: a station's longitude or latitude past 180 or 90 degrees as
+// a whole, its degrees, minutes and seconds each within its own range.
+inline constexpr const char* g_strMsgStationLongitudeTooLarge =
+    "\"Longitude\": Please enter an angle between 0\xB0 and 180\xB0.";
+inline constexpr const char* g_strMsgStationLatitudeTooLarge =
+    "\"Latitude\": Please enter an angle between 0\xB0 and 90\xB0.";
 // OK in a list dialog whose fields were changed since it last showed an
 // entry, with the change neither added nor updated.
 inline constexpr const char* g_strMsgChangesNotStored =

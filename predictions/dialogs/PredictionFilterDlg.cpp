@@ -28,9 +28,7 @@ constexpr UINT FieldsLeftToCustom[] = {IDC_PF_AGE,          IDC_PF_EXPERIENCE, I
 
 const char* const UnitNames[] = {"km", "miles", "\xB0", "'"};
 
-// The largest graze distance, 1000 km, in each unit as the user enters it:
-// the point count then stays at most 2000.
-constexpr double MaxGrazeDistance[] = {1000.0, 621.0, 8.98, 539.0};
+constexpr const auto& MaxGrazeDistance = CPredictions::s_adLargestGrazeDistance;
 
 // The whole part of a stored value, kept inside the int range.
 int WholePart(double value)

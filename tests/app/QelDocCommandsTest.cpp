@@ -114,8 +114,10 @@ TEST_F(QelDocCommandsTest, TelescopeCommandRepointsTheMoonViewsTelescopeAndEyepi
     EXPECT_EQ(doc->m_animations.m_moon.m_pEyepiece->m_strLine, "25.0 mm Erfle");
 }
 
-// A Dutch station sets the prediction set's grid choice, which stays after
-// Cancel; OK stores the station.
+// A Dutch station stored sets the prediction set's grid choice and km, with
+// the graze distance and interval converted (100 arc minutes every 1 are
+// 185.5 km every 1.855 km); Cancel leaves the set as it was; OK stores the
+// station. Update of it as it was leaves a Custom 2 degrees every 1.
 TEST_F(QelDocCommandsTest, StationCommandStoresTheStationAndTheGridChoice)
 {
     StartWithProbe();
@@ -146,8 +148,10 @@ TEST_F(QelDocCommandsTest, StationCommandStoresTheStationAndTheGridChoice)
     EXPECT_TRUE(frame->ExecuteCommand(ID_SETTINGS_STATION));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(doc->m_settings.m_stations.IsEmpty());
-    EXPECT_EQ(doc->m_predictions.m_bDutchGrid, 1);
-    EXPECT_EQ(doc->m_predictions.m_nGrazeIntervalUnit, 0);
+    EXPECT_EQ(doc->m_predictions.m_bDutchGrid, 0);
+    EXPECT_EQ(doc->m_predictions.m_nGrazeIntervalUnit, 3);
+    EXPECT_EQ(doc->m_predictions.m_dGrazeDistance, 100.0);
+    EXPECT_EQ(doc->m_predictions.m_dGrazeInterval, 1.0);
     EXPECT_EQ(probe.m_nUpdates, 1);
 
     ui.ExpectDialog(IDD_STATION, [&](DialogDriver& d) {
@@ -158,6 +162,24 @@ TEST_F(QelDocCommandsTest, StationCommandStoresTheStationAndTheGridChoice)
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(probe.m_nUpdates, 2);
     EXPECT_EQ(SummaryCount(summary, "Stations:"), "1");
+    EXPECT_EQ(doc->m_predictions.m_bDutchGrid, 1);
+    EXPECT_EQ(doc->m_predictions.m_nGrazeIntervalUnit, 0);
+    // Within 1 m of the same band.
+    EXPECT_NEAR(doc->m_predictions.m_dGrazeDistance, CPredictions::GrazeDistanceToKm(100.0, 3), 0.001);
+    EXPECT_NEAR(doc->m_predictions.m_dGrazeInterval, CPredictions::GrazeDistanceToKm(1.0, 3), 0.001);
+
+    doc->m_predictions.m_nGrazeIntervalUnit = 2;
+    doc->m_predictions.m_dGrazeDistance = 2.0;
+    doc->m_predictions.m_dGrazeInterval = 1.0;
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        d.Select(IDC_STATION_LIST, 0);
+        d.Click(IDC_STATION_UPDATE);
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_SETTINGS_STATION));
+    EXPECT_EQ(doc->m_predictions.m_nGrazeIntervalUnit, 2);
+    EXPECT_EQ(doc->m_predictions.m_dGrazeDistance, 2.0);
+    EXPECT_EQ(doc->m_predictions.m_dGrazeInterval, 1.0);
 }
 
 TEST_F(QelDocCommandsTest, ObserverAndTimingMethodsCommandsOpenTheirDialogs)

@@ -149,6 +149,81 @@ TEST(GrazeLines, GridSetUpByUnit)
     }
 }
 
+// A station stored may give the set another graze unit: the distance and
+// interval are converted with it, so that a run searches the same band
+// (its half width and its largest distance within 1 m), the distance never
+// past the largest a run takes in the new unit.
+TEST(GrazeLines, AnotherGrazeUnitSearchesTheSameBand)
+{
+    const double nan = NAN;
+    constexpr double kMetre = 0.001;  // km
+    struct Case {
+        const char* name;
+        int from, to;
+        double distance, interval;      // in the unit converted from
+        double newDistance, newInterval;  // NaN: the band alone is checked
+    };
+    const Case cases[] = {
+        {"degrees to km", 2, 0, 2.0, 1.0, nan, nan},
+        {"degrees to arc minutes", 2, 3, 2.0, 1.0, 120.0, 60.0},
+        {"arc minutes to km", 3, 0, 100.0, 1.0, nan, nan},
+        {"km to arc minutes", 0, 3, 100.0, 1.0, nan, nan},
+        {"miles to km", 1, 0, 100.0, 1.0, 160.9, 1.609},
+        {"miles to arc minutes", 1, 3, 100.0, 2.0, nan, nan},
+        {"arc minutes to arc minutes", 3, 3, 100.0, 1.0, 100.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PredictionRunOptions options;
+        options.m_dLatitude = 52.0893;
+        options.m_dLongitude = 5.1101;
+        options.m_strCountry = "Belgium";
+        CPredictionRun run(options);
+        run.Configure();
+        CPredictions& set = run.m_set;
+        set.m_nGrazeIntervalUnit = c.from;
+        set.m_dGrazeDistance = c.distance;
+        set.m_dGrazeInterval = c.interval;
+        set.m_nGrazePointCount = static_cast<int>(c.distance * 2.0 / c.interval);
+        set.SetupGrazeGrid();
+        ASSERT_TRUE(set.m_bGrazeGridValid);
+        const double half = set.m_dGrazeLatitudeNorth - set.m_dGrazeCentreLatitude;
+        const double largest = set.m_dMaxGrazeDistance;
+
+        CPredictions::ConvertGrazeUnit(&set.m_dGrazeDistance, &set.m_dGrazeInterval, c.from, c.to);
+        set.m_nGrazeIntervalUnit = c.to;
+        set.SetupGrazeGrid();
+        ASSERT_TRUE(set.m_bGrazeGridValid);
+        EXPECT_NEAR((set.m_dGrazeLatitudeNorth - set.m_dGrazeCentreLatitude) * kKmPerRadian, half * kKmPerRadian,
+                    kMetre);
+        EXPECT_NEAR(set.m_dMaxGrazeDistance, largest, kMetre);
+        if (!std::isnan(c.newDistance)) {
+            EXPECT_EQ(set.m_dGrazeDistance, c.newDistance);
+            EXPECT_EQ(set.m_dGrazeInterval, c.newInterval);
+        }
+    }
+
+    // The largest distances: 1000 km is 538.989 arc minutes, but 539 arc
+    // minutes are 1000.021 km, 1000 km are 621.504 miles and 539 arc minutes
+    // 8.983 degrees, each past what Prediction Filtering takes in its unit.
+    struct Largest {
+        int from, to;
+        double distance, expected;
+    };
+    for (const Largest& c : {Largest{0, 3, 1000.0, 538.989}, Largest{3, 0, 539.0, 1000.0},
+                             Largest{2, 0, 8.98, 999.649}, Largest{0, 1, 1000.0, 621.0}, Largest{3, 2, 539.0, 8.98}}) {
+        double distance = c.distance, interval = 1.0;
+        CPredictions::ConvertGrazeUnit(&distance, &interval, c.from, c.to);
+        EXPECT_NEAR(distance, c.expected, 0.001) << c.from << " to " << c.to;
+        EXPECT_LE(distance, CPredictions::s_adLargestGrazeDistance[c.to]) << c.from << " to " << c.to;
+    }
+    // A unit the program does not have: the values stay.
+    double distance = 100.0, interval = 1.0;
+    CPredictions::ConvertGrazeUnit(&distance, &interval, 7, 0);
+    EXPECT_EQ(distance, 100.0);
+    EXPECT_EQ(interval, 1.0);
+}
+
 TEST(GrazeLines, DutchKmGridCentreOnWholeRdKm)
 {
     PredictionRunOptions options;

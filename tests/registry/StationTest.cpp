@@ -179,33 +179,79 @@ TEST(Station, FieldChecks)
     }
 }
 
+// Each part in its range, then each angle as a whole: 90 59 59.99 is no
+// latitude. The limits themselves pass, and so do seconds that are stored
+// as the limit (89 59 59.999 is 90 00 00.00).
 TEST(Station, RangeChecks)
 {
     struct Case {
+        const char* name;
         void (*change)(CStationFields&);
         int control;
+        const char* message;  // null: the framework's, not checked here
     };
     const Case cases[] = {
-        {[](CStationFields& f) { f.m_nLonDegrees = 181; }, IDC_STATION_LON_DEGREES},
-        {[](CStationFields& f) { f.m_nLonMinutes = 60; }, IDC_STATION_LON_MINUTES},
-        {[](CStationFields& f) { f.m_fLonSeconds = 59.9995f; }, IDC_STATION_LON_SECONDS},
-        {[](CStationFields& f) { f.m_nLatDegrees = 91; }, IDC_STATION_LAT_DEGREES},
-        {[](CStationFields& f) { f.m_nLatMinutes = -1; }, IDC_STATION_LAT_MINUTES},
-        {[](CStationFields& f) { f.m_fLatSeconds = -0.01f; }, IDC_STATION_LAT_SECONDS},
+        {"longitude 181", [](CStationFields& f) { f.m_nLonDegrees = 181; }, IDC_STATION_LON_DEGREES, nullptr},
+        {"minutes 60", [](CStationFields& f) { f.m_nLonMinutes = 60; }, IDC_STATION_LON_MINUTES, nullptr},
+        {"seconds 59.9995", [](CStationFields& f) { f.m_fLonSeconds = 59.9995f; }, IDC_STATION_LON_SECONDS, nullptr},
+        {"latitude 91", [](CStationFields& f) { f.m_nLatDegrees = 91; }, IDC_STATION_LAT_DEGREES, nullptr},
+        {"minutes -1", [](CStationFields& f) { f.m_nLatMinutes = -1; }, IDC_STATION_LAT_MINUTES, nullptr},
+        {"seconds -0.01", [](CStationFields& f) { f.m_fLatSeconds = -0.01f; }, IDC_STATION_LAT_SECONDS, nullptr},
+        {"90 59 59.99",
+         [](CStationFields& f) {
+             f.m_nLatDegrees = 90;
+             f.m_nLatMinutes = 59;
+             f.m_fLatSeconds = 59.99f;
+         },
+         IDC_STATION_LAT_DEGREES, g_strMsgStationLatitudeTooLarge},
+        {"90 00 00.01",
+         [](CStationFields& f) {
+             f.m_nLatDegrees = 90;
+             f.m_nLatMinutes = 0;
+             f.m_fLatSeconds = 0.01f;
+         },
+         IDC_STATION_LAT_DEGREES, g_strMsgStationLatitudeTooLarge},
+        {"180 59 59.99",
+         [](CStationFields& f) {
+             f.m_nLonDegrees = 180;
+             f.m_nLonMinutes = 59;
+             f.m_fLonSeconds = 59.99f;
+         },
+         IDC_STATION_LON_DEGREES, g_strMsgStationLongitudeTooLarge},
+        {"180 01 00",
+         [](CStationFields& f) {
+             f.m_nLonDegrees = 180;
+             f.m_nLonMinutes = 1;
+             f.m_fLonSeconds = 0.0f;
+         },
+         IDC_STATION_LON_DEGREES, g_strMsgStationLongitudeTooLarge},
     };
     for (const Case& c : cases) {
         CStationFields fields = ExampleFields();
         c.change(fields);
         CStationCheck check;
-        EXPECT_FALSE(fields.CheckRanges(&check));
-        EXPECT_EQ(c.control, check.m_nFocusControl);
-        EXPECT_FALSE(check.m_strMessage.IsEmpty());
+        EXPECT_FALSE(fields.CheckRanges(&check)) << c.name;
+        EXPECT_EQ(c.control, check.m_nFocusControl) << c.name;
+        EXPECT_FALSE(check.m_strMessage.IsEmpty()) << c.name;
+        if (c.message) {
+            EXPECT_STREQ(c.message, check.m_strMessage.c_str()) << c.name;
+        }
     }
-    CStationFields fields = ExampleFields();
-    fields.m_nLonDegrees = 180;
-    fields.m_nLatDegrees = 90;
-    fields.m_fLatSeconds = 59.999f;
-    EXPECT_TRUE(fields.CheckRanges(nullptr));
+    struct Limit {
+        int degrees, minutes;
+        float seconds;
+    };
+    for (const Limit& lat : {Limit{90, 0, 0.0f}, Limit{89, 59, 59.999f}, Limit{90, 0, 0.004f}})
+        for (const Limit& lon : {Limit{180, 0, 0.0f}, Limit{179, 59, 59.999f}}) {
+            CStationFields fields = ExampleFields();
+            fields.m_nLatDegrees = lat.degrees;
+            fields.m_nLatMinutes = lat.minutes;
+            fields.m_fLatSeconds = lat.seconds;
+            fields.m_nLonDegrees = lon.degrees;
+            fields.m_nLonMinutes = lon.minutes;
+            fields.m_fLonSeconds = lon.seconds;
+            EXPECT_TRUE(fields.CheckRanges(nullptr)) << lat.degrees << " " << lat.seconds << ", " << lon.degrees;
+        }
 }
 
 // Seconds rounded to 2 decimals carry into the minutes and degrees, in the
@@ -508,6 +554,47 @@ TEST(StationEditor, AddUpdateDelete)
     EXPECT_STREQ("East", editor.m_fields.m_strEastWest.c_str());
     EXPECT_STREQ(" ", editor.m_fields.m_strLocation.c_str());
     EXPECT_FALSE(editor.AreListButtonsEnabled());
+}
+
+// A store sets the graze unit only when it changes what the station holds:
+// Update of a station as it was leaves a set's own unit (and so its band).
+TEST(StationEditor, OnlyAChangedStationSetsTheGrazeUnit)
+{
+    OwnedStations stations;
+    CPredictionGridChoice predictions;
+    CStationEditor editor(stations.list, &predictions);
+    editor.m_fields = ExampleFields();
+    ASSERT_TRUE(editor.Add(nullptr));
+    ASSERT_EQ(0, predictions.m_nGrazeIntervalUnit);
+
+    struct Case {
+        const char* name;
+        void (*change)(CStationFields&);
+        int dutchGrid, unit;  // after the store
+    };
+    // The country comes last: the others are Dutch.
+    const Case cases[] = {
+        {"nothing", [](CStationFields&) {}, 0, 2},
+        {"height", [](CStationFields& f) { f.m_fHeight = 4.0f; }, 1, 0},
+        {"seconds", [](CStationFields& f) { f.m_fLonSeconds = 31.0f; }, 1, 0},
+        {"hemisphere", [](CStationFields& f) { f.m_strEastWest = "West"; }, 1, 0},
+        {"map", [](CStationFields& f) { f.m_map.m_strName = "32 West"; }, 1, 0},
+        {"horizon", [](CStationFields& f) { f.m_horizon.m_adAltitude[3] = 5.0; }, 1, 0},
+        {"telescope", [](CStationFields& f) { f.m_strTelescope = " "; }, 1, 0},
+        {"country", [](CStationFields& f) { f.m_strCountry = "Belgium"; }, 0, 3},
+    };
+    for (const Case& c : cases) {
+        editor.Select(0);
+        c.change(editor.m_fields);
+        predictions = CPredictionGridChoice{0, 2};
+        ASSERT_TRUE(editor.Update(nullptr)) << c.name;
+        EXPECT_EQ(c.dutchGrid, predictions.m_bDutchGrid) << c.name;
+        EXPECT_EQ(c.unit, predictions.m_nGrazeIntervalUnit) << c.name;
+        // Stored as it is now: again nothing changes.
+        predictions = CPredictionGridChoice{0, 2};
+        ASSERT_TRUE(editor.Update(nullptr)) << c.name;
+        EXPECT_EQ(2, predictions.m_nGrazeIntervalUnit) << c.name << ", stored again";
+    }
 }
 
 TEST(StationEditor, MapAndHorizonAreCheckedAndRebuildTheLine)

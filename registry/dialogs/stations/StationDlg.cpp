@@ -25,6 +25,18 @@ StationDeleter DeleterFor(CObList& stations, CRegistryDocument& doc)
     return [&settings](CStation* pStation) { settings.DeleteWorkingItem(pStation); };
 }
 
+// After the ranges of its three fields: the angle as a whole, so that
+// 90 59 59.99 is no latitude.
+void DDV_WholeAngle(CDataExchange* pDX, int nDegreesId, int degrees, int minutes, float seconds, int maxDegrees,
+                    const char* message)
+{
+    if (!pDX->m_bSaveAndValidate || IsAngleWithin(degrees, minutes, seconds, maxDegrees))
+        return;
+    pDX->PrepareEditCtrl(nDegreesId);
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
 } // namespace
 
 CStationDlg::CStationDlg(CObList& stations, CRegistryDocument& doc, CPredictionGridChoice* pPredictionSet)
@@ -125,6 +137,8 @@ void CStationDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, f.m_nLonMinutes, 0, 59);
     DDX_Text(pDX, IDC_STATION_LON_SECONDS, f.m_fLonSeconds);
     DDV_MinMaxFloat(pDX, f.m_fLonSeconds, 0.0f, 59.999f);
+    DDV_WholeAngle(pDX, IDC_STATION_LON_DEGREES, f.m_nLonDegrees, f.m_nLonMinutes, f.m_fLonSeconds, 180,
+                   g_strMsgStationLongitudeTooLarge);
     DDX_CBStringExact(pDX, IDC_STATION_EAST_WEST, f.m_strEastWest);
     DDX_Text(pDX, IDC_STATION_LAT_DEGREES, f.m_nLatDegrees);
     DDV_MinMaxInt(pDX, f.m_nLatDegrees, 0, 90);
@@ -132,6 +146,8 @@ void CStationDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, f.m_nLatMinutes, 0, 59);
     DDX_Text(pDX, IDC_STATION_LAT_SECONDS, f.m_fLatSeconds);
     DDV_MinMaxFloat(pDX, f.m_fLatSeconds, 0.0f, 59.999f);
+    DDV_WholeAngle(pDX, IDC_STATION_LAT_DEGREES, f.m_nLatDegrees, f.m_nLatMinutes, f.m_fLatSeconds, 90,
+                   g_strMsgStationLatitudeTooLarge);
     DDX_CBStringExact(pDX, IDC_STATION_NORTH_SOUTH, f.m_strNorthSouth);
     DDX_Text(pDX, IDC_STATION_HEIGHT, f.m_fHeight);
     DDX_CBStringExact(pDX, IDC_STATION_DATUM, f.m_strDatum);
@@ -357,6 +373,12 @@ void CStationDlg::OnXYCoordinate()
 {
     if (!UpdateData(TRUE))
         return;
+    // A country typed, not chosen from the list, leaves the button as it
+    // was: the grid is for "The Netherlands" only.
+    if (!m_editor.m_fields.IsXYCoordinateEnabled()) {
+        EnableXYCoordinate();
+        return;
+    }
     CRdCoordinatesDlg dlg;
     m_editor.m_fields.FillRdCoordinates(dlg.m_fields);
     if (dlg.DoModal() != IDOK)
@@ -368,8 +390,9 @@ void CStationDlg::OnXYCoordinate()
 
 void CStationDlg::OnSelchangeCountry()
 {
-    if (!UpdateData(TRUE))
-        return;
+    // A refused field is said, but the country chosen still decides the XY
+    // button: it must not stay on for another country.
+    UpdateData(TRUE);
     // The row just chosen, whatever the edit part showed before.
     auto* country = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_COUNTRY));
     const int index = country->GetCurSel();
@@ -395,8 +418,15 @@ void CStationDlg::OnOK()
 
 void EditStationsWithDialog(CRegistryDocument& doc, CPredictionGridChoice* pPredictionSet)
 {
-    doc.RegistrySettings().EditStations(doc, [&doc, pPredictionSet](CObList& working) {
-        CStationDlg dlg(working, doc, pPredictionSet);
-        return dlg.DoModal();
+    // The choice goes with the stations stored: Cancel, which drops them,
+    // leaves it as it was.
+    CPredictionGridChoice choice = pPredictionSet ? *pPredictionSet : CPredictionGridChoice();
+    int result = IDCANCEL;
+    doc.RegistrySettings().EditStations(doc, [&](CObList& working) {
+        CStationDlg dlg(working, doc, pPredictionSet ? &choice : nullptr);
+        result = dlg.DoModal();
+        return result;
     });
+    if (pPredictionSet && result == IDOK)
+        *pPredictionSet = choice;
 }

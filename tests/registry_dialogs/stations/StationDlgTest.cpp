@@ -87,6 +87,10 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
          IDC_STATION_LAT_MINUTES},
         {"seconds 60", IDC_STATION_LON_SECONDS, "60", "\"Longitude\": Please enter a number between 0 and 59.999.",
          IDC_STATION_LON_SECONDS},
+        // Over the example's minutes: each part in its range, the angle past it.
+        {"latitude 90 05", IDC_STATION_LAT_DEGREES, "90", g_strMsgStationLatitudeTooLarge, IDC_STATION_LAT_DEGREES},
+        {"longitude 180 07", IDC_STATION_LON_DEGREES, "180", g_strMsgStationLongitudeTooLarge,
+         IDC_STATION_LON_DEGREES},
         {"height not a number", IDC_STATION_HEIGHT, "high", "\"Height\": Please enter a number.", IDC_STATION_HEIGHT},
     };
     for (const Case& c : cases) {
@@ -114,7 +118,8 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
         EXPECT_TRUE(stations.IsEmpty()) << c.name;
     }
 
-    // 0 0 0.01 is a latitude; a height of 0 is a height.
+    // 0 0 0.01 is a latitude; a height of 0 is a height; 90 00 00 and
+    // 180 00 00 are the limits themselves.
     CObList stations;
     CStationDlg dlg(stations, m_doc, &m_grid);
     ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
@@ -125,11 +130,20 @@ TEST_F(StationDialog, RefusedFieldsAddNothing)
         d.Type(IDC_STATION_HEIGHT, "0");
         d.Click(IDC_STATION_ADD);
         EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
+        for (UINT id : {IDC_STATION_LAT_DEGREES, IDC_STATION_LON_DEGREES})
+            d.Type(id, id == IDC_STATION_LAT_DEGREES ? "90" : "180");
+        for (UINT id : {IDC_STATION_LAT_MINUTES, IDC_STATION_LAT_SECONDS, IDC_STATION_LON_MINUTES,
+                        IDC_STATION_LON_SECONDS})
+            d.Type(id, "0");
+        d.Click(IDC_STATION_ADD);
+        EXPECT_EQ(2, d.Count(IDC_STATION_LIST));
         d.Click(IDOK);
     });
     EXPECT_EQ(IDOK, dlg.DoModal());
-    ASSERT_EQ(1, stations.GetCount());
-    delete stations.RemoveHead();
+    ASSERT_EQ(2, stations.GetCount());
+    EXPECT_EQ(90, static_cast<CStation*>(stations.GetTail())->m_nLatDegrees);
+    while (!stations.IsEmpty())
+        delete stations.RemoveHead();
 }
 
 // After Add and Update the fields show the seconds as they were stored, to
@@ -156,24 +170,52 @@ TEST_F(StationDialog, AddAndUpdateShowTheSecondsAsStored)
     EXPECT_FLOAT_EQ(30.46f, m_doc.m_settings.m_stations.GetHead()->m_fLonSeconds);
 }
 
-// A station from elsewhere: zone from the country, geographic grid choice;
-// Cancel drops the new station but not that choice.
-TEST_F(StationDialog, CancelDiscardsTheStationsButNotTheGridChoice)
+// A station from elsewhere: geographic grid choice and arc minutes on OK;
+// Cancel drops the new station and leaves the choice as it was.
+TEST_F(StationDialog, CancelDiscardsTheStationsAndTheGridChoice)
 {
-    m_grid.m_bDutchGrid = 1;
-    m_grid.m_nGrazeIntervalUnit = 0;
-    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+    for (const int answer : {IDCANCEL, IDOK}) {
+        m_grid.m_bDutchGrid = 1;
+        m_grid.m_nGrazeIntervalUnit = 0;
+        ui.ExpectDialog(IDD_STATION, [answer](DialogDriver& d) {
+            EnterExample(d);
+            d.Type(IDC_STATION_COUNTRY, "Loas");
+            d.Click(IDC_STATION_ADD);
+            EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
+            d.Click(static_cast<UINT>(answer));
+        });
+        EditStationsWithDialog(m_doc, &m_grid);
+        EXPECT_EQ(answer == IDOK, m_doc.m_settings.m_stations.GetCount() == 1) << answer;
+        EXPECT_EQ(answer == IDOK, m_doc.m_bModified) << answer;
+        EXPECT_EQ(answer == IDOK ? 0 : 1, m_grid.m_bDutchGrid) << answer;
+        EXPECT_EQ(answer == IDOK ? 3 : 0, m_grid.m_nGrazeIntervalUnit) << answer;
+    }
+}
+
+// A refused field, then another country: the refusal is said, and the XY
+// button follows the country all the same; a country typed over "The
+// Netherlands" opens no grid dialog either.
+TEST_F(StationDialog, TheGridButtonFollowsTheCountryAfterARefusal)
+{
+    CObList stations;
+    CStationDlg dlg(stations, m_doc, &m_grid);
+    ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
         EnterExample(d);
-        d.Type(IDC_STATION_COUNTRY, "Loas");
-        d.Click(IDC_STATION_ADD);
-        EXPECT_EQ(1, d.Count(IDC_STATION_LIST));
-        d.Click(IDCANCEL);
+        d.Type(IDC_STATION_HEIGHT, "high");
+        ui.ExpectMessage("\"Height\": Please enter a number.");
+        d.SelectText(IDC_STATION_COUNTRY, "Germany");
+        EXPECT_FALSE(d.Enabled(IDC_STATION_XY));
+        EXPECT_EQ(static_cast<UINT>(IDC_STATION_HEIGHT), d.FocusId());
+        d.Type(IDC_STATION_HEIGHT, "3");
+        d.SelectText(IDC_STATION_COUNTRY, "The Netherlands");
+        EXPECT_TRUE(d.Enabled(IDC_STATION_XY));
+
+        d.Type(IDC_STATION_COUNTRY, "Germany");
+        d.Click(IDC_STATION_XY);  // no grid dialog expected
+        EXPECT_FALSE(d.Enabled(IDC_STATION_XY));
+        d.Dialog().EndDialog(IDCANCEL);
     });
-    EditStationsWithDialog(m_doc, &m_grid);
-    EXPECT_TRUE(m_doc.m_settings.m_stations.IsEmpty());
-    EXPECT_FALSE(m_doc.m_bModified);
-    EXPECT_EQ(0, m_grid.m_bDutchGrid);
-    EXPECT_EQ(3, m_grid.m_nGrazeIntervalUnit);
+    dlg.DoModal();
 }
 
 TEST_F(StationDialog, CountryChoiceOffersTheGridButtonForTheNetherlandsOnly)
@@ -491,6 +533,70 @@ TEST_F(StoredStation, GridCoordinatesComeBackAndUpdate)
     EXPECT_NEAR(155.0, station.m_dGridX, 0.001);
     EXPECT_NEAR(463.0, station.m_dGridY, 0.001);
     EXPECT_NE(std::string::npos, std::string(station.m_strLine.c_str()).find("52 09 "));
+}
+
+// The grid dialog's position comes with its hemispheres, whichever the
+// station was left on: the grid X and Y typed come back from the station
+// stored (within 1 m).
+TEST_F(StoredStation, GridPositionTakesItsHemispheres)
+{
+    struct Case {
+        const char* eastWest;
+        const char* northSouth;
+    };
+    const CStation example = Station();
+    for (const Case& c : {Case{"East", "North"}, Case{"West", "North"}, Case{"East", "South"}, Case{"West", "South"}}) {
+        SCOPED_TRACE(std::string(c.eastWest) + " " + c.northSouth);
+        Station() = example;
+        Station().m_strEastWest = c.eastWest;
+        Station().m_strNorthSouth = c.northSouth;
+        ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
+            ui.ExpectDialog(IDD_RD_COORDINATES, [](DialogDriver& rd) {
+                rd.Type(IDC_RD_X, "150");
+                rd.Type(IDC_RD_Y, "450");
+                rd.Click(IDOK);
+            });
+            d.Click(IDC_STATION_XY);
+            EXPECT_STREQ("East", d.Text(IDC_STATION_EAST_WEST).c_str());
+            EXPECT_STREQ("North", d.Text(IDC_STATION_NORTH_SOUTH).c_str());
+            d.Click(IDOK);
+        });
+        EditStationsWithDialog(m_doc, &m_grid);
+        const CStation& station = Station();
+        EXPECT_STREQ("East", station.m_strEastWest.c_str());
+        EXPECT_STREQ("North", station.m_strNorthSouth.c_str());
+        EXPECT_LT(station.m_dLongitude, 0.0);  // east negative
+        EXPECT_GT(station.m_dLatitude, 0.0);
+        EXPECT_NE(std::string::npos, std::string(station.m_strLine.c_str()).find(" North    5 18 56.15 East"))
+            << station.m_strLine.c_str();
+        EXPECT_NEAR(150.0, station.m_dGridX, 0.001);
+        EXPECT_NEAR(450.0, station.m_dGridY, 0.001);
+    }
+}
+
+// A Custom set of 2 degrees every 1 degree: Update of its station as it
+// was, then OK, sets no unit, and so the band stays 2 degrees; Update with
+// a change sets km; Cancel after it leaves the unit as it was.
+TEST_F(StoredStation, UpdateOfAStationAsItWasKeepsTheGrazeUnit)
+{
+    struct Case {
+        const char* height;  // typed before Update
+        int answer;
+        int unit;            // afterwards
+    };
+    for (const Case& c : {Case{"3.4", IDOK, 2}, Case{"4", IDCANCEL, 2}, Case{"4", IDOK, 0}}) {
+        SCOPED_TRACE(std::string(c.height) + (c.answer == IDOK ? " OK" : " Cancel"));
+        m_grid = CPredictionGridChoice{0, 2};
+        ui.ExpectDialog(IDD_STATION, [&c](DialogDriver& d) {
+            d.Select(IDC_STATION_LIST, 0);
+            d.Type(IDC_STATION_HEIGHT, c.height);
+            d.Click(IDC_STATION_UPDATE);
+            d.Click(static_cast<UINT>(c.answer));
+        });
+        EditStationsWithDialog(m_doc, &m_grid);
+        EXPECT_EQ(c.unit, m_grid.m_nGrazeIntervalUnit);
+        EXPECT_EQ(c.unit == 0 ? 1 : 0, m_grid.m_bDutchGrid);
+    }
 }
 
 // Two observers each with a "20 cm Newton": the entries name the owners, and
