@@ -121,6 +121,9 @@ void CPredictions::ConvertGrazeUnit(double* pDistance, double* pInterval, int nF
     convert(pDistance);
     convert(pInterval);
     *pDistance = std::min(*pDistance, s_adLargestGrazeDistance[nToUnit]);
+    // Filtering keeps the interval in whole units: 1 arc minute is 2 km,
+    // never a 1.855 km that its next OK would cut to 1.
+    *pInterval = std::max(1.0, std::round(*pInterval));
 }
 
 BOOL CPredictions::UsesDutchGrid(const CStation* pStation, int nGrazeUnit)

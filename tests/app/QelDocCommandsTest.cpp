@@ -116,7 +116,7 @@ TEST_F(QelDocCommandsTest, TelescopeCommandRepointsTheMoonViewsTelescopeAndEyepi
 
 // A Dutch station stored sets the prediction set's grid choice and km, with
 // the graze distance and interval converted (100 arc minutes every 1 are
-// 185.5 km every 1.855 km); Cancel leaves the set as it was; OK stores the
+// 185.5 km every 2 km, the interval whole as Filtering keeps it); Cancel leaves the set as it was; OK stores the
 // station. Update of it as it was leaves a Custom 2 degrees every 1.
 TEST_F(QelDocCommandsTest, StationCommandStoresTheStationAndTheGridChoice)
 {
@@ -166,7 +166,7 @@ TEST_F(QelDocCommandsTest, StationCommandStoresTheStationAndTheGridChoice)
     EXPECT_EQ(doc->m_predictions.m_nGrazeIntervalUnit, 0);
     // Within 1 m of the same band.
     EXPECT_NEAR(doc->m_predictions.m_dGrazeDistance, CPredictions::GrazeDistanceToKm(100.0, 3), 0.001);
-    EXPECT_NEAR(doc->m_predictions.m_dGrazeInterval, CPredictions::GrazeDistanceToKm(1.0, 3), 0.001);
+    EXPECT_EQ(doc->m_predictions.m_dGrazeInterval, 2.0);
 
     doc->m_predictions.m_nGrazeIntervalUnit = 2;
     doc->m_predictions.m_dGrazeDistance = 2.0;

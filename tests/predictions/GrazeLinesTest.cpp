@@ -168,7 +168,7 @@ TEST(GrazeLines, AnotherGrazeUnitSearchesTheSameBand)
         {"degrees to arc minutes", 2, 3, 2.0, 1.0, 120.0, 60.0},
         {"arc minutes to km", 3, 0, 100.0, 1.0, nan, nan},
         {"km to arc minutes", 0, 3, 100.0, 1.0, nan, nan},
-        {"miles to km", 1, 0, 100.0, 1.0, 160.9, 1.609},
+        {"miles to km, the interval whole", 1, 0, 100.0, 1.0, 160.9, 2.0},
         {"miles to arc minutes", 1, 3, 100.0, 2.0, nan, nan},
         {"arc minutes to arc minutes", 3, 3, 100.0, 1.0, 100.0, 1.0},
     };
