@@ -135,8 +135,8 @@ public:
     // period inside one local month two UTC months.
     CMonthRange SearchMonths(double dFromJD, double dToJD) const;
     // Date and time fields and texts from the Julian date, in the set's
-    // time: a prediction's with whole seconds, as a run makes them (a
-    // rounding up to 60 s carries into the minute, hour and date), and a
+    // time, rounded once to the whole second and every field taken from
+    // that (23:59:59.7 is the next day's 00:00:00): a prediction's and a
     // graze point's.
     void SetPredictionTime(CPrediction* pPrediction) const;
     void SetGrazePointTime(CGrazePoint* pPoint) const;
