@@ -26,17 +26,6 @@ int FavorOfPeriod(double fromJD, double toJD)
     return (std::fabs(fromJD - 2451545.0) > half || std::fabs(toJD - 2451545.0) > half) ? 1 : 0;
 }
 
-// The hour of a UTC Julian date in the time a zone gives the set: local
-// when the zone gives predictions in local time, as a run counts it.
-int HourInZone(const CTimeZone& zone, double dJulianDate)
-{
-    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    double seconds = 0.0;
-    ConvertJulianDateToDate(zone.m_nPredictionsIn == 1 ? zone.UtcToLocal(dJulianDate) : dJulianDate, &era, &year,
-                            &month, &day, &hour, &minute, &seconds);
-    return hour;
-}
-
 // A Julian date as a date and a whole count of the day's seconds, rounded
 // once: 21:30:59.7 is 21:31:00 and 23:59:59.7 the next day's 00:00:00, so
 // that no field or text can read 60 s or 24 h. A date that is no number, or
@@ -304,6 +293,14 @@ void CPredictions::Serialize(CArchive& ar)
     m_satellites.Serialize(ar);
     m_selection.Serialize(ar);
     m_statistics.Serialize(ar);
+    if (!ar.IsStoring()) {
+        // An earlier build could store times it had taken in another year's
+        // summer time, or a second of 60: every time is taken again from its
+        // instant, and the hour chart counts the hours now shown.
+        for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+            RetimePrediction(m_list.GetNext(pos));
+        m_statistics.CountPredictionHours(m_list);
+    }
 }
 
 int CPredictions::GetObserverAge(const CObserver& observer)
@@ -438,6 +435,17 @@ void CPredictions::SetGrazePointTime(CGrazePoint* pPoint) const
     ConvertHMSToTime(pPoint->m_nHour, pPoint->m_nMinute, pPoint->m_dSeconds, 1.0, &pPoint->m_strTime);
 }
 
+void CPredictions::RetimePrediction(CPrediction* p)
+{
+    const CString date = p->m_strDate;
+    const CString time = p->m_strTime;
+    SetPredictionTime(p);
+    if (p->m_strDate != date || p->m_strTime != time)
+        BuildListLine(p);
+    for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;)
+        SetGrazePointTime(p->m_grazePoints.GetNext(at));
+}
+
 BOOL CPredictions::GiveSameTimes(const CTimeZone& a, const CTimeZone& b)
 {
     const bool localA = a.m_nPredictionsIn == 1 && a.m_nZone != g_nUtcZone;
@@ -452,17 +460,15 @@ BOOL CPredictions::GiveSameTimes(const CTimeZone& a, const CTimeZone& b)
 void CPredictions::ChangeTimeZone(const CTimeZone& zone)
 {
     const BOOL sameTimes = GiveSameTimes(m_timeZone, zone);
-    const CTimeZone before = m_timeZone;
     m_timeZone = zone;
     if (sameTimes)
         return;
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
         CPrediction* p = m_list.GetNext(pos);
-        // The hour chart counts the hours the list shows.
-        m_statistics.MovePredictionHour(HourInZone(before, p->m_dJD), HourInZone(m_timeZone, p->m_dJD));
-        SetPredictionTime(p);
-        BuildListLine(p);
-        for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;)
-            SetGrazePointTime(p->m_grazePoints.GetNext(at));
+        // The hour chart counts the hours the list shows: the count moves
+        // from the hour shown until now.
+        const int shownHour = p->m_nHour;
+        RetimePrediction(p);
+        m_statistics.MovePredictionHour(shownHour, p->m_nHour);
     }
 }
