@@ -26,15 +26,52 @@ int FavorOfPeriod(double fromJD, double toJD)
     return (std::fabs(fromJD - 2451545.0) > half || std::fabs(toJD - 2451545.0) > half) ? 1 : 0;
 }
 
-// The hour of a UTC Julian date in the time a zone gives the set: local
-// when the zone gives predictions in local time, as a run counts it.
-int HourInZone(const CTimeZone& zone, double dJulianDate)
+// A Julian date as a date and a whole count of the day's seconds, rounded
+// once: 21:30:59.7 is 21:31:00 and 23:59:59.7 the next day's 00:00:00, so
+// that no field or text can read 60 s or 24 h. A date that is no number, or
+// far out, reads as ConvertJulianDateToDate reads it.
+struct WholeSecondTime {
+    double midnight = 0.0;  // Julian date of the day's 0 h
+    long long second = 0;   // of the day, 0..86399
+};
+
+WholeSecondTime ToWholeSeconds(double dJulianDate)
 {
+    if (!std::isfinite(dJulianDate))
+        dJulianDate = 0.0;
+    dJulianDate = std::fmax(-1.0e10, std::fmin(dJulianDate, 1.0e10));
+    WholeSecondTime t;
+    t.midnight = std::floor(dJulianDate + 0.5) - 0.5;
+    t.second = std::llround((dJulianDate - t.midnight) * 86400.0);
+    if (t.second >= 86400) {
+        t.second -= 86400;
+        t.midnight += 1.0;
+    }
+    return t;
+}
+
+// The fields of a time of the set from its instant. The instant is rounded
+// in UT, so that a rounding never crosses a change of summer time; every
+// zone's offset is whole seconds, so the time of the set is whole seconds
+// too, up to the Julian date's own precision, which the second rounding
+// takes away.
+struct SetTimeFields {
     int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
     double seconds = 0.0;
-    ConvertJulianDateToDate(zone.m_nPredictionsIn == 1 ? zone.UtcToLocal(dJulianDate) : dJulianDate, &era, &year,
-                            &month, &day, &hour, &minute, &seconds);
-    return hour;
+};
+
+SetTimeFields WholeSecondFields(const CPredictions& set, double dUtc)
+{
+    const WholeSecondTime ut = ToWholeSeconds(dUtc);
+    const WholeSecondTime t = ToWholeSeconds(set.ToLocalTime(ut.midnight + static_cast<double>(ut.second) / 86400.0));
+    SetTimeFields f;
+    int hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(t.midnight, &f.era, &f.year, &f.month, &f.day, &hour, &minute, &seconds);
+    f.hour = static_cast<int>(t.second / 3600);
+    f.minute = static_cast<int>((t.second / 60) % 60);
+    f.seconds = static_cast<double>(t.second % 60);
+    return f;
 }
 
 }  // namespace
@@ -256,6 +293,14 @@ void CPredictions::Serialize(CArchive& ar)
     m_satellites.Serialize(ar);
     m_selection.Serialize(ar);
     m_statistics.Serialize(ar);
+    if (!ar.IsStoring()) {
+        // An earlier build could store times it had taken in another year's
+        // summer time, or a second of 60: every time is taken again from its
+        // instant, and the hour chart counts the hours now shown.
+        for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+            RetimePrediction(m_list.GetNext(pos));
+        m_statistics.CountPredictionHours(m_list);
+    }
 }
 
 int CPredictions::GetObserverAge(const CObserver& observer)
@@ -362,29 +407,43 @@ double CPredictions::ToLocalTime(double dJulianDate) const
 
 void CPredictions::SetPredictionTime(CPrediction* p) const
 {
-    // Rounded to the whole second here, once, with the carry: 21:30:59.7
-    // is 21:31:00 and 23:59:59.7 the next day's 00:00:00. The list, the
-    // views, the print and the export all take the time from these fields.
-    const double local = ToLocalTime(p->m_dJD);
-    double seconds = 0.0;
-    ConvertJulianDateToDate(local, &p->m_nEra, &p->m_nYear, &p->m_nMonth, &p->m_nDay, &p->m_nHour, &p->m_nMinute,
-                            &seconds);
-    const double whole = std::trunc(seconds + 0.5);
-    if (whole >= 60.0)
-        ConvertJulianDateToDate(local + (whole - seconds) / 86400.0, &p->m_nEra, &p->m_nYear, &p->m_nMonth,
-                                &p->m_nDay, &p->m_nHour, &p->m_nMinute, &seconds);
-    p->m_dSeconds = std::trunc(seconds + 0.5);
+    // The list, the views, the print and the export all take the time from
+    // these fields.
+    const SetTimeFields f = WholeSecondFields(*this, p->m_dJD);
+    p->m_nEra = f.era;
+    p->m_nYear = f.year;
+    p->m_nMonth = f.month;
+    p->m_nDay = f.day;
+    p->m_nHour = f.hour;
+    p->m_nMinute = f.minute;
+    p->m_dSeconds = f.seconds;
     ConvertDMYToDate(p->m_nDay, p->m_nMonth, p->m_nYear, p->m_nEra, &p->m_strDate);
     ConvertHMSToTime(p->m_nHour, p->m_nMinute, p->m_dSeconds, 10.0, &p->m_strTime);
 }
 
 void CPredictions::SetGrazePointTime(CGrazePoint* pPoint) const
 {
-    int era = 0;
-    ConvertJulianDateToDate(ToLocalTime(pPoint->m_dJD), &era, &pPoint->m_nYear, &pPoint->m_nMonth, &pPoint->m_nDay,
-                            &pPoint->m_nHour, &pPoint->m_nMinute, &pPoint->m_dSeconds);
-    ConvertDMYToDate(pPoint->m_nDay, pPoint->m_nMonth, pPoint->m_nYear, era, &pPoint->m_strDate);
+    // Whole seconds, as its time text shows them.
+    const SetTimeFields f = WholeSecondFields(*this, pPoint->m_dJD);
+    pPoint->m_nYear = f.year;
+    pPoint->m_nMonth = f.month;
+    pPoint->m_nDay = f.day;
+    pPoint->m_nHour = f.hour;
+    pPoint->m_nMinute = f.minute;
+    pPoint->m_dSeconds = f.seconds;
+    ConvertDMYToDate(pPoint->m_nDay, pPoint->m_nMonth, pPoint->m_nYear, f.era, &pPoint->m_strDate);
     ConvertHMSToTime(pPoint->m_nHour, pPoint->m_nMinute, pPoint->m_dSeconds, 1.0, &pPoint->m_strTime);
+}
+
+void CPredictions::RetimePrediction(CPrediction* p)
+{
+    const CString date = p->m_strDate;
+    const CString time = p->m_strTime;
+    SetPredictionTime(p);
+    if (p->m_strDate != date || p->m_strTime != time)
+        BuildListLine(p);
+    for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;)
+        SetGrazePointTime(p->m_grazePoints.GetNext(at));
 }
 
 BOOL CPredictions::GiveSameTimes(const CTimeZone& a, const CTimeZone& b)
@@ -401,17 +460,15 @@ BOOL CPredictions::GiveSameTimes(const CTimeZone& a, const CTimeZone& b)
 void CPredictions::ChangeTimeZone(const CTimeZone& zone)
 {
     const BOOL sameTimes = GiveSameTimes(m_timeZone, zone);
-    const CTimeZone before = m_timeZone;
     m_timeZone = zone;
     if (sameTimes)
         return;
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
         CPrediction* p = m_list.GetNext(pos);
-        // The hour chart counts the hours the list shows.
-        m_statistics.MovePredictionHour(HourInZone(before, p->m_dJD), HourInZone(m_timeZone, p->m_dJD));
-        SetPredictionTime(p);
-        BuildListLine(p);
-        for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;)
-            SetGrazePointTime(p->m_grazePoints.GetNext(at));
+        // The hour chart counts the hours the list shows: the count moves
+        // from the hour shown until now.
+        const int shownHour = p->m_nHour;
+        RetimePrediction(p);
+        m_statistics.MovePredictionHour(shownHour, p->m_nHour);
     }
 }

@@ -46,7 +46,9 @@ public:
     // The stored members in table order, then the list, time zone, calendar,
     // maximum period, stars, planets, satellites, selection and statistics.
     // The limb data source is read only when g_nFileSchema is 14 and is 0
-    // otherwise; it is always written.
+    // otherwise; it is always written. Read, every prediction's times are
+    // taken again from its Julian date in the set's zone (RetimePrediction)
+    // and the hour chart counts the hours they show.
     void Serialize(CArchive& ar) override;
 
     // Deletes every prediction and empties the list. Observations may link
@@ -145,11 +147,14 @@ public:
     // period inside one local month two UTC months.
     CMonthRange SearchMonths(double dFromJD, double dToJD) const;
     // Date and time fields and texts from the Julian date, in the set's
-    // time: a prediction's with whole seconds, as a run makes them (a
-    // rounding up to 60 s carries into the minute, hour and date), and a
+    // time, rounded once to the whole second and every field taken from
+    // that (23:59:59.7 is the next day's 00:00:00): a prediction's and a
     // graze point's.
     void SetPredictionTime(CPrediction* pPrediction) const;
     void SetGrazePointTime(CGrazePoint* pPoint) const;
+    // A prediction's and its graze points' times taken again from their
+    // Julian dates; its list line again when its date or time text changed.
+    void RetimePrediction(CPrediction* pPrediction);
     // The set's zone becomes that one. When it gives other times, every
     // prediction takes its date and time again from its Julian date, with
     // its list line and graze points, and its count in the statistics moves

@@ -181,3 +181,14 @@ void CStatistics::MovePredictionHour(int nFromHour, int nToHour)
     --m_bins[kHour + nFromHour];
     ++m_bins[kHour + nToHour];
 }
+
+void CStatistics::CountPredictionHours(const CTypedObList<CPrediction>& predictions)
+{
+    for (int hour = 0; hour < kHours; ++hour)
+        m_bins[kHour + hour] = 0;
+    for (POSITION pos = predictions.GetHeadPosition(); pos != nullptr;) {
+        const int hour = predictions.GetNext(pos)->m_nHour;
+        if (hour >= 0 && hour < kHours)
+            ++m_bins[kHour + hour];
+    }
+}

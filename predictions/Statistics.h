@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/CObList.h"
 #include "platform/core/CObject.h"
 
 class CArchive;
@@ -49,6 +50,9 @@ public:
     // set's zone changed) moves from the one hour bin to the other; an
     // empty bin or an hour outside 0..23 moves nothing.
     void MovePredictionHour(int nFromHour, int nToHour);
+    // The hour bins become the hours the predictions show (their hour
+    // field); a prediction whose hour lies outside 0..23 counts nowhere.
+    void CountPredictionHours(const CTypedObList<CPrediction>& predictions);
 
     // 96 four-byte ints: the total; bins 71, 72, 85; 73, 74, 86; 75-78, 83;
     // 79-82, 84; 87-94; 0-19; 20-28; 29-52; 53-60; 61-70.

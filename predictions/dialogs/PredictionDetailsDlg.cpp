@@ -152,8 +152,10 @@ void CPredictionDetailsDlg::FillFields()
 
     f[Date] = p.m_strDate;
     f[Time] = p.m_strTime + (set.m_timeZone.m_nPredictionsIn == 1 ? " Local" : " UTC");
-    // The weekday of the date shown, in the set's time.
-    f[Day] = GetDayName(set.ToLocalTime(p.m_dJD));
+    // The weekday of the date shown, taken from that date itself.
+    double midnight = 0.0;
+    ConvertDateToJulianDate(p.m_nEra, p.m_nYear, p.m_nMonth, p.m_nDay, 0, 0, 0.0, &midnight);
+    f[Day] = GetDayName(midnight);
     f[Accuracy] = p.m_strAccuracy;
     f[DeltaTime] = Formatted("%+.2f s", p.m_fDeltaT);
 

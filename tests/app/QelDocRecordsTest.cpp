@@ -51,6 +51,11 @@ TEST_F(QelDocRecordsTest, RecordsLinksAndCurrentPointersRoundTripToTheSameBytes)
 {
     CQelDoc doc;
     FillRecords(doc);
+    // The predictions' times as today's build writes them: a document is
+    // read with every time taken from its instant.
+    for (POSITION pos = doc.m_predictions.m_list.GetHeadPosition(); pos != nullptr;)
+        doc.m_predictions.RetimePrediction(doc.m_predictions.m_list.GetNext(pos));
+    doc.m_predictions.m_statistics.CountPredictionHours(doc.m_predictions.m_list);
     ASSERT_STREQ(FindRecordLinkFault(doc.m_predictions, doc.m_observations), nullptr);
     const std::string first = SaveBytes(doc);
 
@@ -83,12 +88,12 @@ TEST_F(QelDocRecordsTest, RecordsLinksAndCurrentPointersRoundTripToTheSameBytes)
     EXPECT_EQ(list.m_pPrevious, nullptr);
 
     EXPECT_EQ(graze->m_byFlag, 0x81);
-    EXPECT_EQ(graze->m_nEra, 1);
+    EXPECT_EQ(graze->m_strDate, "24-02-2023");
     ASSERT_EQ(graze->m_grazePoints.GetCount(), 3);
     const CGrazePoint* point = At(graze->m_grazePoints, 2);
     EXPECT_EQ(point->m_nIterations, 0);
     EXPECT_EQ(point->m_dLatitude, 0.9 + 2 / 1000.0);
-    EXPECT_EQ(point->m_strTime, "1:02");
+    EXPECT_EQ(point->m_strTime, "18:02:00");
     EXPECT_EQ(mutual->m_pFilters[1], At(again.m_settings.m_telescopes, 0)->m_filters.GetTail());
     EXPECT_EQ(mutual->m_strAccessories[0], "Barlow 2x");
     EXPECT_EQ(mutual->m_pObserver, again.m_settings.m_observers.GetHead());

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iomanip>
 #include <memory>
+#include <vector>
 
 #include "catalogue/Astrolex.h"
 #include "output/Fields.h"
 #include "output/PredictionLine.h"
+#include "tests/support/ConfirmedTimeZone.h"
 #include "tests/support/DocumentFixture.h"
 
 namespace {
@@ -146,6 +149,63 @@ TEST(PredictionLine, RoundedSecondsCarryIntoEveryOutput)
         EXPECT_EQ(p.m_strTime, c.time) << c.seconds;
         EXPECT_EQ(Line(p, f), " " + p.m_strDate + " " + p.m_strTime) << c.date << " " << c.time;
         EXPECT_LT(p.m_dSeconds, 60.0);
+    }
+}
+
+// Instants in the last half second before a minute, swept in steps of
+// 0.1 ms, all read as that minute in every text and field: the date and
+// time texts (list, Details, views), the list line, the printed or exported
+// line and a graze point's texts. The minute ends a day, a year, and a day
+// of summer time in the set's local time, and holds JD 2456854.76388364.
+TEST(PredictionLine, InstantsJustBelowAMinuteReadAsThatMinute)
+{
+    const CFields f = Only({&CFields::m_bDay, &CFields::m_bMonth, &CFields::m_bYear, &CFields::m_bDayName,
+                            &CFields::m_bHours, &CFields::m_bMinutes, &CFields::m_bSeconds});
+    struct Case {
+        int year, month, day, hour, minute;  // the minute, UT
+        bool cet;                            // the set in CET with summer time, else UTC
+        const char* line;                    // date, weekday and time of the minute in the set's time
+    } cases[] = {
+        {2014, 7, 16, 6, 20, false, " 16-07-2014 Wed 06:20:00"},
+        {2024, 3, 16, 0, 0, false, " 16-03-2024 Sat 00:00:00"},
+        {2025, 1, 1, 0, 0, false, " 01-01-2025 Wed 00:00:00"},
+        {2024, 6, 30, 22, 0, true, " 01-07-2024 Mon 00:00:00"},
+        {2024, 7, 15, 10, 31, true, " 15-07-2024 Mon 12:31:00"},
+        {2024, 12, 31, 23, 0, true, " 01-01-2025 Wed 00:00:00"},
+    };
+    constexpr int kSteps = 5000;
+    for (const Case& c : cases) {
+        CPredictions set;
+        if (c.cet)
+            set.m_timeZone = ConfirmedTimeZone(20, true, 2024);
+        const CString expected = c.line;
+        const CString date = expected.Mid(1, 10), time = expected.Mid(16, 8);
+        double minute = 0.0;
+        ConvertDateToJulianDate(0, c.year, c.month, c.day, c.hour, c.minute, 0.0, &minute);
+        std::vector<double> instants;
+        for (int k = 1; k < kSteps; ++k)
+            instants.push_back(minute - k * 1.0e-4 / 86400.0);
+        if (c.year == 2014)
+            instants.push_back(2456854.76388364);  // 06:19:59.55 UT
+        int wrong = 0;
+        for (double jd : instants) {
+            CPrediction p;
+            p.m_dJD = jd;
+            set.SetPredictionTime(&p);
+            set.BuildListLine(&p);
+            CGrazePoint g;
+            g.m_dJD = jd;
+            set.SetGrazePointTime(&g);
+            const bool right = Line(p, f) == expected && p.m_strDate == date && p.m_strTime == time &&
+                               p.m_strLine.Left(20) == date + "  " + time && p.m_dSeconds == 0.0 &&
+                               g.m_strDate == date && g.m_strTime == time && g.m_dSeconds == 0.0;
+            if (!right && ++wrong <= 3)
+                ADD_FAILURE() << "JD " << std::setprecision(15) << jd << " reads " << Line(p, f) << ", "
+                              << p.m_strDate << " " << p.m_strTime << " (" << p.m_nHour << ":" << p.m_nMinute << ":"
+                              << p.m_dSeconds << "), list line " << p.m_strLine.Left(20) << ", graze point "
+                              << g.m_strDate << " " << g.m_strTime << " (" << g.m_dSeconds << " s); expected " << expected;
+        }
+        EXPECT_EQ(wrong, 0) << "of " << instants.size() << " instants before" << expected;
     }
 }
 

@@ -672,14 +672,23 @@ TEST(GrazeLines, SetWithComputedAndCopiedLinesSavesAndLoadsUnchanged)
     set.m_bSecondEvent = 0;
     set.ComputeGrazeLine(first);
     ASSERT_EQ(first->m_grazePoints.GetCount(), 20);
-    set.m_list.AddTail(first);
+    // As a run leaves a prediction: its time from its instant, its list
+    // line, counted at the hour it shows.
+    auto insert = [&set](CPrediction* p) {
+        set.SetPredictionTime(p);
+        set.BuildListLine(p);
+        set.m_list.AddTail(p);
+        set.m_nCount = set.m_list.GetCount();
+        set.m_statistics.m_nHourBin = p->m_nHour;
+        set.m_statistics.CountPrediction(*p, set.m_nCount);
+    };
+    insert(first);
     auto* second = GrazePrediction(0, 77, "", 2460379.62, 5.0, 0);
     set.m_bSecondEvent = 1;
     set.m_dWattsAngle = 5.0;
     set.ComputeGrazeLine(second);
     ASSERT_EQ(second->m_grazePoints.GetCount(), 20);
-    set.m_list.AddTail(second);
-    set.m_nCount = 2;
+    insert(second);
 
     const std::vector<BYTE> bytes = Store(set);
     CPredictions loaded;

@@ -27,6 +27,12 @@ protected:
     CPredictions& set = doc.m_predictions;
 };
 
+void AtTheEndOfFriday(CPrediction& p, CPredictions& s)
+{
+    ConvertDateToJulianDate(0, 2024, 3, 15, 23, 59, 59.7, &p.m_dJD);
+    s.SetPredictionTime(&p);
+}
+
 // Each case changes the typical disappearance (or the set) and reads one
 // field.
 TEST_F(PredictionDetailsDlgTest, FieldFormats)
@@ -48,8 +54,13 @@ TEST_F(PredictionDetailsDlgTest, FieldFormats)
              s.m_timeZone.m_nZone = 20;
              s.m_timeZone.m_nDst = 1;
              s.m_timeZone.m_nPredictionsIn = 1;
+             s.SetPredictionTime(&p);
          },
          Field::Day, "Saturday"},
+        // 23:59:59.7 UT on Friday shows as Saturday's 00:00:00: the weekday
+        // is the one of the date shown.
+        {"date rounded into the next day", AtTheEndOfFriday, Field::Date, "16-03-2024"},
+        {"weekday rounded into the next day", AtTheEndOfFriday, Field::Day, "Saturday"},
         {"delta T", [](CPrediction& p, CPredictions&) { p.m_fDeltaT = 69.184f; }, Field::DeltaTime, "+69.18 s"},
         // The longest name of the catalogue shows whole.
         {"star name", [](CPrediction& p, CPredictions&) { p.m_strName = "54 Tau;gamma Tau;Prima Hyadum"; }, Field::Name,
