@@ -86,8 +86,9 @@ public:
     void RememberPrevious();
     // From the date and time fields as they stand: the date and time texts,
     // the zone (the previous observation's; else the prediction set's when
-    // it shows local time; else UTC) and the personal equation (the
-    // previous observation's, else "Subtracted"). The list's zone takes the
+    // it shows local time; else UTC) and the personal equation (that of the
+    // last observation of the list that has one, not blank as a graze's
+    // limit events are; else "Subtracted"). The list's zone takes the
     // chosen zone and m_dJulianDate is the fields' moment converted to UTC
     // with it (summer-time window included), as Edit Timing's OK does.
     void SetDateTime(const CPredictions& predictions);
