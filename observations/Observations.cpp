@@ -170,10 +170,32 @@ void CObservations::Serialize(CArchive& ar)
             throw CArchiveException(CArchiveException::badIndex);
         m_pCurrent = pCurrent;
         m_pPrevious = nullptr;
+        RebuildTimeTexts();
     }
     m_timeZone.Serialize(ar);
     m_statistics.Serialize(ar);
     m_warning.Serialize(ar);
+}
+
+void CObservations::RebuildTimeTexts()
+{
+    CObservation* const current = m_pCurrent;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObservation* o = m_list.GetNext(pos);
+        if (o == nullptr)
+            continue;
+        CString date;
+        ConvertDMYToDate(o->m_nDay, o->m_nMonth, o->m_nYear, 0, &date);
+        const CString time = ObservationTimeText(o->m_nHour, o->m_nMinute, o->m_dSecond, o->m_fAccuracy);
+        // A text that is right keeps its bytes, and so does its line.
+        if (date == o->m_strDate && time == o->m_strTime)
+            continue;
+        o->m_strDate = date;
+        o->m_strTime = time;
+        m_pCurrent = o;
+        BuildListLine();
+    }
+    m_pCurrent = current;
 }
 
 CObservation* CObservations::GetFirst() const

@@ -62,7 +62,8 @@ public:
     // Numbered, number, current index (the number before the index), the
     // current observation as a reference, the list (count and one object
     // record each), then the time zone, statistics and warning in place.
-    // Reading refuses a current observation that is not in the list.
+    // Reading refuses a current observation that is not in the list and
+    // rebuilds the time texts (RebuildTimeTexts).
     void Serialize(CArchive& ar) override;
 
     // Rebuilds m_strListLine of the current observation: date and time,
@@ -73,6 +74,11 @@ public:
     // Rebuilds the line of every observation of the list (an editor may
     // have changed any of them); the current observation stays current.
     void BuildAllListLines();
+    // The date and time texts of every observation from its fields, the
+    // seconds by the one rule its ILOC record follows (earlier builds wrote
+    // whole seconds for a graze event without an accuracy), and the line of
+    // each observation whose texts changed. Reading calls it.
+    void RebuildTimeTexts();
 
     // The first and the last observation of the list, or none.
     CObservation* GetFirst() const;

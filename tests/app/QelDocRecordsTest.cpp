@@ -51,6 +51,8 @@ TEST_F(QelDocRecordsTest, RecordsLinksAndCurrentPointersRoundTripToTheSameBytes)
 {
     CQelDoc doc;
     FillRecords(doc);
+    // The time texts as reading rebuilds them from the fields.
+    doc.m_observations.RebuildTimeTexts();
     ASSERT_STREQ(FindRecordLinkFault(doc.m_predictions, doc.m_observations), nullptr);
     const std::string first = SaveBytes(doc);
 
