@@ -74,6 +74,46 @@ double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone, 
     return zone.LocalToUtc(local);
 }
 
+double ObservationLocalDate(const CObservation& observation)
+{
+    double local = 0.0;
+    ConvertDateToJulianDate(0, observation.m_nYear, observation.m_nMonth, observation.m_nDay, observation.m_nHour,
+                            observation.m_nMinute, observation.m_dSecond, &local);
+    return local;
+}
+
+double ObservationOffsetDays(const CObservation& observation)
+{
+    return ObservationLocalDate(observation) - observation.m_dJulianDate;
+}
+
+double MovedObservationInstant(const CObservation& observation, const CObservationFields& typed)
+{
+    double local = 0.0;
+    ConvertDateToJulianDate(0, typed.m_nYear, typed.m_nMonth, typed.m_nDay, typed.m_nHour, typed.m_nMinute,
+                            typed.m_dSecond, &local);
+    // The difference of two local dates, added to the instant: no zone rule
+    // is asked, so none that changed since the timing can move it.
+    return observation.m_dJulianDate + (local - ObservationLocalDate(observation));
+}
+
+CObservationFields ObservationUtcFields(const CObservation& observation)
+{
+    const double minutes = std::round(ObservationOffsetDays(observation) * 1440.0);
+    double minute = 0.0;
+    ConvertDateToJulianDate(0, observation.m_nYear, observation.m_nMonth, observation.m_nDay, observation.m_nHour,
+                            observation.m_nMinute, 0.0, &minute);
+    // The whole minute in UTC; the seconds are added as they stand, so
+    // that none carries the minute on.
+    CObservationFields f;
+    int era = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(minute - minutes / 1440.0, &era, &f.m_nYear, &f.m_nMonth, &f.m_nDay, &f.m_nHour,
+                            &f.m_nMinute, &seconds);
+    f.m_dSecond = observation.m_dSecond;
+    return f;
+}
+
 void StampNewObservation(CObservations& observations, int nZone, double dUtc)
 {
     CObservation* o = observations.m_pCurrent;

@@ -19,12 +19,13 @@ int NewObservationZone(const CPredictions& predictions);
 // The calendar year (AD) of a Julian date (days).
 int CalendarYearOf(double dJulianDate);
 
-// The zone an observation's local time is read and written in, by every
-// dialog that shows or converts it: zone index nZone (the observation's),
+// The zone a clock reading is taken in as it is timed, and fields typed in
+// another zone index than an observation's are read in: zone index nZone,
 // with the summer time of the prediction set's zone when the set shows its
 // times in that zone, else of the station's zone (may be null) when it has
 // that index, else none. The observation list's own zone is not asked: it
 // is the zone last confirmed in a Time Zone dialog, for whichever station.
+// An observation already timed keeps its own offset (ObservationOffsetDays).
 CTimeZone ObservationTimeZone(const CPredictions& predictions, const CStation* pStation, int nZone);
 
 // Date and time fields of an instant.
@@ -47,6 +48,25 @@ CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone);
 // clock reading the fields were taken from, the instant an edit starts
 // from), so that such a reading or a small edit keeps its instant.
 double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone, double dNearUtc);
+
+// The observation's stored fields as a Julian date (days) of its own local
+// time.
+double ObservationLocalDate(const CObservation& observation);
+
+// The offset (days, local minus UTC) an observation was timed with: its
+// stored fields less its Julian date. Later changes of the set's zone, its
+// summer time or the station's do not change it.
+double ObservationOffsetDays(const CObservation& observation);
+
+// The UTC Julian date (days) of fields typed over the observation's own, in
+// its own offset: the instant moves by exactly what the fields moved.
+double MovedObservationInstant(const CObservation& observation, const CObservationFields& typed);
+
+// The observation's date and time in UTC, as its ILOC record writes them:
+// its fields less its own offset taken to the whole minute (every zone's
+// offset is whole minutes), so that the date, hour and minute are the
+// instant's and the seconds are the fields' own, as the list shows them.
+CObservationFields ObservationUtcFields(const CObservation& observation);
 
 // After CObservations::SetDateTime, which takes the previous observation's
 // zone: the current observation and the list get the zone index and the

@@ -174,10 +174,32 @@ void CObservations::Serialize(CArchive& ar)
             throw CArchiveException(CArchiveException::badIndex);
         m_pCurrent = pCurrent;
         m_pPrevious = nullptr;
+        RebuildTimeTexts();
     }
     m_timeZone.Serialize(ar);
     m_statistics.Serialize(ar);
     m_warning.Serialize(ar);
+}
+
+void CObservations::RebuildTimeTexts()
+{
+    CObservation* const current = m_pCurrent;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObservation* o = m_list.GetNext(pos);
+        if (o == nullptr)
+            continue;
+        CString date;
+        ConvertDMYToDate(o->m_nDay, o->m_nMonth, o->m_nYear, 0, &date);
+        const CString time = ObservationTimeText(o->m_nHour, o->m_nMinute, o->m_dSecond, o->m_fAccuracy);
+        // A text that is right keeps its bytes, and so does its line.
+        if (date == o->m_strDate && time == o->m_strTime)
+            continue;
+        o->m_strDate = date;
+        o->m_strTime = time;
+        m_pCurrent = o;
+        BuildListLine();
+    }
+    m_pCurrent = current;
 }
 
 CObservation* CObservations::GetFirst() const
@@ -255,11 +277,26 @@ void CObservations::SetDateTime(const CPredictions& predictions)
         return;
     if (m_pPrevious != nullptr) {
         o->m_nTimeZone = m_pPrevious->m_nTimeZone;
-        o->m_strPersonalEquation = m_pPrevious->m_strPersonalEquation;
     } else {
         const CTimeZone& setZone = predictions.m_timeZone;
         o->m_nTimeZone = setZone.m_nPredictionsIn == 1 ? setZone.m_nZone : g_nUtcZone;
-        o->m_strPersonalEquation = "Subtracted";
+    }
+    // The last event's that has one: a graze's limit events have none, and
+    // Edit Timing refuses a timed event without.
+    o->m_strPersonalEquation = "Subtracted";
+    if (m_pPrevious != nullptr) {
+        for (POSITION pos = m_list.GetTailPosition(); pos != nullptr;) {
+            const CObservation* earlier = m_list.GetPrev(pos);
+            if (earlier == nullptr || earlier == o)
+                continue;
+            CString equation = earlier->m_strPersonalEquation;
+            equation.TrimLeft();
+            equation.TrimRight();
+            if (!equation.IsEmpty()) {
+                o->m_strPersonalEquation = earlier->m_strPersonalEquation;
+                break;
+            }
+        }
     }
     ConvertDMYToDate(o->m_nDay, o->m_nMonth, o->m_nYear, 0, &o->m_strDate);
     o->m_strTime = ObservationTimeText(o->m_nHour, o->m_nMinute, o->m_dSecond, o->m_fAccuracy);

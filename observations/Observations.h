@@ -63,7 +63,8 @@ public:
     // Numbered, number, current index (the number before the index), the
     // current observation as a reference, the list (count and one object
     // record each), then the time zone, statistics and warning in place.
-    // Reading refuses a current observation that is not in the list.
+    // Reading refuses a current observation that is not in the list and
+    // rebuilds the time texts (RebuildTimeTexts).
     void Serialize(CArchive& ar) override;
 
     // Rebuilds m_strListLine of the current observation: date and time,
@@ -74,6 +75,11 @@ public:
     // Rebuilds the line of every observation of the list (an editor may
     // have changed any of them); the current observation stays current.
     void BuildAllListLines();
+    // The date and time texts of every observation from its fields, the
+    // seconds by the one rule its ILOC record follows (earlier builds wrote
+    // whole seconds for a graze event without an accuracy), and the line of
+    // each observation whose texts changed. Reading calls it.
+    void RebuildTimeTexts();
 
     // The first and the last observation of the list, or none.
     CObservation* GetFirst() const;
@@ -87,8 +93,9 @@ public:
     void RememberPrevious();
     // From the date and time fields as they stand: the date and time texts,
     // the zone (the previous observation's; else the prediction set's when
-    // it shows local time; else UTC) and the personal equation (the
-    // previous observation's, else "Subtracted"). The list's zone takes the
+    // it shows local time; else UTC) and the personal equation (that of the
+    // last observation of the list that has one, not blank as a graze's
+    // limit events are; else "Subtracted"). The list's zone takes the
     // chosen zone and m_dJulianDate is the fields' moment converted to UTC
     // with it (summer-time window included), as Edit Timing's OK does.
     void SetDateTime(const CPredictions& predictions);

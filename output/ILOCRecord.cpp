@@ -8,6 +8,7 @@
 #include "common/Common.h"
 #include "common/WholePart.h"
 #include "ephemeris/Ephemeris.h"
+#include "observations/NewObservationTime.h"
 #include "observations/Observation.h"
 #include "observations/ObservationTexts.h"
 #include "predictions/Planets.h"
@@ -267,14 +268,11 @@ CString BuildILOCRecord(int number, int row, CObservation& o, char telescopeLett
     CString record;
     record.Format("%02d", bExport ? number : row + 1);
 
-    int year = o.m_nYear, month = o.m_nMonth, day = o.m_nDay, hour = o.m_nHour, minute = o.m_nMinute;
-    if (o.m_nTimeZone != 21) {
-        int era = 0;
-        double seconds = 0.0;
-        ConvertJulianDateToDate(o.m_dJulianDate, &era, &year, &month, &day, &hour, &minute, &seconds);
-    }
-    record.AppendFormat("%02d%2d%2d%02d%02d", (year % 100 + 100) % 100, month, day, hour, minute);
-    record += Seconds(o.m_dSecond, o.m_fAccuracy);
+    // The instant in UT, whatever zone the observation was timed in.
+    const CObservationFields ut = ObservationUtcFields(o);
+    record.AppendFormat("%02d%2d%2d%02d%02d", (ut.m_nYear % 100 + 100) % 100, ut.m_nMonth, ut.m_nDay, ut.m_nHour,
+                        ut.m_nMinute);
+    record += Seconds(ut.m_dSecond, o.m_fAccuracy);
 
     const int sao = o.m_nXZNumber > 0 ? GetSAONumber(o.m_nXZNumber) : 0;
     if (sao > 0)

@@ -4,10 +4,10 @@
 // columns that the International Lunar Occultation Centre receives, on the
 // printed report form (66 characters) and in the report files (76).
 //
-// The date and time columns are UTC: the observation's own fields in zone
-// 21, otherwise the date of its Julian date (UT days). The seconds are the
-// observation's own. Star columns 18-25 hold "S" and the SAO number, or
-// blanks: our star numbers are not the published XZ numbers, so no record
+// The date and time columns are UTC: the observation's own fields less the
+// offset it was timed with (its fields less its Julian date, in whole
+// minutes), so that they name its instant and the seconds are its own.
+// Star columns 18-25 hold "S" and the SAO number, or blanks: our star numbers are not the published XZ numbers, so no record
 // carries them. Texts that match no code give a blank (or the code the
 // format uses for "other"); values that do not fit their columns are left
 // out and, where the format allows, reported as a generated remark. Numbers

@@ -118,8 +118,6 @@ BOOL CEditTimingDlg::OnInitDialog()
         m_fAccuracy = o->m_fAccuracy;
         m_dJulianDate = o->m_dJulianDate;
     }
-    const int opened[6] = {m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_nTimeZone};
-    std::copy(std::begin(opened), std::end(opened), m_anOpened);
     m_dOpenedSecond = m_dSecond;
     m_strOpenedGrazeEvent = m_strGrazeEvent;
     m_bTimingInUse = m_strGrazeEvent.IsEmpty();
@@ -375,21 +373,28 @@ void CEditTimingDlg::OnOK()
     const double now = CurrentUtcJulianDate();
 
     // Seconds shown whole but left as they were keep their tenths, so that
-    // the fields and the Julian date still tell the same instant.
-    const bool secondsAsOpened = m_dSecond == m_dOpenedSecond && o != nullptr;
-    if (secondsAsOpened)
+    // the fields and the Julian date still tell the same instant, unless
+    // the accuracy now given asks for the whole seconds the field shows.
+    if (o != nullptr && m_dSecond == m_dOpenedSecond && SecondsMatchAccuracy(o->m_dSecond, AsShown(m_fAccuracy)))
         m_dSecond = o->m_dSecond;
-    // A time as it was opened keeps its Julian date, so that no bin moves.
-    const int entered[6] = {m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_nTimeZone};
-    const bool unchanged = std::equal(std::begin(entered), std::end(entered), m_anOpened) && secondsAsOpened;
-    if (!unchanged) {
-        const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, o != nullptr ? o->m_pStation : nullptr,
-                                                   m_nTimeZone);
-        const CObservationFields typed{m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_dSecond};
-        // From the instant opened: an edit in the hour the clocks repeat keeps its side of the change.
-        m_dJulianDate = ZoneFieldsToUtc(typed, zone, m_dJulianDate);
+    const CObservationFields typed{m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_dSecond};
+    if (o == nullptr) {
+        m_dJulianDate = ZoneFieldsToUtc(typed, ObservationTimeZone(m_pDoc->m_predictions, nullptr, m_nTimeZone),
+                                        m_dJulianDate);
+    } else if (m_nTimeZone != o->m_nTimeZone) {
+        // Another zone is the user's choice: the fields are read by that
+        // zone's own rule, from the instant opened, so that an edit in the
+        // hour the clocks repeat keeps its side of the change.
+        const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, o->m_pStation, m_nTimeZone);
+        m_dJulianDate = ZoneFieldsToUtc(typed, zone, o->m_dJulianDate);
     } else {
-        m_dJulianDate = o->m_dJulianDate;
+        // In the offset it was timed with, whatever zone the set or the
+        // station took since: the instant moves by what was typed, and a
+        // time as it was opened keeps its Julian date, so that no bin moves.
+        m_dJulianDate = MovedObservationInstant(*o, typed);
+        if (m_nDay == o->m_nDay && m_nMonth == o->m_nMonth && m_nYear == o->m_nYear && m_nHour == o->m_nHour &&
+            m_nMinute == o->m_nMinute && m_dSecond == o->m_dSecond)
+            m_dJulianDate = o->m_dJulianDate;
     }
 
     if (ComputeMoonPosition()) {

@@ -11,7 +11,9 @@ class CTimingMethod;
 // "Edit Timing": date, time and zone, personal equation, certainty, timing
 // method, signal-to-noise ratio, graze event, reaction time and accuracy of
 // the document's current observation. Its OK converts the entered time to
-// UTC, checks it against the Moon's place from the month file (below the
+// UTC (in the offset the observation was timed with, so that the instant
+// moves by what was typed; in another zone chosen, by that zone's rule),
+// checks it against the Moon's place from the month file (below the
 // horizon, below the station's local horizon), against the linked
 // prediction and the clock, and derives the Moon-phase and altitude
 // statistics classes. It changes nothing in the observation: the caller
@@ -94,8 +96,7 @@ private:
 
     std::vector<CTimingMethod*> m_methods;  // behind the rows of the method list
     bool m_bTimingInUse = true;  // no graze event as the fields were last read
-    // The fields as opened, to tell whether OK must convert the time anew.
-    int m_anOpened[6] = {};
+    // The seconds as opened, to tell whether the stored ones still stand.
     double m_dOpenedSecond = 0.0;  // as shown: whole without an accuracy
     CString m_strOpenedGrazeEvent;
 };

@@ -8,6 +8,7 @@
 #include "common/Common.h"
 #include "observations/NewObservationTime.h"
 #include "observations/Observation.h"
+#include "observations/ObservationTexts.h"
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/ObservationDetailsDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
@@ -391,10 +392,15 @@ void CNewObservationsDlg::ObservationFromPrediction(int nOffset)
 
     list.SetDateTime(m_pDoc->m_predictions);
     // The fields are the prediction's, in the set's time; so is the zone.
-    // The Julian date is that of the fields: the prediction's moved by the
-    // cut.
-    StampNewObservation(list, NewObservationZone(m_pDoc->m_predictions),
-                        p->m_dJD + (seconds - p->m_dSeconds) / 86400.0);
+    // The Julian date is that of the fields in that zone (the prediction's
+    // own may lie a fraction of a second from its whole seconds), on the
+    // prediction's side of a change of the clocks.
+    const CPredictions& set = m_pDoc->m_predictions;
+    const int zone = NewObservationZone(set);
+    const CObservationFields fields{o->m_nDay, o->m_nMonth, o->m_nYear, o->m_nHour, o->m_nMinute, o->m_dSecond};
+    StampNewObservation(list, zone,
+                        ZoneFieldsToUtc(fields, ObservationTimeZone(set, o->m_pStation, zone),
+                                        p->m_dJD + (seconds - p->m_dSeconds) / 86400.0));
     list.ChooseTimingMethod(m_pDoc->m_settings);
     list.CarryOverCircumstances(TRUE);
     list.BuildListLine();
@@ -448,21 +454,19 @@ void CNewObservationsDlg::MakeGrazeLimitEvent(const CObservation& event, LPCTSTR
     o->m_strGrazeEvent = lpszGrazeEvent;
     const double shift = (o->m_strGrazeEvent == "Started" ? -10.0 : 10.0) / 1440.0;
 
-    // Ten minutes before or after, in whole minutes: the fields and the
-    // Julian date move alike.
-    double local = 0.0;
-    ConvertDateToJulianDate(0, event.m_nYear, event.m_nMonth, event.m_nDay, event.m_nHour, event.m_nMinute,
-                            event.m_dSecond, &local);
+    // Ten minutes before or after, in whole minutes: the instant is
+    // shifted and its fields taken in the event's zone, so that across a
+    // change of the clocks they name a time that exists, on its side.
+    const double shifted = event.m_dJulianDate + shift;
+    const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, event.m_pStation, event.m_nTimeZone);
     int era = 0;
     double seconds = 0.0;
-    ConvertJulianDateToDate(local + shift, &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour, &o->m_nMinute,
-                            &seconds);
+    ConvertJulianDateToDate(zone.UtcToLocal(shifted), &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour,
+                            &o->m_nMinute, &seconds);
     o->m_dSecond = 0.0;
-    double shifted = 0.0;
-    ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, 0.0, &shifted);
-    o->m_dJulianDate = event.m_dJulianDate + (shifted - local);
+    o->m_dJulianDate = shifted - seconds / 86400.0;
     ConvertDMYToDate(o->m_nDay, o->m_nMonth, o->m_nYear, 0, &o->m_strDate);
-    ConvertHMSToTime(o->m_nHour, o->m_nMinute, 0.0, 0.0, &o->m_strTime);
+    o->m_strTime = ObservationTimeText(o->m_nHour, o->m_nMinute, 0.0, o->m_fAccuracy);
 
     CObservation* const template_ = list.m_pCurrent;
     list.m_pCurrent = o;

@@ -51,11 +51,13 @@ TEST_F(QelDocRecordsTest, RecordsLinksAndCurrentPointersRoundTripToTheSameBytes)
 {
     CQelDoc doc;
     FillRecords(doc);
-    // The predictions' times as today's build writes them: a document is
-    // read with every time taken from its instant.
+    // The times as today's build writes them: a document is read with every
+    // prediction time taken from its instant and every observation's time
+    // texts rebuilt from its fields.
     for (POSITION pos = doc.m_predictions.m_list.GetHeadPosition(); pos != nullptr;)
         doc.m_predictions.RetimePrediction(doc.m_predictions.m_list.GetNext(pos));
     doc.m_predictions.m_statistics.CountPredictionHours(doc.m_predictions.m_list);
+    doc.m_observations.RebuildTimeTexts();
     ASSERT_STREQ(FindRecordLinkFault(doc.m_predictions, doc.m_observations), nullptr);
     const std::string first = SaveBytes(doc);
 

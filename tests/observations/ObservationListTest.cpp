@@ -185,6 +185,30 @@ TEST_F(ObservationListTest, SetDateTimeTakesTheZoneAndStoresUtc)
     m_list.InsertSorted();
 }
 
+// Right after a graze, whose limit events have no personal equation, a
+// new observation takes that of the last event that has one.
+TEST_F(ObservationListTest, SetDateTimeTakesTheLastPersonalEquationGiven)
+{
+    const struct {
+        const char* timed;  // the graze's timed event's; null: none
+        const char* expected;
+    } cases[] = {{"Not subtracted", "Not subtracted"}, {nullptr, "Subtracted"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        m_list.DeleteContents();
+        Insert(9.9, "Started")->m_strPersonalEquation.Empty();
+        if (c.timed != nullptr)
+            Insert(10.0)->m_strPersonalEquation = c.timed;
+        Insert(10.1, "Ended")->m_strPersonalEquation = " ";
+        CObservation* o = new CObservation;
+        m_list.m_pCurrent = o;
+        m_list.RememberPrevious();
+        m_list.SetDateTime(m_set);
+        EXPECT_EQ(o->m_strPersonalEquation, c.expected);
+        m_list.InsertSorted();
+    }
+}
+
 TEST_F(ObservationListTest, CircumstancesCarryOverForLessThanTwoHours)
 {
     CObservation* previous = Insert(2460000.5 + 20.0 / 24.0);

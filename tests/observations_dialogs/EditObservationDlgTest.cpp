@@ -307,6 +307,47 @@ TEST_F(EditObservationDlgTest, APausedGrazeEventShowsTheTenthItsRecordWrites)
     EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(12, 5), "123  ");
 }
 
+// A "Paused" event at 21:20:12.3 opens with the seconds "12": made a timed
+// event again, OK takes the seconds shown when the accuracy asks for whole
+// ones (the instant then is 21:20:12, fields and Julian date agreeing), and
+// keeps the tenth the accuracy allows, as an unchanged field moves nothing.
+TEST_F(EditObservationDlgTest, APausedEventTimedAgainTakesTheSecondsShown)
+{
+    const struct {
+        const char* accuracy;
+        double seconds;
+        const char* time;
+    } cases[] = {{"1", 12.0, "21:20:12.0"}, {"0.1", 12.3, "21:20:12.3"}};
+    SetClockUtc(Evening() + 1.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accuracy);
+        doc.m_observations.DeleteContents();
+        CObservation* o = AddObservationAt(Evening() + 12.3 * kSecond, 2002, "Paused");
+        o->m_fAccuracy = 0.0f;
+        o->m_fReactionTime = 0.0f;
+        o->m_strPersonalEquation = g_strBlank;
+        o->m_strCertainty = g_strBlank;
+        Run(0, [&](DialogDriver& d) {
+            ui.ExpectDialog(IDD_EDIT_TIMING, [&](DialogDriver& t) {
+                EXPECT_EQ(t.Text(IDC_ET_SECONDS), "12");
+                t.SelectText(IDC_ET_GRAZE_EVENT, "");
+                t.Type(IDC_ET_ACCURACY, c.accuracy);
+                t.Type(IDC_ET_REACTION_TIME, "0.3");
+                t.SelectText(IDC_ET_PERSONAL_EQUATION, g_strSubtracted);
+                t.SelectText(IDC_ET_CERTAINTY, g_strSureOfEvent);
+                t.Click(IDOK);
+                EXPECT_TRUE(t.Ended());
+                if (!t.Ended())
+                    t.Click(IDCANCEL);
+            });
+            d.Click(IDC_EO_EDIT_TIMING);
+        });
+        EXPECT_EQ(o->m_dSecond, c.seconds);
+        EXPECT_NEAR((o->m_dJulianDate - Evening()) * 86400.0, c.seconds, 1e-3);
+        EXPECT_EQ(o->m_strTime, c.time);
+    }
+}
+
 // Edit Timing with the hour and the zone changed together, the instant
 // kept (21:20 UTC on 15 March): the observation stores the fields and the
 // zone it then shows.

@@ -70,6 +70,9 @@ TEST_F(ILOCRecordTest, DateColumnsAreUtc)
     for (const auto& [year, text] : {std::pair{1999, "99"}, std::pair{2000, "00"}, std::pair{2005, "05"}}) {
         auto o = Example();
         o->m_nYear = year;
+        // The instant moves with the field: the record writes the instant.
+        ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond,
+                                &o->m_dJulianDate);
         EXPECT_EQ(Columns(Export(*o), 3, 4), text);
     }
 }

@@ -1,0 +1,337 @@
+// An observation's instant stays what was timed: made by the console's
+// Select or its clock, by Occultation Timing or as a graze's limit event,
+// it shows its instant in the offset it was timed with, whatever the set's
+// zone, its summer time or the station's zone became since; an edit in
+// Edit Timing moves it by exactly what was typed; its ILOC record writes
+// that instant in UT.
+
+#include <cmath>
+
+#include "ConsoleTestSupport.h"
+#include "observations/NewObservationTime.h"
+#include "observations/ObservationTexts.h"
+#include "observations/dialogs/EditObservationDlg.h"
+#include "observations/dialogs/NewObservationsDlg.h"
+#include "observations/dialogs/ObservationDialogIds.h"
+#include "observations/dialogs/OccultationTimingDlg.h"
+#include "output/ILOCRecord.h"
+#include "predictions/dialogs/GrazeEventsDlg.h"
+#include "predictions/dialogs/PredictionDialogIds.h"
+#include "shared/Messages.h"
+#include "tests/support/ConfirmedTimeZone.h"
+
+using namespace console_test;
+using platform::gui::DialogDriver;
+
+namespace {
+
+double Utc(int year, int month, int day, int hour, int minute, double seconds)
+{
+    double jd = 0.0;
+    ConvertDateToJulianDate(0, year, month, day, hour, minute, seconds, &jd);
+    return jd;
+}
+
+// Columns 3 to 17 of an ILOC record at an instant: yymmddhhmm and the
+// seconds to the tenth.
+CString IlocUt(double jd)
+{
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(jd, &era, &year, &month, &day, &hour, &minute, &seconds);
+    const long long tenths = std::llround(seconds * 1000.0) / 100;
+    CString text;
+    text.Format("%02d%2d%2d%02d%02d%02d%d  ", year % 100, month, day, hour, minute, static_cast<int>(tenths / 10),
+                static_cast<int>(tenths % 10));
+    return text;
+}
+
+// The date and time texts of an instant in a zone, as an observation of
+// that accuracy shows them.
+CString Shown(double jd, const CTimeZone& zone, float accuracy)
+{
+    const CObservationFields f = UtcToZoneFields(jd, zone);
+    CString text;
+    text.Format("%02d-%02d-%04d ", f.m_nDay, f.m_nMonth, f.m_nYear);
+    return text + ObservationTimeText(f.m_nHour, f.m_nMinute, f.m_dSecond, accuracy);
+}
+
+enum class Path { Select, Clock, OccultationTiming, LimitEvents };
+enum class Change { Nothing, OtherStationsRun, SetShowsUtc, StationsZone };
+
+const char* Name(Path p)
+{
+    switch (p) {
+    case Path::Select: return "Select";
+    case Path::Clock: return "New at the clock's hour";
+    case Path::OccultationTiming: return "Occultation Timing";
+    case Path::LimitEvents: return "graze limit events";
+    }
+    return "";
+}
+
+const char* Name(Change c)
+{
+    switch (c) {
+    case Change::Nothing: return "nothing changed";
+    case Change::OtherStationsRun: return "a run for a station without summer time";
+    case Change::SetShowsUtc: return "the set's Time Zone set to UTC";
+    case Change::StationsZone: return "the set in UTC, the station's zone without summer time";
+    }
+    return "";
+}
+
+class ObservationInstantTest : public ConsoleTest {
+protected:
+    void SetUp() override
+    {
+        ConsoleTest::SetUp();
+        doc.m_observations.m_warning.m_bWarn = FALSE;
+    }
+
+    // The set and the station in the zone with or without summer time
+    // (confirmed in 2026); the list keeps the other, confirmed last for
+    // another station.
+    void TimeIn(int zone, bool summer)
+    {
+        doc.m_observations.DeleteContents();
+        EmptyPredictionSet(doc.m_predictions, doc.m_observations);
+        doc_fixture::UseZones(doc, setup.station, ConfirmedTimeZone(zone, summer, 2026),
+                              ConfirmedTimeZone(zone, !summer, 2026));
+    }
+
+    void Apply(Change change, int zone)
+    {
+        switch (change) {
+        case Change::Nothing:
+            break;
+        case Change::OtherStationsRun:
+            doc.m_predictions.m_timeZone = ConfirmedTimeZone(zone, false, 2026);
+            break;
+        case Change::StationsZone:
+            setup.station->m_timeZone = ConfirmedTimeZone(zone, false, 2026);
+            [[fallthrough]];
+        case Change::SetShowsUtc:
+            doc.m_predictions.m_timeZone = ConfirmedTimeZone(g_nUtcZone, false, 2026);
+            break;
+        }
+    }
+
+    // The observations a path makes of an event at the instant, in the list.
+    void Record(Path path, double event)
+    {
+        switch (path) {
+        case Path::Select:
+        case Path::LimitEvents:
+            AddPredictionAt(event, 1001, path == Path::LimitEvents);
+            SelectFirstPrediction(event);
+            break;
+        case Path::Clock: {
+            SetClockUtc(event);
+            ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+                ui.ExpectDialog(IDD_EDIT_OBSERVATION, [](DialogDriver& e) { e.Click(IDOK); });
+                d.Click(IDC_NO_NEW);
+                d.Click(IDOK);
+            });
+            CNewObservationsDlg console;
+            console.m_pDoc = &doc;
+            ASSERT_EQ(console.DoModal(), IDOK);
+            break;
+        }
+        case Path::OccultationTiming: {
+            SetClockUtc(event, -60, 0);
+            ui.ExpectDialog(IDD_OCCULTATION_TIMING, [](DialogDriver& d) {
+                d.Click(IDC_OT_TIME);
+                d.Click(IDC_OT_EDIT);
+            });
+            COccultationTimingDlg timing;
+            timing.m_pDoc = &doc;
+            ASSERT_EQ(timing.DoModal(), IDOK);
+            doc.m_observations.BuildListLine();
+            break;
+        }
+        }
+    }
+
+    // "&Select" on the first prediction after the event at the instant.
+    void SelectFirstPrediction(double event)
+    {
+        SetClockUtc(event + kMinute);
+        const bool graze = doc.m_predictions.GetAt(0)->m_bGraze != 0;
+        ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+            d.Select(IDC_NO_PREDICTION_LIST, 0);
+            if (graze)
+                ui.ExpectDialog(IDD_GRAZE_EVENTS, [](DialogDriver& g) { g.Click(IDOK); });
+            ui.ExpectDialog(IDD_EDIT_OBSERVATION, [](DialogDriver& e) { e.Click(IDOK); });
+            d.Click(IDC_NO_SELECT);
+            d.Click(IDOK);
+        });
+        CNewObservationsDlg console;
+        console.m_pDoc = &doc;
+        ASSERT_EQ(console.DoModal(), IDOK);
+    }
+
+    // What the list, Edit Observation and Edit Timing show of the
+    // observation is its instant in the zone it was timed in, and its ILOC
+    // record writes the instant in UT; a tenth of a second typed moves the
+    // instant by a tenth and nothing else.
+    void CheckAndEditATenth(CObservation* o, const CTimeZone& timedIn)
+    {
+        const CString shown = Shown(o->m_dJulianDate, timedIn, o->m_fAccuracy);
+        EXPECT_EQ(o->m_strDate + " " + o->m_strTime, shown);
+        EXPECT_EQ(o->m_strListLine.Left(10) + " " + o->m_strListLine.Mid(13, shown.GetLength() - 11), shown);
+        EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15), IlocUt(o->m_dJulianDate));
+
+        const double before = o->m_dJulianDate;
+        const bool limitEvent = !o->m_strGrazeEvent.IsEmpty();
+        CString typed;
+        typed.Format("%.1f", std::trunc(o->m_dSecond) + 0.1);
+        const CObservationFields f = UtcToZoneFields(before, timedIn);
+        ui.ExpectDialog(IDD_EDIT_OBSERVATION, [&](DialogDriver& e) {
+            EXPECT_EQ(e.Text(IDC_EO_DATE) + " " + e.Text(IDC_EO_TIME), shown);
+            ui.ExpectDialog(IDD_EDIT_TIMING, [&](DialogDriver& t) {
+                EXPECT_EQ(t.Text(IDC_ET_DAY), std::to_string(f.m_nDay).c_str());
+                EXPECT_EQ(t.Text(IDC_ET_HOUR), std::to_string(f.m_nHour).c_str());
+                EXPECT_EQ(t.Text(IDC_ET_MINUTE), std::to_string(f.m_nMinute).c_str());
+                t.Type(IDC_ET_SECONDS, typed);
+                t.Click(IDOK);
+                EXPECT_TRUE(t.Ended());
+                if (!t.Ended())
+                    t.Click(IDCANCEL);
+            });
+            // Ten minutes from the graze's prediction.
+            if (limitEvent)
+                ui.ExpectMessage(g_strMsgPredictionTimeDiffers, IDYES);
+            e.Click(IDC_EO_EDIT_TIMING);
+            e.Click(IDOK);
+        });
+        CObservations& list = doc.m_observations;
+        list.m_nCurrent = list.m_list.IndexOf(o);
+        CEditObservationDlg edit;
+        edit.m_pDoc = &doc;
+        edit.DoModal();
+        list.BuildAllListLines();
+
+        EXPECT_NEAR((o->m_dJulianDate - before) * 86400.0, 0.1, 1e-3)
+            << "the instant moves by the tenth typed";
+        EXPECT_EQ(o->m_strDate + " " + o->m_strTime, Shown(o->m_dJulianDate, timedIn, o->m_fAccuracy));
+        EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15), IlocUt(o->m_dJulianDate));
+    }
+};
+
+// Every path against what changed after the timing, over the dates where
+// the offset of a zone and the date of its time differ from the usual:
+// the hours around both changes of the clocks (the graze's limit events
+// then lie across them), past midnight and west of Greenwich.
+TEST_F(ObservationInstantTest, TimedStaysTimedAndAnEditMovesWhatWasTyped)
+{
+    const struct {
+        const char* what;
+        int zone;
+        double utc[6];
+        bool clockHour;  // its hour's start is not the change itself
+    } dates[] = {
+        {"CET, winter", 20, {2024, 1, 15, 20, 10, 12}, true},
+        {"CET, summer", 20, {2024, 7, 15, 20, 10, 12}, true},
+        {"CET, a minute before the spring change", 20, {2024, 3, 29, 0, 59, 12}, true},
+        {"CET, five minutes after the spring change", 20, {2024, 3, 29, 1, 5, 12}, false},
+        {"CET, five minutes before the autumn change", 20, {2024, 10, 25, 0, 55, 12}, true},
+        {"CET, the repeated hour's second pass", 20, {2024, 10, 25, 1, 30, 12}, false},
+        {"CET, summer, past midnight", 20, {2024, 7, 15, 22, 30, 12}, true},
+        {"+5 h, summer, the day before", 27, {2024, 7, 16, 3, 30, 12}, true},
+        {"+5 h, winter, the day before", 27, {2024, 1, 15, 3, 30, 12}, true},
+    };
+    for (Path path : {Path::Select, Path::Clock, Path::OccultationTiming, Path::LimitEvents}) {
+        for (const auto& date : dates) {
+            if (path == Path::Clock && !date.clockHour)
+                continue;
+            for (Change change : {Change::Nothing, Change::OtherStationsRun, Change::SetShowsUtc, Change::StationsZone}) {
+                SCOPED_TRACE(testing::Message() << Name(path) << "; " << date.what << "; " << Name(change));
+                TimeIn(date.zone, true);
+                const double event = Utc(int(date.utc[0]), int(date.utc[1]), int(date.utc[2]), int(date.utc[3]),
+                                         int(date.utc[4]), date.utc[5]);
+                Record(path, event);
+                std::vector<CObservation*> made;
+                for (POSITION pos = doc.m_observations.m_list.GetHeadPosition(); pos != nullptr;) {
+                    CObservation* o = doc.m_observations.m_list.GetNext(pos);
+                    if (path != Path::LimitEvents || !o->m_strGrazeEvent.IsEmpty())
+                        made.push_back(o);
+                }
+                ASSERT_EQ(made.size(), path == Path::LimitEvents ? 2u : 1u);
+                const CTimeZone timedIn = ObservationTimeZone(doc.m_predictions, setup.station, made[0]->m_nTimeZone);
+                Apply(change, date.zone);
+                SetClockUtc(event + 2.0);
+                for (CObservation* o : made)
+                    CheckAndEditATenth(o, timedIn);
+            }
+        }
+    }
+}
+
+// The example of the fault: home CET with summer time, a second station
+// CET without; an observation timed at home at 20:00:00 UT on 15 July 2024
+// shows 22:00:00; after a run for the second station its seconds are
+// corrected to 0.1: the instant moves 0.1 s, nothing asks whether the time
+// is right, and the ILOC record reads 20:00:00.1 UT.
+TEST_F(ObservationInstantTest, AnEditAfterARunForAnotherStationMovesATenth)
+{
+    CStation* away = doc_fixture::AddStation(doc, setup.telescope, "Zwolle");
+    TimeIn(20, true);
+    const double event = Utc(2024, 7, 15, 20, 0, 0.0);
+    Record(Path::Select, event);
+    CObservation* o = doc.m_observations.GetFirst();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->m_strTime, "22:00:00.0");
+
+    away->m_timeZone = ConfirmedTimeZone(20, false, 2026);
+    doc.m_predictions.m_timeZone = away->m_timeZone;
+    doc.m_predictions.m_pStation = away;
+    SetClockUtc(event + 2.0);
+    ui.ExpectDialog(IDD_EDIT_OBSERVATION, [&](DialogDriver& e) {
+        ui.ExpectDialog(IDD_EDIT_TIMING, [&](DialogDriver& t) {
+            EXPECT_EQ(t.Text(IDC_ET_HOUR), "22");
+            t.Type(IDC_ET_SECONDS, "0.1");
+            t.Click(IDOK);
+        });
+        e.Click(IDC_EO_EDIT_TIMING);
+        EXPECT_EQ(e.Text(IDC_EO_TIME), "22:00:00.1");
+        e.Click(IDOK);
+    });
+    doc.m_observations.m_nCurrent = 0;
+    CEditObservationDlg edit;
+    edit.m_pDoc = &doc;
+    edit.DoModal();
+    EXPECT_NEAR((o->m_dJulianDate - event) * 86400.0, 0.1, 1e-3);
+    EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15), "24 7152000001  ");
+}
+
+// A prediction's time is shown in whole seconds, its instant is not: the
+// observation "&Select" records is at the time shown, and its ILOC record
+// writes that time in UT, not the minute before it.
+TEST_F(ObservationInstantTest, SelectRecordsTheTimeShown)
+{
+    const struct {
+        double seconds;  // of the predicted instant, 21:30 UT
+        const char* shown;
+        double recorded;  // seconds from 21:30 UT
+        const char* ilocUt;
+    } cases[] = {
+        {12.4, "22:30:12.0", 12.0, "24 3152130120  "},
+        {12.6, "22:30:13.0", 13.0, "24 3152130130  "},
+        {59.6, "22:31:00.0", 60.0, "24 3152131000  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        TimeIn(20, false);
+        const double event = Utc(2024, 3, 15, 21, 30, c.seconds);
+        doc.m_predictions.SetPredictionTime(AddPredictionAt(event, 1001));
+        SelectFirstPrediction(event);
+        CObservation* o = doc.m_observations.GetFirst();
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->m_strTime, c.shown);
+        EXPECT_NEAR((o->m_dJulianDate - Utc(2024, 3, 15, 21, 30, 0.0)) * 86400.0, c.recorded, 1e-3);
+        EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15), c.ilocUt);
+    }
+}
+
+}  // namespace
