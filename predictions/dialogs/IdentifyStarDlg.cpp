@@ -5,6 +5,7 @@
 #include "app/QelDoc.h"
 #include "app/QelPredictionHost.h"
 #include "common/Common.h"
+#include "observations/NewObservationTime.h"
 #include "observations/Observation.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
 #include "predictions/dialogs/PredictionListRows.h"
@@ -23,15 +24,6 @@ struct TextRow {
     const char* label;
     UINT id;
 };
-
-// Minutes of local time less UT that the observation was timed with: its
-// fields less its Julian date.
-long OffsetTimedWith(const CObservation& o)
-{
-    double local = 0.0;
-    ConvertDateToJulianDate(0, o.m_nYear, o.m_nMonth, o.m_nDay, o.m_nHour, o.m_nMinute, o.m_dSecond, &local);
-    return std::lround((local - o.m_dJulianDate) * 1440.0);
-}
 
 // A zone that reads every instant with one offset, whatever the date: a
 // zone of the list without summer time, or with a summer time that lasts
@@ -156,7 +148,7 @@ void CIdentifyStarDlg::Specify()
     // one offset, so the window, the observed instant (UT) plus and minus
     // five minutes in whole minutes of it, converts back exactly, also in
     // the hour the clocks repeat.
-    const CTimeZone zone = ZoneOfOffset(OffsetTimedWith(o), o.m_nTimeZone);
+    const CTimeZone zone = ZoneOfOffset(std::lround(ObservationOffsetDays(o) * 1440.0), o.m_nTimeZone);
     set.m_timeZone = zone;
     double seconds = 0.0;
     ConvertJulianDateToDate(zone.UtcToLocal(o.m_dJulianDate - kWindowDays), &set.m_nFromEra, &set.m_nFromYear,
