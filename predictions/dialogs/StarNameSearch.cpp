@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "catalogue/Astrolex.h"
+#include "catalogue/XZOtherStarNames.h"
 
 namespace {
 
@@ -71,6 +72,17 @@ int FirstWholeMatch(int libraryAnswer, const std::function<bool(const CString&)>
     return 0;
 }
 
+// The first star that has the name among the proper names its entry leaves
+// out ("Hyadum I" of gamma Tau); 0 when none has.
+int FirstOtherNameMatch(const CString& name)
+{
+    const CString wanted = WithoutTrailingBlanks(name);
+    for (const XZOtherStarName& other : g_aXZOtherStarNames)
+        if (wanted.CompareNoCase(other.pszName) == 0)
+            return other.nXZIndex;
+    return 0;
+}
+
 }  // namespace
 
 bool IsCompanionEntry(const CString& entry)
@@ -103,7 +115,10 @@ int FindStarByName(const CString& name)
         return substringAnswer;
     const int whole =
         FirstWholeMatch(substringAnswer, [&name](const CString& entry) { return EntryHoldsName(entry, name); });
-    return whole != 0 ? whole : substringAnswer;
+    if (whole != 0)
+        return whole;
+    const int other = FirstOtherNameMatch(name);
+    return other != 0 ? other : substringAnswer;
 }
 
 int FindStarByBayer(const CString& letter, const CString& abbreviation)

@@ -104,6 +104,16 @@ TEST_F(FindStarDlgTest, NamesFindTheWholeNameFirstAndElseAnEntryContainingIt)
 {
     const int epsilonTau = FindStarByName("epsilon Tau");
     ASSERT_EQ(GetStarNameFromIndex(epsilonTau), "74 Tau;epsilon Tau;Ain");
+    // The entries keep the first of a star's proper names; the others
+    // ("Prima Hyadum;Hyadum I;Hyadum Primus") find it too.
+    const int gammaTau = FindStarByName("gamma Tau");
+    ASSERT_EQ(GetStarNameFromIndex(gammaTau), "54 Tau;gamma Tau;Prima Hyadum");
+    const int delta1Tau = FindStarByName("delta 1 Tau");
+    ASSERT_EQ(GetStarNameFromIndex(delta1Tau), "delta 1 Tau;Secunda Hyadum");
+    const int theta1Tau = FindStarByName("theta 1 Tau");
+    ASSERT_EQ(GetStarNameFromIndex(theta1Tau), "77 Tau;theta 1 Tau;Hyadum III");
+    const int betaVir = FindStarByName("beta Vir");
+    ASSERT_EQ(GetStarNameFromIndex(betaVir), "5 Vir;beta Vir;Zavijava");
     const struct {
         const char* typed;
         int expected;
@@ -114,6 +124,13 @@ TEST_F(FindStarDlgTest, NamesFindTheWholeNameFirstAndElseAnEntryContainingIt)
         {"aldeb", Aldebaran()},  // no whole name: the first entry containing it
         {"Ain", epsilonTau},     // whole, although "Al Butain I" comes first and contains it
         {"ain", epsilonTau},
+        // A whole proper name left out of the entry, although "Hyadum III" contains it.
+        {"Hyadum I", gammaTau},
+        {"Hyadum II", delta1Tau},
+        {"Hyadum III", theta1Tau},
+        {"hyadum ii  ", delta1Tau},
+        {"cor tauri", Aldebaran()},  // in no entry at all
+        {"Alaraph", betaVir},        // also Spica's: the first star that has it
     };
     for (const auto& c : cases) {
         // Typing into the name box chooses the name search.

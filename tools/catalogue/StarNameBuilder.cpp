@@ -1,5 +1,6 @@
 #include "StarNameBuilder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 #include <vector>
@@ -137,6 +138,21 @@ std::string StarNameBuilder::Principal(const std::string& designations, const st
         if (!part->empty())
             return *part;
     return {};
+}
+
+std::vector<std::string> StarNameBuilder::OtherProperNames(const std::string& properNames) const
+{
+    const std::vector<std::string> names = SplitOn(properNames, ';');
+    std::vector<std::string> others;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (!IsAscii(name))
+            throw std::runtime_error("proper name not in Windows-1252: " + name);
+        if (name.empty() || name == names[0] || std::find(others.begin(), others.end(), name) != others.end())
+            continue;
+        others.push_back(name);
+    }
+    return others;
 }
 
 }  // namespace xzgen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace xzgen {
 
@@ -25,6 +26,12 @@ public:
     // one, else the Flamsteed one, else the first that exists; empty when none.
     std::string Principal(const std::string& designations, const std::string& properNames,
                           const std::string& gcvsName) const;
+
+    // The proper names after the first, which the entry leaves out
+    // ("Hyadum I;Hyadum Primus" of "Prima Hyadum;Hyadum I;Hyadum Primus"),
+    // each once and in the source's order. Throws on a text that
+    // Windows-1252 cannot hold.
+    std::vector<std::string> OtherProperNames(const std::string& properNames) const;
 
 private:
     struct Parts {

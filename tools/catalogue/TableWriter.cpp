@@ -5,6 +5,21 @@
 #include <stdexcept>
 
 namespace xzgen {
+namespace {
+
+// One byte as it stands inside a C++ string literal.
+std::string Escaped(unsigned char c)
+{
+    if (c == '"' || c == '\\')
+        return std::string{'\\', static_cast<char>(c)};
+    if (c >= 0x20 && c < 0x7F)
+        return std::string(1, static_cast<char>(c));
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\%03o", c);
+    return escape;
+}
+
+}  // namespace
 
 // Written to a temporary name and renamed at the end, so a failed run never
 // leaves a half-written table that a later build would take as current.
@@ -65,21 +80,21 @@ void TableWriter::CharArray(const std::string& name, const std::string& bytes)
     m_out << "const char " << name << "[" << bytes.size() + 1 << "] =\n\"";
     int column = 0;
     for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            m_out << '\\' << c;
-        } else if (c >= 0x20 && c < 0x7F) {
-            m_out << c;
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\%03o", c);
-            m_out << escape;
-        }
+        m_out << Escaped(c);
         if (++column == 100) {
             m_out << "\"\n\"";
             column = 0;
         }
     }
     m_out << "\";\n\n";
+}
+
+std::string TableWriter::Literal(const std::string& bytes)
+{
+    std::string literal = "\"";
+    for (unsigned char c : bytes)
+        literal += Escaped(c);
+    return literal + '"';
 }
 
 }  // namespace xzgen

@@ -23,6 +23,9 @@ public:
     // An empty or filled key array plus the table struct that points at it.
     void Close();
 
+    // A string literal of the bytes, escaped as CharArray escapes them.
+    static std::string Literal(const std::string& bytes);
+
 private:
     std::string m_path;
     std::string m_temporary;
