@@ -267,10 +267,8 @@ void CQelDoc::OnStation()
 {
     CPredictionGridChoice grid{m_predictions.m_bDutchGrid, m_predictions.m_nGrazeIntervalUnit};
     EditStationsWithDialog(*this, &grid);
-    CPredictions::ConvertGrazeUnit(&m_predictions.m_dGrazeDistance, &m_predictions.m_dGrazeInterval,
-                                   m_predictions.m_nGrazeIntervalUnit, grid.m_nGrazeIntervalUnit);
+    m_predictions.ChangeGrazeUnit(grid.m_nGrazeIntervalUnit);
     m_predictions.m_bDutchGrid = grid.m_bDutchGrid;
-    m_predictions.m_nGrazeIntervalUnit = grid.m_nGrazeIntervalUnit;
     UpdateAllViews(nullptr);
 }
 

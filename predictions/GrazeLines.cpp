@@ -126,6 +126,17 @@ void CPredictions::ConvertGrazeUnit(double* pDistance, double* pInterval, int nF
     *pInterval = std::max(1.0, std::round(*pInterval));
 }
 
+void CPredictions::ChangeGrazeUnit(int nToUnit)
+{
+    if (nToUnit == m_nGrazeIntervalUnit)
+        return;
+    ConvertGrazeUnit(&m_dGrazeDistance, &m_dGrazeInterval, m_nGrazeIntervalUnit, nToUnit);
+    m_nGrazeIntervalUnit = nToUnit;
+    // A rounded interval keeps the band only with a count of its own.
+    if (m_dGrazeInterval > 0.0)
+        m_nGrazePointCount = std::max(kMinimumPoints, static_cast<int>(m_dGrazeDistance * 2.0 / m_dGrazeInterval));
+}
+
 BOOL CPredictions::UsesDutchGrid(const CStation* pStation, int nGrazeUnit)
 {
     return (nGrazeUnit == 0 || nGrazeUnit == 1) && pStation != nullptr && IsDutchGridCountry(pStation->m_strCountry);

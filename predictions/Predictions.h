@@ -121,10 +121,15 @@ public:
     static constexpr double s_adLargestGrazeDistance[4] = {1000.0, 621.0, 8.98, 539.0};
     // A graze distance and interval in one unit (0 km, 1 miles, 2 degrees,
     // 3 arc minutes) given in another, so that a run searches the same band:
-    // each to a millionth of the new unit, the distance no larger than the
-    // largest of that unit. Nothing changes for the same unit or a unit
+    // the distance to a millionth of the new unit and no larger than the
+    // largest of that unit, the interval a whole number of it (at least 1),
+    // as Filtering keeps it. Nothing changes for the same unit or a unit
     // outside these.
     static void ConvertGrazeUnit(double* pDistance, double* pInterval, int nFromUnit, int nToUnit);
+    // The set's graze unit changed to nToUnit: distance and interval
+    // converted, and the point count taken from them as Filtering takes it
+    // (at least 3), so that the band searched stays the distance either side.
+    void ChangeGrazeUnit(int nToUnit);
     // A magnitude within a limit as shown: a limit typed as 8.2 (kept as a
     // float) takes a catalogue star of 8.2 (tenths, as a double).
     static BOOL IsWithinMagnitudeLimit(double dMagnitude, double dLimit);

@@ -164,9 +164,11 @@ TEST_F(QelDocCommandsTest, StationCommandStoresTheStationAndTheGridChoice)
     EXPECT_EQ(SummaryCount(summary, "Stations:"), "1");
     EXPECT_EQ(doc->m_predictions.m_bDutchGrid, 1);
     EXPECT_EQ(doc->m_predictions.m_nGrazeIntervalUnit, 0);
-    // Within 1 m of the same band.
+    // Within 1 m of the same distance; the band 185 points every 2 km, as
+    // Filtering would take them.
     EXPECT_NEAR(doc->m_predictions.m_dGrazeDistance, CPredictions::GrazeDistanceToKm(100.0, 3), 0.001);
     EXPECT_EQ(doc->m_predictions.m_dGrazeInterval, 2.0);
+    EXPECT_EQ(doc->m_predictions.m_nGrazePointCount, 185);
 
     doc->m_predictions.m_nGrazeIntervalUnit = 2;
     doc->m_predictions.m_dGrazeDistance = 2.0;

@@ -150,9 +150,10 @@ TEST(GrazeLines, GridSetUpByUnit)
 }
 
 // A station stored may give the set another graze unit: the distance and
-// interval are converted with it, so that a run searches the same band
-// (its half width and its largest distance within 1 m), the distance never
-// past the largest a run takes in the new unit.
+// interval are converted with it, so that a run searches the same band (its
+// largest distance within 1 m; its half width within half an interval, the
+// interval whole as Filtering keeps it), the distance never past the largest
+// a run takes in the new unit.
 TEST(GrazeLines, AnotherGrazeUnitSearchesTheSameBand)
 {
     const double nan = NAN;
@@ -190,12 +191,13 @@ TEST(GrazeLines, AnotherGrazeUnitSearchesTheSameBand)
         const double half = set.m_dGrazeLatitudeNorth - set.m_dGrazeCentreLatitude;
         const double largest = set.m_dMaxGrazeDistance;
 
-        CPredictions::ConvertGrazeUnit(&set.m_dGrazeDistance, &set.m_dGrazeInterval, c.from, c.to);
-        set.m_nGrazeIntervalUnit = c.to;
+        set.ChangeGrazeUnit(c.to);
+        EXPECT_EQ(set.m_nGrazeIntervalUnit, c.to);
         set.SetupGrazeGrid();
         ASSERT_TRUE(set.m_bGrazeGridValid);
+        const double halfInterval = CPredictions::GrazeDistanceToKm(set.m_dGrazeInterval, c.to) / 2.0;
         EXPECT_NEAR((set.m_dGrazeLatitudeNorth - set.m_dGrazeCentreLatitude) * kKmPerRadian, half * kKmPerRadian,
-                    kMetre);
+                    halfInterval + kMetre);
         EXPECT_NEAR(set.m_dMaxGrazeDistance, largest, kMetre);
         if (!std::isnan(c.newDistance)) {
             EXPECT_EQ(set.m_dGrazeDistance, c.newDistance);
