@@ -167,6 +167,7 @@ void CDialog::CreateFromTemplate()
         c->kind = KindOf(item.kind);
         c->id = item.id;
         c->text = item.text;
+        c->name = item.name;
         c->style = item.style;
         c->enabled = !(item.style & WS_DISABLED);
         c->readOnly = (item.style & ES_READONLY) != 0 && c->kind == CtlKind::Edit;

@@ -1,8 +1,8 @@
 // What OK does across the program's dialogs: a refused field keeps each
 // dialog open with nothing stored (and stops any other handler that reads
-// the fields), a list dialog asks before fields that were neither added nor
-// updated are dropped, and options the document saves mark it changed when
-// OK changed them.
+// the fields), a refusal is said once and names its field, a list dialog
+// asks before fields that were neither added nor updated are dropped, and
+// options the document saves mark it changed when OK changed them.
 
 #include <functional>
 #include <string>
@@ -388,7 +388,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              return dlg.DoModal();
          }},
         {"Occultation Warning", IDD_WARNING, IDC_WARN_MINUTES, "0",
-         Refused("Warn", "Please enter a number between 0.1 and 100."),
+         Refused("Minutes", "Please enter a number between 0.1 and 100."),
          [&] {
              CWarningDlg dlg;
              dlg.m_pWarning = &warning;
@@ -400,7 +400,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              dlg.m_pDoc = &doc;
              return dlg.DoModal();
          }},
-        {"Lunar Limb Profile Options", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_LIMB_SCALE, "abc", Refused("Scale", kNumber),
+        {"Lunar Limb Profile Options", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_LIMB_SCALE, "abc", Refused("Limb Scale", kNumber),
          [&] {
              CLimbProfileOptionsDlg dlg;
              dlg.m_pDoc = &doc;
@@ -677,6 +677,78 @@ TEST_F(DialogsOkTest, HandlersThatReadTheFieldsStopAtARefusedField)
     }
     EXPECT_EQ(set.m_dFromJD, fromJD);
     EXPECT_EQ(set.m_dToJD, toJD);
+}
+
+// Refusals name the field as the user reads it where the text before it on
+// its line is a unit, a word between two fields or the start of a sentence,
+// and tell apart two fields whose labels are the same.
+TEST_F(DialogsOkTest, RefusalsNameTheirField)
+{
+    CWarning& warning = doc.m_observations.m_warning;
+    warning.m_bWarn = TRUE;
+    warning.m_bMessage = TRUE;
+    for (POSITION pos = doc.m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
+        CTimeZone& zone = doc.m_settings.m_stations.GetNext(pos)->m_timeZone;
+        zone.m_nZone = 20;
+        zone.m_nPredictionsIn = 1;
+        zone.m_nDst = 0;
+    }
+    const auto timeZone = [&] {
+        CTimeZoneDlg dlg;
+        dlg.m_pDoc = &doc;
+        dlg.m_pObservationsZone = &doc.m_observations.m_timeZone;
+        return dlg.DoModal();
+    };
+    const auto limbOptions = [&] {
+        CLimbProfileOptionsDlg dlg;
+        dlg.m_pDoc = &doc;
+        return dlg.DoModal();
+    };
+    struct Row {
+        const char* dialog;
+        UINT idd;
+        UINT field;
+        const char* text;
+        CString message;
+        std::function<int()> run;
+    };
+    const Row rows[] = {
+        {"Find Star: minutes", IDD_FIND_STAR, IDC_FS_MINUTE, "60",
+         "\"Minutes\": Please enter an integer between 0 and 59.",
+         [] {
+             CFindStarDlg dlg;
+             return dlg.DoModal();
+         }},
+        {"Time Zone: begin hour", IDD_TIME_ZONE, IDC_TZD_BEGIN_HOUR, "24",
+         "\"Begin hour\": Please enter an integer between 0 and 23.", timeZone},
+        {"Time Zone: end hour", IDD_TIME_ZONE, IDC_TZD_END_HOUR, "24",
+         "\"End hour\": Please enter an integer between 0 and 23.", timeZone},
+        {"Occultation Warning: minutes", IDD_WARNING, IDC_WARN_MINUTES, "0",
+         "\"Minutes\": Please enter a number between 0.1 and 100.",
+         [&] {
+             CWarningDlg dlg;
+             dlg.m_pWarning = &warning;
+             return dlg.DoModal();
+         }},
+        {"Filters: passband to", IDD_FILTERS, IDC_FIL_TO, "abc", "\"Passband to\": Please enter a number.",
+         [&] { return RunPart(&CTelescope::m_filters, &CFiltersDlg::m_pFilters); }},
+        {"Lunar Limb Profile Options: Watts angle scale", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_WATTS_SCALE, "5",
+         "\"Watts Angle Scale\": Please enter an integer between 6 and 360.", limbOptions},
+        {"Lunar Limb Profile Options: limb scale", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_LIMB_SCALE, "0.9",
+         "\"Limb Scale\": Please enter a number between 1 and 500.", limbOptions},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dialog);
+        ui.ExpectDialog(row.idd, [&](DialogDriver& d) {
+            d.Type(row.field, row.text);
+            ui.ExpectMessage(row.message);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            d.Escape();
+        });
+        EXPECT_EQ(row.run(), IDCANCEL);
+        EXPECT_FALSE(ui.Pending());
+    }
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ struct WndState {
     UINT id = 0;
     DWORD style = 0;
     CString text;
+    CString name;  // a field's name in refusals, when no label gives it
     bool enabled = true;
     bool visible = true;
     int showCmd = SW_SHOW;
