@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/FieldLeave.h"
 
 class CObservation;
 class CQelDoc;
@@ -25,6 +26,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    BOOL OnCommand(UINT nID, UINT nCode) override;
 
     // Moon and Sun at the event (m_dJulianDate, UTC) from the month file,
     // interpolated linearly: elongation and the Moon's geocentric altitude
@@ -98,4 +100,5 @@ private:
     int m_anOpened[6] = {};
     double m_dOpenedSecond = 0.0;  // as shown: whole without an accuracy
     CString m_strOpenedGrazeEvent;
+    CFieldLeave m_leave;  // the personal equation, which reads every field
 };

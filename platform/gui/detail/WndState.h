@@ -142,6 +142,10 @@ void UserEscape(WndState* dialog);
 void UserClose(WndState* dialog);
 // A left-button press on the dialog's own area (client pixels).
 void UserLButtonDown(WndState* dialog, CPoint point, UINT flags);
+// The user's actions above, counted as each begins, so that what one
+// action set off can be told from what a later one does.
+void BeginUserAction();
+unsigned long long UserActions();
 
 // Timers.
 void StartTimer(WndState* s, UINT_PTR id, UINT elapse);
