@@ -124,7 +124,7 @@ void CEditObjectDlg::OnIdentifiedNo() { SetUnidentified(); }
 
 void CEditObjectDlg::OnKillFocusXZNumber()
 {
-    if (!UpdateData(TRUE))
+    if (!m_leave.Take(*this))
         return;
     if (m_nXZNumber == 0) {
         SetUnidentified();
@@ -135,6 +135,13 @@ void CEditObjectDlg::OnKillFocusXZNumber()
     if (const int index = GetXZIndex(static_cast<int>(m_nXZNumber)); index != 0)
         m_fMagnitude = static_cast<float>(GetStarVisualMagnitude(index));
     UpdateData(FALSE);
+}
+
+BOOL CEditObjectDlg::OnCommand(UINT nID, UINT nCode)
+{
+    if (m_leave.Stops(*this, nID, nCode))
+        return TRUE;
+    return CDialog::OnCommand(nID, nCode);
 }
 
 void CEditObjectDlg::OnIdentifyStar()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/FieldLeave.h"
 
 class CObservation;
 class CQelDoc;
@@ -19,6 +20,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    BOOL OnCommand(UINT nID, UINT nCode) override;
 
     // "Identified:" "Yes": no identification search and no cusp angle; the
     // focus goes to a missing XZ number.
@@ -53,4 +55,6 @@ private:
     // Tells when these values make the observation's ILOC comment line
     // longer than a report file line holds.
     void SayCommentLoss() const;
+
+    CFieldLeave m_leave;  // the XZ number
 };

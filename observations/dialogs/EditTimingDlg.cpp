@@ -249,12 +249,19 @@ void CEditTimingDlg::OnSelchangeGrazeEvent() { ApplyGrazeEvent(true); }
 
 void CEditTimingDlg::OnKillFocusPersonalEquation()
 {
-    if (!UpdateData(TRUE))
+    if (!m_leave.Take(*this))
         return;
     if (m_fReactionTime != 0.0f && m_strPersonalEquation == g_strEliminated) {
         m_fReactionTime = 0.0f;
         UpdateData(FALSE);
     }
+}
+
+BOOL CEditTimingDlg::OnCommand(UINT nID, UINT nCode)
+{
+    if (m_leave.Stops(*this, nID, nCode))
+        return TRUE;
+    return CDialog::OnCommand(nID, nCode);
 }
 
 double CEditTimingDlg::EventDeltaT() const

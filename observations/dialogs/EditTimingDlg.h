@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/FieldLeave.h"
 
 class CObservation;
 class CQelDoc;
@@ -27,6 +28,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    BOOL OnCommand(UINT nID, UINT nCode) override;
 
     // Moon and Sun at the event (m_dJulianDate, UTC) from the month file,
     // interpolated linearly: elongation and the Moon's geocentric altitude
@@ -99,4 +101,5 @@ private:
     // The seconds as opened, to tell whether the stored ones still stand.
     double m_dOpenedSecond = 0.0;  // as shown: whole without an accuracy
     CString m_strOpenedGrazeEvent;
+    CFieldLeave m_leave;  // the personal equation, which reads every field
 };

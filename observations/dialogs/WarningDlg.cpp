@@ -17,6 +17,7 @@ void CWarningDlg::OnBuildTemplate(CDialogTemplate& t)
     t.CheckBox("&Warn of coming occultations", IDC_WARN_ON, 7, 7, 150, 10, WS_GROUP);
     t.LText("Warn ", IDC_STATIC, 7, 24, 20, 8);
     t.EditText(IDC_WARN_MINUTES, 28, 22, 30, 12, ES_AUTOHSCROLL);
+    t.FieldName(IDC_WARN_MINUTES, "Minutes");
     t.LText("minute(s) before occultation takes place.", IDC_STATIC, 62, 24, 145, 8);
     t.GroupBox("Method of Warning", IDC_STATIC, 7, 40, 140, 68, WS_GROUP);
     t.CheckBox("&Message", IDC_WARN_MESSAGE, 13, 54, 80, 10);

@@ -107,7 +107,7 @@ BOOL CLimbProfileDataDlg::OnInitDialog()
     GetDlgItem(IDC_LPD_WATTS)->EnableWindow(watts);
     GetDlgItem(IDC_LPD_MOONLIMB)->EnableWindow(moonLimb);
     UpdateData(FALSE);
-    OnKillFocus();
+    ShowTable();
     m_dOpenedWattsAngle = m_dWattsAngle;
     m_dOpenedLatitude = m_dLatitude;
     m_dOpenedLongitude = m_dLongitude;
@@ -117,11 +117,8 @@ BOOL CLimbProfileDataDlg::OnInitDialog()
 void CLimbProfileDataDlg::OnSource()
 {
     const int shown = m_nSource;
-    // A field that refused to be left kept the focus and has said why; a
-    // refused field stops the click all the same: the source stays.
-    const CWnd* focus = GetFocusCtrl();
-    const UINT focusId = focus != nullptr ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0;
-    if ((focusId != IDC_LPD_WATTS && focusId != IDC_LPD_MOONLIMB) || !UpdateData(TRUE)) {
+    // A refused field stops the click: the source stays.
+    if (!UpdateData(TRUE)) {
         m_nSource = shown;
         CheckRadioButton(static_cast<int>(IDC_LPD_WATTS), static_cast<int>(IDC_LPD_MOONLIMB),
                          static_cast<int>(shown == 1 ? IDC_LPD_MOONLIMB : IDC_LPD_WATTS));
@@ -129,10 +126,23 @@ void CLimbProfileDataDlg::OnSource()
     }
     m_nSource = GetCheckedRadioButton(IDC_LPD_WATTS, IDC_LPD_MOONLIMB) == static_cast<int>(IDC_LPD_MOONLIMB) ? 1 : 0;
     theFiles.m_limbProfileFiles.OpenSource(m_nSource);
-    OnKillFocus();
+    ShowTable();
 }
 
 void CLimbProfileDataDlg::OnKillFocus()
+{
+    if (m_leave.Take(*this))
+        ShowTable();
+}
+
+BOOL CLimbProfileDataDlg::OnCommand(UINT nID, UINT nCode)
+{
+    if (m_leave.Stops(*this, nID, nCode))
+        return TRUE;
+    return CDialog::OnCommand(nID, nCode);
+}
+
+void CLimbProfileDataDlg::ShowTable()
 {
     if (!UpdateData(TRUE))
         return;

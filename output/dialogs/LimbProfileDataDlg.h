@@ -2,6 +2,7 @@
 
 #include "output/dialogs/OutputDialogIds.h"
 #include "platform/gui/Afx.h"
+#include "platform/gui/FieldLeave.h"
 
 class CQelDoc;
 
@@ -24,6 +25,7 @@ public:
     // the point, when the user changed one of them. The document is marked
     // modified only when the options changed; Escape leaves them alone.
     void OnOK() override;
+    BOOL OnCommand(UINT nID, UINT nCode) override;
 
     CQelDoc* m_pDoc = nullptr;
 
@@ -44,8 +46,10 @@ protected:
 
 private:
     void OnSource();
-    // Takes the fields (with validation), fills the table and shows both.
+    // A field left: ShowTable, the refusal said once.
     void OnKillFocus();
+    // Takes the fields (with validation), fills the table and shows both.
+    void ShowTable();
     void FillRows();
     // Moves the fields to the nearest grid point at or after them: Watts
     // angle to an even tenth, librations away from zero to even tenths.
@@ -56,4 +60,5 @@ private:
     double m_dOpenedWattsAngle = 0.0;
     double m_dOpenedLatitude = 0.0;
     double m_dOpenedLongitude = 0.0;
+    CFieldLeave m_leave;  // the librations and the Watts angle
 };

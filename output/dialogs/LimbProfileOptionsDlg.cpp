@@ -43,10 +43,12 @@ void CLimbProfileOptionsDlg::OnBuildTemplate(CDialogTemplate& t)
     axis("Watts Angle", 7, 74, 76, "&Watts Angle Values", IDC_LPO_WATTS_VALUES);
     t.LText("Scale:", IDC_STATIC, 13, 131, 24, 8);
     t.EditText(IDC_LPO_WATTS_SCALE, 38, 129, 34, 12);
+    t.FieldName(IDC_LPO_WATTS_SCALE, "Watts Angle Scale");
     t.LText("degrees", IDC_STATIC, 76, 131, 30, 8);
     axis("Limb", 123, 74, 76, "Limb &Values", IDC_LPO_LIMB_VALUES);
     t.LText("Scale:", IDC_STATIC, 129, 131, 22, 8);
     t.EditText(IDC_LPO_LIMB_SCALE, 152, 129, 28, 12);
+    t.FieldName(IDC_LPO_LIMB_SCALE, "Limb Scale");
     t.LText("arc seconds", IDC_STATIC, 182, 131, 43, 8);
     t.GroupBox("Grazes", IDC_STATIC, 7, 155, 226, 78);
     axis("Time", 13, 166, 60, "&Minute Values", IDC_LPO_MINUTE_VALUES);

@@ -148,13 +148,15 @@ CString LabelText(const CString& text)
     return out;
 }
 
-// The field's name: the text nearest left of it on its line (a label, or the
-// radio button that chooses it), else the nearest label or group box before
-// it; empty without one.
+// The field's name: the one its dialog gave it, else the text nearest left
+// of it on its line (a label, or the radio button that chooses it), else the
+// nearest label or group box before it; empty without one.
 CString FieldName(const WndState* field)
 {
     if (!field || !field->parent)
         return CString();
+    if (!field->name.IsEmpty())
+        return field->name;
     const auto& controls = field->parent->children;
     const WndState* left = nullptr;
     const WndState* before = nullptr;

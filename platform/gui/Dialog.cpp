@@ -69,6 +69,7 @@ void SendCommand(WndState* dlg, UINT id)
 
 void UserEnter(WndState* dlg)
 {
+    BeginUserAction();
     WndState* focus = dlg->focus;
     if (focus && focus->kind == CtlKind::Edit && (focus->style & ES_MULTILINE) && (focus->style & ES_WANTRETURN))
         return;
@@ -93,6 +94,7 @@ void UserEnter(WndState* dlg)
 
 void UserEscape(WndState* dlg)
 {
+    BeginUserAction();
     if (WndState* cancel = FindChild(dlg, IDCANCEL))
         if (!cancel->enabled)
             return;
@@ -103,6 +105,7 @@ void UserClose(WndState* dlg) { UserEscape(dlg); }
 
 void UserLButtonDown(WndState* dlg, CPoint point, UINT flags)
 {
+    BeginUserAction();
     if (auto* d = dynamic_cast<CDialog*>(dlg->owner))
         d->OnLButtonDown(flags, point);
 }
@@ -167,6 +170,7 @@ void CDialog::CreateFromTemplate()
         c->kind = KindOf(item.kind);
         c->id = item.id;
         c->text = item.text;
+        c->name = item.name;
         c->style = item.style;
         c->enabled = !(item.style & WS_DISABLED);
         c->readOnly = (item.style & ES_READONLY) != 0 && c->kind == CtlKind::Edit;

@@ -19,6 +19,7 @@ public:
         CString text;
         int x, y, cx, cy;
         DWORD style;
+        CString name;  // see FieldName
     };
 
     CDialogTemplate& Caption(LPCTSTR text)
@@ -95,7 +96,16 @@ public:
     }
     void Add(Kind kind, UINT id, LPCTSTR text, int x, int y, int cx, int cy, DWORD style)
     {
-        m_items.push_back({kind, id, CString(text), x, y, cx, cy, style});
+        m_items.push_back({kind, id, CString(text), x, y, cx, cy, style, CString()});
+    }
+    // The name a refusal gives the field where the text before it on its
+    // line does not name it: a unit or a word between two fields ("h",
+    // "at:"), or the start of a sentence the field stands in.
+    void FieldName(UINT id, LPCTSTR name)
+    {
+        for (Item& item : m_items)
+            if (item.id == id)
+                item.name = name;
     }
 
     const CString& GetCaption() const { return m_caption; }

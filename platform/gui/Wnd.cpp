@@ -109,11 +109,20 @@ void CheckRadioInGroup(WndState* radio)
         radio->peer->SyncCheck();
 }
 
+namespace {
+unsigned long long g_userActions = 0;
+}  // namespace
+
+void BeginUserAction() { ++g_userActions; }
+
+unsigned long long UserActions() { return g_userActions; }
+
 void UserFocus(WndState* ctl)
 {
     WndState* top = ctl ? ctl->parent : nullptr;
     if (!top || top->focus == ctl || !CanTakeFocus(ctl))
         return;
+    BeginUserAction();
     WndState* old = top->focus;
     top->focus = ctl;
     if (ctl->peer)
@@ -132,6 +141,7 @@ void UserSetText(WndState* ctl, const CString& text, const QStringList& withoutF
 {
     if (!ctl || !ctl->enabled || ctl->readOnly)
         return;
+    BeginUserAction();
     UserFocus(ctl);
     CString value = text;
     if (ctl->limit > 0 && value.GetLength() > ctl->limit)
@@ -164,6 +174,7 @@ void UserClick(WndState* ctl)
 {
     if (!ctl || !ctl->enabled || !ctl->visible)
         return;
+    BeginUserAction();
     UserFocus(ctl);
     if (!ctl->enabled)  // a kill-focus handler may have disabled it
         return;
@@ -186,6 +197,7 @@ void UserPress(WndState* ctl)
 {
     if (!ctl || !ctl->enabled || !ctl->visible || ctl->kind != CtlKind::PushButton || !(ctl->style & BS_NOTIFY))
         return;
+    BeginUserAction();
     UserFocus(ctl);
     if (ctl->enabled)
         Notify(ctl, BN_PUSHED);
@@ -195,6 +207,7 @@ void UserSelect(WndState* ctl, int index)
 {
     if (!ctl || !ctl->enabled)
         return;
+    BeginUserAction();
     UserFocus(ctl);
     const int count = static_cast<int>(ctl->items.size());
     if (index < -1 || index >= count)

@@ -78,6 +78,7 @@ void CFindStarDlg::OnBuildTemplate(CDialogTemplate& t)
     t.EditText(IDC_FS_HOUR, 82, 68, 24, 12);
     t.LText("h", IDC_STATIC, 109, 70, 8, 8);
     t.EditText(IDC_FS_MINUTE, 120, 68, 24, 12);
+    t.FieldName(IDC_FS_MINUTE, "Minutes");
     t.LText("m", IDC_STATIC, 147, 70, 10, 8);
     t.DefPushButton("&OK", IDOK, 76, 92, 50, 14, WS_GROUP);
     t.PushButton("&Cancel", IDCANCEL, 136, 92, 50, 14);

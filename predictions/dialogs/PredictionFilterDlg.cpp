@@ -291,38 +291,12 @@ BOOL CPredictionFilterDlg::TakeOver()
     return FALSE;
 }
 
-BOOL CPredictionFilterDlg::TakeOverOnLeave()
-{
-    const CWnd* next = GetFocusCtrl();
-    const UINT nextId = next ? next->GetDlgCtrlID() : 0;
-    m_nRefusedClick = 0;
-    if (nextId == IDCANCEL)
-        return FALSE;
-    if (TakeOver())
-        return TRUE;
-    const CWnd* field = GetFocusCtrl();
-    m_nRefusedClick = nextId;
-    m_nRefusedField = field ? field->GetDlgCtrlID() : 0;
-    GetDlgItemText(static_cast<int>(m_nRefusedField), m_strRefusedText);
-    return FALSE;
-}
+BOOL CPredictionFilterDlg::TakeOverOnLeave() { return m_leave.Take(*this); }
 
 BOOL CPredictionFilterDlg::OnCommand(UINT nID, UINT nCode)
 {
-    // The click or choice that took the focus from a field that failed its
-    // check: the user has seen the message, and the field keeps the focus.
-    if ((nCode == BN_CLICKED || nCode == CBN_SELCHANGE) && m_nRefusedClick != 0) {
-        const CWnd* focus = GetFocusCtrl();
-        CString text;
-        GetDlgItemText(static_cast<int>(m_nRefusedField), text);
-        const BOOL refused = nID == m_nRefusedClick && focus != nullptr &&
-                             focus->GetDlgCtrlID() == m_nRefusedField && text == m_strRefusedText;
-        m_nRefusedClick = 0;
-        if (refused) {
-            ShowChoices();
-            return TRUE;
-        }
-    }
+    if (m_leave.Stops(*this, nID, nCode))
+        return TRUE;
     return CDialog::OnCommand(nID, nCode);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/FieldLeave.h"
 
 class CObsTelSta;
 class CPredictions;
@@ -120,7 +121,5 @@ private:
     void ApplyLimbAvailability();
     CPredictions* Predictions() const;
 
-    UINT m_nRefusedClick = 0;  // the control whose click a failed leave refused
-    UINT m_nRefusedField = 0;  // the field that failed then, and its text
-    CString m_strRefusedText;
+    CFieldLeave m_leave;  // the fields checked as they are left
 };

@@ -1,8 +1,8 @@
 // What OK does across the program's dialogs: a refused field keeps each
 // dialog open with nothing stored (and stops any other handler that reads
-// the fields), a list dialog asks before fields that were neither added nor
-// updated are dropped, and options the document saves mark it changed when
-// OK changed them.
+// the fields), a refusal is said once and names its field, a list dialog
+// asks before fields that were neither added nor updated are dropped, and
+// options the document saves mark it changed when OK changed them.
 
 #include <functional>
 #include <string>
@@ -388,7 +388,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              return dlg.DoModal();
          }},
         {"Occultation Warning", IDD_WARNING, IDC_WARN_MINUTES, "0",
-         Refused("Warn", "Please enter a number between 0.1 and 100."),
+         Refused("Minutes", "Please enter a number between 0.1 and 100."),
          [&] {
              CWarningDlg dlg;
              dlg.m_pWarning = &warning;
@@ -400,7 +400,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
              dlg.m_pDoc = &doc;
              return dlg.DoModal();
          }},
-        {"Lunar Limb Profile Options", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_LIMB_SCALE, "abc", Refused("Scale", kNumber),
+        {"Lunar Limb Profile Options", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_LIMB_SCALE, "abc", Refused("Limb Scale", kNumber),
          [&] {
              CLimbProfileOptionsDlg dlg;
              dlg.m_pDoc = &doc;
@@ -677,6 +677,221 @@ TEST_F(DialogsOkTest, HandlersThatReadTheFieldsStopAtARefusedField)
     }
     EXPECT_EQ(set.m_dFromJD, fromJD);
     EXPECT_EQ(set.m_dToJD, toJD);
+}
+
+// The fields checked as the focus leaves them: a refusal is said once for
+// each way of leaving (Tab, OK, another button or choice) and for Enter
+// after it (which leaves nothing: OK checks), the field keeps
+// its text and the focus, and the click or choice that took the focus does
+// nothing (its mark or row stays). Cancel and Escape check nothing. For Edit
+// Timing the personal equation is left while the hour holds the refusal.
+TEST_F(DialogsOkTest, AFieldCheckedOnLeavingSaysItsRefusalOnceAndCancelChecksNothing)
+{
+    AppTestFolder folder;
+    const CString limbFolder = theFiles.m_directories.m_strLimbProfilesDir;
+    limb_test::LimbDataFolder limbData(folder.Path());
+    limbData.Write(limb_test::LimbDataFolder::Constant(1.0), limb_test::LimbDataFolder::Constant(2.0));
+    doc.m_animations.m_limbProfiles.m_nDataType = 0;
+    doc.m_animations.m_limbProfiles.m_nDataSource = 0;
+    observation->m_bIdentified = FALSE;  // its XZ number open
+    observation->m_bGraze = FALSE;
+
+    struct Other {
+        UINT id;
+        int select;  // a row or choice to select; -1: clicked
+    };
+    struct Row {
+        const char* dialog;
+        UINT idd;
+        UINT field;  // holds the refused text
+        const char* text;
+        CString message;
+        std::vector<Other> others;
+        std::function<int()> run;
+        UINT left = 0;  // the control whose leaving checks, when not the field
+        bool cancel = true;  // has a Cancel button
+    };
+    const Row rows[] = {
+        {"Telescope", IDD_TELESCOPE, IDC_TEL_APERTURE, "1O", Refused("Aperture", kNumber),
+         {{IDC_LIST_ADD, -1}, {IDC_TEL_TYPE, 1}},
+         [&] {
+             EditTelescopesInDialog(doc);
+             return IDCANCEL;
+         }},
+        {"Eyepieces", IDD_EYEPIECES, IDC_EYE_FOCAL_LENGTH, "1O", Refused("Focal Length", kNumber),
+         {{IDC_LIST_UPDATE, -1}},
+         [&] { return RunPart(&CTelescope::m_eyepieces, &CEyepiecesDlg::m_pEyepieces); }},
+        {"Prediction Filtering", IDD_PREDICTION_FILTER, IDC_PF_AGE, "0",
+         Refused("Age", "Please enter an integer between 1 and 100."),
+         {{IDC_PF_MAXIMUM_APERTURE, -1}, {IDC_PF_DISTANCE_UNIT, 2}},
+         [&] {
+             CPredictionFilterDlg dlg;
+             dlg.m_pDoc = &doc;
+             dlg.HandOver(doc.m_predictions, doc.m_settings.GetCurrentCombination(), FALSE);
+             return dlg.DoModal();
+         }},
+        {"Lunar Limb Profile Data", IDD_LIMB_PROFILE_DATA, IDC_LPD_LONGITUDE, "10",
+         Refused("Longitude", "Please enter a number between -9 and 9."), {{IDC_LPD_MOONLIMB, -1}},
+         [&] {
+             CLimbProfileDataDlg dlg;
+             dlg.m_pDoc = &doc;
+             return dlg.DoModal();
+         },
+         0, false},
+        {"Nederlandse XY Coordinaten", IDD_RD_COORDINATES, IDC_RD_Z, "abc", Refused("Z", kNumber),
+         {{IDC_RD_OLD, -1}},
+         [] {
+             CRdCoordinatesDlg dlg;
+             return dlg.DoModal();
+         }},
+        {"Edit Object", IDD_EDIT_OBJECT, IDC_OBJ_XZ_NUMBER, "1O", Refused("XZ Number", kPositiveInteger),
+         {{IDC_OBJ_IDENTIFY_STAR, -1}, {IDC_OBJ_GRAZE_YES, -1}, {IDC_OBJ_POSITION, 1}},
+         [&] {
+             CEditObjectDlg dlg;
+             dlg.m_pDoc = &doc;
+             return dlg.DoModal();
+         }},
+        {"Edit Timing", IDD_EDIT_TIMING, IDC_ET_HOUR, "25",
+         Refused("Time (hh mm ss.s)", "Please enter an integer between 0 and 23."),
+         {{IDC_ET_CERTAINTY, 1}, {IDC_ET_METHODS, 0}},
+         [&] {
+             CEditTimingDlg dlg;
+             dlg.m_pDoc = &doc;
+             return dlg.DoModal();
+         },
+         IDC_ET_PERSONAL_EQUATION},
+    };
+    for (const Row& row : rows) {
+        for (const bool cancel : {true, false}) {
+            if (cancel && !row.cancel)
+                continue;
+            SCOPED_TRACE(std::string(row.dialog) + (cancel ? ", Cancel" : ", Escape"));
+            doc.SetModifiedFlag(FALSE);
+            const std::vector<BYTE> closed = OpenedAndClosed(row.idd, row.run);
+            const BOOL modified = doc.IsModified();
+            const UINT left = row.left != 0 ? row.left : row.field;
+
+            ui.ExpectDialog(row.idd, [&](DialogDriver& d) {
+                d.Type(row.field, row.text);
+                // Leaves the checked control one way, and wants the
+                // refusal said once, the field as typed with the focus.
+                const auto leave = [&](const char* how, const std::function<void()>& act) {
+                    SCOPED_TRACE(how);
+                    d.Focus(left);
+                    const std::size_t said = ui.m_messages.size();
+                    ui.ExpectMessage(row.message);
+                    act();
+                    EXPECT_FALSE(ui.Pending()) << "no refusal";
+                    EXPECT_EQ(ui.m_messages.size(), said + 1) << "boxes";
+                    EXPECT_FALSE(d.Ended());
+                    EXPECT_EQ(d.FocusId(), row.field);
+                    EXPECT_EQ(d.Text(row.field), row.text);
+                };
+                leave("Tab", [&] { d.Tab(); });
+                leave("Enter", [&] { d.Enter(); });  // no field left: OK says it
+                leave("OK", [&] { d.Click(IDOK); });
+                for (const Other& other : row.others) {
+                    const int check = d.Check(other.id);
+                    const int shown = other.select >= 0 ? d.CurSel(other.id) : 0;
+                    leave("another control", [&] {
+                        if (other.select >= 0)
+                            d.Select(other.id, other.select);
+                        else
+                            d.Click(other.id);
+                    });
+                    EXPECT_EQ(d.Check(other.id), check) << other.id;
+                    if (other.select >= 0) {
+                        EXPECT_EQ(d.CurSel(other.id), shown) << other.id;
+                    }
+                }
+                d.Focus(left);
+                const std::size_t said = ui.m_messages.size();
+                if (cancel)
+                    d.Click(IDCANCEL);
+                else
+                    d.Escape();
+                EXPECT_TRUE(d.Ended());
+                EXPECT_EQ(ui.m_messages.size(), said) << "Cancel and Escape say nothing";
+            });
+            EXPECT_EQ(row.run(), IDCANCEL);
+            EXPECT_FALSE(ui.Pending());
+            EXPECT_TRUE(Saved() == closed);
+            EXPECT_EQ(doc.IsModified(), modified);
+        }
+    }
+    theFiles.m_directories.m_strLimbProfilesDir = limbFolder;
+}
+
+// Refusals name the field as the user reads it where the text before it on
+// its line is a unit, a word between two fields or the start of a sentence,
+// and tell apart two fields whose labels are the same.
+TEST_F(DialogsOkTest, RefusalsNameTheirField)
+{
+    CWarning& warning = doc.m_observations.m_warning;
+    warning.m_bWarn = TRUE;
+    warning.m_bMessage = TRUE;
+    for (POSITION pos = doc.m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
+        CTimeZone& zone = doc.m_settings.m_stations.GetNext(pos)->m_timeZone;
+        zone.m_nZone = 20;
+        zone.m_nPredictionsIn = 1;
+        zone.m_nDst = 0;
+    }
+    const auto timeZone = [&] {
+        CTimeZoneDlg dlg;
+        dlg.m_pDoc = &doc;
+        dlg.m_pObservationsZone = &doc.m_observations.m_timeZone;
+        return dlg.DoModal();
+    };
+    const auto limbOptions = [&] {
+        CLimbProfileOptionsDlg dlg;
+        dlg.m_pDoc = &doc;
+        return dlg.DoModal();
+    };
+    struct Row {
+        const char* dialog;
+        UINT idd;
+        UINT field;
+        const char* text;
+        CString message;
+        std::function<int()> run;
+    };
+    const Row rows[] = {
+        {"Find Star: minutes", IDD_FIND_STAR, IDC_FS_MINUTE, "60",
+         "\"Minutes\": Please enter an integer between 0 and 59.",
+         [] {
+             CFindStarDlg dlg;
+             return dlg.DoModal();
+         }},
+        {"Time Zone: begin hour", IDD_TIME_ZONE, IDC_TZD_BEGIN_HOUR, "24",
+         "\"Begin hour\": Please enter an integer between 0 and 23.", timeZone},
+        {"Time Zone: end hour", IDD_TIME_ZONE, IDC_TZD_END_HOUR, "24",
+         "\"End hour\": Please enter an integer between 0 and 23.", timeZone},
+        {"Occultation Warning: minutes", IDD_WARNING, IDC_WARN_MINUTES, "0",
+         "\"Minutes\": Please enter a number between 0.1 and 100.",
+         [&] {
+             CWarningDlg dlg;
+             dlg.m_pWarning = &warning;
+             return dlg.DoModal();
+         }},
+        {"Filters: passband to", IDD_FILTERS, IDC_FIL_TO, "abc", "\"Passband to\": Please enter a number.",
+         [&] { return RunPart(&CTelescope::m_filters, &CFiltersDlg::m_pFilters); }},
+        {"Lunar Limb Profile Options: Watts angle scale", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_WATTS_SCALE, "5",
+         "\"Watts Angle Scale\": Please enter an integer between 6 and 360.", limbOptions},
+        {"Lunar Limb Profile Options: limb scale", IDD_LIMB_PROFILE_OPTIONS, IDC_LPO_LIMB_SCALE, "0.9",
+         "\"Limb Scale\": Please enter a number between 1 and 500.", limbOptions},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dialog);
+        ui.ExpectDialog(row.idd, [&](DialogDriver& d) {
+            d.Type(row.field, row.text);
+            ui.ExpectMessage(row.message);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            d.Escape();
+        });
+        EXPECT_EQ(row.run(), IDCANCEL);
+        EXPECT_FALSE(ui.Pending());
+    }
 }
 
 }  // namespace

@@ -98,8 +98,7 @@ TEST_F(EditObjectDlgTest, NumbersUpToTheCataloguesHighestAreAccepted)
     CString highest, beyond;
     highest.Format("%d", g_nXZNumberMax);
     beyond.Format("%d", g_nXZNumberMax + 1);
-    const Boxes boxes = {{RangeMessage(g_nXZNumberMax)},  // leaving the field
-                         {RangeMessage(g_nXZNumberMax)},  // OK
+    const Boxes boxes = {{RangeMessage(g_nXZNumberMax)},  // leaving the field for OK, once
                          {"\"XZ Number\": Please enter a positive integer."}};
     ASSERT_EQ(Run([&](DialogDriver& d) {
                   d.Type(IDC_OBJ_XZ_NUMBER, beyond);

@@ -50,7 +50,7 @@ TEST_F(RefusedFieldButtonsTest, WarnSwitchStopsAtARefusedField)
     CWarningDlg dlg;
     dlg.m_pWarning = &warning;
     ui.ExpectDialog(IDD_WARNING, [this](DialogDriver& d) {
-        ExpectRefusedClick(ui, d, IDC_WARN_MINUTES, "1O", "\"Warn\": Please enter a number.", IDC_WARN_ON);
+        ExpectRefusedClick(ui, d, IDC_WARN_MINUTES, "1O", "\"Minutes\": Please enter a number.", IDC_WARN_ON);
         EXPECT_EQ(d.Check(IDC_WARN_ON), BST_CHECKED);
         EXPECT_TRUE(d.Enabled(IDC_WARN_MINUTES));
         d.Click(IDCANCEL);

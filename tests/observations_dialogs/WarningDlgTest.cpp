@@ -8,7 +8,7 @@ using platform::gui::DialogDriver;
 
 namespace {
 
-constexpr const char* kMinutesRange = "\"Warn\": Please enter a number between 0.1 and 100.";
+constexpr const char* kMinutesRange = "\"Minutes\": Please enter a number between 0.1 and 100.";
 
 class WarningDlgTest : public GuiTest {
 protected:

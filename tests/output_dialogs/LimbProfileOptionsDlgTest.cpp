@@ -180,13 +180,13 @@ TEST_F(LimbProfileOptionsDialog, RefusedValuesAndCancelStoreNothing)
         const char* message;  // null: accepted
     };
     const Case cases[] = {
-        {IDC_LPO_WATTS_SCALE, "5", "\"Scale\": Please enter an integer between 6 and 360."},
-        {IDC_LPO_WATTS_SCALE, "5.9", "\"Scale\": Please enter an integer between 6 and 360."},
+        {IDC_LPO_WATTS_SCALE, "5", "\"Watts Angle Scale\": Please enter an integer between 6 and 360."},
+        {IDC_LPO_WATTS_SCALE, "5.9", "\"Watts Angle Scale\": Please enter an integer between 6 and 360."},
         {IDC_LPO_WATTS_SCALE, "6", nullptr},
         {IDC_LPO_WATTS_SCALE, "360", nullptr},
         {IDC_LPO_WATTS_SCALE, "360.5", nullptr},
-        {IDC_LPO_LIMB_SCALE, "0.9", "\"Scale\": Please enter a number between 1 and 500."},
-        {IDC_LPO_LIMB_SCALE, "500.1", "\"Scale\": Please enter a number between 1 and 500."},
+        {IDC_LPO_LIMB_SCALE, "0.9", "\"Limb Scale\": Please enter a number between 1 and 500."},
+        {IDC_LPO_LIMB_SCALE, "500.1", "\"Limb Scale\": Please enter a number between 1 and 500."},
         {IDC_LPO_LIMB_SCALE, "1", nullptr},
         {IDC_LPO_LIMB_SCALE, "500", nullptr},
     };

@@ -247,7 +247,7 @@ TEST_F(FindStarDlgTest, RightAscensionsFindTheFirstStarAboveThem)
             EXPECT_EQ(d.FocusId(), IDC_FS_MINUTE);
             d.Click(IDCANCEL);
         },
-        {"\"h\": Please enter an integer between 0 and 59."});
+        {"\"Minutes\": Please enter an integer between 0 and 59."});
 }
 
 // The field worked in decides the search; a radio moves to its field.

@@ -58,6 +58,7 @@ struct WndState {
     UINT id = 0;
     DWORD style = 0;
     CString text;
+    CString name;  // a field's name in refusals, when no label gives it
     bool enabled = true;
     bool visible = true;
     int showCmd = SW_SHOW;
@@ -141,6 +142,10 @@ void UserEscape(WndState* dialog);
 void UserClose(WndState* dialog);
 // A left-button press on the dialog's own area (client pixels).
 void UserLButtonDown(WndState* dialog, CPoint point, UINT flags);
+// The user's actions above, counted as each begins, so that what one
+// action set off can be told from what a later one does.
+void BeginUserAction();
+unsigned long long UserActions();
 
 // Timers.
 void StartTimer(WndState* s, UINT_PTR id, UINT elapse);

@@ -43,6 +43,7 @@ void CTimeZoneDlg::OnBuildTemplate(CDialogTemplate& t)
     t.EditText(IDC_TZD_BEGIN_YEAR, 136, 92, 30, 12, ES_AUTOHSCROLL | ES_READONLY);
     t.LText("at:", IDC_STATIC, 170, 94, 12, 8);
     t.EditText(IDC_TZD_BEGIN_HOUR, 184, 92, 20, 12);
+    t.FieldName(IDC_TZD_BEGIN_HOUR, "Begin hour");
     t.LText("h", IDC_STATIC, 208, 94, 10, 8);
     t.LText("End (local time):", IDC_STATIC, 13, 114, 75, 8);
     t.EditText(IDC_TZD_END_DAY, 90, 112, 20, 12);
@@ -50,6 +51,7 @@ void CTimeZoneDlg::OnBuildTemplate(CDialogTemplate& t)
     t.EditText(IDC_TZD_END_YEAR, 136, 112, 30, 12, ES_AUTOHSCROLL | ES_READONLY);
     t.LText("at:", IDC_STATIC, 170, 114, 12, 8);
     t.EditText(IDC_TZD_END_HOUR, 184, 112, 20, 12);
+    t.FieldName(IDC_TZD_END_HOUR, "End hour");
     t.LText("h", IDC_STATIC, 208, 114, 10, 8);
     t.DefPushButton("&OK", IDOK, 70, 168, 50, 14, WS_GROUP);
     t.PushButton("&Cancel", IDCANCEL, 130, 168, 50, 14);

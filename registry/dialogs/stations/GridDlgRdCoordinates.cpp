@@ -4,9 +4,9 @@ CRdCoordinatesDlg::CRdCoordinatesDlg() : CDialog(IDD_RD_COORDINATES)
 {
     MapClicked(IDC_RD_NEW, &CRdCoordinatesDlg::Recompute);
     MapClicked(IDC_RD_OLD, &CRdCoordinatesDlg::Recompute);
-    MapNotify(IDC_RD_X, EN_KILLFOCUS, &CRdCoordinatesDlg::Recompute);
-    MapNotify(IDC_RD_Y, EN_KILLFOCUS, &CRdCoordinatesDlg::Recompute);
-    MapNotify(IDC_RD_Z, EN_KILLFOCUS, &CRdCoordinatesDlg::Recompute);
+    MapNotify(IDC_RD_X, EN_KILLFOCUS, &CRdCoordinatesDlg::OnLeaveField);
+    MapNotify(IDC_RD_Y, EN_KILLFOCUS, &CRdCoordinatesDlg::OnLeaveField);
+    MapNotify(IDC_RD_Z, EN_KILLFOCUS, &CRdCoordinatesDlg::OnLeaveField);
 }
 
 void CRdCoordinatesDlg::OnBuildTemplate(CDialogTemplate& t)
@@ -68,6 +68,21 @@ void CRdCoordinatesDlg::Recompute()
         return;
     m_fields.Recompute();
     UpdateData(FALSE);
+}
+
+void CRdCoordinatesDlg::OnLeaveField()
+{
+    if (!m_leave.Take(*this))
+        return;
+    m_fields.Recompute();
+    UpdateData(FALSE);
+}
+
+BOOL CRdCoordinatesDlg::OnCommand(UINT nID, UINT nCode)
+{
+    if (m_leave.Stops(*this, nID, nCode))
+        return TRUE;
+    return CDialog::OnCommand(nID, nCode);
 }
 
 void CRdCoordinatesDlg::OnOK()

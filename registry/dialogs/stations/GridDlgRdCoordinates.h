@@ -4,6 +4,7 @@
 // degrees, minutes and seconds, for the Station dialog.
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/FieldLeave.h"
 #include "registry/DutchGridCoordinates.h"
 
 constexpr UINT IDD_RD_COORDINATES = 597;
@@ -19,6 +20,7 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    BOOL OnCommand(UINT nID, UINT nCode) override;
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;
@@ -26,4 +28,8 @@ protected:
 private:
     // Controls into the fields, the geographic values anew, shown.
     void Recompute();
+    // X, Y or Z left: Recompute, the refusal said once.
+    void OnLeaveField();
+
+    CFieldLeave m_leave;
 };

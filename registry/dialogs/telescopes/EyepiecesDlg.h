@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/gui/FieldLeave.h"
 #include "registry/Eyepiece.h"
-#include "registry/dialogs/telescopes/ListDialogSupport.h"
 #include "registry/dialogs/telescopes/PartListDlg.h"
 
 // The Eyepieces dialog: edits one telescope's eyepiece list and shows the
@@ -39,5 +39,5 @@ private:
     void ShowMagnification();
     void ShowTrueField();
 
-    telescope_dialogs::CFieldLeave m_leave;  // the focal length and field of view
+    CFieldLeave m_leave;  // the focal length and field of view
 };

@@ -24,6 +24,7 @@ void CFiltersDlg::OnBuildTemplate(CDialogTemplate& t)
     t.EditText(IDC_FIL_FROM, 70, 79, 35, 12);
     t.LText("to", IDC_STATIC, 108, 81, 10, 8);
     t.EditText(IDC_FIL_TO, 120, 79, 35, 12);
+    t.FieldName(IDC_FIL_TO, "Passband to");
     t.LText("nm", IDC_STATIC, 158, 81, 15, 8);
     t.LText("FWHM:", IDC_STATIC, 7, 99, 60, 8);
     t.EditText(IDC_FIL_FWHM, 70, 97, 35, 12);

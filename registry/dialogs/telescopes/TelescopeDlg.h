@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/gui/Afx.h"
+#include "platform/gui/FieldLeave.h"
 #include "platform/gui/ShownFields.h"
 #include "registry/Telescope.h"
-#include "registry/dialogs/telescopes/ListDialogSupport.h"
 
 class CRegistryDocument;
 
@@ -53,7 +53,7 @@ private:
     void OnMounting();
 
     CShownFields m_shown;  // the fields as the dialog last showed a telescope
-    telescope_dialogs::CFieldLeave m_leave;  // the aperture, focal length and secondary
+    CFieldLeave m_leave;  // the aperture, focal length and secondary
 };
 
 // The document's Telescope command: the registry's telescope editor running

@@ -91,7 +91,7 @@ TEST_F(TimeZoneDlgTest, RefusalsAndUtcTurnsSummerTimeOff)
         d.Click(IDCANCEL);
     });
     ui.ExpectMessage(g_strMsgSummertimeOrder);
-    ui.ExpectMessage("\"at\": Please enter an integer between 0 and 23.");
+    ui.ExpectMessage("\"End hour\": Please enter an integer between 0 and 23.");
     CTimeZoneDlg dlg;
     dlg.m_nMode = 1;
     dlg.m_pPredictionZone = &zone;
