@@ -196,15 +196,6 @@ protected:
     CDeltaTimes deltaTimes;
 };
 
-// The list row whose text begins so.
-int RowStartingWith(const DialogDriver& d, UINT list, const char* start)
-{
-    for (int i = 0; i < d.Count(list); ++i)
-        if (d.Item(list, i).Find(start) == 0)
-            return i;
-    return -1;
-}
-
 // Every dialog with a field that can be refused: a number field given
 // letters or a value out of its range, a text (or an editable list) given
 // letters without a Windows-1252 form, a folder or file name the dialog's

@@ -145,15 +145,6 @@ protected:
     CDeltaTimes deltaTimes;
 };
 
-// The row whose text begins so.
-int RowStartingWith(const DialogDriver& d, UINT list, const char* start)
-{
-    for (int i = 0; i < d.Count(list); ++i)
-        if (d.Item(list, i).Find(start) == 0)
-            return i;
-    return -1;
-}
-
 // Another row chosen while a field holds a refused value: the refusal is
 // said once, the list shows the fields' own row again, the text stays and
 // the field keeps the focus. A valid value neither added nor updated is

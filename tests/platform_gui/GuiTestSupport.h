@@ -41,3 +41,12 @@ protected:
     }
     platform::gui::QtUiDriver qt;
 };
+
+// The row of a dialog's list whose text begins so; -1 without one.
+inline int RowStartingWith(const platform::gui::DialogDriver& d, UINT list, const char* start)
+{
+    for (int i = 0; i < d.Count(list); ++i)
+        if (d.Item(list, i).Find(start) == 0)
+            return i;
+    return -1;
+}
