@@ -159,6 +159,21 @@ protected:
         telescope.m_mountings.AddTail(mounting);
     }
 
+    // The Warning dialog's minutes and the Time Zone dialog's summer-time
+    // fields enabled: warnings on by message, every station in local time
+    // with summer time, whichever is current.
+    void OpenWarningAndSummerTimeFields()
+    {
+        doc.m_observations.m_warning.m_bWarn = TRUE;
+        doc.m_observations.m_warning.m_bMessage = TRUE;
+        for (POSITION pos = doc.m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
+            CTimeZone& zone = doc.m_settings.m_stations.GetNext(pos)->m_timeZone;
+            zone.m_nZone = 20;
+            zone.m_nPredictionsIn = 1;
+            zone.m_nDst = 0;
+        }
+    }
+
     // The document as its file stores it.
     std::vector<BYTE> Saved()
     {
@@ -211,15 +226,7 @@ TEST_F(DialogsOkTest, ARefusedFieldKeepsEachDialogOpenWithNothingStored)
     doc.m_animations.m_limbProfiles.m_nDataType = 0;
     observation->m_bIdentified = FALSE;  // its star's fields open
     CWarning& warning = doc.m_observations.m_warning;
-    warning.m_bWarn = TRUE;
-    warning.m_bMessage = TRUE;
-    // Local time with summer time, whichever station is current.
-    for (POSITION pos = doc.m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
-        CTimeZone& zone = doc.m_settings.m_stations.GetNext(pos)->m_timeZone;
-        zone.m_nZone = 20;
-        zone.m_nPredictionsIn = 1;
-        zone.m_nDst = 0;
-    }
+    OpenWarningAndSummerTimeFields();
     CDirectories directories;
     CPredictionGridChoice grid;
 
@@ -819,14 +826,7 @@ TEST_F(DialogsOkTest, AFieldCheckedOnLeavingSaysItsRefusalOnceAndCancelChecksNot
 TEST_F(DialogsOkTest, RefusalsNameTheirField)
 {
     CWarning& warning = doc.m_observations.m_warning;
-    warning.m_bWarn = TRUE;
-    warning.m_bMessage = TRUE;
-    for (POSITION pos = doc.m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
-        CTimeZone& zone = doc.m_settings.m_stations.GetNext(pos)->m_timeZone;
-        zone.m_nZone = 20;
-        zone.m_nPredictionsIn = 1;
-        zone.m_nDst = 0;
-    }
+    OpenWarningAndSummerTimeFields();
     const auto timeZone = [&] {
         CTimeZoneDlg dlg;
         dlg.m_pDoc = &doc;
