@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Common.h"
+#include "common/RoundedDayParts.h"
 #include "observations/Observation.h"
 #include "observations/Observations.h"
 #include "predictions/Predictions.h"
@@ -42,30 +43,36 @@ CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone)
 {
     // Whole tenths of a second of the local day, so that the seconds are
     // rounded once and a carry reaches the minute, hour and date.
-    const double local = zone.UtcToLocal(dUtc);
-    double midnight = std::floor(local + 0.5) - 0.5;
-    long long tenths = std::llround((local - midnight) * 864000.0);
-    if (tenths >= 864000) {
-        tenths -= 864000;
-        midnight += 1.0;
-    }
+    const RoundedDayParts local = RoundToDayParts(zone.UtcToLocal(dUtc), 864000);
+    const long long tenths = local.count;
     CObservationFields f;
     int era = 0;
     int hour = 0;
     int minute = 0;
     double seconds = 0.0;
-    ConvertJulianDateToDate(midnight, &era, &f.m_nYear, &f.m_nMonth, &f.m_nDay, &hour, &minute, &seconds);
+    ConvertJulianDateToDate(local.midnight, &era, &f.m_nYear, &f.m_nMonth, &f.m_nDay, &hour, &minute, &seconds);
     f.m_nHour = static_cast<int>(tenths / 36000);
     f.m_nMinute = static_cast<int>((tenths / 600) % 60);
     f.m_dSecond = static_cast<double>(tenths % 600) / 10.0;
     return f;
 }
 
+namespace {
+
+// The fields as a Julian date of their own (local) time.
+double FieldsDate(const CObservationFields& fields)
+{
+    double date = 0.0;
+    ConvertDateToJulianDate(0, fields.m_nYear, fields.m_nMonth, fields.m_nDay, fields.m_nHour, fields.m_nMinute,
+                            fields.m_dSecond, &date);
+    return date;
+}
+
+}  // namespace
+
 double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone, double dNearUtc)
 {
-    double local = 0.0;
-    ConvertDateToJulianDate(0, fields.m_nYear, fields.m_nMonth, fields.m_nDay, fields.m_nHour, fields.m_nMinute,
-                            fields.m_dSecond, &local);
+    const double local = FieldsDate(fields);
     // The near instant moved as far as the local time moves, when that
     // instant reads as the fields (1 ms: rounding only).
     const double moved = dNearUtc + (local - zone.UtcToLocal(dNearUtc));
@@ -89,12 +96,9 @@ double ObservationOffsetDays(const CObservation& observation)
 
 double MovedObservationInstant(const CObservation& observation, const CObservationFields& typed)
 {
-    double local = 0.0;
-    ConvertDateToJulianDate(0, typed.m_nYear, typed.m_nMonth, typed.m_nDay, typed.m_nHour, typed.m_nMinute,
-                            typed.m_dSecond, &local);
     // The difference of two local dates, added to the instant: no zone rule
     // is asked, so none that changed since the timing can move it.
-    return observation.m_dJulianDate + (local - ObservationLocalDate(observation));
+    return observation.m_dJulianDate + (FieldsDate(typed) - ObservationLocalDate(observation));
 }
 
 CObservationFields ObservationUtcFields(const CObservation& observation)

@@ -275,16 +275,14 @@ void CObservations::SetDateTime(const CPredictions& predictions)
     CObservation* o = m_pCurrent;
     if (o == nullptr)
         return;
-    if (m_pPrevious != nullptr) {
-        o->m_nTimeZone = m_pPrevious->m_nTimeZone;
-    } else {
+    // The personal equation of the last event that has one: a graze's limit
+    // events have none, and Edit Timing refuses a timed event without.
+    o->m_strPersonalEquation = "Subtracted";
+    if (m_pPrevious == nullptr) {
         const CTimeZone& setZone = predictions.m_timeZone;
         o->m_nTimeZone = setZone.m_nPredictionsIn == 1 ? setZone.m_nZone : g_nUtcZone;
-    }
-    // The last event's that has one: a graze's limit events have none, and
-    // Edit Timing refuses a timed event without.
-    o->m_strPersonalEquation = "Subtracted";
-    if (m_pPrevious != nullptr) {
+    } else {
+        o->m_nTimeZone = m_pPrevious->m_nTimeZone;
         for (POSITION pos = m_list.GetTailPosition(); pos != nullptr;) {
             const CObservation* earlier = m_list.GetPrev(pos);
             if (earlier == nullptr || earlier == o)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Common.h"
+#include "common/RoundedDayParts.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CTime.h"
 #include "predictions/LimbProfileFiles.h"
@@ -27,27 +28,14 @@ int FavorOfPeriod(double fromJD, double toJD)
 }
 
 // A Julian date as a date and a whole count of the day's seconds, rounded
-// once: 21:30:59.7 is 21:31:00 and 23:59:59.7 the next day's 00:00:00, so
-// that no field or text can read 60 s or 24 h. A date that is no number, or
-// far out, reads as ConvertJulianDateToDate reads it.
-struct WholeSecondTime {
-    double midnight = 0.0;  // Julian date of the day's 0 h
-    long long second = 0;   // of the day, 0..86399
-};
-
-WholeSecondTime ToWholeSeconds(double dJulianDate)
+// once: 21:30:59.7 is 21:31:00 and 23:59:59.7 the next day's 00:00:00. A
+// date that is no number, or far out, reads as ConvertJulianDateToDate
+// reads it.
+RoundedDayParts ToWholeSeconds(double dJulianDate)
 {
     if (!std::isfinite(dJulianDate))
         dJulianDate = 0.0;
-    dJulianDate = std::fmax(-1.0e10, std::fmin(dJulianDate, 1.0e10));
-    WholeSecondTime t;
-    t.midnight = std::floor(dJulianDate + 0.5) - 0.5;
-    t.second = std::llround((dJulianDate - t.midnight) * 86400.0);
-    if (t.second >= 86400) {
-        t.second -= 86400;
-        t.midnight += 1.0;
-    }
-    return t;
+    return RoundToDayParts(std::fmax(-1.0e10, std::fmin(dJulianDate, 1.0e10)), 86400);
 }
 
 // The fields of a time of the set from its instant. The instant is rounded
@@ -62,15 +50,15 @@ struct SetTimeFields {
 
 SetTimeFields WholeSecondFields(const CPredictions& set, double dUtc)
 {
-    const WholeSecondTime ut = ToWholeSeconds(dUtc);
-    const WholeSecondTime t = ToWholeSeconds(set.ToLocalTime(ut.midnight + static_cast<double>(ut.second) / 86400.0));
+    const RoundedDayParts ut = ToWholeSeconds(dUtc);
+    const RoundedDayParts t = ToWholeSeconds(set.ToLocalTime(ut.midnight + static_cast<double>(ut.count) / 86400.0));
     SetTimeFields f;
     int hour = 0, minute = 0;
     double seconds = 0.0;
     ConvertJulianDateToDate(t.midnight, &f.era, &f.year, &f.month, &f.day, &hour, &minute, &seconds);
-    f.hour = static_cast<int>(t.second / 3600);
-    f.minute = static_cast<int>((t.second / 60) % 60);
-    f.seconds = static_cast<double>(t.second % 60);
+    f.hour = static_cast<int>(t.count / 3600);
+    f.minute = static_cast<int>((t.count / 60) % 60);
+    f.seconds = static_cast<double>(t.count % 60);
     return f;
 }
 

@@ -399,9 +399,6 @@ void CEditTimingDlg::OnOK()
         // station took since: the instant moves by what was typed, and a
         // time as it was opened keeps its Julian date, so that no bin moves.
         m_dJulianDate = MovedObservationInstant(*o, typed);
-        if (m_nDay == o->m_nDay && m_nMonth == o->m_nMonth && m_nYear == o->m_nYear && m_nHour == o->m_nHour &&
-            m_nMinute == o->m_nMinute && m_dSecond == o->m_dSecond)
-            m_dJulianDate = o->m_dJulianDate;
     }
 
     if (ComputeMoonPosition()) {
