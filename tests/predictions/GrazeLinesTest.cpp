@@ -240,9 +240,10 @@ TEST(GrazeLines, StationsStoredInTurnKeepABandFilteringTakes)
     };
     // Near the three-point limit, and the largest distance of each unit.
     const Band bands[] = {
-        {2, 2.0, 1.0},  {2, 1.5, 1.0},   {2, 8.98, 1.0}, {0, 2.0, 1.0},     {0, 5.0, 3.0},  {0, 1000.0, 1.0},
-        {0, 1000.0, 666.0}, {3, 3.0, 2.0}, {3, 1.5, 1.0}, {3, 539.0, 1.0}, {1, 2.0, 1.0},  {1, 5.0, 3.0},
-        {1, 621.0, 1.0},
+        {2, 2.0, 1.0}, {2, 1.5, 1.0}, {2, 8.98, 1.0},
+        {0, 2.0, 1.0}, {0, 5.0, 3.0}, {0, 1000.0, 1.0}, {0, 1000.0, 666.0},
+        {3, 3.0, 2.0}, {3, 1.5, 1.0}, {3, 539.0, 1.0},
+        {1, 2.0, 1.0}, {1, 5.0, 3.0}, {1, 621.0, 1.0},
     };
     constexpr int kGerman = 3, kDutch = 0;
     for (const Band& b : bands) {
@@ -281,6 +282,18 @@ TEST(GrazeLines, StationsStoredInTurnKeepABandFilteringTakes)
             if (store >= 3)
                 EXPECT_EQ(stored[store], stored[store - 2]);
         }
+    }
+
+    // A band Filtering refuses, as a damaged document may hold one, also
+    // becomes one it takes.
+    for (const Band& b : {Band{0, 0.0, 1.0}, Band{0, -5.0, 1.0}, Band{0, 1e30, 1.0}, Band{0, NAN, NAN},
+                          Band{0, 5.0, 5000.0}, Band{0, 1.0, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << b.distance << " every " << b.interval);
+        double distance = b.distance, interval = b.interval;
+        CPredictions::ConvertGrazeUnit(&distance, &interval, b.unit, kGerman);
+        EXPECT_EQ(CPredictions::GrazeBandRefusal(static_cast<float>(distance), static_cast<int>(interval), kGerman,
+                                                 nullptr),
+                  nullptr);
     }
 }
 
