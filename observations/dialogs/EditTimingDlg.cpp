@@ -206,14 +206,24 @@ int CEditTimingDlg::FindTimingMethod() const
 
 void CEditTimingDlg::UpdateSignalToNoise(bool bRead)
 {
-    if (bRead && !UpdateData(TRUE))
+    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_ET_METHODS));
+    // A ratio the field took stays for another method with one.
+    const BOOL ratioShown = bRead && GetDlgItem(IDC_ET_SIGNAL_TO_NOISE)->IsWindowEnabled();
+    if (bRead && !UpdateData(TRUE)) {
+        // The refused field stays to be mended, with the method it was entered for.
+        list->SetCurSel(m_nShownMethod);
         return;
-    const int row = static_cast<CListBox*>(GetDlgItem(IDC_ET_METHODS))->GetCurSel();
+    }
+    const int row = list->GetCurSel();
+    m_nShownMethod = row;
     const CTimingMethod* method =
         row >= 0 && row < static_cast<int>(m_methods.size()) ? m_methods[static_cast<std::size_t>(row)] : nullptr;
     const BOOL ratio = method != nullptr && TimingMethodHasRatio(method->m_strMethod1, method->m_strMethod2);
     const CObservation* o = Observation();
-    m_fSignalToNoise = ratio && o != nullptr ? o->m_fSignalToNoise : 0.0f;
+    if (!ratio)
+        m_fSignalToNoise = 0.0f;
+    else if (!ratioShown)
+        m_fSignalToNoise = o != nullptr ? o->m_fSignalToNoise : 0.0f;
     UpdateData(FALSE);
     GetDlgItem(IDC_ET_SIGNAL_TO_NOISE)->EnableWindow(ratio);
 }

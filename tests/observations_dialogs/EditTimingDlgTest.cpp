@@ -242,6 +242,39 @@ TEST_F(EditTimingDlgTest, OnlyCcdAndPhotoelectricMethodsHaveASignalToNoiseRatio)
     EXPECT_FLOAT_EQ(dlg.m_fSignalToNoise, 7.5f);
 }
 
+// Another method chosen reads the fields first: a ratio typed stays for a
+// method that has one too; a refused field keeps the method, its text and
+// the focus.
+TEST_F(EditTimingDlgTest, AnotherMethodKeepsATypedRatioAndARefusedField)
+{
+    doc_fixture::AddTimingMethod(doc, setup.observer, "Photoelectric", "Computer");
+    doc_fixture::AddTimingMethod(doc, setup.observer, "CCD", "Computer");
+    observation->m_fSignalToNoise = 7.5f;
+    ASSERT_EQ(Run(
+                  [this](DialogDriver& d) {
+                      d.Select(IDC_ET_METHODS, 1);
+                      EXPECT_EQ(d.Text(IDC_ET_SIGNAL_TO_NOISE), "7.5");
+                      d.Type(IDC_ET_SIGNAL_TO_NOISE, "12");
+                      d.Select(IDC_ET_METHODS, 2);
+                      EXPECT_EQ(d.Text(IDC_ET_SIGNAL_TO_NOISE), "12");
+
+                      d.Type(IDC_ET_SIGNAL_TO_NOISE, "abc");
+                      const std::size_t said = ui.m_messages.size();
+                      d.Select(IDC_ET_METHODS, 0);
+                      EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+                      EXPECT_EQ(d.CurSel(IDC_ET_METHODS), 2);
+                      EXPECT_EQ(d.Text(IDC_ET_SIGNAL_TO_NOISE), "abc");
+                      EXPECT_TRUE(d.Enabled(IDC_ET_SIGNAL_TO_NOISE));
+                      EXPECT_EQ(d.FocusId(), IDC_ET_SIGNAL_TO_NOISE);
+                      d.Type(IDC_ET_SIGNAL_TO_NOISE, "12");
+                      d.Click(IDOK);
+                  },
+                  {{"\"Signal to Noise Ratio\": Please enter a number."}}),
+              IDOK);
+    EXPECT_EQ(dlg.m_nTimingMethod, 2);
+    EXPECT_FLOAT_EQ(dlg.m_fSignalToNoise, 12.0f);
+}
+
 // Two observers may own methods with the same line: the result is the
 // observation's observer's own method.
 TEST_F(EditTimingDlgTest, TheMethodIsFoundByObjectNotByItsLine)

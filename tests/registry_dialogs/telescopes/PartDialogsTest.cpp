@@ -298,6 +298,52 @@ TEST_F(PartDialogTest, AccessoryTypeRuleAndLines)
     EXPECT_EQ(working.GetCount(), 2);
 }
 
+// A type picked from the list reads the fields first: a field of view and
+// barrel typed stay (the magnification becomes 1, as the type says). A
+// refused field keeps the type shown before, even one typed, its text and
+// the focus, and nothing is enabled or disabled.
+TEST_F(PartDialogTest, APickedAccessoryTypeReadsTheFieldsFirst)
+{
+    CAccessoriesDlg dlg;
+    dlg.m_pAccessories = &working;
+    dlg.m_pDoc = &doc;
+    dlg.m_entries.m_strBarrel = "31.5 mm";
+    ui.ExpectDialog(IDD_ACCESSORIES, [this](DialogDriver& d) {
+        d.Type(IDC_ACC_MAGNIFICATION, "2");
+        d.Type(IDC_ACC_FIELD, "30");
+        d.SelectText(IDC_PART_BARREL, "50.0 mm");
+        d.SelectText(IDC_ACC_TYPE, "Barlow");
+        EXPECT_EQ(d.Text(IDC_ACC_MAGNIFICATION), "1");
+        EXPECT_EQ(d.Text(IDC_ACC_FIELD), "30");
+        EXPECT_EQ(d.Text(IDC_PART_BARREL), "50.0 mm");
+
+        const struct {
+            const char* shown;   // the type before, picked or typed
+            const char* picked;
+        } cases[] = {{"Barlow", "Rectifier"}, {"Barlow", "Adapter 24.5 to 31.5 mm"}, {"Shapley lens", "Barlow"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.picked);
+            d.Type(IDC_ACC_TYPE, c.shown);
+            d.Type(IDC_ACC_FIELD, "abc");
+            const std::size_t said = ui.m_messages.size();
+            ui.ExpectMessage("\"Field of View\": Please enter a number.");
+            d.SelectText(IDC_ACC_TYPE, c.picked);
+            EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+            EXPECT_EQ(d.Text(IDC_ACC_TYPE), c.shown);
+            EXPECT_EQ(d.Text(IDC_ACC_FIELD), "abc");
+            EXPECT_EQ(d.FocusId(), IDC_ACC_FIELD);
+            EXPECT_EQ(d.Text(IDC_PART_BARREL), "50.0 mm");
+            EXPECT_TRUE(d.Enabled(IDC_ACC_FIELD));
+        }
+        d.Type(IDC_ACC_FIELD, "30");
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.Item(IDC_ACC_LIST, 0), "Shapley lens             \t 1.0 X\t 30 deg\t 50.0 mm   ");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_FALSE(ui.Pending());
+}
+
 TEST_F(PartDialogTest, MountingLinesDeleteAndOk)
 {
     CMountingDlg dlg;
