@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
+#include "platform/core/Parse.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/detail/DcFactory.h"
 #include "platform/gui/detail/WndState.h"
@@ -464,14 +464,13 @@ UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
 {
     CString s;
     GetDlgItemText(nID, s);
-    s.TrimLeft();
-    s.TrimRight();
-    char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    const bool ok = !s.IsEmpty() && end && *end == '\0' && (bSigned || v >= 0);
+    // As a field reads a typed number: beyond int (or UINT) is no value.
+    int signedValue = 0;
+    unsigned unsignedValue = 0;
+    const bool ok = bSigned ? platform::ParseInt(s.c_str(), signedValue) : platform::ParseUInt(s.c_str(), unsignedValue);
     if (lpTrans)
         *lpTrans = ok;
-    return ok ? static_cast<UINT>(v) : 0;
+    return bSigned ? static_cast<UINT>(signedValue) : unsignedValue;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)

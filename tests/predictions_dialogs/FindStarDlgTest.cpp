@@ -1,5 +1,6 @@
-// Find Star: numbers of the 20 catalogues, names, Bayer designations and
-// right ascensions, with the refusals and the focus they leave.
+// Find Star: numbers of the 20 catalogues (typed as plain integers), names,
+// Bayer designations and right ascensions, with the refusals and the focus
+// they leave.
 
 #include <cstdlib>
 #include <sstream>
@@ -51,9 +52,17 @@ TEST_F(FindStarDlgTest, NumbersOfEachCatalogueFindTheirStarOrSayNotFound)
         {"XZ", aldebaranNumber, ""},
         {"DM", "+16 629", g_strMsgStarNotFound},  // the stored spacing only
         {"DM", "B +16  629", g_strMsgStarNotFound},
-        {"HIP", "21421x", ""},  // read as the number it begins with
-        {"HIP", "x21421", g_strMsgStarNotFound},
-        {"HIP", "99999999999", g_strMsgStarNotFound},
+        {"HIP", " +21421 ", ""},  // blanks around and a sign are taken
+        // A number is typed whole, as a plain integer.
+        {"HIP", "21421x", g_strMsgEnterInteger},
+        {"HIP", "x21421", g_strMsgEnterInteger},
+        {"HIP", "2.1421e4", g_strMsgEnterInteger},
+        {"HIP", "21421.0", g_strMsgEnterInteger},
+        {"SAO", "0x16F3B", g_strMsgEnterInteger},
+        {"SAO", "94 027", g_strMsgEnterInteger},
+        {"HIP", "  ", g_strMsgEnterInteger},
+        {"XZ", "1e3", g_strMsgEnterInteger},
+        {"HIP", "99999999999", g_strMsgStarNotFound},  // an integer, but no star's
         {"HIP", "", g_strMsgEnterInteger},
         {"XZ", "", g_strMsgEnterInteger},
         {"XZ", "0", RangeMessage()},
