@@ -41,9 +41,14 @@ CTimeZone ObservationTimeZone(const CPredictions& predictions, const CStation* p
 
 CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone)
 {
-    // Whole tenths of a second of the local day, so that the seconds are
-    // rounded once and a carry reaches the minute, hour and date.
-    const RoundedDayParts local = RoundToDayParts(zone.UtcToLocal(dUtc), 864000);
+    // The instant is rounded to the tenth in UT before it is read in the
+    // zone, so that a reading a hair before the clocks skip an hour names
+    // the time after the skip, as a prediction at that instant does. Every
+    // zone's offset is whole minutes: the local time keeps the tenth, and
+    // its own rounding only takes the floating-point step away.
+    const RoundedDayParts ut = RoundToDayParts(dUtc, 864000);
+    const double rounded = ut.midnight + static_cast<double>(ut.count) / 864000.0;
+    const RoundedDayParts local = RoundToDayParts(zone.UtcToLocal(rounded), 864000);
     const long long tenths = local.count;
     CObservationFields f;
     int era = 0;

@@ -38,8 +38,10 @@ struct CObservationFields {
     double m_dSecond = 0.0;  // to a tenth
 };
 
-// The fields of a UTC Julian date (days) in the zone, the seconds rounded to
-// the tenth once: 59.96 s is 0.0 s of the next minute.
+// The fields of a UTC Julian date (days) in the zone, the instant rounded to
+// the tenth once, in UT: 59.96 s is 0.0 s of the next minute, and the last
+// twentieth of a second before the clocks skip an hour is the first moment
+// after the skip.
 CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone);
 
 // The UTC Julian date (days) of fields in the zone. Where the fields name
