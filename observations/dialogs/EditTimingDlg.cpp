@@ -385,21 +385,11 @@ void CEditTimingDlg::OnOK()
     if (o != nullptr && m_dSecond == m_dOpenedSecond && SecondsMatchAccuracy(o->m_dSecond, AsShown(m_fAccuracy)))
         m_dSecond = o->m_dSecond;
     const CObservationFields typed{m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_dSecond};
-    if (o == nullptr) {
-        m_dJulianDate = ZoneFieldsToUtc(typed, ObservationTimeZone(m_pDoc->m_predictions, nullptr, m_nTimeZone),
-                                        m_dJulianDate);
-    } else if (m_nTimeZone != o->m_nTimeZone) {
-        // Another zone is the user's choice: the fields are read by that
-        // zone's own rule, from the instant opened, so that an edit in the
-        // hour the clocks repeat keeps its side of the change.
-        const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, o->m_pStation, m_nTimeZone);
-        m_dJulianDate = ZoneFieldsToUtc(typed, zone, o->m_dJulianDate);
-    } else {
-        // In the offset it was timed with, whatever zone the set or the
-        // station took since: the instant moves by what was typed, and a
-        // time as it was opened keeps its Julian date, so that no bin moves.
-        m_dJulianDate = MovedObservationInstant(*o, typed);
-    }
+    const CTimeZone zone =
+        ObservationTimeZone(m_pDoc->m_predictions, o != nullptr ? o->m_pStation : nullptr, m_nTimeZone);
+    // A time as it was opened keeps its Julian date, so that no bin moves.
+    m_dJulianDate = o != nullptr ? MovedObservationInstant(*o, typed, zone)
+                                 : ZoneFieldsToUtc(typed, zone, m_dJulianDate);
 
     if (ComputeMoonPosition()) {
         if (!CheckAboveHorizon() || !CheckLocalHorizon()) {

@@ -358,9 +358,9 @@ TEST_F(EditTimingDlgTest, TheEnteredTimeBecomesUtcWithThatYearsSummerTime)
         {"-1 h (CET)", {"15", "7", "2023"}, {"21", "0"}, {2023, 7, 15, 19, 0}},  // summer: two hours
         {"-1 h (CET)", {"29", "3", "2024"}, {"1", "59"}, {2024, 3, 29, 0, 59}},
         {"-1 h (CET)", {"29", "3", "2024"}, {"3", "30"}, {2024, 3, 29, 1, 30}},
-        // The hour the clocks repeat: on the side of the change of the
-        // instant opened (15 March: standard time).
-        {"-1 h (CET)", {"25", "10", "2023"}, {"2", "30"}, {2023, 10, 25, 1, 30}},
+        // The hour the clocks repeat, the observation in another hour: as
+        // summer time.
+        {"-1 h (CET)", {"25", "10", "2023"}, {"2", "30"}, {2023, 10, 25, 0, 30}},
         {"-1 h (CET)", {"25", "10", "2023"}, {"3", "30"}, {2023, 10, 25, 2, 30}},
         {"-1 h (CET)", {"1", "1", "2024"}, {"0", "30"}, {2023, 12, 31, 23, 30}},
         {"+5 h", {"15", "7", "2023"}, {"16", "0"}, {2023, 7, 15, 20, 0}},  // the station's summer time
