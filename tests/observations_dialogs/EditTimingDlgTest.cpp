@@ -303,6 +303,43 @@ TEST_F(EditTimingDlgTest, TheSecondsCarryTheDecimalsOfTheAccuracy)
     }
 }
 
+// Seconds with more decimals than the accuracy asks for, as an earlier
+// build could keep them, open as the record writes them, and OK with
+// nothing changed takes those; the instant follows the fields. Seconds that
+// carry the accuracy's decimals stay as they are.
+TEST_F(EditTimingDlgTest, SecondsOpenAsTheRecordWritesThemAndAnUnchangedOkTakesThem)
+{
+    const struct {
+        double stored;
+        float accuracy;
+        const char* shown;
+        double taken;
+    } cases[] = {
+        {59.96, 0.1f, "59.9", 59.9},
+        {12.345, 0.01f, "12.34", 12.34},
+        {12.3, 0.1f, "12.3", 12.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ObservationSpec spec;
+        spec.seconds = c.stored;
+        observation = Add(spec);
+        observation->m_fAccuracy = c.accuracy;
+        CEditTimingDlg edit;
+        Expect(IDD_EDIT_TIMING, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_ET_SECONDS), c.shown);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+            if (!d.Ended())
+                d.Click(IDCANCEL);
+        });
+        edit.m_pDoc = &doc;
+        ASSERT_EQ(edit.DoModal(), IDOK);
+        EXPECT_EQ(edit.m_dSecond, c.taken);
+        EXPECT_NEAR((edit.m_dJulianDate - observation->m_dJulianDate) * 86400.0, c.taken - c.stored, 1e-3);
+    }
+}
+
 // The conditions of OK in their order; a confirmed difference from the
 // prediction still meets the later ones.
 TEST_F(EditTimingDlgTest, OkChecksThePredictionTheClockAndTheChoicesInTurn)
