@@ -269,13 +269,6 @@ void CEditTimingDlg::OnKillFocusPersonalEquation()
     }
 }
 
-BOOL CEditTimingDlg::OnCommand(UINT nID, UINT nCode)
-{
-    if (m_leave.Stops(*this, nID, nCode))
-        return TRUE;
-    return CDialog::OnCommand(nID, nCode);
-}
-
 double CEditTimingDlg::EventDeltaT() const
 {
     // As the search takes it, from the table the program hands the search

@@ -30,7 +30,6 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    BOOL OnCommand(UINT nID, UINT nCode) override;
 
     // Moon and Sun at the event (m_dJulianDate, UTC) from the month file,
     // interpolated linearly: elongation and the Moon's geocentric altitude
