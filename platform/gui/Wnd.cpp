@@ -257,15 +257,18 @@ void UserSelect(WndState* ctl, int index)
         if (ctl->style & LBS_NOTIFY)
             Notify(ctl, LBN_SELCHANGE);
     } else if (ctl->kind == CtlKind::ComboBox) {
+        // As the Qt peer reports a row chosen in the open list: the choice
+        // is taken before the list is said to be closed.
+        ctl->dropped = true;
         Notify(ctl, CBN_DROPDOWN);
         ctl->curSel = index;
         ctl->text = index >= 0 ? ctl->items[static_cast<std::size_t>(index)] : CString();
         if (ctl->peer)
             ctl->peer->SyncSelection();
         Notify(ctl, CBN_SELCHANGE);
+        Notify(ctl, CBN_SELENDOK);
         ctl->dropped = false;
         Notify(ctl, CBN_CLOSEUP);
-        Notify(ctl, CBN_SELENDOK);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gui/detail/QtPeers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -531,18 +532,32 @@ public:
         // Not for the click that took the focus from a refused field.
         if (StoppedFor(m_s))
             return;
+        SendCloseUp();
         m_s->dropped = true;
         Notify(m_s, CBN_DROPDOWN);
         view()->setMinimumWidth(PopupWidth());
         QComboBox::showPopup();
     }
+    // Qt hides the list before it reports the row chosen in it, at once
+    // (Enter, F4, a click on a row). The close-up waits for that choice,
+    // whose handlers read the chosen row, or else for the event loop
+    // (Escape, a click outside).
     void hidePopup() override
     {
         QComboBox::hidePopup();
-        if (m_s->dropped) {
-            m_s->dropped = false;
+        if (!m_s->dropped)
+            return;
+        m_s->dropped = false;
+        m_closeUpDue = true;
+        QMetaObject::invokeMethod(this, [this]() { SendCloseUp(); }, Qt::QueuedConnection);
+    }
+    // Once for each time the list closed: true when the close-up is left to
+    // the caller.
+    bool TakeCloseUp() { return std::exchange(m_closeUpDue, false); }
+    void SendCloseUp()
+    {
+        if (TakeCloseUp())
             Notify(m_s, CBN_CLOSEUP);
-        }
     }
     // Where the closed list shows its row, which it clips to.
     QRect TextField() const
@@ -587,28 +602,34 @@ private:
         return std::max(width(), widest + 4 + 2 * view()->frameWidth() + scrollBar);
     }
     WndState* m_s;
+    bool m_closeUpDue = false;  // the list closed, its CBN_CLOSEUP not sent yet
 };
 
 class ComboPeer : public ControlPeer {
 public:
-    ComboPeer(WndState* s, QComboBox* w) : ControlPeer(s, w), m_combo(w)
+    ComboPeer(WndState* s, Combo* w) : ControlPeer(s, w), m_combo(w)
     {
         const bool editable = (s->style & 0x3) != CBS_DROPDOWNLIST;
         w->setEditable(editable);
         w->setInsertPolicy(QComboBox::NoInsert);
         w->setMaxVisibleItems(10);
         w->setItemDelegate(new TabDelegate(s, w));
+        // A row chosen in the open list is the selection when the list is
+        // said to be closed.
         QObject::connect(w, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
             if (m_sync)
                 return;
+            const bool closed = m_combo->TakeCloseUp();
             if (StoppedFor(m_s)) {
                 SyncSelection();
-                return;
+            } else {
+                m_s->curSel = i;
+                m_s->text = i >= 0 ? m_s->items[static_cast<std::size_t>(i)] : CString();
+                Notify(m_s, CBN_SELCHANGE);
+                Notify(m_s, CBN_SELENDOK);
             }
-            m_s->curSel = i;
-            m_s->text = i >= 0 ? m_s->items[static_cast<std::size_t>(i)] : CString();
-            Notify(m_s, CBN_SELCHANGE);
-            Notify(m_s, CBN_SELENDOK);
+            if (closed)
+                Notify(m_s, CBN_CLOSEUP);
         });
         if (editable)
             QObject::connect(w->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -652,7 +673,7 @@ private:
         m_combo->setEditText(ToQString(m_s->text));
         ShowFromStart(m_combo->lineEdit());
     }
-    QComboBox* m_combo;
+    Combo* m_combo;
 };
 
 class ProgressPeer : public ControlPeer {
