@@ -13,12 +13,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QListView>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QWidget>
 
+#include "ScreenControls.h"
 #include "ScreenDriver.h"
+#include "WindowManager.h"
 #include "app/QelDoc.h"
 #include "observations/dialogs/EditTimingDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
@@ -36,40 +35,24 @@ namespace {
 
 using platform::gui::detail::CtlKind;
 using platform::gui::detail::WndState;
+using qel_test::Active;
+using qel_test::ClickOn;
+using qel_test::Control;
+using qel_test::Focused;
+using qel_test::FocusId;
 using qel_test::RealInput;
 using qel_test::ScreenDriver;
+using qel_test::Widget;
+using qel_test::WindowManager;
 
 const CString kNumber = "Please enter a number.";
 
 CString Refused(const char* field, const CString& rule) { return CString("\"") + field + "\": " + rule; }
 
-WndState* Control(CDialog& d, UINT id) { return platform::gui::detail::FindChild(d.GetState(), id); }
-
-QWidget* Widget(CDialog& d, UINT id)
-{
-    WndState* s = Control(d, id);
-    return s != nullptr && s->peer ? s->peer->Widget() : nullptr;
-}
-
-QPoint Centre(QWidget* w) { return w->mapToGlobal(w->rect().center()); }
-
-void ClickOn(CDialog& d, UINT id) { RealInput::ClickAt(Centre(Widget(d, id))); }
-
 void ClickRow(CDialog& d, UINT list, int row)
 {
     auto* view = qobject_cast<QListView*>(Widget(d, list));
     RealInput::ClickAt(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(row, 0)).center()));
-}
-
-UINT FocusId(CDialog& d) { return d.GetFocusCtrl() != nullptr ? d.GetFocusCtrl()->GetDlgCtrlID() : 0; }
-
-// The dialog's window has the focus of the screen.
-bool Active(CDialog& d) { return QApplication::activeWindow() == d.GetState()->peer->Widget(); }
-
-// The dialog has the focus of the screen, on that control.
-bool Focused(CDialog& d, UINT id)
-{
-    return Active(d) && FocusId(d) == id && QApplication::focusWidget() == Widget(d, id);
 }
 
 // What the user sees of each control: its text, mark and row, in the
@@ -132,36 +115,6 @@ Way Row(const char* name, UINT list, int row)
 {
     return {name, [list, row](CDialog& d) { ClickRow(d, list, row); }};
 }
-
-// Openbox, which hands the focus to a box and back to its dialog as a
-// desktop does; started once for the tests and ended with them, with its
-// own settings and its log in a folder of its own.
-class WindowManager {
-public:
-    WindowManager()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", m_folder.path());
-        environment.insert("XDG_CACHE_HOME", m_folder.path());
-        m_process.setProcessEnvironment(environment);
-        m_process.start("openbox", {"--sm-disable", "--startup", "echo qel-wm-ready"});
-        m_ready = m_process.waitForStarted(10000);
-        while (m_ready && !m_process.readAllStandardOutput().contains("qel-wm-ready"))
-            m_ready = m_process.waitForReadyRead(10000);
-    }
-    ~WindowManager()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-    }
-    bool Ready() const { return m_ready; }
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_process;
-    bool m_ready = false;
-};
 
 class FieldLeaveScreenTest : public ::testing::Test {
 protected:
