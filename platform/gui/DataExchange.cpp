@@ -93,10 +93,17 @@ bool ParseDouble(const CString& text, double& value)
     return end != s && IsBlank(end) && std::isfinite(value);
 }
 
+// "-0" is no other number than 0: a field neither keeps nor shows the sign
+// of a zero (a second of "-0" would read "-0.00" in a station's line).
+double WithoutNegativeZero(double value)
+{
+    return value == 0.0 ? 0.0 : value;
+}
+
 CString FormatReal(double value, int digits)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+    std::snprintf(buf, sizeof buf, "%.*g", digits, WithoutNegativeZero(value));
     return CString(buf);
 }
 
@@ -321,7 +328,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
         double v = 0;
         if (!ParseDouble(GetText(pDX, nIDC), v))
             RefuseNumber(pDX, nIDC, kParseReal);
-        value = v;
+        value = WithoutNegativeZero(v);
     } else {
         SetText(pDX, nIDC, FormatReal(value, DBL_DIG));
     }
@@ -334,7 +341,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
         double v = 0;
         if (!ParseDouble(GetText(pDX, nIDC), v) || v > FLT_MAX || v < -FLT_MAX)
             RefuseNumber(pDX, nIDC, kParseReal);
-        value = static_cast<float>(v);
+        value = static_cast<float>(WithoutNegativeZero(v));
     } else {
         SetText(pDX, nIDC, FormatReal(value, FLT_DIG));
     }
