@@ -58,11 +58,19 @@ CString Substitute(const char* pattern, const CString& a, const CString& b = CSt
     pDX->Fail();
 }
 
+// "-0" is no other number than 0: a field neither keeps nor shows the sign
+// of a zero (a second of "-0" would read "-0.00" in a station's line).
+double WithoutNegativeZero(double value)
+{
+    return value == 0.0 ? 0.0 : value;
+}
+
 // The value with `digits` significant digits, as "%.*g" rounds it, written
 // out in full ("0.0000125", "1234570"): a field takes no exponent, and what
 // a dialog shows must read back when OK takes it unchanged.
 CString FormatReal(double value, int digits)
 {
+    value = WithoutNegativeZero(value);
     char buf[64];
     const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
     const std::string rounded(static_cast<const char*>(buf), end);
@@ -307,6 +315,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     if (pDX->m_bSaveAndValidate) {
         if (!platform::ParseDouble(GetText(pDX, nIDC).c_str(), value))
             RefuseNumber(pDX, nIDC, kParseReal);
+        value = WithoutNegativeZero(value);
     } else {
         SetText(pDX, nIDC, FormatReal(value, DBL_DIG));
     }
@@ -318,6 +327,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
     if (pDX->m_bSaveAndValidate) {
         if (!platform::ParseFloat(GetText(pDX, nIDC).c_str(), value))
             RefuseNumber(pDX, nIDC, kParseReal);
+        value = static_cast<float>(WithoutNegativeZero(value));
     } else {
         SetText(pDX, nIDC, FormatReal(value, FLT_DIG));
     }

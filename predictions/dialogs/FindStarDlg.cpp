@@ -23,14 +23,14 @@ bool IsInteger(const CString& text)
 // AGK3, CCDM and DM numbers are designations, looked up as typed.
 bool IsDesignationCatalogue(int catalogue) { return catalogue >= 1 && catalogue <= 3; }
 
-// The text a choice stands for; an unknown (typed) one in lower case.
+// The text a choice stands for; an unknown (typed) one in lower case. Blanks
+// typed around it are no part of it.
 CString Searched(const CString& shown, const FindStarChoice* choices, int count)
 {
+    CString typed = WithoutSurroundingBlanks(shown);
     for (int i = 0; i < count; ++i)
-        if (shown.CompareNoCase(choices[i].shown) == 0)
+        if (typed.CompareNoCase(choices[i].shown) == 0)
             return choices[i].searched;
-    CString typed = shown;
-    typed.TrimRight(' ');
     typed.MakeLower();
     return typed;
 }
@@ -222,8 +222,9 @@ int CFindStarDlg::FindByName()
 
 int CFindStarDlg::FindByIdentifier()
 {
-    if (m_strGreekLetter.IsEmpty() || m_strConstellation.IsEmpty()) {
-        Refuse(g_strMsgEnterStarId, m_strGreekLetter.IsEmpty() ? IDC_FS_GREEK : IDC_FS_CONSTELLATION);
+    const bool noLetter = WithoutSurroundingBlanks(m_strGreekLetter).IsEmpty();
+    if (noLetter || m_strConstellation.IsEmpty()) {
+        Refuse(g_strMsgEnterStarId, noLetter ? IDC_FS_GREEK : IDC_FS_CONSTELLATION);
         return 0;
     }
     const CString letter = Searched(m_strGreekLetter, g_aFindStarGreekLetters, CountOf(g_aFindStarGreekLetters));

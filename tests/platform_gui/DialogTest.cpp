@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "GuiTestSupport.h"
@@ -265,6 +266,32 @@ TEST_F(GuiTest, GetDlgItemIntReadsPlainIntegersInRange)
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// A zero typed with a minus sign is 0: stored without the sign and shown as
+// "0", also when the member held a negative zero before.
+TEST_F(GuiTest, ANegativeZeroIsStoredAndShownAsZero)
+{
+    for (const char* typed : {"-0", "-0.000", " -0 "}) {
+        CDemoDlg dlg;
+        ui.ExpectDialog(IDD_DEMO, [typed](DialogDriver& d) {
+            d.Type(IDC_ANGLE, typed);
+            d.Type(IDC_MAGNITUDE, typed);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK) << typed;
+        EXPECT_FALSE(std::signbit(dlg.m_dAngle)) << typed;
+        EXPECT_FALSE(std::signbit(dlg.m_fMagnitude)) << typed;
+    }
+    CDemoDlg shown;
+    shown.m_dAngle = -0.0;
+    shown.m_fMagnitude = -0.0f;
+    ui.ExpectDialog(IDD_DEMO, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ANGLE), "0");
+        EXPECT_EQ(d.Text(IDC_MAGNITUDE), "0");
+        d.Click(IDCANCEL);
+    });
+    shown.DoModal();
 }
 
 TEST_F(GuiTest, MaxCharsLimitsTheEditAndChecksTheMember)

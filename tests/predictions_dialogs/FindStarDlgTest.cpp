@@ -138,6 +138,13 @@ TEST_F(FindStarDlgTest, NamesFindTheWholeNameFirstAndElseAnEntryContainingIt)
         {"Hyadum II", delta1Tau},
         {"Hyadum III", theta1Tau},
         {"hyadum ii  ", delta1Tau},
+        // Blanks and tabs around a typed or pasted name are no part of it;
+        // those inside are.
+        {" Aldebaran", Aldebaran()},
+        {"\tAldebaran \t", Aldebaran()},
+        {"  aldeb", Aldebaran()},
+        {" Hyadum II ", delta1Tau},
+        {"\t74 Tau", epsilonTau},
         {"cor tauri", Aldebaran()},  // in no entry at all
         {"Alaraph", betaVir},        // also Spica's: the first star that has it
     };
@@ -151,15 +158,19 @@ TEST_F(FindStarDlgTest, NamesFindTheWholeNameFirstAndElseAnEntryContainingIt)
             << c.typed;
     }
 
-    EXPECT_EQ(Run(
-                  [](DialogDriver& d) {
-                      d.Type(IDC_FS_NAME, "Xyzzy");
-                      d.Click(IDOK);
-                      EXPECT_EQ(d.FocusId(), IDC_FS_NAME);
-                      d.Click(IDCANCEL);
-                  },
-                  {"The star Xyzzy could not be found."}),
-              0);
+    // Not found: the message quotes the name as typed; blanks alone are no name.
+    for (const char* typed : {"Xyzzy", " Xyzzy", "   "}) {
+        EXPECT_EQ(Run(
+                      [typed](DialogDriver& d) {
+                          d.Type(IDC_FS_NAME, typed);
+                          d.Click(IDOK);
+                          EXPECT_EQ(d.FocusId(), IDC_FS_NAME);
+                          d.Click(IDCANCEL);
+                      },
+                      {CString("The star ") + typed + " could not be found."}),
+                  0)
+            << "\"" << typed << "\"";
+    }
 }
 
 TEST_F(FindStarDlgTest, IdentifiersFindAWholeDesignationOnly)
@@ -184,6 +195,13 @@ TEST_F(FindStarDlgTest, IdentifiersFindAWholeDesignationOnly)
         d.Click(IDOK);
     });
     EXPECT_EQ(GetStarNameFromIndex(xi1Cet), "xi 1 Cet;Al Kaff al Jidhmah I");
+    // Blanks typed around a letter are no part of it.
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  d.Type(IDC_FS_GREEK, " alpha\t");
+                  d.SelectText(IDC_FS_CONSTELLATION, "Tauri");
+                  d.Click(IDOK);
+              }),
+              Aldebaran());
 
     // No psi Tau ("psi" lies inside "epsilon"); "MU Vir" is a variable star.
     for (const auto& [letter, constellation] : {std::pair{"Psi", "Tauri"}, {"Mu", "Leonis"}, {"Mu", "Virginis"}}) {
@@ -214,6 +232,15 @@ TEST_F(FindStarDlgTest, IdentifiersFindAWholeDesignationOnly)
             d.Type(IDC_FS_GREEK, "Alpha");
             d.Click(IDOK);
             EXPECT_EQ(d.FocusId(), IDC_FS_CONSTELLATION);
+            d.Click(IDCANCEL);
+        },
+        {g_strMsgEnterStarId});
+    Run(
+        [](DialogDriver& d) {
+            d.Type(IDC_FS_GREEK, "  ");
+            d.SelectText(IDC_FS_CONSTELLATION, "Tauri");
+            d.Click(IDOK);
+            EXPECT_EQ(d.FocusId(), IDC_FS_GREEK);
             d.Click(IDCANCEL);
         },
         {g_strMsgEnterStarId});
