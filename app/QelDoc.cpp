@@ -198,7 +198,10 @@ BOOL CQelDoc::LoadFrom(CFile& file)
         if (ar.Read(&extra, 1) != 0)
             throw CArchiveException(CArchiveException::generic, file.GetFilePath());
         ar.Close();
-        return HasSoundIndexes() && FindRecordLinkFault(m_predictions, m_observations) == nullptr;
+        if (!HasSoundIndexes() || FindRecordLinkFault(m_predictions, m_observations) != nullptr)
+            return FALSE;
+        m_observations.HealLimitEventFields(m_predictions);
+        return TRUE;
     } catch (const CException&) {
         ar.Abort();
         return FALSE;

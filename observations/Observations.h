@@ -80,6 +80,13 @@ public:
     // whole seconds for a graze event without an accuracy), and the line of
     // each observation whose texts changed. Reading calls it.
     void RebuildTimeTexts();
+    // The date and time fields, texts and line of each graze limit event
+    // ("Started", "Ended") that an earlier build wrote across a change of
+    // the clocks in the offset of its graze, taken from its instant in its
+    // zone (ObservationTimeZone); every other observation keeps its bytes,
+    // and one whose time the conversions cannot take is skipped. Reading a
+    // document calls it once the document is checked.
+    void HealLimitEventFields(const CPredictions& predictions);
 
     // The first and the last observation of the list, or none.
     CObservation* GetFirst() const;

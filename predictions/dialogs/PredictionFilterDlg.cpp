@@ -293,13 +293,6 @@ BOOL CPredictionFilterDlg::TakeOver()
 
 BOOL CPredictionFilterDlg::TakeOverOnLeave() { return m_leave.Take(*this); }
 
-BOOL CPredictionFilterDlg::OnCommand(UINT nID, UINT nCode)
-{
-    if (m_leave.Stops(*this, nID, nCode))
-        return TRUE;
-    return CDialog::OnCommand(nID, nCode);
-}
-
 void CPredictionFilterDlg::EnableEditableFields(BOOL bEnable)
 {
     for (const UINT id : EditableFields)

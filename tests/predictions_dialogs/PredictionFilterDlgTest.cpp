@@ -72,7 +72,7 @@ TEST_F(PredictionFilterDlgTest, OkChecksTheGrazeDistanceAndInterval)
         {"100", "67", 0, g_strMsgGrazeDistanceInterval, 0},
         {"1000", "1", 0, nullptr, 2000},
         {"1001", "1", 0, g_strMsgGrazeDistanceTooLarge, 0},
-        {"1e30", "1", 0, g_strMsgGrazeDistanceTooLarge, 0},
+        {"1000000000000000000000000000000", "1", 0, g_strMsgGrazeDistanceTooLarge, 0},
         {"621", "1", 1, nullptr, 1242},
         {"622", "1", 1, g_strMsgGrazeDistanceTooLarge, 0},
         {"8.98", "1", 2, nullptr, 17},
@@ -180,7 +180,7 @@ TEST_F(PredictionFilterDlgTest, GrazeTextsFollowDistanceIntervalAndUnit)
         {2, "1", "1", "111 km", "111.32 km", 0},
         {3, "60", "2", "111 km", "3.71 km", 0},
         // Past the largest distance, which OK refuses: no conversion.
-        {0, "1e30", "2000", "", "", 1},
+        {0, "1000000000000000000000000000000", "2000", "", "", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.distanceText);

@@ -28,14 +28,15 @@ protected:
 };
 
 // Magnification and true field, mostly on a telescope of focal length
-// 100 cm. A focal length a document left infinite, or an eyepiece of 1e-300
-// mm typed, takes the magnification to the int's end.
+// 100 cm. A focal length a document left infinite, or an eyepiece of
+// 0.000...1 mm (1e-300) typed, takes the magnification to the int's end.
 TEST_F(PartDialogTest, EyepieceMagnificationAndTrueFieldTexts)
 {
     const double inf = std::numeric_limits<double>::infinity();
+    const CString tiny = "0." + CString('0', 299) + "1";
     struct Case {
         double telescope;
-        const char* focal;
+        CString focal;
         const char* field;
         const char* magnification;
         const char* trueField;
@@ -46,7 +47,7 @@ TEST_F(PartDialogTest, EyepieceMagnificationAndTrueFieldTexts)
         {100.0, "25", "30", "(40 X)", "(45')"},
         {100.0, "7", "50", "(142 X)", "(21')"},
         {inf, "25", "50", "(2147483647 X)", "(0')"},
-        {100.0, "1e-300", "50", "(2147483647 X)", "(0')"},
+        {100.0, tiny, "50", "(2147483647 X)", "(0')"},
     };
     for (const Case& c : cases) {
         CEyepiecesDlg dlg;
@@ -58,7 +59,7 @@ TEST_F(PartDialogTest, EyepieceMagnificationAndTrueFieldTexts)
             d.Type(IDC_EYE_FOCAL_LENGTH, c.focal);
             d.Type(IDC_EYE_FIELD, c.field);
             d.Focus(IDC_EYE_TYPE);
-            EXPECT_EQ(d.Text(IDC_EYE_MAGNIFICATION), c.magnification) << c.focal;
+            EXPECT_EQ(d.Text(IDC_EYE_MAGNIFICATION), c.magnification) << c.focal.c_str();
             EXPECT_EQ(d.Text(IDC_EYE_TRUE_FIELD), c.trueField) << c.field;
             d.Type(IDC_EYE_TYPE, "Erfle");
             d.Click(IDC_LIST_ADD);
