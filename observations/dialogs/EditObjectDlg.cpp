@@ -118,9 +118,25 @@ void CEditObjectDlg::SetUnidentified()
     UpdateData(FALSE);
 }
 
-void CEditObjectDlg::OnIdentifiedYes() { SetIdentified(); }
+void CEditObjectDlg::OnIdentifiedYes()
+{
+    m_nIdentified = 0;
+    SetIdentified();
+}
 
-void CEditObjectDlg::OnIdentifiedNo() { SetUnidentified(); }
+void CEditObjectDlg::OnIdentifiedNo()
+{
+    const int shown = m_nIdentified;
+    if (!UpdateData(TRUE)) {
+        // The refused field stays to be mended with the answer it was
+        // entered for: "No" shown over it would keep the star's number.
+        m_nIdentified = shown;
+        CheckRadioButton(static_cast<int>(IDC_OBJ_IDENTIFIED_YES), static_cast<int>(IDC_OBJ_IDENTIFIED_NO),
+                         static_cast<int>(shown == 0 ? IDC_OBJ_IDENTIFIED_YES : IDC_OBJ_IDENTIFIED_NO));
+        return;
+    }
+    SetUnidentified();
+}
 
 void CEditObjectDlg::OnKillFocusXZNumber()
 {

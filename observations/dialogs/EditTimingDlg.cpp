@@ -238,8 +238,14 @@ void CEditTimingDlg::EnableGrazeEvent()
 
 void CEditTimingDlg::ApplyGrazeEvent(bool bRead)
 {
-    if (bRead && !UpdateData(TRUE))
+    auto* events = static_cast<CComboBox*>(GetDlgItem(IDC_ET_GRAZE_EVENT));
+    if (bRead && !UpdateData(TRUE)) {
+        // The refused field stays to be mended with the event it was entered
+        // for: a graze event shown over it would keep a timing it has not.
+        events->SetCurSel(m_nShownGrazeEvent);
         return;
+    }
+    m_nShownGrazeEvent = events->GetCurSel();
     const BOOL timed = m_strGrazeEvent.IsEmpty();
     if (!timed) {
         // A graze event has no timing of its own; the blank matches no
@@ -380,6 +386,12 @@ void CEditTimingDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
+    // A graze event has no timing of its own (one that stays as opened
+    // keeps what is stored, below).
+    if (!m_strGrazeEvent.IsEmpty()) {
+        m_fReactionTime = 0.0f;
+        m_fAccuracy = 0.0f;
+    }
     CObservation* o = Observation();
     CObservations& list = m_pDoc->m_observations;
     const double now = CurrentUtcJulianDate();

@@ -99,6 +99,7 @@ private:
 
     std::vector<CTimingMethod*> m_methods;  // behind the rows of the method list
     int m_nShownMethod = -1;  // the row the fields were last taken with
+    int m_nShownGrazeEvent = -1;  // the graze event they were last taken with
     bool m_bTimingInUse = true;  // no graze event as the fields were last read
     // The seconds as opened, to tell whether the stored ones still stand.
     double m_dOpenedSecond = 0.0;  // as shown: whole without an accuracy

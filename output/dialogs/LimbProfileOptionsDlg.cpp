@@ -165,8 +165,18 @@ void CLimbProfileOptionsDlg::EnableSources()
 
 void CLimbProfileOptionsDlg::OnLimbShape()
 {
-    if (!UpdateData(TRUE))
+    const int shape = m_nLimbShape;
+    const BOOL landscape = m_bLandscape;
+    if (!UpdateData(TRUE)) {
+        // The refused scale stays to be mended; the click is undone, so that
+        // no graze curve is shown with scales it did not set.
+        m_nLimbShape = shape;
+        m_bLandscape = landscape;
+        CheckRadioButton(static_cast<int>(IDC_LPO_STRAIGHT), static_cast<int>(IDC_LPO_GRAZE),
+                         static_cast<int>(shape == 1 ? IDC_LPO_GRAZE : IDC_LPO_STRAIGHT));
+        CheckDlgButton(static_cast<int>(IDC_LPO_LANDSCAPE), landscape ? BST_CHECKED : BST_UNCHECKED);
         return;
+    }
     if (m_nLimbShape == 1) {
         m_dWattsScale = 10.0;
         m_dLimbScale = 5.0;

@@ -115,8 +115,13 @@ void CFindStarDlg::DoDataExchange(CDataExchange* pDX)
 
 void CFindStarDlg::TakeMode(int nMode)
 {
-    if (!UpdateData(TRUE))
+    const int shown = m_nMode;
+    if (!UpdateData(TRUE)) {
+        // The refused field stays to be mended with the search it was
+        // entered for, whatever was chosen over it.
+        ShowMode(shown);
         return;
+    }
     m_nMode = nMode;
     UpdateData(FALSE);
 }

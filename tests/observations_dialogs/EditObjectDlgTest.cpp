@@ -137,6 +137,34 @@ TEST_F(EditObjectDlgTest, OkWantsANumberForAnIdentifiedStarAndAMagnitudeForAnoth
     EXPECT_FLOAT_EQ(dlg.m_fMagnitude, 7.5f);
 }
 
+// "No" clicked over a refused field: the refusal once, and "Yes" stays with
+// the star's number, the field's text and the focus.
+TEST_F(EditObjectDlgTest, NotIdentifiedChosenOverARefusedFieldKeepsYes)
+{
+    AddUnidentified();
+    ASSERT_EQ(Run(
+                  [this](DialogDriver& d) {
+                      d.Type(IDC_OBJ_XZ_NUMBER, "1000");
+                      d.Click(IDC_OBJ_IDENTIFIED_YES);
+                      d.Type(IDC_OBJ_MAGNITUDE, "abc");
+                      const std::size_t said = ui.m_messages.size();
+                      d.Click(IDC_OBJ_IDENTIFIED_NO);
+                      EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+                      EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_YES), BST_CHECKED);
+                      EXPECT_EQ(d.Check(IDC_OBJ_IDENTIFIED_NO), BST_UNCHECKED);
+                      EXPECT_EQ(d.Text(IDC_OBJ_XZ_NUMBER), "1000");
+                      EXPECT_FALSE(d.Enabled(IDC_OBJ_IDENTIFY_STAR));
+                      EXPECT_EQ(d.Text(IDC_OBJ_MAGNITUDE), "abc");
+                      EXPECT_EQ(d.FocusId(), IDC_OBJ_MAGNITUDE);
+                      d.Type(IDC_OBJ_MAGNITUDE, "6.5");
+                      d.Click(IDOK);
+                  },
+                  {{"\"Magnitude\": Please enter a number."}}),
+              IDOK);
+    EXPECT_EQ(dlg.m_nIdentified, 0);
+    EXPECT_EQ(dlg.m_nXZNumber, 1000u);
+}
+
 TEST_F(EditObjectDlgTest, CancelledIdentificationLeavesTheStarUnidentified)
 {
     AddUnidentified();

@@ -2,16 +2,26 @@
 // OK in their order, the conversion of the entered time to UTC, and the
 // Moon's place from a month file the test writes.
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include <cmath>
 #include <vector>
 
 #include "AppTestFolder.h"
+#include "EnteredText.h"
 #include "ObservationDialogTestSupport.h"
 #include "SyntheticMonthFiles.h"
 #include "app/QelFiles.h"
 #include "observations/dialogs/EditTimingDlg.h"
 #include "platform/core/Clock.h"
+#include "platform/gui/QtUiDriver.h"
 #include "tests/support/ConfirmedTimeZone.h"
+#include "tests/support/ModalAnswer.h"
 
 using namespace observation_dialog_test;
 using doc_fixture::ObservationSpec;
@@ -198,6 +208,109 @@ TEST_F(EditTimingDlgTest, AGrazeEventHasNoTimingOfItsOwn)
     EXPECT_EQ(dlg.m_strGrazeEvent, g_strStarted);
     EXPECT_EQ(dlg.m_fReactionTime, 0.0f);
     EXPECT_EQ(dlg.m_fAccuracy, 0.0f);
+}
+
+// A graze event picked over a refused field: the refusal once, and the event
+// shown before stays, with the field's text and the focus and the timing
+// fields as they were; OK then returns no graze event with a timing.
+TEST_F(EditTimingDlgTest, AGrazeEventPickedOverARefusedFieldKeepsTheEventShown)
+{
+    observation->m_bGraze = TRUE;
+    const auto refused = [this](DialogDriver& d, UINT field, const char* text, const char* picked,
+                                const char* shown) {
+        d.Type(field, text);
+        const std::size_t said = ui.m_messages.size();
+        d.SelectText(IDC_ET_GRAZE_EVENT, picked);
+        EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+        EXPECT_EQ(d.Text(IDC_ET_GRAZE_EVENT), shown);
+        EXPECT_EQ(d.Text(field), text);
+        EXPECT_EQ(d.FocusId(), field);
+    };
+    ASSERT_EQ(Run(
+                  [&](DialogDriver& d) {
+                      d.SelectText(IDC_ET_GRAZE_EVENT, g_strStarted);
+                      refused(d, IDC_ET_DAY, "abc", g_strEnded, g_strStarted);
+                      EXPECT_FALSE(d.Enabled(IDC_ET_REACTION_TIME));
+                      d.Type(IDC_ET_DAY, "15");
+                      d.SelectText(IDC_ET_GRAZE_EVENT, "");
+
+                      refused(d, IDC_ET_REACTION_TIME, "abc", g_strStarted, "");
+                      for (UINT id : {IDC_ET_REACTION_TIME, IDC_ET_ACCURACY, IDC_ET_PERSONAL_EQUATION,
+                                      IDC_ET_CERTAINTY})
+                          EXPECT_TRUE(d.Enabled(id)) << id;
+                      d.Type(IDC_ET_REACTION_TIME, "0.5");
+                      d.Click(IDOK);
+                  },
+                  {{"\"Date (dd mm yyyy)\": Please enter an integer."},
+                   {"\"Reaction Time\": Please enter a number."}}),
+              IDOK);
+    EXPECT_EQ(dlg.m_strGrazeEvent, "");
+    EXPECT_FLOAT_EQ(dlg.m_fReactionTime, 0.5f);
+    EXPECT_FLOAT_EQ(dlg.m_fAccuracy, 0.1f);
+}
+
+// The same under Qt's own windows, the graze event picked from the box's
+// open list: when the refusal's box has gone, the event shown is the timed
+// one and the focus is on the reaction time again.
+TEST_F(EditTimingDlgTest, UnderQtsWindowsARefusedReactionTimeKeepsTheEventAndTheFocus)
+{
+    observation->m_bGraze = TRUE;
+    platform::gui::QtUiDriver qt;
+    platform::gui::SetUiDriver(&qt);
+    dlg.m_pDoc = &doc;
+    const auto widget = [this](UINT id) { return dlg.GetDlgItem(static_cast<int>(id))->GetState()->peer->Widget(); };
+    QString said;
+    qel_test::ModalAnswer refusal(
+        []() -> QWidget* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    return box;
+            return nullptr;
+        },
+        [&said](QWidget& w) {
+            auto& box = static_cast<QMessageBox&>(w);
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+    bool tried = false;
+    bool focusOnReactionTime = false;
+    CString event;
+    qel_test::ModalAnswer answer(
+        []() -> QWidget* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == "Edit Timing")
+                    return d;
+            return nullptr;
+        },
+        [&](QWidget&) {
+            if (!tried) {
+                tried = true;
+                QWidget* reaction = widget(IDC_ET_REACTION_TIME);
+                reaction->setFocus();
+                qobject_cast<QLineEdit*>(reaction)->selectAll();
+                TypeKeys(reaction, "abc");
+                auto* events = qobject_cast<QComboBox*>(widget(IDC_ET_GRAZE_EVENT));
+                events->setFocus();
+                events->showPopup();
+                QAbstractItemView* view = events->view();
+                view->setCurrentIndex(view->model()->index(events->findText(g_strStarted), 0));
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(view, &enter);
+                QApplication::processEvents();
+                // The window's own focus, which the offscreen platform
+                // keeps while no window is active; under X the active one.
+                focusOnReactionTime =
+                    reaction->window()->focusWidget() == reaction &&
+                    (QApplication::activeWindow() == nullptr || QApplication::focusWidget() == reaction);
+                event = dlg.GetDlgItem(IDC_ET_GRAZE_EVENT)->GetWindowText();
+            }
+            dlg.EndDialog(IDCANCEL);
+        });
+    dlg.DoModal();
+    platform::gui::SetUiDriver(&ui);
+    EXPECT_EQ(said, "\"Reaction Time\": Please enter a number.");
+    EXPECT_EQ(event, "");
+    EXPECT_TRUE(focusOnReactionTime);
 }
 
 // Opened on a graze event, the accuracy field was never filled: a timed

@@ -128,6 +128,54 @@ TEST_F(LimbProfileOptionsDialog, GrazeCurveResetsTheScales)
     EXPECT_EQ(Options().m_dLimbScale, 5.0);
 }
 
+// A shape or the view clicked over a refused scale: the refusal once, the
+// click undone, the scale's text and the focus kept.
+TEST_F(LimbProfileOptionsDialog, AShapeOrViewClickedOverARefusedScaleIsUndone)
+{
+    EXPECT_EQ(Run([this](DialogDriver& d) {
+                  const struct {
+                      UINT field;
+                      const char* text;
+                      const char* refusal;
+                      UINT clicked;
+                  } cases[] = {
+                      {IDC_LPO_WATTS_SCALE, "abc", "\"Watts Angle Scale\": Please enter a number.", IDC_LPO_GRAZE},
+                      {IDC_LPO_WATTS_SCALE, "abc", "\"Watts Angle Scale\": Please enter a number.",
+                       IDC_LPO_LANDSCAPE},
+                      {IDC_LPO_LIMB_SCALE, "900", "\"Limb Scale\": Please enter a number between 1 and 500.",
+                       IDC_LPO_GRAZE},
+                  };
+                  for (const auto& c : cases) {
+                      SCOPED_TRACE(c.refusal);
+                      d.Type(c.field, c.text);
+                      const std::size_t said = ui.m_messages.size();
+                      ui.ExpectMessage(c.refusal);
+                      d.Click(c.clicked);
+                      EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+                      EXPECT_EQ(d.Check(IDC_LPO_STRAIGHT), BST_CHECKED);
+                      EXPECT_EQ(d.Check(IDC_LPO_GRAZE), BST_UNCHECKED);
+                      EXPECT_EQ(d.Check(IDC_LPO_LANDSCAPE), BST_UNCHECKED);
+                      EXPECT_EQ(d.Text(c.field), c.text);
+                      EXPECT_EQ(d.FocusId(), c.field);
+                      d.Type(IDC_LPO_WATTS_SCALE, "20");
+                      d.Type(IDC_LPO_LIMB_SCALE, "4");
+                  }
+                  d.Click(IDC_LPO_GRAZE);
+                  EXPECT_EQ(d.Text(IDC_LPO_WATTS_SCALE), "10");
+                  d.Type(IDC_LPO_LIMB_SCALE, "abc");
+                  ui.ExpectMessage("\"Limb Scale\": Please enter a number.");
+                  d.Click(IDC_LPO_STRAIGHT);
+                  EXPECT_EQ(d.Check(IDC_LPO_GRAZE), BST_CHECKED);
+                  EXPECT_EQ(d.Check(IDC_LPO_STRAIGHT), BST_UNCHECKED);
+                  d.Type(IDC_LPO_LIMB_SCALE, "5");
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_FALSE(ui.Pending());
+    EXPECT_EQ(Options().m_bGrazeCurve, 1);
+    EXPECT_EQ(Options().m_bLandscape, 0);
+}
+
 // "&Default" sets every value to its default, the sources whichever files
 // exist; OK stores every value, and never the stored factors.
 TEST_F(LimbProfileOptionsDialog, DefaultAndOkStoreEveryValue)

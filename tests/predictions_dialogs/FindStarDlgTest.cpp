@@ -3,6 +3,7 @@
 // they leave.
 
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -314,6 +315,42 @@ TEST_F(FindStarDlgTest, TheFieldWorkedInChoosesTheSearch)
         EXPECT_EQ(d.Check(IDC_FS_BY_NUMBER), BST_CHECKED);
         d.Click(IDCANCEL);
     });
+}
+
+// Another search chosen over a refused right ascension, in each way a search
+// is chosen: the refusal once, and the search stays by right ascension with
+// the field's text and the focus.
+TEST_F(FindStarDlgTest, AnotherSearchChosenOverARefusedFieldKeepsTheSearchShown)
+{
+    const int found = Run([this](DialogDriver& d) {
+        const struct {
+            const char* how;
+            std::function<void()> choose;
+        } ways[] = {
+            {"name radio", [&d]() { d.Click(IDC_FS_BY_NAME); }},
+            {"identifier radio", [&d]() { d.Click(IDC_FS_BY_ID); }},
+            {"listed name", [&d]() { d.SelectText(IDC_FS_NAME, "Spica"); }},
+            {"catalogue", [&d]() { d.SelectText(IDC_FS_CATALOGUE, "HIP"); }},
+            {"number field", [&d]() { d.Focus(IDC_FS_NUMBER); }},
+        };
+        d.Type(IDC_FS_HOUR, "4x");
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.how);
+            const std::size_t said = ui.m_messages.size();
+            ui.ExpectMessage("\"Right Ascension\": Please enter an integer.");
+            way.choose();
+            EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+            for (UINT id : {IDC_FS_BY_NUMBER, IDC_FS_BY_NAME, IDC_FS_BY_ID})
+                EXPECT_EQ(d.Check(id), BST_UNCHECKED) << id;
+            EXPECT_EQ(d.Check(IDC_FS_BY_RA), BST_CHECKED);
+            EXPECT_EQ(d.Text(IDC_FS_HOUR), "4x");
+            EXPECT_EQ(d.FocusId(), IDC_FS_HOUR);
+        }
+        d.Type(IDC_FS_HOUR, "13");
+        d.Click(IDOK);
+    });
+    EXPECT_FALSE(ui.Pending());
+    EXPECT_EQ(found, g_nXZFirstIndexFrom13h);
 }
 
 TEST_F(FindStarDlgTest, EveryOfferedNameFindsItsOwnEntry)

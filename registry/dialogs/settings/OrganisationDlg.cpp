@@ -66,6 +66,7 @@ BOOL COrganisationDlg::OnInitDialog()
     for (const CString& name : GetOrganisationCountryList()) country->AddString(name);
     SetDlgItemText(IDC_ORG_HOME_COUNTRY, m_strHomeCountry);
     UpdateData(FALSE);
+    m_nShownCountry = country->GetCurSel();
     // Incomplete entries or a placeholder e-mail address must be completed:
     // only OK leaves the dialog.
     GetDlgItem(IDCANCEL)->EnableWindow(m_entries.CheckEntries() == nullptr);
@@ -83,12 +84,21 @@ void COrganisationDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_ORG_EMAIL, m_entries.m_strEmail);
 }
 
+// The chosen country's default organisation replaces every field; typed
+// texts are lost. The fields are read first, with the country they were
+// entered for shown, and a refused one keeps that country.
 void COrganisationDlg::OnSelchangeCountry()
 {
-    // Every field becomes the chosen country's default; typed texts are lost.
-    CString chosen = GetDlgItem(IDC_ORG_COUNTRY)->GetWindowText();
-    ChooseOrganisationCountry(m_entries, chosen);
+    auto* countries = static_cast<CComboBox*>(GetDlgItem(IDC_ORG_COUNTRY));
+    const int chosen = countries->GetCurSel();
+    if (chosen < 0) return;
+    CString country;
+    countries->GetLBText(chosen, country);
+    countries->SetCurSel(m_nShownCountry);
+    if (!UpdateData(TRUE)) return;
+    ChooseOrganisationCountry(m_entries, country);
     UpdateData(FALSE);
+    m_nShownCountry = countries->GetCurSel();
 }
 
 void COrganisationDlg::OnOK()

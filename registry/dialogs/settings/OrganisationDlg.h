@@ -25,6 +25,8 @@ protected:
 
 private:
     void OnSelchangeCountry();
+
+    int m_nShownCountry = -1;  // the country list's row the fields were last filled with
 };
 
 // The Organisation dialog's countries: the Observer dialog's list with the

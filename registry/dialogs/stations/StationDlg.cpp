@@ -46,6 +46,7 @@ CStationDlg::CStationDlg(CObList& stations, CRegistryDocument& doc, CPredictionG
 {
     MapNotify(IDC_STATION_LIST, LBN_SELCHANGE, &CStationDlg::OnSelchangeList);
     MapNotify(IDC_STATION_COUNTRY, CBN_SELCHANGE, &CStationDlg::OnSelchangeCountry);
+    MapNotify(IDC_STATION_COUNTRY, CBN_EDITCHANGE, &CStationDlg::OnEditchangeCountry);
     MapClicked(IDC_STATION_ADD, &CStationDlg::OnAdd);
     MapClicked(IDC_STATION_UPDATE, &CStationDlg::OnUpdate);
     MapClicked(IDC_STATION_DELETE, &CStationDlg::OnDelete);
@@ -131,6 +132,7 @@ void CStationDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_STATION_CITY, f.m_strCity);
     // Exact: a prefix match would show "United States" as one of its regions.
     DDX_CBStringExact(pDX, IDC_STATION_COUNTRY, f.m_strCountry);
+    m_strShownCountry = GetDlgItem(IDC_STATION_COUNTRY)->GetWindowText();
     DDX_Text(pDX, IDC_STATION_LON_DEGREES, f.m_nLonDegrees);
     DDV_MinMaxInt(pDX, f.m_nLonDegrees, 0, 180);
     DDX_Text(pDX, IDC_STATION_LON_MINUTES, f.m_nLonMinutes);
@@ -390,16 +392,28 @@ void CStationDlg::OnXYCoordinate()
 
 void CStationDlg::OnSelchangeCountry()
 {
-    // A refused field is said, but the country chosen still decides the XY
-    // button: it must not stay on for another country.
-    UpdateData(TRUE);
-    // The row just chosen, whatever the edit part showed before.
     auto* country = static_cast<CComboBox*>(GetDlgItem(IDC_STATION_COUNTRY));
+    const CString shown = m_strShownCountry;
+    if (!UpdateData(TRUE)) {
+        // The refused field stays to be mended with the country it was
+        // entered for, which the XY button still follows.
+        const int row = country->FindStringExact(-1, shown);
+        country->SetCurSel(row);
+        if (row < 0)
+            country->SetWindowText(shown);
+        m_strShownCountry = shown;
+        return;
+    }
+    // The row just chosen, whatever the edit part showed before.
     const int index = country->GetCurSel();
-    if (index >= 0)
+    if (index >= 0) {
         country->GetLBText(index, m_editor.m_fields.m_strCountry);
+        m_strShownCountry = m_editor.m_fields.m_strCountry;
+    }
     EnableXYCoordinate();
 }
+
+void CStationDlg::OnEditchangeCountry() { m_strShownCountry = GetDlgItem(IDC_STATION_COUNTRY)->GetWindowText(); }
 
 void CStationDlg::OnOK()
 {

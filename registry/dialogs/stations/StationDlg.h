@@ -38,6 +38,7 @@ private:
     void OnHorizon();
     void OnXYCoordinate();
     void OnSelchangeCountry();
+    void OnEditchangeCountry();
 
     // Add on the fields as taken; FALSE when the line check refused them.
     BOOL AddStation();
@@ -53,6 +54,7 @@ private:
 
     CRegistryDocument& m_doc;
     CShownFields m_shown;  // the fields as the dialog last showed a station
+    CString m_strShownCountry;  // the country field's text as last shown or typed
 };
 
 // The Station command: the dialog inside the registry's edit protocol.

@@ -124,6 +124,8 @@ void CTelescopeDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxFloat(pDX, m_entries.m_fEfficiency, 0.0f, m_fMaxEfficiency);
     DDX_CBStringExact(pDX, IDC_TEL_BARREL, m_entries.m_strBarrel);
     DDX_Radio(pDX, IDC_TEL_MAIN, m_entries.m_nRole);
+    // Every field taken or shown: the type they go with.
+    m_nShownType = static_cast<CComboBox*>(GetDlgItem(IDC_TEL_TYPE))->GetCurSel();
 }
 
 void CTelescopeDlg::EnableItemButtons(BOOL bEnable)
@@ -226,13 +228,20 @@ void CTelescopeDlg::OnKillfocusSecondary()
 
 void CTelescopeDlg::OnSelchangeType()
 {
+    auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_TEL_TYPE));
     CString picked;
-    GetDlgItem(IDC_TEL_TYPE)->GetWindowText(picked);
+    types->GetWindowText(picked);
     if (!IsRefractorType(picked)) {
+        m_nShownType = types->GetCurSel();
         Enable(*this, IDC_TEL_SECONDARY, TRUE);
         return;
     }
-    if (!UpdateData(TRUE)) return;
+    if (!UpdateData(TRUE)) {
+        // The refused field stays to be mended with the type it was entered
+        // for: a refractor shown over it would keep its secondary mirror.
+        types->SetCurSel(m_nShownType);
+        return;
+    }
     m_entries.m_strType = picked;
     TelescopeTypePicked(m_entries, m_fMaxEfficiency);
     UpdateData(FALSE);

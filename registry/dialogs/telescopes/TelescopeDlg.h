@@ -52,6 +52,7 @@ private:
     void OnMounting();
 
     CShownFields m_shown;  // the fields as the dialog last showed a telescope
+    int m_nShownType = -1;  // the type list's row the fields were last shown or taken with
     CFieldLeave m_leave;  // the aperture, focal length and secondary
 };
 

@@ -144,6 +144,50 @@ TEST_F(ObserverDlgTest, OrganisationCountryChoiceAndCompleteness)
     EXPECT_EQ(empty.m_strAddress1, "Postbus 1");
 }
 
+// Another country over the fields: they are read first, and a refused one
+// keeps the country shown, its text and the focus, with one message.
+// Mended, the country chosen replaces every field, typed ones too.
+TEST_F(ObserverDlgTest, OrganisationCountryChosenOverARefusedFieldKeepsTheCountry)
+{
+    COrganisation organisation;
+    SetDefaultOrganisation(organisation, "Chad");
+    organisation_entry::Complete(organisation);
+    COrganisation germany;
+    germany.m_strCountry = "Germany";
+    SetDefaultOrganisation(germany, "Germany");
+    COrganisation belgium;
+    belgium.m_strCountry = "Belgium";
+    SetDefaultOrganisation(belgium, "Belgium");
+    ui.ExpectDialog(IDD_ORGANISATION, [&](DialogDriver& d) {
+        d.SelectText(IDC_ORG_COUNTRY, "Germany");
+        EXPECT_EQ(d.Text(IDC_ORG_NAME), germany.m_strName);
+
+        const char* refused = "Jan 山田";
+        EnterText(d, IDC_ORG_CONTACT, QString::fromUtf8(refused), Entry::Keys);
+        const std::size_t said = ui.m_messages.size();
+        ui.ExpectMessage("The text of \"Contact Person\" holds characters that can not be stored: 山 田\n\n"
+                         "Please write it with the letters of Western European languages.");
+        d.SelectText(IDC_ORG_COUNTRY, "Belgium");
+        EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+        EXPECT_EQ(d.Text(IDC_ORG_COUNTRY), "Germany");
+        EXPECT_EQ(ShownText(d, IDC_ORG_CONTACT), QString::fromUtf8(refused));
+        EXPECT_EQ(d.FocusId(), IDC_ORG_CONTACT);
+        EXPECT_EQ(d.Text(IDC_ORG_NAME), germany.m_strName);
+
+        d.Type(IDC_ORG_CONTACT, "Jan");
+        d.SelectText(IDC_ORG_COUNTRY, "Belgium");
+        EXPECT_EQ(d.Text(IDC_ORG_COUNTRY), "Belgium");
+        EXPECT_EQ(d.Text(IDC_ORG_CONTACT), belgium.m_strContact);
+        EXPECT_EQ(d.Text(IDC_ORG_NAME), belgium.m_strName);
+        organisation_entry::CompleteAndOk(d);
+    });
+    COrganisationDlg dlg(organisation, "Chad");
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_FALSE(ui.Pending());
+    EXPECT_EQ(organisation.m_strCountry, "Belgium");
+    EXPECT_EQ(organisation.m_strName, belgium.m_strName);
+}
+
 // The table's placeholders are not taken as filled in: a field of blanks
 // counts as empty, an e-mail address in the reserved ".invalid" domain is
 // asked for again (the focus on it); Cancel stays off until both are mended.

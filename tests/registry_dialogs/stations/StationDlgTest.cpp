@@ -220,21 +220,32 @@ TEST_F(StationDialog, CancelDiscardsTheStationsAndTheGridChoice)
     }
 }
 
-// A refused field, then another country: the refusal is said, and the XY
-// button follows the country all the same; a country typed over "The
+// A country chosen over a refused field: the refusal once, and the country
+// shown before, chosen or typed, stays with the field's text and the focus;
+// the XY button follows the country shown. A country typed over "The
 // Netherlands" opens no grid dialog either.
-TEST_F(StationDialog, TheGridButtonFollowsTheCountryAfterARefusal)
+TEST_F(StationDialog, ACountryChosenOverARefusedFieldKeepsTheCountryShown)
 {
     CObList stations;
     CStationDlg dlg(stations, m_doc, &m_grid);
     ui.ExpectDialog(IDD_STATION, [this](DialogDriver& d) {
         EnterExample(d);
-        d.Type(IDC_STATION_HEIGHT, "high");
-        ui.ExpectMessage("\"Height\": Please enter a number.");
+        for (const char* shown : {"The Netherlands", "Nederland"}) {
+            SCOPED_TRACE(shown);
+            d.Type(IDC_STATION_COUNTRY, shown);
+            d.Type(IDC_STATION_HEIGHT, "high");
+            const std::size_t said = ui.m_messages.size();
+            ui.ExpectMessage("\"Height\": Please enter a number.");
+            d.SelectText(IDC_STATION_COUNTRY, "Germany");
+            EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+            EXPECT_EQ(d.Text(IDC_STATION_COUNTRY), shown);
+            EXPECT_TRUE(d.Enabled(IDC_STATION_XY));
+            EXPECT_EQ(d.Text(IDC_STATION_HEIGHT), "high");
+            EXPECT_EQ(static_cast<UINT>(IDC_STATION_HEIGHT), d.FocusId());
+            d.Type(IDC_STATION_HEIGHT, "3");
+        }
         d.SelectText(IDC_STATION_COUNTRY, "Germany");
         EXPECT_FALSE(d.Enabled(IDC_STATION_XY));
-        EXPECT_EQ(static_cast<UINT>(IDC_STATION_HEIGHT), d.FocusId());
-        d.Type(IDC_STATION_HEIGHT, "3");
         d.SelectText(IDC_STATION_COUNTRY, "The Netherlands");
         EXPECT_TRUE(d.Enabled(IDC_STATION_XY));
 
@@ -244,6 +255,7 @@ TEST_F(StationDialog, TheGridButtonFollowsTheCountryAfterARefusal)
         d.Dialog().EndDialog(IDCANCEL);
     });
     dlg.DoModal();
+    EXPECT_FALSE(ui.Pending());
 }
 
 TEST_F(StationDialog, CountryChoiceOffersTheGridButtonForTheNetherlandsOnly)

@@ -662,6 +662,48 @@ TEST_F(TelescopeDialogTest, TheBlankObserverDetaches)
     EXPECT_TRUE(doc.m_settings.m_combinations.IsEmpty());
 }
 
+// A refractor picked over a refused field: the refusal once, and the type
+// shown before (stored or picked) stays with the field's text and the focus,
+// the secondary mirror as it was. Mended, the refractor takes it away.
+TEST_F(TelescopeDialogTest, ARefractorPickedOverARefusedFieldKeepsTheTypeShown)
+{
+    CObserver* a = AddObserver(doc.m_settings, "A");
+    CTelescope* t = AddFullTelescope(doc.m_settings, a, 20, "Newton");
+    t->m_fSecondary = 5.0f;
+    t->m_fEfficiency = 90.0f;
+    ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
+        const struct {
+            const char* shown;  // as loaded, or picked since
+            const char* refractor;
+        } cases[] = {{"Newton", "Achromat Refractor"}, {"Cassegrain", "Apochromat Refractor"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.refractor);
+            d.SelectText(IDC_TEL_TYPE, c.shown);
+            d.Type(IDC_TEL_EFFICIENCY, "abc");
+            const std::size_t said = ui.m_messages.size();
+            ui.ExpectMessage("\"Optical Efficiency\": Please enter a number.");
+            d.SelectText(IDC_TEL_TYPE, c.refractor);
+            EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+            EXPECT_EQ(d.Text(IDC_TEL_TYPE), c.shown);
+            EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "abc");
+            EXPECT_EQ(d.FocusId(), IDC_TEL_EFFICIENCY);
+            EXPECT_TRUE(d.Enabled(IDC_TEL_SECONDARY));
+            EXPECT_EQ(d.Text(IDC_TEL_SECONDARY), "5");
+            d.Type(IDC_TEL_EFFICIENCY, "90");
+        }
+        d.SelectText(IDC_TEL_TYPE, "Achromat Refractor");
+        EXPECT_FALSE(d.Enabled(IDC_TEL_SECONDARY));
+        EXPECT_EQ(d.Text(IDC_TEL_SECONDARY), "0");
+        d.Click(IDC_LIST_UPDATE);
+        d.Click(IDOK);
+    });
+    EditTelescopesInDialog(doc);
+    EXPECT_FALSE(ui.Pending());
+    t = doc.m_settings.m_telescopes.GetHead();
+    EXPECT_EQ(t->m_strType, "Achromat Refractor");
+    EXPECT_EQ(t->m_fSecondary, 0.0f);
+}
+
 // Passing through the aperture field without changing it keeps the
 // secondary mirror and the efficiency; a changed aperture resets them.
 TEST_F(TelescopeDialogTest, PassingThroughTheApertureKeepsTheSecondaryAndEfficiency)
