@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Common.h"
+#include "common/DocumentDates.h"
 #include "common/RoundedDayParts.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CTime.h"
@@ -265,6 +266,8 @@ void CPredictions::Serialize(CArchive& ar)
             ar >> m_nLimbDataSource;
         else
             m_nLimbDataSource = 0;
+        if (!HasSoundSpecification())
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
         m_list.SerializeOwned(ar);
         // The count and the current pointers must describe this list.
         m_nCount = m_list.GetCount();
@@ -281,14 +284,26 @@ void CPredictions::Serialize(CArchive& ar)
     m_satellites.Serialize(ar);
     m_selection.Serialize(ar);
     m_statistics.Serialize(ar);
-    if (!ar.IsStoring()) {
-        // An earlier build could store times it had taken in another year's
-        // summer time, or a second of 60: every time is taken again from its
-        // instant, and the hour chart counts the hours now shown.
-        for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
-            RetimePrediction(m_list.GetNext(pos));
-        m_statistics.CountPredictionHours(m_list);
-    }
+}
+
+BOOL CPredictions::HasSoundSpecification() const
+{
+    // Written so that a NaN fails too.
+    auto inRange = [](double value, double low, double high) { return value >= low && value <= high; };
+    auto periodEnd = [&](int era, int day, int month, int year, int hour, int minute, double jd) {
+        return (era == 0 || era == 1) && IsDocumentDate(day, month, year) && IsDocumentTimeOfDay(hour, minute, 0.0) &&
+               (jd == 0.0 || IsDocumentJulianDate(jd));
+    };
+    // Filtering takes a distance up to the largest of its unit and a whole
+    // interval that gives 3 to 2000 points, and a change of unit converts
+    // both; an earlier build changed the unit without converting them, so
+    // any unit may hold up to 1000, and another converted the interval to
+    // a fraction.
+    return periodEnd(m_nFromEra, m_nFromDay, m_nFromMonth, m_nFromYear, m_nFromHour, m_nFromMinute, m_dFromJD) &&
+           periodEnd(m_nToEra, m_nToDay, m_nToMonth, m_nToYear, m_nToHour, m_nToMinute, m_dToJD) &&
+           inRange(m_nGrazeIntervalUnit, 0, 3) && m_dGrazeDistance > 0.0 &&
+           m_dGrazeDistance <= s_adLargestGrazeDistance[0] && m_dGrazeInterval > 0.0 &&
+           m_dGrazeInterval <= s_adLargestGrazeDistance[0] && inRange(m_nGrazePointCount, 3, 2000);
 }
 
 int CPredictions::GetObserverAge(const CObserver& observer)
@@ -432,6 +447,13 @@ void CPredictions::RetimePrediction(CPrediction* p)
         BuildListLine(p);
     for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;)
         SetGrazePointTime(p->m_grazePoints.GetNext(at));
+}
+
+void CPredictions::HealStoredTimes()
+{
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
+        RetimePrediction(m_list.GetNext(pos));
+    m_statistics.CountPredictionHours(m_list);
 }
 
 BOOL CPredictions::GiveSameTimes(const CTimeZone& a, const CTimeZone& b)

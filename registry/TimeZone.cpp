@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Common.h"
+#include "common/DocumentDates.h"
 #include "shared/SharedConstants.h"
 
 IMPLEMENT_SERIAL(CTimeZone, CObject, 12)
@@ -96,7 +97,22 @@ void CTimeZone::Serialize(CArchive& ar)
         m_nDst = values[7];
         m_nZone = values[8];
         ar >> m_dDstBegin >> m_dDstEnd >> m_dOffset;
+        if (!HasSoundValues())
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
     }
+}
+
+BOOL CTimeZone::HasSoundValues() const
+{
+    // The summer-time fields as the dialog takes them; a file of zeros has
+    // day 0. Written so that a NaN fails too.
+    auto inRange = [](double value, double low, double high) { return value >= low && value <= high; };
+    auto windowDate = [](double date) { return date == 0.0 || IsDocumentJulianDate(date); };
+    return m_nZone >= 0 && m_nZone < g_nTimeZoneCount && inRange(m_nDstBeginHour, 0, 23) &&
+           inRange(m_nDstBeginDay, 1, 31) && inRange(m_nDstBeginMonth, 1, 12) && inRange(m_nDstEndHour, 0, 23) &&
+           inRange(m_nDstEndDay, 1, 31) && inRange(m_nDstEndMonth, 1, 12) &&
+           inRange(m_dOffset, s_zones[0].hours / 24.0, s_zones[g_nTimeZoneCount - 1].hours / 24.0) &&
+           windowDate(m_dDstBegin) && windowDate(m_dDstEnd);
 }
 
 double CTimeZone::ZoneOffsetDays() const

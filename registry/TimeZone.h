@@ -26,7 +26,13 @@ public:
     CTimeZone(const CTimeZone& other) : CObject() { *this = other; }
     CTimeZone& operator=(const CTimeZone& other);
 
+    // Reading refuses a zone that fails HasSoundValues.
     void Serialize(CArchive& ar) override;
+    // Whether every field lies in the range the program gives it: the zone
+    // index in the list, the summer-time hours, days and months as the Time
+    // Zone dialog takes them, the offset within the list's and the window
+    // dates 0 (never set) or dates of the program's years.
+    BOOL HasSoundValues() const;
 
     // Offset of the zone in days (hours UTC minus local / 24.0).
     double ZoneOffsetDays() const;
