@@ -1,5 +1,6 @@
 #include "predictions/Predictions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Common.h"
@@ -61,6 +62,77 @@ SetTimeFields WholeSecondFields(const CPredictions& set, double dUtc)
     f.minute = static_cast<int>((t.count / 60) % 60);
     f.seconds = static_cast<double>(t.count % 60);
     return f;
+}
+
+// A non-negative value as "%0*d" writes it, at `at`; returns the end.
+char* AppendPadded(char* at, int value, int width)
+{
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (; width > count; --width)
+        *at++ = '0';
+    while (count > 0)
+        *at++ = digits[--count];
+    return at;
+}
+
+// Whether the texts read as ConvertDMYToDate and ConvertHMSToTime (to the
+// second) write these fields, told without formatting them: a document read
+// asks it of every graze point. Fields of a whole second are never negative,
+// and ConvertHMSToTime gives such seconds as they are.
+bool TextsShow(const CString& date, const CString& time, const SetTimeFields& f)
+{
+    char text[32];
+    char* end = AppendPadded(text, f.day, 2);
+    *end++ = '-';
+    end = AppendPadded(end, f.month, 2);
+    *end++ = '-';
+    end = AppendPadded(end, f.year, 4);
+    if (f.era == 1)
+        end = std::copy_n(" BC", 3, end);
+    if (date.Bytes().compare(0, std::string::npos, text, static_cast<std::size_t>(end - text)) != 0)
+        return false;
+    end = AppendPadded(text, f.hour, 2);
+    *end++ = ':';
+    end = AppendPadded(end, f.minute, 2);
+    *end++ = ':';
+    end = AppendPadded(end, static_cast<int>(f.seconds), 2);
+    return time.Bytes().compare(0, std::string::npos, text, static_cast<std::size_t>(end - text)) == 0;
+}
+
+bool FieldsAre(const CPrediction& p, const SetTimeFields& f)
+{
+    return p.m_nEra == f.era && p.m_nYear == f.year && p.m_nMonth == f.month && p.m_nDay == f.day &&
+           p.m_nHour == f.hour && p.m_nMinute == f.minute && p.m_dSeconds == f.seconds;
+}
+
+void SetFields(CPrediction* p, const SetTimeFields& f)
+{
+    p->m_nEra = f.era;
+    p->m_nYear = f.year;
+    p->m_nMonth = f.month;
+    p->m_nDay = f.day;
+    p->m_nHour = f.hour;
+    p->m_nMinute = f.minute;
+    p->m_dSeconds = f.seconds;
+    ConvertDMYToDate(p->m_nDay, p->m_nMonth, p->m_nYear, p->m_nEra, &p->m_strDate);
+    ConvertHMSToTime(p->m_nHour, p->m_nMinute, p->m_dSeconds, 10.0, &p->m_strTime);
+}
+
+void SetFields(CGrazePoint* pPoint, const SetTimeFields& f)
+{
+    pPoint->m_nYear = f.year;
+    pPoint->m_nMonth = f.month;
+    pPoint->m_nDay = f.day;
+    pPoint->m_nHour = f.hour;
+    pPoint->m_nMinute = f.minute;
+    pPoint->m_dSeconds = f.seconds;
+    ConvertDMYToDate(pPoint->m_nDay, pPoint->m_nMonth, pPoint->m_nYear, f.era, &pPoint->m_strDate);
+    ConvertHMSToTime(pPoint->m_nHour, pPoint->m_nMinute, pPoint->m_dSeconds, 1.0, &pPoint->m_strTime);
 }
 
 }  // namespace
@@ -412,30 +484,13 @@ void CPredictions::SetPredictionTime(CPrediction* p) const
 {
     // The list, the views, the print and the export all take the time from
     // these fields.
-    const SetTimeFields f = WholeSecondFields(*this, p->m_dJD);
-    p->m_nEra = f.era;
-    p->m_nYear = f.year;
-    p->m_nMonth = f.month;
-    p->m_nDay = f.day;
-    p->m_nHour = f.hour;
-    p->m_nMinute = f.minute;
-    p->m_dSeconds = f.seconds;
-    ConvertDMYToDate(p->m_nDay, p->m_nMonth, p->m_nYear, p->m_nEra, &p->m_strDate);
-    ConvertHMSToTime(p->m_nHour, p->m_nMinute, p->m_dSeconds, 10.0, &p->m_strTime);
+    SetFields(p, WholeSecondFields(*this, p->m_dJD));
 }
 
 void CPredictions::SetGrazePointTime(CGrazePoint* pPoint) const
 {
     // Whole seconds, as its time text shows them.
-    const SetTimeFields f = WholeSecondFields(*this, pPoint->m_dJD);
-    pPoint->m_nYear = f.year;
-    pPoint->m_nMonth = f.month;
-    pPoint->m_nDay = f.day;
-    pPoint->m_nHour = f.hour;
-    pPoint->m_nMinute = f.minute;
-    pPoint->m_dSeconds = f.seconds;
-    ConvertDMYToDate(pPoint->m_nDay, pPoint->m_nMonth, pPoint->m_nYear, f.era, &pPoint->m_strDate);
-    ConvertHMSToTime(pPoint->m_nHour, pPoint->m_nMinute, pPoint->m_dSeconds, 1.0, &pPoint->m_strTime);
+    SetFields(pPoint, WholeSecondFields(*this, pPoint->m_dJD));
 }
 
 void CPredictions::RetimePrediction(CPrediction* p)
@@ -451,8 +506,26 @@ void CPredictions::RetimePrediction(CPrediction* p)
 
 void CPredictions::HealStoredTimes()
 {
-    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
-        RetimePrediction(m_list.GetNext(pos));
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CPrediction* p = m_list.GetNext(pos);
+        const SetTimeFields f = WholeSecondFields(*this, p->m_dJD);
+        const bool textsRight = TextsShow(p->m_strDate, p->m_strTime, f);
+        if (!textsRight || !FieldsAre(*p, f)) {
+            SetFields(p, f);
+            if (!textsRight)
+                BuildListLine(p);
+        }
+        // Only the texts of a point are shown: earlier builds stored its
+        // seconds unrounded under a text of whole ones.
+        for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;) {
+            CGrazePoint* point = p->m_grazePoints.GetNext(at);
+            if (point->IsNeverSolved())
+                continue;
+            const SetTimeFields g = WholeSecondFields(*this, point->m_dJD);
+            if (!TextsShow(point->m_strDate, point->m_strTime, g))
+                SetFields(point, g);
+        }
+    }
     m_statistics.CountPredictionHours(m_list);
 }
 

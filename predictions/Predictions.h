@@ -165,9 +165,11 @@ public:
     // Julian dates; its list line again when its date or time text changed.
     void RetimePrediction(CPrediction* pPrediction);
     // After a read whose values were checked: an earlier build could store
-    // times it had taken in another year's summer time, or a second of 60,
-    // so every time is taken again from its instant (RetimePrediction), and
-    // the hour chart counts the hours now shown.
+    // times it had taken in another year's summer time, or a second of 60.
+    // A prediction whose fields or texts differ from what its instant gives
+    // takes them again (and its list line, when its texts changed), a graze
+    // point whose texts differ likewise (a point never solved has no time);
+    // the rest keep their bytes. The hour chart then counts the hours shown.
     void HealStoredTimes();
     // The set's zone becomes that one. When it gives other times, every
     // prediction takes its date and time again from its Julian date, with
