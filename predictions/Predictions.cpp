@@ -50,23 +50,14 @@ struct SetTimeFields {
     double seconds = 0.0;
 };
 
-SetTimeFields WholeSecondFields(const CPredictions& set, double dUtc)
-{
-    const RoundedDayParts ut = ToWholeSeconds(dUtc);
-    const RoundedDayParts t = ToWholeSeconds(set.ToLocalTime(ut.midnight + static_cast<double>(ut.count) / 86400.0));
-    SetTimeFields f;
-    int hour = 0, minute = 0;
-    double seconds = 0.0;
-    ConvertJulianDateToDate(t.midnight, &f.era, &f.year, &f.month, &f.day, &hour, &minute, &seconds);
-    f.hour = static_cast<int>(t.count / 3600);
-    f.minute = static_cast<int>((t.count / 60) % 60);
-    f.seconds = static_cast<double>(t.count % 60);
-    return f;
-}
-
 // A non-negative value as "%0*d" writes it, at `at`; returns the end.
 char* AppendPadded(char* at, int value, int width)
 {
+    if (width == 2 && value < 100) {
+        *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
+        return at;
+    }
     char digits[12];
     int count = 0;
     do {
@@ -80,28 +71,76 @@ char* AppendPadded(char* at, int value, int width)
     return at;
 }
 
-// Whether the texts read as ConvertDMYToDate and ConvertHMSToTime (to the
-// second) write these fields, told without formatting them: a document read
-// asks it of every graze point. Fields of a whole second are never negative,
-// and ConvertHMSToTime gives such seconds as they are.
-bool TextsShow(const CString& date, const CString& time, const SetTimeFields& f)
+// For the fields of many instants in turn (a document read asks for every
+// one): the zone's summer-time window of the last year, and the date of the
+// last midnight with its text as ConvertDMYToDate writes it, taken again
+// for instants of the same year and day.
+struct SetTimeCache {
+    CTimeZone::CSummerYear summerYear;
+    double midnight = -1.0;
+    int era = 0, year = 0, month = 0, day = 0;
+    char dateText[32] = {};
+    std::size_t dateLength = 0;
+
+    void SetDate(double dMidnight, const SetTimeFields& f)
+    {
+        midnight = dMidnight;
+        era = f.era, year = f.year, month = f.month, day = f.day;
+        char* end = AppendPadded(dateText, day, 2);
+        *end++ = '-';
+        end = AppendPadded(end, month, 2);
+        *end++ = '-';
+        end = AppendPadded(end, year, 4);
+        if (era == 1)
+            end = std::copy_n(" BC", 3, end);
+        dateLength = static_cast<std::size_t>(end - dateText);
+    }
+};
+
+SetTimeFields WholeSecondFields(const CPredictions& set, double dUtc, SetTimeCache* pCache = nullptr)
 {
-    char text[32];
-    char* end = AppendPadded(text, f.day, 2);
-    *end++ = '-';
-    end = AppendPadded(end, f.month, 2);
-    *end++ = '-';
-    end = AppendPadded(end, f.year, 4);
-    if (f.era == 1)
-        end = std::copy_n(" BC", 3, end);
-    if (date.Bytes().compare(0, std::string::npos, text, static_cast<std::size_t>(end - text)) != 0)
-        return false;
-    end = AppendPadded(text, f.hour, 2);
+    const RoundedDayParts ut = ToWholeSeconds(dUtc);
+    const double utc = ut.midnight + static_cast<double>(ut.count) / 86400.0;
+    const CTimeZone& zone = set.m_timeZone;
+    const double local = pCache == nullptr || zone.m_nPredictionsIn != 1 ? set.ToLocalTime(utc)
+                                                                          : zone.UtcToLocal(utc, &pCache->summerYear);
+    const RoundedDayParts t = ToWholeSeconds(local);
+    SetTimeFields f;
+    if (pCache != nullptr && t.midnight == pCache->midnight) {
+        f.era = pCache->era, f.year = pCache->year, f.month = pCache->month, f.day = pCache->day;
+    } else {
+        int hour = 0, minute = 0;
+        double seconds = 0.0;
+        ConvertJulianDateToDate(t.midnight, &f.era, &f.year, &f.month, &f.day, &hour, &minute, &seconds);
+        if (pCache != nullptr)
+            pCache->SetDate(t.midnight, f);
+    }
+    f.hour = static_cast<int>(t.count / 3600);
+    f.minute = static_cast<int>((t.count / 60) % 60);
+    f.seconds = static_cast<double>(t.count % 60);
+    return f;
+}
+
+bool TextIs(const CString& text, const char* expected, std::size_t length)
+{
+    const std::string& bytes = text.Bytes();
+    return bytes.size() == length && std::equal(expected, expected + length, bytes.begin());
+}
+
+// Whether the texts read as ConvertDMYToDate and ConvertHMSToTime (to the
+// second) write the fields the cache last gave, told without formatting
+// them: a document read asks it of every graze point. Fields of a whole
+// second are never negative, and ConvertHMSToTime gives such seconds as
+// they are.
+bool TextsShow(const CString& date, const CString& time, const SetTimeFields& f, const SetTimeCache& cache)
+{
+    char text[16];
+    char* end = AppendPadded(text, f.hour, 2);
     *end++ = ':';
     end = AppendPadded(end, f.minute, 2);
     *end++ = ':';
     end = AppendPadded(end, static_cast<int>(f.seconds), 2);
-    return time.Bytes().compare(0, std::string::npos, text, static_cast<std::size_t>(end - text)) == 0;
+    return TextIs(time, text, static_cast<std::size_t>(end - text)) && TextIs(date, cache.dateText, cache.dateLength);
 }
 
 bool FieldsAre(const CPrediction& p, const SetTimeFields& f)
@@ -506,10 +545,11 @@ void CPredictions::RetimePrediction(CPrediction* p)
 
 void CPredictions::HealStoredTimes()
 {
+    SetTimeCache cache;
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
         CPrediction* p = m_list.GetNext(pos);
-        const SetTimeFields f = WholeSecondFields(*this, p->m_dJD);
-        const bool textsRight = TextsShow(p->m_strDate, p->m_strTime, f);
+        const SetTimeFields f = WholeSecondFields(*this, p->m_dJD, &cache);
+        const bool textsRight = TextsShow(p->m_strDate, p->m_strTime, f, cache);
         if (!textsRight || !FieldsAre(*p, f)) {
             SetFields(p, f);
             if (!textsRight)
@@ -521,8 +561,8 @@ void CPredictions::HealStoredTimes()
             CGrazePoint* point = p->m_grazePoints.GetNext(at);
             if (point->IsNeverSolved())
                 continue;
-            const SetTimeFields g = WholeSecondFields(*this, point->m_dJD);
-            if (!TextsShow(point->m_strDate, point->m_strTime, g))
+            const SetTimeFields g = WholeSecondFields(*this, point->m_dJD, &cache);
+            if (!TextsShow(point->m_strDate, point->m_strTime, g, cache))
                 SetFields(point, g);
         }
     }
