@@ -41,9 +41,14 @@ CTimeZone ObservationTimeZone(const CPredictions& predictions, const CStation* p
 
 CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone)
 {
-    // Whole tenths of a second of the local day, so that the seconds are
-    // rounded once and a carry reaches the minute, hour and date.
-    const RoundedDayParts local = RoundToDayParts(zone.UtcToLocal(dUtc), 864000);
+    // The instant is rounded to the tenth in UT before it is read in the
+    // zone, so that a reading a hair before the clocks skip an hour names
+    // the time after the skip, as a prediction at that instant does. Every
+    // zone's offset is whole minutes: the local time keeps the tenth, and
+    // its own rounding only takes the floating-point step away.
+    const RoundedDayParts ut = RoundToDayParts(dUtc, 864000);
+    const double rounded = ut.midnight + static_cast<double>(ut.count) / 864000.0;
+    const RoundedDayParts local = RoundToDayParts(zone.UtcToLocal(rounded), 864000);
     const long long tenths = local.count;
     CObservationFields f;
     int era = 0;
@@ -94,11 +99,53 @@ double ObservationOffsetDays(const CObservation& observation)
     return ObservationLocalDate(observation) - observation.m_dJulianDate;
 }
 
-double MovedObservationInstant(const CObservation& observation, const CObservationFields& typed)
+namespace {
+
+CObservationFields StoredFields(const CObservation& observation)
 {
-    // The difference of two local dates, added to the instant: no zone rule
-    // is asked, so none that changed since the timing can move it.
-    return observation.m_dJulianDate + (FieldsDate(typed) - ObservationLocalDate(observation));
+    return {observation.m_nDay,  observation.m_nMonth,  observation.m_nYear,
+            observation.m_nHour, observation.m_nMinute, observation.m_dSecond};
+}
+
+bool SameHour(const CObservationFields& a, const CObservationFields& b)
+{
+    return a.m_nYear == b.m_nYear && a.m_nMonth == b.m_nMonth && a.m_nDay == b.m_nDay && a.m_nHour == b.m_nHour;
+}
+
+// Fields read by the zone's rule, which reads the hour the clocks repeat as
+// summer time; fields in the hour the stored ones name keep the pass of the
+// stored instant.
+double ReadInZone(const CObservationFields& fields, const CObservationFields& stored, const CTimeZone& zone,
+                  double dStoredUtc)
+{
+    if (SameHour(fields, stored))
+        return ZoneFieldsToUtc(fields, zone, dStoredUtc);
+    return zone.LocalToUtc(FieldsDate(fields));
+}
+
+long long OffsetMinutes(double dLocal, double dUtc) { return std::llround((dLocal - dUtc) * 1440.0); }
+
+}  // namespace
+
+double MovedObservationInstant(const CObservation& observation, const CObservationFields& typed,
+                               const CTimeZone& zone)
+{
+    const double instant = observation.m_dJulianDate;
+    if (zone.m_nZone != observation.m_nTimeZone)
+        return ReadInZone(typed, UtcToZoneFields(instant, zone), zone, instant);
+
+    const CObservationFields stored = StoredFields(observation);
+    const double typedLocal = FieldsDate(typed);
+    const double storedLocal = FieldsDate(stored);
+    const double typedUtc = ReadInZone(typed, stored, zone, instant);
+    const double storedUtc = ReadInZone(stored, stored, zone, instant);
+    // Across a change of the clocks the typed date takes its own offset.
+    if (OffsetMinutes(typedLocal, typedUtc) != OffsetMinutes(storedLocal, storedUtc))
+        return typedUtc;
+    // Within one season the offset it was timed with stays, whatever rule
+    // the zone took since: the instant moves by what was typed, and by
+    // nothing when nothing was.
+    return instant + (typedLocal - storedLocal);
 }
 
 CObservationFields ObservationUtcFields(const CObservation& observation)

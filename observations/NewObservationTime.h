@@ -25,7 +25,8 @@ int CalendarYearOf(double dJulianDate);
 // times in that zone, else of the station's zone (may be null) when it has
 // that index, else none. The observation list's own zone is not asked: it
 // is the zone last confirmed in a Time Zone dialog, for whichever station.
-// An observation already timed keeps its own offset (ObservationOffsetDays).
+// An observation already timed keeps its own offset within a season
+// (MovedObservationInstant).
 CTimeZone ObservationTimeZone(const CPredictions& predictions, const CStation* pStation, int nZone);
 
 // Date and time fields of an instant.
@@ -38,8 +39,10 @@ struct CObservationFields {
     double m_dSecond = 0.0;  // to a tenth
 };
 
-// The fields of a UTC Julian date (days) in the zone, the seconds rounded to
-// the tenth once: 59.96 s is 0.0 s of the next minute.
+// The fields of a UTC Julian date (days) in the zone, the instant rounded to
+// the tenth once, in UT: 59.96 s is 0.0 s of the next minute, and the last
+// twentieth of a second before the clocks skip an hour is the first moment
+// after the skip.
 CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone);
 
 // The UTC Julian date (days) of fields in the zone. Where the fields name
@@ -58,9 +61,19 @@ double ObservationLocalDate(const CObservation& observation);
 // summer time or the station's do not change it.
 double ObservationOffsetDays(const CObservation& observation);
 
-// The UTC Julian date (days) of fields typed over the observation's own, in
-// its own offset: the instant moves by exactly what the fields moved.
-double MovedObservationInstant(const CObservation& observation, const CObservationFields& typed);
+// The UTC Julian date (days) of fields typed over the observation's own,
+// the zone being the one it is shown in (ObservationTimeZone of its zone
+// index) or another the user chose. In its own zone index the instant moves
+// by exactly what was typed while the zone reads the typed and the stored
+// fields with one offset (one season, or a zone without summer time), so
+// that an offset it was timed with stays, whatever rule the zone took
+// since; a date typed across a change of the clocks takes the offset the
+// zone gives that date. Fields in the hour the clocks repeat keep the pass
+// of the stored instant when the stored fields lie in that same hour, and
+// otherwise read as summer time, as CTimeZone::LocalToUtc reads them. In
+// another zone the fields are read by its rule, in the same way.
+double MovedObservationInstant(const CObservation& observation, const CObservationFields& typed,
+                               const CTimeZone& zone);
 
 // The observation's date and time in UTC, as its ILOC record writes them:
 // its fields less its own offset taken to the whole minute (every zone's

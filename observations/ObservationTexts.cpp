@@ -1,6 +1,8 @@
 #include "observations/ObservationTexts.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/WholePart.h"
 
@@ -27,6 +29,15 @@ CObservedSeconds SplitObservedSeconds(double seconds, float accuracy)
         split.m_nFraction = thousandths;
     }
     return split;
+}
+
+double RecordedSeconds(double seconds, float accuracy)
+{
+    const CObservedSeconds split = SplitObservedSeconds(seconds, accuracy);
+    // Through the text, so that 59.9 is the number the field reads back.
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%0*d", split.m_nWhole, split.m_nDecimals, split.m_nFraction);
+    return std::strtod(text, nullptr);
 }
 
 CString ObservationTimeText(int hour, int minute, double seconds, float accuracy)

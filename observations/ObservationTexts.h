@@ -18,6 +18,10 @@ struct CObservedSeconds {
 };
 CObservedSeconds SplitObservedSeconds(double seconds, float accuracy);
 
+// The seconds of SplitObservedSeconds as a number, as a field shows them:
+// 59.96 s at an accuracy of 0.1 s is 59.9.
+double RecordedSeconds(double seconds, float accuracy);
+
 // "HH:MM:SS.d" with the decimals of SplitObservedSeconds: the time text of
 // an observation.
 CString ObservationTimeText(int hour, int minute, double seconds, float accuracy);

@@ -201,6 +201,68 @@ void CObservations::RebuildTimeTexts()
     m_pCurrent = current;
 }
 
+namespace {
+
+// Values the time conversions may compute with: a Julian date of the years
+// 1000 to 2999, finite seconds and a zone of the list. The document check
+// refuses the rest.
+bool HasSaneTime(const CObservation& o)
+{
+    double first = 0.0;
+    double last = 0.0;
+    ConvertDateToJulianDate(0, 1000, 1, 1, 0, 0, 0.0, &first);
+    ConvertDateToJulianDate(0, 3000, 1, 1, 0, 0, 0.0, &last);
+    return std::isfinite(o.m_dJulianDate) && o.m_dJulianDate >= first && o.m_dJulianDate < last &&
+           std::isfinite(o.m_dSecond) && o.m_nTimeZone >= 0 && o.m_nTimeZone < g_nTimeZoneCount;
+}
+
+long long ZoneOffsetMinutes(const CTimeZone& zone, double dUtc)
+{
+    return std::llround((zone.UtcToLocal(dUtc) - dUtc) * 1440.0);
+}
+
+// Earlier builds gave a graze's limit event the fields of the event it was
+// made from moved ten minutes, in that event's offset: across a change of
+// the clocks they name a time that does not exist, or the wrong pass of the
+// hour the clocks repeat. Such an event has the offset the zone gives ten
+// minutes towards its graze, not the one at its own instant; an event whose
+// zone took another rule since is left as it is.
+bool HasTheOffsetOfItsGraze(const CObservation& o, const CTimeZone& zone)
+{
+    const double towardsGraze = (o.m_strGrazeEvent == "Started" ? 10.0 : -10.0) / 1440.0;
+    const long long stored = std::llround(ObservationOffsetDays(o) * 1440.0);
+    return stored != ZoneOffsetMinutes(zone, o.m_dJulianDate) &&
+           stored == ZoneOffsetMinutes(zone, o.m_dJulianDate + towardsGraze);
+}
+
+}  // namespace
+
+void CObservations::HealLimitEventFields(const CPredictions& predictions)
+{
+    CObservation* const current = m_pCurrent;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObservation* o = m_list.GetNext(pos);
+        if (o == nullptr || (o->m_strGrazeEvent != "Started" && o->m_strGrazeEvent != "Ended") || !HasSaneTime(*o))
+            continue;
+        const CTimeZone zone = ObservationTimeZone(predictions, o->m_pStation, o->m_nTimeZone);
+        if (!HasTheOffsetOfItsGraze(*o, zone))
+            continue;
+        // The program made the event: its instant is right.
+        const CObservationFields f = UtcToZoneFields(o->m_dJulianDate, zone);
+        o->m_nDay = f.m_nDay;
+        o->m_nMonth = f.m_nMonth;
+        o->m_nYear = f.m_nYear;
+        o->m_nHour = f.m_nHour;
+        o->m_nMinute = f.m_nMinute;
+        o->m_dSecond = f.m_dSecond;
+        ConvertDMYToDate(o->m_nDay, o->m_nMonth, o->m_nYear, 0, &o->m_strDate);
+        o->m_strTime = ObservationTimeText(o->m_nHour, o->m_nMinute, o->m_dSecond, o->m_fAccuracy);
+        m_pCurrent = o;
+        BuildListLine();
+    }
+    m_pCurrent = current;
+}
+
 CObservation* CObservations::GetFirst() const
 {
     return m_list.IsEmpty() ? nullptr : static_cast<CObservation*>(m_list.GetHead());

@@ -82,6 +82,13 @@ public:
     // each observation whose texts changed. A document read calls it once
     // every value was checked (HealReadRecords).
     void RebuildTimeTexts();
+    // The date and time fields, texts and line of each graze limit event
+    // ("Started", "Ended") that an earlier build wrote across a change of
+    // the clocks in the offset of its graze, taken from its instant in its
+    // zone (ObservationTimeZone); every other observation keeps its bytes,
+    // and one whose time the conversions cannot take is skipped. A document
+    // read calls it once every value was checked (HealReadRecords).
+    void HealLimitEventFields(const CPredictions& predictions);
 
     // The first and the last observation of the list, or none.
     CObservation* GetFirst() const;

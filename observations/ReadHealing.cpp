@@ -11,4 +11,7 @@ void HealReadRecords(CPredictions& predictions, CObservations& observations)
     // Observation time texts in whole seconds where the ILOC record writes
     // tenths.
     observations.RebuildTimeTexts();
+    // Graze limit events an earlier build wrote across a change of the
+    // clocks in their graze's offset.
+    observations.HealLimitEventFields(predictions);
 }

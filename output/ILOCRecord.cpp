@@ -140,15 +140,14 @@ CString Accuracy(CObservation& o)
     return text;
 }
 
-// Rounded whole decibels in 2 columns; 0 (not given) and ratios that round
-// below 1 dB stay blank.
+// Rounded whole decibels in 2 columns; 0 (not given) and ratios the
+// columns cannot hold stay blank.
 CString SignalToNoise(float ratio)
 {
-    const int rounded = WholePart(std::round(ratio));
-    if (ratio == 0.0f || rounded < 1)
+    if (!IsSignalToNoiseWritten(ratio))
         return "  ";
     CString text;
-    text.Format("%2d", rounded > 99 ? 99 : rounded);
+    text.Format("%2d", WholePart(std::round(ratio)));
     return text;
 }
 
@@ -254,6 +253,12 @@ CString PlanetName(const CObservation& o)
     return CString();
 }
 
+BOOL IsSignalToNoiseWritten(float ratio)
+{
+    const double rounded = std::round(static_cast<double>(ratio));
+    return rounded >= g_nILOCSignalToNoiseMin && rounded <= g_nILOCSignalToNoiseMax;
+}
+
 CString ILOCColumn(const CString& text, int width)
 {
     CString column = text.Left(width);
@@ -280,7 +285,7 @@ CString BuildILOCRecord(int number, int row, CObservation& o, char telescopeLett
     else
         record += CString(' ', 8);
 
-    record += ILOCColumn(o.m_pStation ? o.m_pStation->m_strId : CString(), 5);
+    record += ILOCColumn(o.m_pStation ? o.m_pStation->m_strId : CString(), g_nILOCStationIdLength);
     record += ILOCColumn(o.m_strTelescopeNumber, g_nILOCNumberLength);
     record += ILOCColumn(o.m_strObserverNumber, g_nILOCNumberLength);
     record += ILOCColumn(o.m_strRecorderNumber, g_nILOCNumberLength);
@@ -368,6 +373,12 @@ CString ILOCExportLoss(const CObservation& o, const CString& comment)
             loss += "; ";
         loss.AppendFormat(g_strMsgExportNumberCut, what, number->c_str(),
                           number->Left(g_nILOCNumberLength).c_str());
+    }
+    const float ratio = o.m_fSignalToNoise;
+    if (ratio != 0.0f && !IsSignalToNoiseWritten(ratio)) {
+        if (!loss.IsEmpty())
+            loss += "; ";
+        loss.AppendFormat(g_strMsgExportSignalToNoiseLeftOut, static_cast<double>(ratio));
     }
     const CString beyond = CommentLoss(comment);
     if (!beyond.IsEmpty()) {

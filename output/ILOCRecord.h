@@ -11,8 +11,9 @@
 // carries them. Texts that match no code give a blank (or the code the
 // format uses for "other"); values that do not fit their columns are left
 // out and, where the format allows, reported as a generated remark. Numbers
-// longer than their two columns (older documents) are cut, and the export
-// names them.
+// longer than their two columns and station IDs longer than five (older
+// documents) are cut, and a signal-to-noise ratio the columns cannot hold is
+// left blank; the export names them.
 
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
@@ -49,9 +50,16 @@ CString ExportCommentLine(const CObservation& observation);
 // characters and "..." when longer. Empty when the line fits.
 CString CommentLoss(const CString& comment);
 
+// Whether the record writes the signal-to-noise ratio: rounded to whole
+// decibels, its two columns hold 1 to 99 dB. 0 (not given) and the ratios
+// they cannot hold (negative, below 0.5 or from 99.5 dB, not a number)
+// leave them blank.
+BOOL IsSignalToNoiseWritten(float ratio);
+
 // What the export's lines of the observation leave out, in words for the
-// user: each number longer than its columns and the comment line's loss.
-// Empty when everything fits.
+// user: each number longer than its columns, a given signal-to-noise ratio
+// the record leaves blank and the comment line's loss. Empty when
+// everything fits.
 CString ILOCExportLoss(const CObservation& observation, const CString& comment);
 
 // A text left-aligned in exactly width columns: cut or padded with blanks.
@@ -59,6 +67,12 @@ CString ILOCColumn(const CString& text, int width);
 
 // Columns of the telescope, observer and recorder numbers each.
 constexpr int g_nILOCNumberLength = 2;
+// Columns of the station ID: the records, the T and the OA line write at
+// most this many of its characters.
+constexpr int g_nILOCStationIdLength = 5;
+// Whole decibels the signal-to-noise columns hold.
+constexpr int g_nILOCSignalToNoiseMin = 1;
+constexpr int g_nILOCSignalToNoiseMax = 99;
 
 // Widths of a record on the form and in a report file.
 constexpr int g_nILOCFormRecordLength = 66;

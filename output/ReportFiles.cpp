@@ -54,7 +54,7 @@ CString TelescopeLine(CFormEntry& group)
     else
         line.AppendFormat("%6.1f", height);
     line += ILOCColumn(station ? station->m_strDatum : CString(), 12);
-    line += ILOCColumn(station ? station->m_strId : CString(), 5);
+    line += ILOCColumn(station ? station->m_strId : CString(), g_nILOCStationIdLength);
     return line;
 }
 
@@ -146,7 +146,8 @@ std::string ILOCHeaderBytes(CFormEntry& group, std::vector<CString>* cuts)
         {"REPRESENTATIVE", representative + "FORMS REQUIRED       NO       "},
         {"REPORTED TO", g_strCaptionReportedTo + (direct ? CString("ILOC") : organisation.m_strName)},
         {"T", TelescopeLine(group)},
-        {"OA", "OA  " + Padded(observer.m_strName, 26) + "  " + Padded(station.m_strId, 5)},
+        // The station ID as the T line and the records write it.
+        {"OA", "OA  " + Padded(observer.m_strName, 26) + "  " + ILOCColumn(station.m_strId, g_nILOCStationIdLength)},
     };
     if (!observer.m_strRecorder.IsEmpty())
         lines.push_back({"OB", "OB  " + observer.m_strRecorder});
@@ -161,6 +162,12 @@ std::string ILOCHeaderBytes(CFormEntry& group, std::vector<CString>* cuts)
             cut.Format(g_strMsgExportHeaderCut, what, lost.c_str());
             cuts->push_back(cut);
         }
+    }
+    if (cuts != nullptr && station.m_strId.GetLength() > g_nILOCStationIdLength) {
+        CString cut;
+        cut.Format(g_strMsgExportStationIdCut, station.m_strId.c_str(),
+                   station.m_strId.Left(g_nILOCStationIdLength).c_str());
+        cuts->push_back(cut);
     }
     return bytes;
 }

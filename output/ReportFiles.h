@@ -38,7 +38,8 @@ std::string PredictionsTableBytes(CReportDocument& doc);
 // names on the REPRESENTATIVE and OA lines are padded to their columns,
 // never cut; a line longer than the file's line is cut, and when cuts is
 // given each cut that loses more than blanks is told there: the line's name
-// and the text lost.
+// and the text lost. The station ID takes its five columns on the T and OA
+// lines as in the records; a longer one is cut and told there too.
 std::string ILOCHeaderBytes(CFormEntry& group, std::vector<CString>* cuts = nullptr);
 
 // The name of an ILOC report file: base name, number, ".txt".

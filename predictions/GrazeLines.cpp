@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <climits>
 
 #include "common/Common.h"
 #include "ephemeris/Ephemeris.h"
@@ -12,6 +13,7 @@
 #include "registry/DutchGrid.h"
 #include "registry/Station.h"
 #include "registry/StationCountries.h"
+#include "shared/Messages.h"
 
 namespace {
 
@@ -107,23 +109,75 @@ double CPredictions::GrazeDistanceToKm(double dValue, int nUnit)
     }
 }
 
+double CPredictions::RoundGrazeDistance(double dDistance)
+{
+    RoundVariableD(&dDistance, s_nGrazeDistanceDecimals);
+    return dDistance;
+}
+
+const char* CPredictions::GrazeBandRefusal(double dDistance, int nInterval, int nUnit, int* pPointCount)
+{
+    const int unit = nUnit >= 0 && nUnit < 4 ? nUnit : 0;
+    if (!(dDistance > 0.0) || nInterval <= 0)
+        return g_strMsgGrazeDistanceInterval;
+    if (dDistance > s_adLargestGrazeDistance[unit])
+        return g_strMsgGrazeDistanceTooLarge;
+    const int count = static_cast<int>(dDistance * 2.0 / nInterval);
+    if (count < kMinimumPoints)
+        return g_strMsgGrazeDistanceInterval;
+    if (pPointCount != nullptr)
+        *pPointCount = count;
+    return nullptr;
+}
+
+namespace {
+
+// Upwards to a graze distance's hundredths; the slack keeps a 1.5 computed
+// as 1.5000000000000002 at 1.5.
+double RoundGrazeDistanceUp(double dDistance)
+{
+    const double scale = std::pow(10.0, CPredictions::s_nGrazeDistanceDecimals);
+    return std::ceil(dDistance * scale - 1e-6) / scale;
+}
+
+// A whole graze interval of a unit: at least 1, and small enough for three
+// points within the largest distance.
+double WholeGrazeInterval(double dInterval, int nUnit)
+{
+    if (!(dInterval >= 1.0))
+        return 1.0;
+    return std::min(std::round(dInterval), std::floor(CPredictions::s_adLargestGrazeDistance[nUnit] / 1.5));
+}
+
+}  // namespace
+
 void CPredictions::ConvertGrazeUnit(double* pDistance, double* pInterval, int nFromUnit, int nToUnit)
 {
     auto isUnit = [](int unit) { return unit >= 0 && unit <= 3; };
     if (nFromUnit == nToUnit || !isUnit(nFromUnit) || !isUnit(nToUnit))
         return;
-    // To a millionth: 1 degree is 60 arc minutes, not 59.99999999999999,
-    // whose whole part Filtering would show.
-    auto convert = [nFromUnit, nToUnit](double* pValue) {
-        *pValue = GrazeDistanceToKm(*pValue, nFromUnit) / GrazeDistanceToKm(1.0, nToUnit);
-        RoundVariableD(pValue, 6);
-    };
-    convert(pDistance);
-    convert(pInterval);
-    *pDistance = std::min(*pDistance, s_adLargestGrazeDistance[nToUnit]);
+    const double fromKm = GrazeDistanceToKm(1.0, nFromUnit), toKm = GrazeDistanceToKm(1.0, nToUnit);
     // Filtering keeps the interval in whole units: 1 arc minute is 2 km,
     // never a 1.855 km that its next OK would cut to 1.
-    *pInterval = std::max(1.0, std::round(*pInterval));
+    const double interval = WholeGrazeInterval(*pInterval * fromKm / toKm, nToUnit);
+    // Three points of this interval and of the one the way back gives
+    // (2 km every 1 km become 1.62 arc minutes every 1, which are 3.01 km
+    // every 2): back and forth, either unit finds the least distance the
+    // other left, and a second round trip changes nothing.
+    const double intervalBack = WholeGrazeInterval(interval * toKm / fromKm, nFromUnit);
+    const double leastKm = 1.5 * std::max(interval * toKm, intervalBack * fromKm);
+    // Rounded up in the unit of the coarser hundredths, and from there to
+    // the nearest hundredth of the finer, which rounds back to it.
+    const double least = toKm >= fromKm
+                             ? RoundGrazeDistanceUp(leastKm / toKm)
+                             : RoundGrazeDistance(RoundGrazeDistanceUp(leastKm / fromKm) * fromKm / toKm);
+    // The distance as Filtering shows it, to the nearest hundredth of the
+    // new unit: a round trip gives a value that rounds back to the same.
+    double distance = RoundGrazeDistance(RoundGrazeDistance(*pDistance) * fromKm / toKm);
+    if (!(distance >= least))
+        distance = least;
+    *pDistance = std::min(distance, s_adLargestGrazeDistance[nToUnit]);
+    *pInterval = interval;
 }
 
 void CPredictions::ChangeGrazeUnit(int nToUnit)
@@ -132,9 +186,14 @@ void CPredictions::ChangeGrazeUnit(int nToUnit)
         return;
     ConvertGrazeUnit(&m_dGrazeDistance, &m_dGrazeInterval, m_nGrazeIntervalUnit, nToUnit);
     m_nGrazeIntervalUnit = nToUnit;
-    // A rounded interval keeps the band only with a count of its own.
-    if (m_dGrazeInterval > 0.0)
-        m_nGrazePointCount = std::max(kMinimumPoints, static_cast<int>(m_dGrazeDistance * 2.0 / m_dGrazeInterval));
+    // A rounded interval keeps the band only with a count of its own, the
+    // one Filtering takes from the distance it holds (a float). Only a unit
+    // outside the four leaves a band Filtering refuses, and the count as it was.
+    const double distance = m_dGrazeDistance, interval = m_dGrazeInterval;
+    int count = 0;
+    if (std::fabs(distance) <= s_adLargestGrazeDistance[0] && interval >= 1.0 && interval <= INT_MAX &&
+        GrazeBandRefusal(static_cast<float>(distance), static_cast<int>(interval), nToUnit, &count) == nullptr)
+        m_nGrazePointCount = count;
 }
 
 BOOL CPredictions::UsesDutchGrid(const CStation* pStation, int nGrazeUnit)

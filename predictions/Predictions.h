@@ -123,16 +123,25 @@ public:
     // as the user enters it (km, miles, degrees, arc minutes): the point
     // count then stays at most 2000.
     static constexpr double s_adLargestGrazeDistance[4] = {1000.0, 621.0, 8.98, 539.0};
+    // A graze distance is kept and shown to a hundredth of its unit: the
+    // interval is a whole unit, and Filtering's texts beside give hundredths.
+    static constexpr int s_nGrazeDistanceDecimals = 2;
+    static double RoundGrazeDistance(double dDistance);
+    // Prediction Filtering's OK on a graze distance and whole interval in a
+    // unit: null when it takes them, *pPointCount then the points of a line
+    // (the whole part of 2 x distance / interval, at least 3, the distance at
+    // most the largest of the unit); else the message it refuses them with.
+    static const char* GrazeBandRefusal(double dDistance, int nInterval, int nUnit, int* pPointCount);
     // A graze distance and interval in one unit (0 km, 1 miles, 2 degrees,
-    // 3 arc minutes) given in another, so that a run searches the same band:
-    // the distance to a millionth of the new unit and no larger than the
-    // largest of that unit, the interval a whole number of it (at least 1),
-    // as Filtering keeps it. Nothing changes for the same unit or a unit
-    // outside these.
+    // 3 arc minutes) given in another, as a band that Filtering takes: the
+    // interval a whole number of the new unit (at least 1), the distance to
+    // a hundredth of it, raised where three points need it, and no larger
+    // than the largest of that unit. The points then cover the old band to
+    // within half an interval, and converting back and forth again changes
+    // nothing. Nothing changes for the same unit or a unit outside these.
     static void ConvertGrazeUnit(double* pDistance, double* pInterval, int nFromUnit, int nToUnit);
     // The set's graze unit changed to nToUnit: distance and interval
-    // converted, and the point count taken from them as Filtering takes it
-    // (at least 3), so that the band searched stays the distance either side.
+    // converted, and the point count taken from them as Filtering takes it.
     void ChangeGrazeUnit(int nToUnit);
     // A magnitude within a limit as shown: a limit typed as 8.2 (kept as a
     // float) takes a catalogue star of 8.2 (tenths, as a double).

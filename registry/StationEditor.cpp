@@ -186,7 +186,8 @@ void RoundAngleSeconds(int& degrees, int& minutes, float& seconds, int maxDegree
     }
     degrees = d;
     minutes = m;
-    seconds = s;
+    // A zero of an older document may carry a sign: the hemisphere gives it.
+    seconds = s == 0.0f ? 0.0f : s;
 }
 
 } // namespace

@@ -299,21 +299,26 @@ inline constexpr const char* g_strMsgObjectCommentCut =
 inline constexpr const char* g_strMsgReportNumberTooLong =
     "The ILOC report holds the %s number in %d characters; \"%s\" is longer.";
 // Followed by the events, one a line: file, event number, date and time,
-// and what is left out (the number and comment texts below, joined by "; ").
+// and what is left out (the number, ratio and comment texts below, joined
+// by "; ").
 inline constexpr const char* g_strMsgExportLosses =
-    "The ILOC files hold these events only in part; shorten the numbers (Edit Settings) or the ILOC comments (Edit Circumstances) and export again:";
+    "The ILOC files hold these events only in part; shorten the numbers (Edit Settings) or the ILOC comments (Edit Circumstances), or change the signal-to-noise ratio (Edit Timing), and export again:";
 inline constexpr const char* g_strMsgExportEventLoss = "%s, event %d, %s %s: %s";
 inline constexpr const char* g_strMsgExportNumberCut = "%s number \"%s\" written as \"%s\"";
+inline constexpr const char* g_strMsgExportSignalToNoiseLeftOut =
+    "signal-to-noise ratio %.1f dB left blank (its two columns hold 1 to 99 dB)";
 inline constexpr const char* g_strMsgExportCommentCut = "comment line without \"%s\"";
 // Shown for at most this many events, then the count of the others.
 inline constexpr int g_nMsgExportLossesShown = 10;
 inline constexpr const char* g_strMsgExportMoreLosses = "and %d more events";
 // Our own texts: header lines cut at the line's 76 characters, followed by
 // the lines, one a line: file, line name and what is left out; at most as
-// many as events, then the count of the others.
+// many as events, then the count of the others. A station ID longer than
+// its five columns is written cut on every line of its file.
 inline constexpr const char* g_strMsgExportHeaderCuts =
-    "The ILOC files hold these header lines only in part; shorten the observer's, the station's or the organisation's entries and export again:";
+    "The ILOC files hold these header lines and station IDs only in part; shorten the observer's, the station's or the organisation's entries and export again:";
 inline constexpr const char* g_strMsgExportHeaderCut = "%s line without \"%s\"";
+inline constexpr const char* g_strMsgExportStationIdCut = "station ID \"%s\" written as \"%s\"";
 inline constexpr const char* g_strMsgExportMoreHeaderCuts = "and %d more header lines";
 // Our own text: the predictions table and an ILOC file of one name, also
 // one that differs only in upper and lower case or that a link in the

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libqt6printsupport6 qt6-multimedia-dev
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils fonts-liberation2 xz-utils
+  openbox xdotool  # a window manager and real input, for the dialogs tested in Xvfb
   fonts-wqy-microhei  # Chinese and Japanese letters, for file names in those scripts
   libswe-dev swe-basic-data liberfa-dev  # test-only references of the engine accuracy tests
 )

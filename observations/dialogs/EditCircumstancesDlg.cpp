@@ -1,12 +1,10 @@
 #include "observations/dialogs/EditCircumstancesDlg.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "app/QelDoc.h"
 #include "observations/dialogs/ObservationChoices.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "output/ILOCRecord.h"
+#include "platform/core/Parse.h"
 #include "shared/Messages.h"
 
 CEditCircumstancesDlg::CEditCircumstancesDlg(CWnd* pParent) : CDialog(IDD_EDIT_CIRCUMSTANCES, pParent) {}
@@ -60,11 +58,13 @@ void CEditCircumstancesDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_EC_ILOC_COMMENTS, m_strILOCComments);
     DDX_Text(pDX, IDC_EC_PERSONAL_COMMENTS, m_strPersonalComments);
     DDX_Text(pDX, IDC_EC_TEMPERATURE, m_strTemperature);
-    // A typed temperature is read whole, as every number field reads it:
-    // "-1O" is refused, not taken as -1. Empty is "not given".
+    // A typed temperature is read whole, as every number field reads it
+    // ("-1O" is no -1, "1e30" no number at all), and must lie in the range.
+    // Empty is "not given".
     if (pDX->m_bSaveAndValidate && !m_strTemperature.IsEmpty() && m_strTemperature != m_openedTemperature) {
         double typed = 0.0;
         DDX_Text(pDX, IDC_EC_TEMPERATURE, typed);
+        DDV_MinMaxDouble(pDX, typed, g_dLowestTemperature, g_dHighestTemperature);
     }
 }
 
@@ -76,10 +76,11 @@ void CEditCircumstancesDlg::ApplyTemperature(float& fTemperature) const
         fTemperature = g_fTemperatureNotGiven;
         return;
     }
-    float value = 0.0f;
-    // "nan" and "inf" read as numbers but are no temperature.
-    if (std::sscanf(m_strTemperature.c_str(), "%f", &value) == 1 && std::isfinite(value))
-        fTemperature = value;
+    // Read as OK checks it: any other text is no temperature.
+    double value = 0.0;
+    if (platform::ParseDouble(m_strTemperature.c_str(), value) && value >= g_dLowestTemperature &&
+        value <= g_dHighestTemperature)
+        fTemperature = static_cast<float>(value);
 }
 
 void CEditCircumstancesDlg::OnOK()

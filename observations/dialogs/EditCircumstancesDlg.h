@@ -20,9 +20,9 @@ public:
     void OnOK() override;
 
     // The temperature text into degrees Celsius: empty gives 1000 (not
-    // given); a text that does not begin with a number, or the text as it
-    // opened (whole degrees of a temperature that may have tenths), leaves
-    // it as it was.
+    // given); a text that is no plain decimal number from -100 to +100, or
+    // the text as it opened (whole degrees of a temperature that may have
+    // tenths), leaves it as it was.
     void ApplyTemperature(float& fTemperature) const;
 
     CQelDoc* m_pDoc = nullptr;
@@ -32,7 +32,9 @@ public:
     CString m_strTransparency;
     CString m_strILOCComments;      // multi-line, lines ended by CR LF
     CString m_strPersonalComments;  // multi-line, lines ended by CR LF
-    CString m_strTemperature;       // whole degrees; empty: not given; OK refuses a typed non-number
+    // Whole degrees; empty: not given. OK refuses a typed text that is no
+    // number, or one out of -100..+100.
+    CString m_strTemperature;
 
 private:
     std::optional<CString> m_openedTemperature;  // the text as the dialog opened

@@ -137,13 +137,6 @@ void CEditObjectDlg::OnKillFocusXZNumber()
     UpdateData(FALSE);
 }
 
-BOOL CEditObjectDlg::OnCommand(UINT nID, UINT nCode)
-{
-    if (m_leave.Stops(*this, nID, nCode))
-        return TRUE;
-    return CDialog::OnCommand(nID, nCode);
-}
-
 void CEditObjectDlg::OnIdentifyStar()
 {
     if (!UpdateData(TRUE))

@@ -20,7 +20,6 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    BOOL OnCommand(UINT nID, UINT nCode) override;
 
     // "Identified:" "Yes": no identification search and no cusp angle; the
     // focus goes to a missing XZ number.

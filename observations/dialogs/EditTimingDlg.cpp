@@ -10,6 +10,7 @@
 #include "app/QelPredictionHost.h"
 #include "common/Common.h"
 #include "observations/NewObservationTime.h"
+#include "observations/ObservationTexts.h"
 #include "observations/dialogs/ObservationChoices.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "platform/core/Clock.h"
@@ -107,8 +108,9 @@ BOOL CEditTimingDlg::OnInitDialog()
         m_nYear = o->m_nYear;
         m_nHour = o->m_nHour;
         m_nMinute = o->m_nMinute;
-        // Without an accuracy the seconds are whole.
-        m_dSecond = o->m_fAccuracy == 0.0f ? std::trunc(o->m_dSecond) : o->m_dSecond;
+        // The seconds as the record writes them (59.96 s at 0.1 s is 59.9),
+        // whole without an accuracy.
+        m_dSecond = o->m_fAccuracy == 0.0f ? std::trunc(o->m_dSecond) : RecordedSeconds(o->m_dSecond, o->m_fAccuracy);
         m_nTimeZone = std::clamp(o->m_nTimeZone, 0, g_nTimeZoneCount - 1);
         m_strPersonalEquation = o->m_strPersonalEquation;
         m_strCertainty = o->m_strCertainty;
@@ -206,14 +208,24 @@ int CEditTimingDlg::FindTimingMethod() const
 
 void CEditTimingDlg::UpdateSignalToNoise(bool bRead)
 {
-    if (bRead && !UpdateData(TRUE))
+    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_ET_METHODS));
+    // A ratio the field took stays for another method with one.
+    const BOOL ratioShown = bRead && GetDlgItem(IDC_ET_SIGNAL_TO_NOISE)->IsWindowEnabled();
+    if (bRead && !UpdateData(TRUE)) {
+        // The refused field stays to be mended, with the method it was entered for.
+        list->SetCurSel(m_nShownMethod);
         return;
-    const int row = static_cast<CListBox*>(GetDlgItem(IDC_ET_METHODS))->GetCurSel();
+    }
+    const int row = list->GetCurSel();
+    m_nShownMethod = row;
     const CTimingMethod* method =
         row >= 0 && row < static_cast<int>(m_methods.size()) ? m_methods[static_cast<std::size_t>(row)] : nullptr;
     const BOOL ratio = method != nullptr && TimingMethodHasRatio(method->m_strMethod1, method->m_strMethod2);
     const CObservation* o = Observation();
-    m_fSignalToNoise = ratio && o != nullptr ? o->m_fSignalToNoise : 0.0f;
+    if (!ratio)
+        m_fSignalToNoise = 0.0f;
+    else if (!ratioShown)
+        m_fSignalToNoise = o != nullptr ? o->m_fSignalToNoise : 0.0f;
     UpdateData(FALSE);
     GetDlgItem(IDC_ET_SIGNAL_TO_NOISE)->EnableWindow(ratio);
 }
@@ -255,13 +267,6 @@ void CEditTimingDlg::OnKillFocusPersonalEquation()
         m_fReactionTime = 0.0f;
         UpdateData(FALSE);
     }
-}
-
-BOOL CEditTimingDlg::OnCommand(UINT nID, UINT nCode)
-{
-    if (m_leave.Stops(*this, nID, nCode))
-        return TRUE;
-    return CDialog::OnCommand(nID, nCode);
 }
 
 double CEditTimingDlg::EventDeltaT() const
@@ -379,27 +384,18 @@ void CEditTimingDlg::OnOK()
     CObservations& list = m_pDoc->m_observations;
     const double now = CurrentUtcJulianDate();
 
-    // Seconds shown whole but left as they were keep their tenths, so that
-    // the fields and the Julian date still tell the same instant, unless
-    // the accuracy now given asks for the whole seconds the field shows.
+    // Seconds shown whole or cut but left as they were keep the decimals
+    // the field did not show, so that the fields and the Julian date still
+    // tell the same instant, unless the accuracy now given asks for the
+    // seconds the field shows.
     if (o != nullptr && m_dSecond == m_dOpenedSecond && SecondsMatchAccuracy(o->m_dSecond, AsShown(m_fAccuracy)))
         m_dSecond = o->m_dSecond;
     const CObservationFields typed{m_nDay, m_nMonth, m_nYear, m_nHour, m_nMinute, m_dSecond};
-    if (o == nullptr) {
-        m_dJulianDate = ZoneFieldsToUtc(typed, ObservationTimeZone(m_pDoc->m_predictions, nullptr, m_nTimeZone),
-                                        m_dJulianDate);
-    } else if (m_nTimeZone != o->m_nTimeZone) {
-        // Another zone is the user's choice: the fields are read by that
-        // zone's own rule, from the instant opened, so that an edit in the
-        // hour the clocks repeat keeps its side of the change.
-        const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, o->m_pStation, m_nTimeZone);
-        m_dJulianDate = ZoneFieldsToUtc(typed, zone, o->m_dJulianDate);
-    } else {
-        // In the offset it was timed with, whatever zone the set or the
-        // station took since: the instant moves by what was typed, and a
-        // time as it was opened keeps its Julian date, so that no bin moves.
-        m_dJulianDate = MovedObservationInstant(*o, typed);
-    }
+    const CTimeZone zone =
+        ObservationTimeZone(m_pDoc->m_predictions, o != nullptr ? o->m_pStation : nullptr, m_nTimeZone);
+    // A time as it was opened keeps its Julian date, so that no bin moves.
+    m_dJulianDate = o != nullptr ? MovedObservationInstant(*o, typed, zone)
+                                 : ZoneFieldsToUtc(typed, zone, m_dJulianDate);
 
     if (ComputeMoonPosition()) {
         if (!CheckAboveHorizon() || !CheckLocalHorizon()) {

@@ -12,8 +12,10 @@ class CTimingMethod;
 // "Edit Timing": date, time and zone, personal equation, certainty, timing
 // method, signal-to-noise ratio, graze event, reaction time and accuracy of
 // the document's current observation. Its OK converts the entered time to
-// UTC (in the offset the observation was timed with, so that the instant
-// moves by what was typed; in another zone chosen, by that zone's rule),
+// UTC (MovedObservationInstant: within a season in the offset the
+// observation was timed with, so that the instant moves by what was typed;
+// a date across a change of the clocks, or another zone chosen, by the
+// zone's rule at the typed date),
 // checks it against the Moon's place from the month file (below the
 // horizon, below the station's local horizon), against the linked
 // prediction and the clock, and derives the Moon-phase and altitude
@@ -28,7 +30,6 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    BOOL OnCommand(UINT nID, UINT nCode) override;
 
     // Moon and Sun at the event (m_dJulianDate, UTC) from the month file,
     // interpolated linearly: elongation and the Moon's geocentric altitude
@@ -97,6 +98,7 @@ private:
     double EventDeltaT() const;
 
     std::vector<CTimingMethod*> m_methods;  // behind the rows of the method list
+    int m_nShownMethod = -1;  // the row the fields were last taken with
     bool m_bTimingInUse = true;  // no graze event as the fields were last read
     // The seconds as opened, to tell whether the stored ones still stand.
     double m_dOpenedSecond = 0.0;  // as shown: whole without an accuracy

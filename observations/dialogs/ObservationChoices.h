@@ -10,6 +10,11 @@
 
 // A temperature of this value is not given.
 inline constexpr float g_fTemperatureNotGiven = 1000.0f;
+// A typed temperature lies within these degrees Celsius; the value that
+// means "not given" lies beyond them, so no typed one can be taken for it.
+inline constexpr double g_dLowestTemperature = -100.0;
+inline constexpr double g_dHighestTemperature = 100.0;
+static_assert(g_fTemperatureNotGiven > g_dHighestTemperature);
 
 inline constexpr const char* g_aszRemarks[] = {g_strRemarkGradual,    g_strRemarkDarkLimbVisible,
                                                g_strRemarkAvertedVision, g_strRemarkStarFaint,

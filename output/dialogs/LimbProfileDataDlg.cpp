@@ -135,13 +135,6 @@ void CLimbProfileDataDlg::OnKillFocus()
         ShowTable();
 }
 
-BOOL CLimbProfileDataDlg::OnCommand(UINT nID, UINT nCode)
-{
-    if (m_leave.Stops(*this, nID, nCode))
-        return TRUE;
-    return CDialog::OnCommand(nID, nCode);
-}
-
 void CLimbProfileDataDlg::ShowTable()
 {
     if (!UpdateData(TRUE))

@@ -25,7 +25,6 @@ public:
     // the point, when the user changed one of them. The document is marked
     // modified only when the options changed; Escape leaves them alone.
     void OnOK() override;
-    BOOL OnCommand(UINT nID, UINT nCode) override;
 
     CQelDoc* m_pDoc = nullptr;
 

@@ -1,8 +1,7 @@
-// Strict number parsers for dialog fields and texts read from files.
+// Strict number parsers for numbers typed into fields.
 
 #include "platform/core/Parse.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -34,40 +33,14 @@ bool ReadMagnitude(const char*& p, std::uint64_t limit, std::uint64_t& magnitude
     return true;
 }
 
-// Decimal exponent of the first significant digit of a well-formed unsigned
-// number "ddd.ddde+dd" (used only to tell overflow from underflow).
-long DecimalExponent(const char* p, const char* end)
+// Whether the whole part of a plain decimal "ddd.ddd" holds a digit other
+// than 0: the value is then at least 1, so out of range means overflow.
+bool HasWholePart(const char* p, const char* end)
 {
-    bool found = false, point = false;
-    long intDigits = 0, leadingFraction = 0;
-    for (; p < end && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '.') {
-            point = true;
-        } else if (!point) {
-            if (found || *p != '0') {
-                found = true;
-                ++intDigits;
-            }
-        } else if (!found) {
-            if (*p == '0')
-                ++leadingFraction;
-            else
-                found = true;
-        }
-    }
-    const long position = intDigits ? intDigits - 1 : -(leadingFraction + 1);
-    long exponent = 0;
-    if (p < end) {
-        ++p;
-        const bool negative = *p == '-';
-        if (*p == '-' || *p == '+')
-            ++p;
-        for (; p < end; ++p)
-            exponent = std::min(exponent * 10 + (*p - '0'), 100000L);
-        if (negative)
-            exponent = -exponent;
-    }
-    return position + exponent;
+    for (; p < end && *p != '.'; ++p)
+        if (*p != '0')
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -129,26 +102,16 @@ bool ParseDouble(const char* text, double& value)
     }
     if (!digits)
         return false;
-    if (*p == 'e' || *p == 'E') {
-        const char* q = p + 1;
-        if (*q == '-' || *q == '+')
-            ++q;
-        if (!IsDigit(*q))
-            return false;
-        while (IsDigit(*q))
-            ++q;
-        p = q;
-    }
     if (*SkipBlanks(p))
         return false;
     // from_chars takes no sign of its own here and always uses '.', whatever the locale.
     double result = 0;
-    const auto r = std::from_chars(number, p, result, std::chars_format::general);
+    const auto r = std::from_chars(number, p, result, std::chars_format::fixed);
     if (r.ptr != p)
         return false;
     if (r.ec == std::errc::result_out_of_range) {
         // Overflow is refused; an underflow reads as zero.
-        if (DecimalExponent(number, p) > 0)
+        if (HasWholePart(number, p))
             return false;
         result = 0;
     }

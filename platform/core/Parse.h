@@ -1,9 +1,11 @@
 #pragma once
 
-// Number parsers with the rules of the class library's dialog data exchange:
-// blanks and tabs around the number are allowed, nothing else; the decimal
-// point is always '.', whatever the locale. A failed parse leaves the value
-// unchanged and returns false.
+// Number parsers for numbers as people type them: plain decimals, blanks and
+// tabs around them allowed, nothing else. No exponent, hexadecimal, infinity,
+// NaN or digit-group separator: "1e3" or "0x10" in a field is a slip, not the
+// number the C library would make of it. The decimal point is always '.',
+// whatever the locale. A failed parse leaves the value unchanged and returns
+// false.
 
 #include "platform/core/Export.h"
 
@@ -15,9 +17,8 @@ PLATFORM_API bool ParseInt(const char* text, int& value);
 // Optional '+' and decimal digits (a '-' is refused); false when out of range.
 PLATFORM_API bool ParseUInt(const char* text, unsigned& value);
 
-// Optional sign, digits with an optional '.', optional exponent (e or E with
-// optional sign and digits). At least one digit before the exponent. No hex,
-// infinity or NaN. False when the value overflows a double.
+// Optional sign, digits with at most one '.', at least one digit. False when
+// the value overflows a double; an underflow reads as zero.
 PLATFORM_API bool ParseDouble(const char* text, double& value);
 
 // As ParseDouble, then false when the value overflows a float.

@@ -1,12 +1,12 @@
 #include "platform/gui/DataExchange.h"
 
-#include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
+#include "platform/core/Parse.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Edit.h"
@@ -58,46 +58,46 @@ CString Substitute(const char* pattern, const CString& a, const CString& b = CSt
     pDX->Fail();
 }
 
-bool IsBlank(const char* p)
+// "-0" is no other number than 0: a field neither keeps nor shows the sign
+// of a zero (a second of "-0" would read "-0.00" in a station's line).
+double WithoutNegativeZero(double value)
 {
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    return *p == '\0';
+    return value == 0.0 ? 0.0 : value;
 }
 
-// Whole text must be one integer with optional blanks around it.
-bool ParseLong(const CString& text, long long& value)
-{
-    const char* s = text.c_str();
-    while (*s == ' ' || *s == '\t')
-        ++s;
-    if (*s == '\0')
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtoll(s, &end, 10);
-    return end != s && errno == 0 && IsBlank(end);
-}
-
-bool ParseDouble(const CString& text, double& value)
-{
-    const char* s = text.c_str();
-    while (*s == ' ' || *s == '\t')
-        ++s;
-    if (*s == '\0')
-        return false;
-    char* end = nullptr;
-    value = std::strtod(s, &end);
-    // "inf" and "nan" are no numbers a user means, and NaN passes every
-    // range check.
-    return end != s && IsBlank(end) && std::isfinite(value);
-}
-
+// The value with `digits` significant digits, as "%.*g" rounds it, written
+// out in full ("0.0000125", "1234570"): a field takes no exponent, and what
+// a dialog shows must read back when OK takes it unchanged.
 CString FormatReal(double value, int digits)
 {
+    value = WithoutNegativeZero(value);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
-    return CString(buf);
+    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+    const std::string rounded(static_cast<const char*>(buf), end);
+    const std::size_t e = rounded.find('e');
+    if (!std::isfinite(value) || e == std::string::npos)
+        return CString(rounded);
+    // "-1.25e-05": the sign, the digits (the first one before the point) and
+    // the exponent.
+    const bool negative = rounded[0] == '-';
+    std::string significant;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+        if (rounded[i] != '.')
+            significant += rounded[i];
+    int exponent = 0;
+    std::from_chars(rounded.data() + e + 2, rounded.data() + rounded.size(), exponent);
+    if (rounded[e + 1] == '-')
+        exponent = -exponent;
+    const int whole = exponent + 1;  // digits before the point
+    const int count = static_cast<int>(significant.size());
+    std::string plain = negative ? "-" : "";
+    if (whole <= 0)
+        plain += "0." + std::string(static_cast<std::size_t>(-whole), '0') + significant;
+    else if (whole >= count)
+        plain += significant + std::string(static_cast<std::size_t>(whole - count), '0');
+    else
+        plain += significant.substr(0, whole) + "." + significant.substr(whole);
+    return CString(plain);
 }
 
 CString FormatLong(long long v)
@@ -277,10 +277,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {
     pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        long long v = 0;
-        if (!ParseLong(GetText(pDX, nIDC), v) || v < INT_MIN || v > INT_MAX)
+        if (!platform::ParseInt(GetText(pDX, nIDC).c_str(), value))
             RefuseNumber(pDX, nIDC, kParseInt);
-        value = static_cast<int>(v);
     } else {
         SetText(pDX, nIDC, FormatLong(value));
     }
@@ -290,11 +288,11 @@ void DDX_Text(CDataExchange* pDX, int nIDC, long& value)
 {
     pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        long long v = 0;
         // long is 32 bits in the class library; keep its range.
-        if (!ParseLong(GetText(pDX, nIDC), v) || v < INT_MIN || v > INT_MAX)
+        int v = 0;
+        if (!platform::ParseInt(GetText(pDX, nIDC).c_str(), v))
             RefuseNumber(pDX, nIDC, kParseInt);
-        value = static_cast<long>(v);
+        value = v;
     } else {
         SetText(pDX, nIDC, FormatLong(value));
     }
@@ -304,11 +302,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
 {
     pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        long long v = 0;
-        const CString text = GetText(pDX, nIDC);
-        if (!ParseLong(text, v) || v < 0 || v > static_cast<long long>(UINT_MAX) || text.Find('-') >= 0)
+        if (!platform::ParseUInt(GetText(pDX, nIDC).c_str(), value))
             RefuseNumber(pDX, nIDC, kParseUInt);
-        value = static_cast<UINT>(v);
     } else {
         SetText(pDX, nIDC, FormatULong(value));
     }
@@ -318,10 +313,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 {
     pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        double v = 0;
-        if (!ParseDouble(GetText(pDX, nIDC), v))
+        if (!platform::ParseDouble(GetText(pDX, nIDC).c_str(), value))
             RefuseNumber(pDX, nIDC, kParseReal);
-        value = v;
+        value = WithoutNegativeZero(value);
     } else {
         SetText(pDX, nIDC, FormatReal(value, DBL_DIG));
     }
@@ -331,10 +325,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
 {
     pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        double v = 0;
-        if (!ParseDouble(GetText(pDX, nIDC), v) || v > FLT_MAX || v < -FLT_MAX)
+        if (!platform::ParseFloat(GetText(pDX, nIDC).c_str(), value))
             RefuseNumber(pDX, nIDC, kParseReal);
-        value = static_cast<float>(v);
+        value = static_cast<float>(WithoutNegativeZero(value));
     } else {
         SetText(pDX, nIDC, FormatReal(value, FLT_DIG));
     }

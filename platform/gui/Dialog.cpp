@@ -69,7 +69,6 @@ void SendCommand(WndState* dlg, UINT id)
 
 void UserEnter(WndState* dlg)
 {
-    BeginUserAction();
     WndState* focus = dlg->focus;
     if (focus && focus->kind == CtlKind::Edit && (focus->style & ES_MULTILINE) && (focus->style & ES_WANTRETURN))
         return;
@@ -94,7 +93,6 @@ void UserEnter(WndState* dlg)
 
 void UserEscape(WndState* dlg)
 {
-    BeginUserAction();
     if (WndState* cancel = FindChild(dlg, IDCANCEL))
         if (!cancel->enabled)
             return;
@@ -105,7 +103,6 @@ void UserClose(WndState* dlg) { UserEscape(dlg); }
 
 void UserLButtonDown(WndState* dlg, CPoint point, UINT flags)
 {
-    BeginUserAction();
     if (auto* d = dynamic_cast<CDialog*>(dlg->owner))
         d->OnLButtonDown(flags, point);
 }

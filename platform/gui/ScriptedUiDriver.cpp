@@ -135,24 +135,28 @@ bool DialogDriver::Usable(UINT id, const char* action) const
 
 void DialogDriver::Type(UINT id, const CString& text)
 {
+    detail::BeginUserAction();
     if (Usable(id, "Type"))
         detail::UserSetText(static_cast<WndState*>(Ctl(id, "Type")), text);
 }
 
 void DialogDriver::Click(UINT id)
 {
+    detail::BeginUserAction();
     if (Usable(id, "Click"))
         detail::UserClick(static_cast<WndState*>(Ctl(id, "Click")));
 }
 
 void DialogDriver::Press(UINT id)
 {
+    detail::BeginUserAction();
     if (Usable(id, "Press"))
         detail::UserPress(static_cast<WndState*>(Ctl(id, "Press")));
 }
 
 void DialogDriver::Select(UINT id, int index)
 {
+    detail::BeginUserAction();
     if (Usable(id, "Select"))
         detail::UserSelect(static_cast<WndState*>(Ctl(id, "Select")), index);
 }
@@ -173,18 +177,21 @@ void DialogDriver::SelectText(UINT id, const CString& text)
 
 void DialogDriver::DoubleClick(UINT id, int index)
 {
+    detail::BeginUserAction();
     if (Usable(id, "DoubleClick"))
         detail::UserDoubleClick(static_cast<WndState*>(Ctl(id, "DoubleClick")), index);
 }
 
 void DialogDriver::Focus(UINT id)
 {
+    detail::BeginUserAction();
     if (Usable(id, "Focus"))
         detail::UserFocus(static_cast<WndState*>(Ctl(id, "Focus")));
 }
 
 void DialogDriver::Tab()
 {
+    detail::BeginUserAction();
     WndState* dlg = m_dialog.GetState();
     if (!dlg || dlg->children.empty())
         return;
@@ -204,24 +211,28 @@ void DialogDriver::Tab()
 
 void DialogDriver::Enter()
 {
+    detail::BeginUserAction();
     if (m_dialog.GetState())
         detail::UserEnter(m_dialog.GetState());
 }
 
 void DialogDriver::Escape()
 {
+    detail::BeginUserAction();
     if (m_dialog.GetState())
         detail::UserEscape(m_dialog.GetState());
 }
 
 void DialogDriver::Close()
 {
+    detail::BeginUserAction();
     if (m_dialog.GetState())
         detail::UserClose(m_dialog.GetState());
 }
 
 void DialogDriver::ClickAt(int x, int y)
 {
+    detail::BeginUserAction();
     WndState* dlg = m_dialog.GetState();
     if (!dlg)
         return;

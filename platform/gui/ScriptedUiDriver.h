@@ -14,7 +14,8 @@ class ScriptedUiDriver;
 
 // Acts on a live dialog as its user does: typing, clicking and selecting move
 // our focus first (so a kill-focus handler runs before a click) and notify;
-// the getters read what the dialog shows.
+// each of these is one action of the user's. The getters read what the
+// dialog shows.
 class DialogDriver {
 public:
     explicit DialogDriver(CDialog& dialog, ScriptedUiDriver* driver = nullptr);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
+#include "platform/core/Parse.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/detail/DcFactory.h"
 #include "platform/gui/detail/WndState.h"
@@ -110,19 +110,42 @@ void CheckRadioInGroup(WndState* radio)
 }
 
 namespace {
-unsigned long long g_userActions = 0;
+unsigned long long g_userActions = 1;  // 0 stands for none
 }  // namespace
 
 void BeginUserAction() { ++g_userActions; }
 
 unsigned long long UserActions() { return g_userActions; }
 
+void StopUserAction(WndState* dialog)
+{
+    if (dialog)
+        dialog->stoppedAction = g_userActions;
+}
+
+bool UserActionStopped(const WndState* dialog, unsigned long long action)
+{
+    return dialog && action != 0 && dialog->stoppedAction == action;
+}
+
+bool StoppedFor(const WndState* ctl)
+{
+    const WndState* top = ctl ? ctl->parent : nullptr;
+    return top && top->focus != ctl && UserActionStopped(top, g_userActions);
+}
+
 void UserFocus(WndState* ctl)
 {
     WndState* top = ctl ? ctl->parent : nullptr;
     if (!top || top->focus == ctl || !CanTakeFocus(ctl))
         return;
-    BeginUserAction();
+    // Qt may hand the focus on again in a stopped action: it stays where the
+    // refusal put it.
+    if (StoppedFor(ctl)) {
+        if (top->focus && top->focus->peer)
+            top->focus->peer->SyncFocus();
+        return;
+    }
     WndState* old = top->focus;
     top->focus = ctl;
     if (ctl->peer)
@@ -141,8 +164,12 @@ void UserSetText(WndState* ctl, const CString& text, const QStringList& withoutF
 {
     if (!ctl || !ctl->enabled || ctl->readOnly)
         return;
-    BeginUserAction();
     UserFocus(ctl);
+    if (StoppedFor(ctl)) {
+        if (ctl->peer)
+            ctl->peer->SyncText();
+        return;
+    }
     CString value = text;
     if (ctl->limit > 0 && value.GetLength() > ctl->limit)
         value = value.Left(ctl->limit);
@@ -174,9 +201,8 @@ void UserClick(WndState* ctl)
 {
     if (!ctl || !ctl->enabled || !ctl->visible)
         return;
-    BeginUserAction();
     UserFocus(ctl);
-    if (!ctl->enabled)  // a kill-focus handler may have disabled it
+    if (!ctl->enabled || StoppedFor(ctl))  // a kill-focus handler may have disabled it, or refused
         return;
     const DWORD type = ctl->style & BS_TYPEMASK;
     if (ctl->kind == CtlKind::CheckBox) {
@@ -197,9 +223,8 @@ void UserPress(WndState* ctl)
 {
     if (!ctl || !ctl->enabled || !ctl->visible || ctl->kind != CtlKind::PushButton || !(ctl->style & BS_NOTIFY))
         return;
-    BeginUserAction();
     UserFocus(ctl);
-    if (ctl->enabled)
+    if (ctl->enabled && !StoppedFor(ctl))
         Notify(ctl, BN_PUSHED);
 }
 
@@ -207,8 +232,12 @@ void UserSelect(WndState* ctl, int index)
 {
     if (!ctl || !ctl->enabled)
         return;
-    BeginUserAction();
     UserFocus(ctl);
+    if (StoppedFor(ctl)) {
+        if (ctl->peer)
+            ctl->peer->SyncSelection();  // Qt's view shows the row it chose
+        return;
+    }
     const int count = static_cast<int>(ctl->items.size());
     if (index < -1 || index >= count)
         return;
@@ -248,11 +277,12 @@ void UserDoubleClick(WndState* ctl, int index)
         const bool multi = (ctl->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
         if (!multi || !ctl->selected[static_cast<std::size_t>(index)])
             UserSelect(ctl, index);
-        if (ctl->style & LBS_NOTIFY)
+        if ((ctl->style & LBS_NOTIFY) && !StoppedFor(ctl))
             Notify(ctl, LBN_DBLCLK);
     } else if (ctl->kind == CtlKind::PushButton || ctl->kind == CtlKind::Radio) {
         UserClick(ctl);
-        Notify(ctl, BN_DOUBLECLICKED);
+        if (!StoppedFor(ctl))
+            Notify(ctl, BN_DOUBLECLICKED);
     }
 }
 
@@ -464,14 +494,13 @@ UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
 {
     CString s;
     GetDlgItemText(nID, s);
-    s.TrimLeft();
-    s.TrimRight();
-    char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    const bool ok = !s.IsEmpty() && end && *end == '\0' && (bSigned || v >= 0);
+    // As a field reads a typed number: beyond int (or UINT) is no value.
+    int signedValue = 0;
+    unsigned unsignedValue = 0;
+    const bool ok = bSigned ? platform::ParseInt(s.c_str(), signedValue) : platform::ParseUInt(s.c_str(), unsignedValue);
     if (lpTrans)
         *lpTrans = ok;
-    return ok ? static_cast<UINT>(v) : 0;
+    return bSigned ? static_cast<UINT>(signedValue) : unsignedValue;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)

@@ -2,6 +2,7 @@
 
 #include "app/LibraryLoaders.h"
 #include "common/Common.h"
+#include "platform/core/CFile.h"
 #include "platform/core/Clock.h"
 #include "predictions/MonthlyEphemeris.h"
 #include "predictions/dialogs/EphemerisDialogIds.h"
@@ -87,8 +88,7 @@ void CComputingEphemerisDlg::OnOK()
     m_nStartTime = m_nPreviousCheck = ClockSeconds();
 
     m_bRunning = TRUE;
-    std::vector<int> unwritten;  // month indices
-    std::vector<CString> names;
+    std::vector<CUnwrittenMonth> unwritten;
     int lastWritten = -1, lastMonth = 0, lastYear = 0, lastEra = 0;
     for (m_nIndex = 0; m_nIndex < m_nMonths && !m_bCancelRequested; ++m_nIndex) {
         months.m_nMonth = m_nMonth;
@@ -98,7 +98,8 @@ void CComputingEphemerisDlg::OnOK()
         if (months.IsMonthFileSound()) {
             platform::gui::KeepResponsive(*this);
         } else {
-            switch (WriteMonthFile(months, [this](CFile* file) { return WriteMonth(file); })) {
+            CFileException failure;
+            switch (WriteMonthFile(months, [this](CFile* file) { return WriteMonth(file); }, &failure)) {
             case MonthWrite::Written:
                 lastWritten = m_nIndex;
                 lastMonth = m_nMonth;
@@ -108,8 +109,7 @@ void CComputingEphemerisDlg::OnOK()
             case MonthWrite::Stopped:
                 break;
             case MonthWrite::Failed:
-                unwritten.push_back(m_nIndex);
-                names.push_back(months.m_szFileName);
+                unwritten.push_back({m_nIndex, months.m_szFileName, platform::FileFailureCause(failure)});
                 break;
             }
         }
@@ -128,13 +128,14 @@ void CComputingEphemerisDlg::OnOK()
     }
     EndWaitCursor();
     if (!unwritten.empty())
-        ReportUnwritten(unwritten, names);
+        ReportUnwritten(unwritten);
     EndDialog(m_bCancelRequested || !unwritten.empty() ? IDCANCEL : IDOK);
 }
 
-// One line per file, or per run of consecutive months, so that a folder
-// that takes nothing does not give a line for every month.
-void CComputingEphemerisDlg::ReportUnwritten(const std::vector<int>& unwritten, const std::vector<CString>& names) const
+// One line per file, or per run of consecutive months that failed for one
+// cause, so that a folder that takes nothing does not give a line for every
+// month; each line ends with its cause, as the document's messages do.
+void CComputingEphemerisDlg::ReportUnwritten(const std::vector<CUnwrittenMonth>& unwritten) const
 {
     auto fileName = [](const CString& path) {
         const int slash = path.ReverseFind('/');
@@ -145,11 +146,14 @@ void CComputingEphemerisDlg::ReportUnwritten(const std::vector<int>& unwritten, 
     text.Format(g_strMsgEphemerisFilesNotWritten, folder.c_str());
     for (std::size_t i = 0; i < unwritten.size();) {
         std::size_t last = i;
-        while (last + 1 < unwritten.size() && unwritten[last + 1] == unwritten[last] + 1)
+        while (last + 1 < unwritten.size() && unwritten[last + 1].m_nIndex == unwritten[last].m_nIndex + 1 &&
+               unwritten[last + 1].m_strCause == unwritten[i].m_strCause)
             ++last;
-        text += "\n" + fileName(names[i]);
+        text += "\n" + fileName(unwritten[i].m_strName);
         if (last > i)
-            text += " .. " + fileName(names[last]);
+            text += " .. " + fileName(unwritten[last].m_strName);
+        if (!unwritten[i].m_strCause.IsEmpty())
+            text += ": " + unwritten[i].m_strCause;
         i = last + 1;
     }
     AfxMessageBox(text, MB_OK);

@@ -15,8 +15,8 @@ class CMonthlyEphemeris;
 // times and the last record. IDOK only when every month of the range has
 // its file at the end; IDCANCEL when the Ephemeris library cannot be
 // loaded, on Cancel (before or during the run; whole months stay, the month
-// in hand leaves no file) and when a month could not be written (named in
-// one message at the end).
+// in hand leaves no file) and when a month could not be written (named with
+// its cause in one message at the end).
 class CComputingEphemerisDlg : public CDialog, private CMonthWriteProgress {
 public:
     explicit CComputingEphemerisDlg(CWnd* pParentWnd = nullptr);
@@ -44,7 +44,13 @@ private:
     // Whole seconds of the clock (through the Clock seam).
     static long long ClockSeconds();
     void ShowTimes(long long now, int percentage);
-    void ReportUnwritten(const std::vector<int>& unwritten, const std::vector<CString>& names) const;
+    // A month file that could not be written, with the cause the system gave.
+    struct CUnwrittenMonth {
+        int m_nIndex;        // in the range, 0 .. N - 1
+        CString m_strName;   // the file's path
+        CString m_strCause;  // empty when the system gave none
+    };
+    void ReportUnwritten(const std::vector<CUnwrittenMonth>& unwritten) const;
 
     int m_nMonth = 0, m_nYear = 0, m_nEra = 0;  // the loop's current month
     int m_nMonths = 0;                          // N

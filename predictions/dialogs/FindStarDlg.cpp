@@ -1,11 +1,8 @@
 #include "predictions/dialogs/FindStarDlg.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
 #include "catalogue/Astrolex.h"
 #include "common/Common.h"
+#include "platform/core/Parse.h"
 #include "predictions/dialogs/CatalogueDialogIds.h"
 #include "predictions/dialogs/FindStarLists.h"
 #include "predictions/dialogs/PredictionDialogIds.h"
@@ -14,26 +11,26 @@
 
 namespace {
 
-// The number a text begins with, as the C library reads it (blanks, a sign,
-// digits; 0 when there are none). False when it lies beyond the int range.
-bool LeadingInteger(const CString& text, int* value)
+// A typed catalogue number is a whole decimal integer with blanks around it,
+// nothing else: "21421x" or "2.1421e4" is a slip, not star 21421 or 2.
+// Digits beyond the int range make an integer still, but no star's.
+bool IsInteger(const CString& text)
 {
-    errno = 0;
-    const long long n = std::strtoll(text.c_str(), nullptr, 10);
-    if (errno == ERANGE || n < INT_MIN || n > INT_MAX)
-        return false;
-    *value = static_cast<int>(n);
-    return true;
+    double value = 0.0;
+    return platform::ParseDouble(text.c_str(), value) && text.Find('.') < 0;
 }
 
-// The text a choice stands for; an unknown (typed) one in lower case.
+// AGK3, CCDM and DM numbers are designations, looked up as typed.
+bool IsDesignationCatalogue(int catalogue) { return catalogue >= 1 && catalogue <= 3; }
+
+// The text a choice stands for; an unknown (typed) one in lower case. Blanks
+// typed around it are no part of it.
 CString Searched(const CString& shown, const FindStarChoice* choices, int count)
 {
+    CString typed = WithoutSurroundingBlanks(shown);
     for (int i = 0; i < count; ++i)
-        if (shown.CompareNoCase(choices[i].shown) == 0)
+        if (typed.CompareNoCase(choices[i].shown) == 0)
             return choices[i].searched;
-    CString typed = shown;
-    typed.TrimRight(' ');
     typed.MakeLower();
     return typed;
 }
@@ -169,18 +166,18 @@ void CFindStarDlg::Refuse(const CString& message, UINT nFocusId)
 
 int CFindStarDlg::FindByNumber()
 {
-    if (m_strNumber.IsEmpty()) {
+    if (m_strNumber.IsEmpty() || (!IsDesignationCatalogue(m_nCatalogue) && !IsInteger(m_strNumber))) {
         Refuse(g_strMsgEnterInteger, IDC_FS_NUMBER);
         return 0;
     }
     int n = 0;
-    const bool inRange = LeadingInteger(m_strNumber, &n);
+    const bool inRange = platform::ParseInt(m_strNumber.c_str(), n);
     if (m_nCatalogue == g_nFindStarCatalogueXZ && (!inRange || n < 1 || n > g_nXZNumberMax)) {
         Refuse(CString(g_strMsgEnterStarNumberBegin) + g_szXZNumberMaxText + g_strMsgEnterStarNumberEnd, IDC_FS_NUMBER);
         return 0;
     }
     int index = 0;
-    if (inRange) {
+    if (inRange || IsDesignationCatalogue(m_nCatalogue)) {
         switch (m_nCatalogue) {
         case 0: index = GetXZIndexFromACRSNumber(n); break;
         case 1: index = GetXZIndexFromAGK3Identifier(m_strNumber); break;
@@ -225,8 +222,9 @@ int CFindStarDlg::FindByName()
 
 int CFindStarDlg::FindByIdentifier()
 {
-    if (m_strGreekLetter.IsEmpty() || m_strConstellation.IsEmpty()) {
-        Refuse(g_strMsgEnterStarId, m_strGreekLetter.IsEmpty() ? IDC_FS_GREEK : IDC_FS_CONSTELLATION);
+    const bool noLetter = WithoutSurroundingBlanks(m_strGreekLetter).IsEmpty();
+    if (noLetter || m_strConstellation.IsEmpty()) {
+        Refuse(g_strMsgEnterStarId, noLetter ? IDC_FS_GREEK : IDC_FS_CONSTELLATION);
         return 0;
     }
     const CString letter = Searched(m_strGreekLetter, g_aFindStarGreekLetters, CountOf(g_aFindStarGreekLetters));

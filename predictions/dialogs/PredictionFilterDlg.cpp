@@ -12,7 +12,6 @@
 #include "registry/ObsTelSta.h"
 #include "registry/Observer.h"
 #include "registry/Station.h"
-#include "shared/Messages.h"
 #include "shared/SharedConstants.h"
 
 namespace {
@@ -152,7 +151,8 @@ void CPredictionFilterDlg::LoadFilterValues(const FilterValues& values)
     m_fBrightLimbLimit = static_cast<float>(values.m_dBrightLimbLimit);
     m_fFullMoonLimit = static_cast<float>(values.m_dFullMoonLimit);
     m_nLocalHorizon = values.m_nLocalHorizon;
-    m_fGrazeDistance = static_cast<float>(values.m_dGrazeDistance);
+    // To the hundredths a graze distance is kept to: what OK then reads.
+    m_fGrazeDistance = static_cast<float>(CPredictions::RoundGrazeDistance(values.m_dGrazeDistance));
     m_nGrazeInterval = WholePart(values.m_dGrazeInterval);
     m_nDistanceUnit = m_nIntervalUnit = values.m_nGrazeIntervalUnit;
     m_fSunAltitude = static_cast<float>(values.m_dMaxSunAltitude);
@@ -292,13 +292,6 @@ BOOL CPredictionFilterDlg::TakeOver()
 }
 
 BOOL CPredictionFilterDlg::TakeOverOnLeave() { return m_leave.Take(*this); }
-
-BOOL CPredictionFilterDlg::OnCommand(UINT nID, UINT nCode)
-{
-    if (m_leave.Stops(*this, nID, nCode))
-        return TRUE;
-    return CDialog::OnCommand(nID, nCode);
-}
 
 void CPredictionFilterDlg::EnableEditableFields(BOOL bEnable)
 {
@@ -555,16 +548,8 @@ void CPredictionFilterDlg::OnOK()
         EndDialog(IDOK);
         return;
     }
-    const double distance = m_fGrazeDistance;
-    const int unit = m_nDistanceUnit >= 0 && m_nDistanceUnit < 4 ? m_nDistanceUnit : 0;
-    const char* refusal = nullptr;
-    if (!(distance > 0.0) || m_nGrazeInterval <= 0)
-        refusal = g_strMsgGrazeDistanceInterval;
-    else if (distance > MaxGrazeDistance[unit])
-        refusal = g_strMsgGrazeDistanceTooLarge;
-    else if ((m_nGrazePointCount = static_cast<int>(distance * 2.0 / m_nGrazeInterval)) < 3)
-        refusal = g_strMsgGrazeDistanceInterval;
-    if (refusal != nullptr) {
+    if (const char* refusal =
+            CPredictions::GrazeBandRefusal(m_fGrazeDistance, m_nGrazeInterval, m_nDistanceUnit, &m_nGrazePointCount)) {
         AfxMessageBox(refusal, MB_ICONEXCLAMATION);
         GotoDlgCtrl(GetDlgItem(IDC_PF_GRAZE_DISTANCE));
         return;

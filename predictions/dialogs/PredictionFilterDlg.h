@@ -34,7 +34,6 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    BOOL OnCommand(UINT nID, UINT nCode) override;
 
     int m_nAge = 30;                  // years
     int m_nExperience = 9;            // 1 novice .. 9 expert

@@ -85,6 +85,13 @@ int FirstOtherNameMatch(const CString& name)
 
 }  // namespace
 
+CString WithoutSurroundingBlanks(CString text)
+{
+    text.TrimLeft(" \t");
+    text.TrimRight(" \t");
+    return text;
+}
+
 bool IsCompanionEntry(const CString& entry)
 {
     CString upper = entry;
@@ -108,10 +115,12 @@ bool EntryHoldsBayer(const CString& entry, const CString& letter, const CString&
                           [&](const CString& d) { return IsBayerDesignation(d, letter, abbreviation); });
 }
 
-int FindStarByName(const CString& name)
+int FindStarByName(const CString& typed)
 {
+    // Blanks around a typed or pasted name are no part of it.
+    const CString name = WithoutSurroundingBlanks(typed);
     const int substringAnswer = GetStarNameIndex(name, "", "");
-    if (WithoutTrailingBlanks(name).IsEmpty())
+    if (name.IsEmpty())
         return substringAnswer;
     const int whole =
         FirstWholeMatch(substringAnswer, [&name](const CString& entry) { return EntryHoldsName(entry, name); });

@@ -20,10 +20,13 @@ bool EntryHoldsName(const CString& entry, const CString& name);
 // being optional.
 bool EntryHoldsBayer(const CString& entry, const CString& letter, const CString& abbreviation);
 
-// XZ index of the star with this name (as typed: any case, trailing blanks
-// ignored). A whole designation of an entry wins; then a whole proper name
-// that the entry leaves out ("Hyadum I", generated from the star data); then
-// the first entry that contains the name; 0 when none does.
+// The text without the blanks and tabs around it.
+CString WithoutSurroundingBlanks(CString text);
+
+// XZ index of the star with this name (as typed: any case, blanks and tabs
+// around it ignored). A whole designation of an entry wins; then a whole
+// proper name that the entry leaves out ("Hyadum I", generated from the star
+// data); then the first entry that contains the name; 0 when none does.
 int FindStarByName(const CString& name);
 // XZ index of the star with this designation (letter written out in lower
 // case, IAU abbreviation); 0 when no entry holds it.

@@ -164,9 +164,9 @@ TEST_F(QelDocCommandsTest, StationCommandStoresTheStationAndTheGridChoice)
     EXPECT_EQ(SummaryCount(summary, "Stations:"), "1");
     EXPECT_EQ(doc->m_predictions.m_bDutchGrid, 1);
     EXPECT_EQ(doc->m_predictions.m_nGrazeIntervalUnit, 0);
-    // Within 1 m of the same distance; the band 185 points every 2 km, as
-    // Filtering would take them.
-    EXPECT_NEAR(doc->m_predictions.m_dGrazeDistance, CPredictions::GrazeDistanceToKm(100.0, 3), 0.001);
+    // The same distance to the hundredth Filtering shows; the band 185
+    // points every 2 km, as Filtering would take them.
+    EXPECT_EQ(doc->m_predictions.m_dGrazeDistance, 185.53);
     EXPECT_EQ(doc->m_predictions.m_dGrazeInterval, 2.0);
     EXPECT_EQ(doc->m_predictions.m_nGrazePointCount, 185);
 

@@ -2,8 +2,11 @@
 
 #include "common/Common.h"
 #include "observations/NewObservationTime.h"
+#include "observations/ObservationTexts.h"
 #include "observations/Observations.h"
+#include "predictions/Prediction.h"
 #include "predictions/Predictions.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 namespace {
 
@@ -64,6 +67,45 @@ TEST(NewObservationTime, FieldsOfAnInstantInAZone)
         EXPECT_EQ(f.m_nMinute, c.minute);
         EXPECT_DOUBLE_EQ(f.m_dSecond, c.second);
         EXPECT_NEAR((ZoneFieldsToUtc(f, zone, c.utc) - c.utc) * 86400.0, 0.0, 0.051);
+    }
+}
+
+// The last twentieth of a second before the clocks skip an hour is the
+// first moment after the skip, as a prediction at that instant shows it,
+// never a time the clocks skip: east of Greenwich (CET, 29 March 2 h), west
+// (UTC-5, 8 March 2 h) and at +13 h, whose summer time begins at New Year.
+// A tenth earlier is still before the change.
+TEST(NewObservationTime, TheLastTwentiethBeforeASpringChangeIsTheFirstMomentAfterIt)
+{
+    const struct {
+        const char* what;
+        int zone;
+        double utc;  // 0.03 s before the change
+        const char* after;
+        const char* before;  // 0.1 s earlier
+    } cases[] = {
+        {"CET", 20, Jd(2024, 3, 29, 0, 59, 59.97), "29-03-2024 03:00:00.0", "29-03-2024 01:59:59.9"},
+        {"UTC-5", 27, Jd(2026, 3, 8, 6, 59, 59.97), "08-03-2026 03:00:00.0", "08-03-2026 01:59:59.9"},
+        {"+13 h", 0, Jd(2025, 12, 31, 10, 59, 59.97), "01-01-2026 01:00:00.0", "31-12-2025 23:59:59.9"},
+    };
+    const auto shown = [](const CObservationFields& f) {
+        CString date;
+        ConvertDMYToDate(f.m_nDay, f.m_nMonth, f.m_nYear, 0, &date);
+        return date + " " + ObservationTimeText(f.m_nHour, f.m_nMinute, f.m_dSecond, 0.1f);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPredictions set;
+        set.m_timeZone = ConfirmedTimeZone(c.zone, true, 2026);
+        const CTimeZone zone = ObservationTimeZone(set, nullptr, c.zone);
+        const CObservationFields f = UtcToZoneFields(c.utc, zone);
+        EXPECT_EQ(shown(f), c.after);
+        EXPECT_NEAR((ZoneFieldsToUtc(f, zone, c.utc) - c.utc) * 86400.0, 0.03, 1e-3);
+        CPrediction prediction;
+        prediction.m_dJD = c.utc;
+        set.SetPredictionTime(&prediction);
+        EXPECT_EQ(prediction.m_strDate + " " + prediction.m_strTime + ".0", c.after);
+        EXPECT_EQ(shown(UtcToZoneFields(c.utc - 0.1 / 86400.0, zone)), c.before);
     }
 }
 

@@ -72,7 +72,12 @@ TEST_F(EditCircumstancesDlgTest, TemperatureTextAsTheCallerReadsIt)
         {"abc", 7.5f},      // not a number: unchanged
         {"nan", 7.5f},
         {"-3.5", -3.5f},
-        {"12 C", 12.0f},    // a number at the start is enough
+        {" +100 ", 100.0f},
+        {"12 C", 7.5f},     // read whole, as OK reads it
+        {"1e30", 7.5f},
+        {"0x10", 7.5f},
+        {"1000", 7.5f},     // no typed value means "not given"
+        {"-100.5", 7.5f},
     };
     for (const auto& c : cases) {
         CEditCircumstancesDlg texts;
@@ -103,6 +108,51 @@ TEST_F(EditCircumstancesDlgTest, ATypedTemperatureThatIsNoNumberIsRefused)
                   }),
                   IDOK);
         EXPECT_EQ(dlg.m_strTemperature, " -1 ");
+    }
+}
+
+// A typed temperature is a plain decimal number of degrees from -100 to
+// +100: an exponent, a hexadecimal, an infinity or a value past the range
+// (1000 would read as "not given", 1e30 would fill the report's remarks) is
+// refused with the field named, and the dialog stays open on it.
+TEST_F(EditCircumstancesDlgTest, ATypedTemperatureIsAPlainDecimalWithinRange)
+{
+    const CString number = "\"Temperature\": Please enter a number.";
+    const CString range = "\"Temperature\": Please enter a number between -100 and 100.";
+    const struct {
+        const char* text;
+        CString refusal;  // empty: taken
+        float taken = 0.0f;
+    } cases[] = {
+        {"-100", "", -100.0f}, {"100", "", 100.0f}, {" +7.5 ", "", 7.5f}, {"-.5", "", -0.5f}, {"0", "", 0.0f},
+        {"1e39", number},      {"1e30", number},    {"1E1", number},      {"0x10", number},    {"inf", number},
+        {"1 0", number},       {"12,5", number},    {"1000", range},      {"100.5", range},    {"-101", range},
+        {"99999999999999999999", range},
+    };
+    CObservation* o = Add();
+    o->m_fTemperature = 12.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int result = Run([&](DialogDriver& d) {
+            d.Type(IDC_EC_TEMPERATURE, c.text);
+            if (c.refusal.IsEmpty()) {
+                d.Click(IDOK);
+                return;
+            }
+            ui.ExpectMessage(c.refusal);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), static_cast<UINT>(IDC_EC_TEMPERATURE));
+            EXPECT_EQ(d.Text(IDC_EC_TEMPERATURE), c.text);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_FALSE(ui.Pending());
+        ASSERT_EQ(result, c.refusal.IsEmpty() ? IDOK : IDCANCEL);
+        if (result != IDOK)
+            continue;
+        float temperature = o->m_fTemperature;
+        dlg.ApplyTemperature(temperature);
+        EXPECT_EQ(temperature, c.taken);
     }
 }
 

@@ -167,11 +167,13 @@ TEST_F(EditObservationDlgTest, NaNAndHugeMagnitudesAreStoredAndBinned)
     CObservation* o = AddObservationAt(Evening());
     o->m_bIdentified = FALSE;
     o->m_fMagnitude = std::numeric_limits<float>::quiet_NaN();
+    const CString thirtyZeros('0', 30);
     const struct {
-        const char* typed;
+        CString typed;
         float stored;
         int bin;
-    } steps[] = {{"7.2", 7.2f, 7}, {"1e30", 1e30f, 19}, {"2e30", 2e30f, 19}, {"-1e30", -1e30f, 0}};
+    } steps[] = {{"7.2", 7.2f, 7}, {"1" + thirtyZeros, 1e30f, 19}, {"2" + thirtyZeros, 2e30f, 19},
+                 {"-1" + thirtyZeros, -1e30f, 0}};
     for (const auto& s : steps) {
         Run(0, [&](DialogDriver& d) {
             ui.ExpectDialog(IDD_EDIT_OBJECT, [&](DialogDriver& object) {
@@ -186,13 +188,13 @@ TEST_F(EditObservationDlgTest, NaNAndHugeMagnitudesAreStoredAndBinned)
             });
             d.Click(IDC_EO_EDIT_OBJECT);
         });
-        EXPECT_EQ(o->m_fMagnitude, s.stored) << s.typed;
-        EXPECT_EQ(o->m_nMagnitudeBin, s.bin) << s.typed;
+        EXPECT_EQ(o->m_fMagnitude, s.stored) << s.typed.c_str();
+        EXPECT_EQ(o->m_nMagnitudeBin, s.bin) << s.typed.c_str();
         int counted = 0;
         for (int bin = 0; bin < 20; ++bin)
             counted += Statistics().m_bins[bin];
-        EXPECT_EQ(counted, 1) << s.typed;
-        EXPECT_EQ(Statistics().m_bins[s.bin], 1) << s.typed;
+        EXPECT_EQ(counted, 1) << s.typed.c_str();
+        EXPECT_EQ(Statistics().m_bins[s.bin], 1) << s.typed.c_str();
     }
 }
 

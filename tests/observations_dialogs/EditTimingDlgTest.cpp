@@ -242,6 +242,39 @@ TEST_F(EditTimingDlgTest, OnlyCcdAndPhotoelectricMethodsHaveASignalToNoiseRatio)
     EXPECT_FLOAT_EQ(dlg.m_fSignalToNoise, 7.5f);
 }
 
+// Another method chosen reads the fields first: a ratio typed stays for a
+// method that has one too; a refused field keeps the method, its text and
+// the focus.
+TEST_F(EditTimingDlgTest, AnotherMethodKeepsATypedRatioAndARefusedField)
+{
+    doc_fixture::AddTimingMethod(doc, setup.observer, "Photoelectric", "Computer");
+    doc_fixture::AddTimingMethod(doc, setup.observer, "CCD", "Computer");
+    observation->m_fSignalToNoise = 7.5f;
+    ASSERT_EQ(Run(
+                  [this](DialogDriver& d) {
+                      d.Select(IDC_ET_METHODS, 1);
+                      EXPECT_EQ(d.Text(IDC_ET_SIGNAL_TO_NOISE), "7.5");
+                      d.Type(IDC_ET_SIGNAL_TO_NOISE, "12");
+                      d.Select(IDC_ET_METHODS, 2);
+                      EXPECT_EQ(d.Text(IDC_ET_SIGNAL_TO_NOISE), "12");
+
+                      d.Type(IDC_ET_SIGNAL_TO_NOISE, "abc");
+                      const std::size_t said = ui.m_messages.size();
+                      d.Select(IDC_ET_METHODS, 0);
+                      EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+                      EXPECT_EQ(d.CurSel(IDC_ET_METHODS), 2);
+                      EXPECT_EQ(d.Text(IDC_ET_SIGNAL_TO_NOISE), "abc");
+                      EXPECT_TRUE(d.Enabled(IDC_ET_SIGNAL_TO_NOISE));
+                      EXPECT_EQ(d.FocusId(), IDC_ET_SIGNAL_TO_NOISE);
+                      d.Type(IDC_ET_SIGNAL_TO_NOISE, "12");
+                      d.Click(IDOK);
+                  },
+                  {{"\"Signal to Noise Ratio\": Please enter a number."}}),
+              IDOK);
+    EXPECT_EQ(dlg.m_nTimingMethod, 2);
+    EXPECT_FLOAT_EQ(dlg.m_fSignalToNoise, 12.0f);
+}
+
 // Two observers may own methods with the same line: the result is the
 // observation's observer's own method.
 TEST_F(EditTimingDlgTest, TheMethodIsFoundByObjectNotByItsLine)
@@ -303,6 +336,43 @@ TEST_F(EditTimingDlgTest, TheSecondsCarryTheDecimalsOfTheAccuracy)
     }
 }
 
+// Seconds with more decimals than the accuracy asks for, as an earlier
+// build could keep them, open as the record writes them, and OK with
+// nothing changed takes those; the instant follows the fields. Seconds that
+// carry the accuracy's decimals stay as they are.
+TEST_F(EditTimingDlgTest, SecondsOpenAsTheRecordWritesThemAndAnUnchangedOkTakesThem)
+{
+    const struct {
+        double stored;
+        float accuracy;
+        const char* shown;
+        double taken;
+    } cases[] = {
+        {59.96, 0.1f, "59.9", 59.9},
+        {12.345, 0.01f, "12.34", 12.34},
+        {12.3, 0.1f, "12.3", 12.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ObservationSpec spec;
+        spec.seconds = c.stored;
+        observation = Add(spec);
+        observation->m_fAccuracy = c.accuracy;
+        CEditTimingDlg edit;
+        Expect(IDD_EDIT_TIMING, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_ET_SECONDS), c.shown);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+            if (!d.Ended())
+                d.Click(IDCANCEL);
+        });
+        edit.m_pDoc = &doc;
+        ASSERT_EQ(edit.DoModal(), IDOK);
+        EXPECT_EQ(edit.m_dSecond, c.taken);
+        EXPECT_NEAR((edit.m_dJulianDate - observation->m_dJulianDate) * 86400.0, c.taken - c.stored, 1e-3);
+    }
+}
+
 // The conditions of OK in their order; a confirmed difference from the
 // prediction still meets the later ones.
 TEST_F(EditTimingDlgTest, OkChecksThePredictionTheClockAndTheChoicesInTurn)
@@ -358,9 +428,9 @@ TEST_F(EditTimingDlgTest, TheEnteredTimeBecomesUtcWithThatYearsSummerTime)
         {"-1 h (CET)", {"15", "7", "2023"}, {"21", "0"}, {2023, 7, 15, 19, 0}},  // summer: two hours
         {"-1 h (CET)", {"29", "3", "2024"}, {"1", "59"}, {2024, 3, 29, 0, 59}},
         {"-1 h (CET)", {"29", "3", "2024"}, {"3", "30"}, {2024, 3, 29, 1, 30}},
-        // The hour the clocks repeat: on the side of the change of the
-        // instant opened (15 March: standard time).
-        {"-1 h (CET)", {"25", "10", "2023"}, {"2", "30"}, {2023, 10, 25, 1, 30}},
+        // The hour the clocks repeat, the observation in another hour: as
+        // summer time.
+        {"-1 h (CET)", {"25", "10", "2023"}, {"2", "30"}, {2023, 10, 25, 0, 30}},
         {"-1 h (CET)", {"25", "10", "2023"}, {"3", "30"}, {2023, 10, 25, 2, 30}},
         {"-1 h (CET)", {"1", "1", "2024"}, {"0", "30"}, {2023, 12, 31, 23, 30}},
         {"+5 h", {"15", "7", "2023"}, {"16", "0"}, {2023, 7, 15, 20, 0}},  // the station's summer time

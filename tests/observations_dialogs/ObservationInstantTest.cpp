@@ -2,10 +2,12 @@
 // Select or its clock, by Occultation Timing or as a graze's limit event,
 // it shows its instant in the offset it was timed with, whatever the set's
 // zone, its summer time or the station's zone became since; an edit in
-// Edit Timing moves it by exactly what was typed; its ILOC record writes
-// that instant in UT.
+// Edit Timing moves it by exactly what was typed within a season, and a
+// date typed across a change of the clocks takes that date's offset; its
+// ILOC record writes that instant in UT.
 
 #include <cmath>
+#include <cstdlib>
 
 #include "ConsoleTestSupport.h"
 #include "observations/NewObservationTime.h"
@@ -139,7 +141,7 @@ protected:
             break;
         }
         case Path::OccultationTiming: {
-            SetClockUtc(event, -60, 0);
+            SetClockUtc(event);
             ui.ExpectDialog(IDD_OCCULTATION_TIMING, [](DialogDriver& d) {
                 d.Click(IDC_OT_TIME);
                 d.Click(IDC_OT_EDIT);
@@ -331,6 +333,115 @@ TEST_F(ObservationInstantTest, SelectRecordsTheTimeShown)
         EXPECT_EQ(o->m_strTime, c.shown);
         EXPECT_NEAR((o->m_dJulianDate - Utc(2024, 3, 15, 21, 30, 0.0)) * 86400.0, c.recorded, 1e-3);
         EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15), c.ilocUt);
+    }
+}
+
+// Fields typed in Edit Timing over an observation the console's New made
+// at the clock's hour, or one Occultation Timing timed, in CET and in UTC-5
+// with summer time: the instant and the ILOC record's UT are the typed local
+// time read by the zone's rule at the typed date (the hour the clocks repeat
+// as summer time, unless the observation lies in that hour: then on its
+// pass), and nothing moves when nothing was typed. Where the zone the
+// observation is shown in has no summer time since ("kept"), it names no
+// other offset: the one it was timed with stays.
+TEST_F(ObservationInstantTest, TypedFieldsAreReadByTheZonesRuleAtTheTypedDate)
+{
+    const struct {
+        const char* what;
+        int zone;
+        Path path;  // Clock: New at the clock's hour; OccultationTiming
+        double clock[6];  // UT
+        int typed[5];     // day, month, year, hour, minute
+        const char* seconds;
+        double ut[6];
+        double kept[6];
+    } cases[] = {
+        // CET: New at 13:00 CET on 10 January 2027.
+        {"CET, winter New, the same second", 20, Path::Clock, {2027, 1, 10, 12, 0, 0}, {10, 1, 2027, 13, 0}, "0",
+         {2027, 1, 10, 12, 0, 0}, {2027, 1, 10, 12, 0, 0}},
+        {"CET, winter New, a tenth", 20, Path::Clock, {2027, 1, 10, 12, 0, 0}, {10, 1, 2027, 13, 0}, "0.1",
+         {2027, 1, 10, 12, 0, 0.1}, {2027, 1, 10, 12, 0, 0.1}},
+        {"CET, winter New, another winter day", 20, Path::Clock, {2027, 1, 10, 12, 0, 0}, {15, 1, 2026, 20, 0},
+         "0", {2026, 1, 15, 19, 0, 0}, {2026, 1, 15, 19, 0, 0}},
+        {"CET, winter New, a summer date", 20, Path::Clock, {2027, 1, 10, 12, 0, 0}, {15, 7, 2026, 22, 0}, "0",
+         {2026, 7, 15, 20, 0, 0}, {2026, 7, 15, 21, 0, 0}},
+        {"CET, winter New, the repeated hour", 20, Path::Clock, {2027, 1, 10, 12, 0, 0}, {25, 10, 2026, 2, 30},
+         "0", {2026, 10, 25, 0, 30, 0}, {2026, 10, 25, 1, 30, 0}},
+        // CET: timed at 22:10:12.3 CEST on 15 July 2026.
+        {"CET, summer timing, a tenth", 20, Path::OccultationTiming, {2026, 7, 15, 20, 10, 12.3},
+         {15, 7, 2026, 22, 10}, "12.4", {2026, 7, 15, 20, 10, 12.4}, {2026, 7, 15, 20, 10, 12.4}},
+        {"CET, summer timing, another summer day", 20, Path::OccultationTiming, {2026, 7, 15, 20, 10, 12.3},
+         {1, 8, 2026, 21, 0}, "0", {2026, 8, 1, 19, 0, 0}, {2026, 8, 1, 19, 0, 0}},
+        {"CET, summer timing, a winter date", 20, Path::OccultationTiming, {2026, 7, 15, 20, 10, 12.3},
+         {15, 1, 2026, 20, 0}, "0", {2026, 1, 15, 19, 0, 0}, {2026, 1, 15, 18, 0, 0}},
+        // CET: timed at 02:20 CET on 25 October 2026, the second pass.
+        {"CET, second pass, in its hour", 20, Path::OccultationTiming, {2026, 10, 25, 1, 20, 0},
+         {25, 10, 2026, 2, 40}, "0", {2026, 10, 25, 1, 40, 0}, {2026, 10, 25, 1, 40, 0}},
+        {"CET, second pass, the hour before", 20, Path::OccultationTiming, {2026, 10, 25, 1, 20, 0},
+         {25, 10, 2026, 1, 50}, "0", {2026, 10, 24, 23, 50, 0}, {2026, 10, 25, 0, 50, 0}},
+        // CET: New at 03:45 CEST on 29 March 2026 (at 03:00), 01:50 CET typed.
+        {"CET, New after the spring change, the night before it", 20, Path::Clock, {2026, 3, 29, 1, 45, 0},
+         {29, 3, 2026, 1, 50}, "0", {2026, 3, 29, 0, 50, 0}, {2026, 3, 28, 23, 50, 0}},
+        // UTC-5: New at 12:00 EST on 15 January 2026.
+        {"UTC-5, winter New, a summer date", 27, Path::Clock, {2026, 1, 15, 17, 0, 0}, {1, 7, 2026, 21, 0}, "0",
+         {2026, 7, 2, 1, 0, 0}, {2026, 7, 2, 2, 0, 0}},
+        {"UTC-5, winter New, the repeated hour", 27, Path::Clock, {2026, 1, 15, 17, 0, 0}, {1, 11, 2026, 1, 30},
+         "0", {2026, 11, 1, 5, 30, 0}, {2026, 11, 1, 6, 30, 0}},
+        // UTC-5: timed at 21:10:12.3 EDT on 14 July 2026.
+        {"UTC-5, summer timing, a tenth", 27, Path::OccultationTiming, {2026, 7, 15, 1, 10, 12.3},
+         {14, 7, 2026, 21, 10}, "12.4", {2026, 7, 15, 1, 10, 12.4}, {2026, 7, 15, 1, 10, 12.4}},
+        {"UTC-5, summer timing, a winter date", 27, Path::OccultationTiming, {2026, 7, 15, 1, 10, 12.3},
+         {15, 1, 2026, 20, 0}, "0", {2026, 1, 16, 1, 0, 0}, {2026, 1, 16, 0, 0, 0}},
+        // UTC-5: timed at 01:20 EST on 1 November 2026, the second pass.
+        {"UTC-5, second pass, in its hour", 27, Path::OccultationTiming, {2026, 11, 1, 6, 20, 0},
+         {1, 11, 2026, 1, 40}, "0", {2026, 11, 1, 6, 40, 0}, {2026, 11, 1, 6, 40, 0}},
+        // UTC-5: New at 03:45 EDT on 8 March 2026 (at 03:00), 01:50 EST typed.
+        {"UTC-5, New after the spring change, the night before it", 27, Path::Clock, {2026, 3, 8, 7, 45, 0},
+         {8, 3, 2026, 1, 50}, "0", {2026, 3, 8, 6, 50, 0}, {2026, 3, 8, 5, 50, 0}},
+    };
+    const auto jd = [](const double (&t)[6]) {
+        return Utc(int(t[0]), int(t[1]), int(t[2]), int(t[3]), int(t[4]), t[5]);
+    };
+    for (const auto& c : cases) {
+        for (Change change : {Change::Nothing, Change::SetShowsUtc, Change::OtherStationsRun, Change::StationsZone}) {
+            SCOPED_TRACE(testing::Message() << c.what << "; " << Name(change));
+            TimeIn(c.zone, true);
+            Record(c.path, jd(c.clock));
+            CObservation* o = doc.m_observations.GetFirst();
+            ASSERT_NE(o, nullptr);
+            const double timed = o->m_dJulianDate;
+            const bool unchanged = c.typed[0] == o->m_nDay && c.typed[1] == o->m_nMonth && c.typed[2] == o->m_nYear &&
+                                   c.typed[3] == o->m_nHour && c.typed[4] == o->m_nMinute &&
+                                   std::atof(c.seconds) == o->m_dSecond;
+            Apply(change, c.zone);
+            SetClockUtc(Utc(2027, 6, 1, 12, 0, 0.0));
+
+            ui.ExpectDialog(IDD_EDIT_OBSERVATION, [&](DialogDriver& e) {
+                ui.ExpectDialog(IDD_EDIT_TIMING, [&](DialogDriver& t) {
+                    const UINT ids[5] = {IDC_ET_DAY, IDC_ET_MONTH, IDC_ET_YEAR, IDC_ET_HOUR, IDC_ET_MINUTE};
+                    for (int i = 0; i < 5; ++i)
+                        t.Type(ids[i], std::to_string(c.typed[i]).c_str());
+                    t.Type(IDC_ET_SECONDS, c.seconds);
+                    t.Click(IDOK);
+                    EXPECT_TRUE(t.Ended());
+                    if (!t.Ended())
+                        t.Click(IDCANCEL);
+                });
+                e.Click(IDC_EO_EDIT_TIMING);
+                e.Click(IDOK);
+            });
+            doc.m_observations.m_nCurrent = 0;
+            CEditObservationDlg edit;
+            edit.m_pDoc = &doc;
+            edit.DoModal();
+
+            const bool ruleKept = change == Change::Nothing || change == Change::SetShowsUtc;
+            const double expected = jd(ruleKept ? c.ut : c.kept);
+            if (unchanged)
+                EXPECT_EQ(o->m_dJulianDate, timed) << "nothing typed, nothing moves";
+            EXPECT_NEAR((o->m_dJulianDate - expected) * 86400.0, 0.0, 1e-3);
+            EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15), IlocUt(expected));
+        }
     }
 }
 

@@ -6,12 +6,15 @@
 #include <sstream>
 
 #include "ConsoleTestSupport.h"
+#include "ObservationDialogTestSupport.h"
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/ObservationDetailsDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "output/ILOCRecord.h"
+#include "tests/support/ConfirmedTimeZone.h"
 
 using namespace console_test;
+using observation_dialog_test::Stored;
 using platform::gui::DialogDriver;
 
 namespace {
@@ -165,6 +168,138 @@ TEST_F(StoredObservationTimesTest, WholeSecondTextsOfPausedEventsAreMended)
     EXPECT_NEAR((paused->m_dJulianDate - before) * 86400.0, 60.0, 1e-3);
     EXPECT_EQ(paused->m_strTime, "21:21:12.3");
     EXPECT_EQ(Record(0).Mid(2, 15), "24 3152121123  ");
+}
+
+// A graze's event in CET (zone 20) at the UT instant, its fields in the
+// offset (minutes east of UT) it was timed with.
+CObservation* AddGrazeEvent(CQelDoc& doc, const doc_fixture::ObserverSetup& setup, double utc, int offset)
+{
+    doc_fixture::ObservationSpec spec;
+    int era = 0;
+    ConvertJulianDateToDate(utc + offset / 1440.0, &era, &spec.year, &spec.month, &spec.day, &spec.hour,
+                            &spec.minute, &spec.seconds);
+    spec.timeZone = 20;
+    spec.xzNumber = 2002;
+    spec.graze = true;
+    CObservation* o = doc_fixture::MakeObservation(setup, spec);
+    o->m_dJulianDate = utc;
+    return doc_fixture::InsertObservation(doc, o);
+}
+
+// A limit event as the previous build made it of the graze's event: the
+// event's fields moved ten minutes and cut to the minute, its Julian date
+// moved as far, its time text in whole seconds.
+void AddOldLimitEvent(CQelDoc& doc, const CObservation& event, const char* which)
+{
+    auto* o = new CObservation;
+    o->CopyEventData(event);
+    o->m_strCertainty = " ";
+    o->m_strGrazeEvent = which;
+    const double shift = (o->m_strGrazeEvent == "Started" ? -10.0 : 10.0) / 1440.0;
+    double local = 0.0;
+    ConvertDateToJulianDate(0, event.m_nYear, event.m_nMonth, event.m_nDay, event.m_nHour, event.m_nMinute,
+                            event.m_dSecond, &local);
+    int era = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(local + shift, &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour, &o->m_nMinute,
+                            &seconds);
+    o->m_dSecond = 0.0;
+    double shifted = 0.0;
+    ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, 0.0, &shifted);
+    o->m_dJulianDate = event.m_dJulianDate + (shifted - local);
+    ConvertDMYToDate(o->m_nDay, o->m_nMonth, o->m_nYear, 0, &o->m_strDate);
+    ConvertHMSToTime(o->m_nHour, o->m_nMinute, 0.0, 0.0, &o->m_strTime);
+    doc_fixture::InsertObservation(doc, o);
+    doc.m_observations.BuildListLine();
+}
+
+// Graze limit events of a document of the previous build, made by it ten
+// minutes from a graze across a change of the clocks (CET with summer time,
+// 2026) in the graze's offset: "02:55" on 29 March, a time the clocks skip,
+// for 01:55 CET, and "03:05" on 25 October for 02:05 CET. Read, they take
+// the fields of their instants; their instants, the other observations (a
+// graze in July among them) and a second reading stay as they were. Where
+// the zone has no summer time since, nothing tells such an event: nothing
+// changes.
+TEST_F(StoredObservationTimesTest, LimitEventsAcrossAChangeTakeTheFieldsOfTheirInstants)
+{
+    const struct {
+        const char* what;
+        bool summerNow;
+        const char* healed[2];  // "Started" of the spring graze, "Ended" of the autumn one
+    } cases[] = {
+        {"the zone as timed", true, {"29-03-2026   01:55:00.0", "25-10-2026   02:05:00.0"}},
+        {"summer time given up since", false, {nullptr, nullptr}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQelDoc written;
+        const doc_fixture::ObserverSetup setup = doc_fixture::AddSetup(written);
+        doc_fixture::SpecifyPredictions(written, setup);
+        doc_fixture::UseZones(written, setup.station, ConfirmedTimeZone(20, true, 2026),
+                              ConfirmedTimeZone(20, true, 2026));
+        const struct {
+            double utc;
+            int offset;
+        } grazes[] = {
+            {Utc(2026, 3, 29, 1, 5, 12.0), 120},    // 03:05:12 CEST
+            {Utc(2026, 7, 15, 20, 30, 12.0), 120},  // 22:30:12 CEST
+            {Utc(2026, 10, 25, 0, 55, 12.0), 120},  // 02:55:12 CEST, the first pass
+        };
+        for (const auto& g : grazes) {
+            const CObservation* event = AddGrazeEvent(written, setup, g.utc, g.offset);
+            AddOldLimitEvent(written, *event, "Started");
+            AddOldLimitEvent(written, *event, "Ended");
+        }
+        if (!c.summerNow)
+            doc_fixture::UseZones(written, setup.station, ConfirmedTimeZone(20, false, 2026),
+                                  ConfirmedTimeZone(20, false, 2026));
+        const std::string bytes = SaveBytes(written);
+
+        // As reading found them before: every text rebuilt, no field.
+        CQelDoc before;
+        {
+            CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+            CArchive ar(&file, CArchive::load);
+            before.Serialize(ar);
+            ar.Close();
+        }
+        CQelDoc read;
+        ASSERT_TRUE(LoadBytes(read, bytes));
+        const CObList& was = before.m_observations.m_list;
+        const CObList& is = read.m_observations.m_list;
+        ASSERT_EQ(is.GetCount(), 9);
+        ASSERT_EQ(was.GetCount(), 9);
+        const struct {
+            int index;
+            const char* line;
+        } healed[] = {{0, c.healed[0]}, {8, c.healed[1]}};
+        EXPECT_EQ(At(before.m_observations.m_list, 0)->m_strListLine.Left(23), "29-03-2026   02:55:00.0");
+        EXPECT_EQ(At(before.m_observations.m_list, 8)->m_strListLine.Left(23), "25-10-2026   03:05:00.0");
+        for (int i = 0; i < 9; ++i) {
+            SCOPED_TRACE(i);
+            CObservation* o = At(read.m_observations.m_list, i);
+            CObservation* old = At(before.m_observations.m_list, i);
+            EXPECT_EQ(o->m_dJulianDate, old->m_dJulianDate);
+            const char* line = nullptr;
+            for (const auto& h : healed)
+                if (h.index == i)
+                    line = h.line;
+            if (line == nullptr) {
+                EXPECT_EQ(Stored(*o), Stored(*old)) << "nothing to heal";
+                continue;
+            }
+            EXPECT_EQ(o->m_strListLine.Left(23), line);
+            EXPECT_EQ(o->m_strDate + "   " + o->m_strTime, line);
+            EXPECT_EQ(o->m_dSecond, 0.0);
+            EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15),
+                      BuildILOCRecord(1, 0, *old, 'A', ' ', TRUE).Mid(2, 15));
+        }
+        const std::string healedBytes = SaveBytes(read);
+        CQelDoc again;
+        ASSERT_TRUE(LoadBytes(again, healedBytes));
+        EXPECT_EQ(SaveBytes(again), healedBytes);
+    }
 }
 
 }  // namespace

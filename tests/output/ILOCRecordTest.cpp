@@ -109,7 +109,12 @@ TEST_F(ILOCRecordTest, NumericFieldsAndTheirRemarks)
         {[](CObservation& o) { o.m_fAccuracy = 12.0f; }, 44, 46, "   ", "Accuracy = 12.0 s. "},
         {[](CObservation& o) { o.m_fSignalToNoise = 9.6f; }, 48, 49, "10", ""},
         {[](CObservation& o) { o.m_fSignalToNoise = 25.0f; }, 48, 49, "25", ""},
-        {[](CObservation& o) { o.m_fSignalToNoise = 150.0f; }, 48, 49, "99", ""},
+        // Whole decibels from 1 to 99 fit; others are left blank, not clipped.
+        {[](CObservation& o) { o.m_fSignalToNoise = 99.4f; }, 48, 49, "99", ""},
+        {[](CObservation& o) { o.m_fSignalToNoise = 0.5f; }, 48, 49, " 1", ""},
+        {[](CObservation& o) { o.m_fSignalToNoise = 99.5f; }, 48, 49, "  ", ""},
+        {[](CObservation& o) { o.m_fSignalToNoise = 150.0f; }, 48, 49, "  ", ""},
+        {[](CObservation& o) { o.m_fSignalToNoise = 0.4f; }, 48, 49, "  ", ""},
         {[](CObservation& o) { o.m_fSignalToNoise = -4.0f; }, 48, 49, "  ", ""},
         {[](CObservation& o) { o.m_fTemperature = 5.0f; }, 54, 55, " 5", ""},
         // Just below zero: rounded to zero, without a sign.
@@ -354,7 +359,8 @@ TEST_F(ILOCRecordTest, FileLinesUpperCaseTheWindows1252Letters)
 
 // What a report file line cannot hold is named, never dropped unseen: the
 // values without a column of their own come before a long comment, whose
-// end alone is cut; numbers keep their two columns and the cut is named.
+// end alone is cut; numbers keep their two columns and the cut is named, as
+// is a signal-to-noise ratio left blank.
 TEST_F(ILOCRecordTest, WhatTheFileLinesCannotHoldIsNamed)
 {
     const CString comment80 = CString('c', 70) + "0123456789";
@@ -381,6 +387,20 @@ TEST_F(ILOCRecordTest, WhatTheFileLinesCannotHoldIsNamed)
          },
          "",
          "telescope number \"T12\" written as \"T1\"; observer number \"123\" written as \"12\""},
+        // A given ratio the columns cannot hold is named; 0 is none given.
+        {[](CObservation& o) { o.m_fSignalToNoise = 150.0f; }, "",
+         "signal-to-noise ratio 150.0 dB left blank (its two columns hold 1 to 99 dB)"},
+        {[](CObservation& o) {
+             o.m_fSignalToNoise = -4.0f;
+             o.m_strObserverNumber = "123";
+         },
+         "",
+         "observer number \"123\" written as \"12\"; signal-to-noise ratio -4.0 dB left blank (its two columns hold 1 "
+         "to 99 dB)"},
+        {[](CObservation& o) { o.m_fSignalToNoise = std::nanf(""); }, "",
+         "signal-to-noise ratio 1.#QNAN dB left blank (its two columns hold 1 to 99 dB)"},
+        {[](CObservation& o) { o.m_fSignalToNoise = 0.0f; }, "", ""},
+        {[](CObservation& o) { o.m_fSignalToNoise = 99.4f; }, "", ""},
     };
     for (const Case& c : cases) {
         auto o = Example();

@@ -456,6 +456,56 @@ TEST_F(ExportDlgTest, EventsWrittenInPartAreNamed)
     ASSERT_EQ(RunOk(many + "\nand 3 more events"), IDOK);
 }
 
+// A station ID longer than its five columns (older documents) is written as
+// its first five on every line, the records, the T line and the OA line
+// alike, and the closing box names it once for each file; a signal-to-noise
+// ratio the record's two columns cannot hold is left blank and named with
+// its event, never written clipped.
+TEST_F(ExportDlgTest, CutStationIdsAndUnwrittenRatiosAreNamed)
+{
+    setup.station->m_strId = "ABCDEFG";
+    const struct {
+        float ratio;
+        const char* columns;  // 48-49
+        const char* named;    // empty: not named
+    } cases[] = {
+        {150.0f, "  ", "150.0"},
+        {-4.0f, "  ", "-4.0"},
+        {0.4f, "  ", "0.4"},
+        {99.4f, "99", ""},
+        {0.5f, " 1", ""},
+        {0.0f, "  ", ""},
+    };
+    doc.m_files.m_exportOptions.m_bPredictions = 0;
+    CString losses;
+    int event = 0;
+    for (const auto& c : cases) {
+        ObservationSpec spec;
+        spec.day = 10 + event;
+        CObservation* o = AddObservation(doc, setup, spec);
+        o->m_fSignalToNoise = c.ratio;
+        ++event;
+        if (*c.named != '\0')
+            losses.AppendFormat("\nILOC1.txt, event %d, %s %s: signal-to-noise ratio %s dB left blank (its two "
+                                "columns hold 1 to 99 dB)",
+                                event, o->m_strDate.c_str(), o->m_strTime.c_str(), c.named);
+    }
+    ASSERT_EQ(RunOk(CString(g_strMsgExported) + "\n\n" + g_strMsgExportHeaderCuts +
+                    "\nILOC1.txt, station ID \"ABCDEFG\" written as \"ABCDE\"\n\n" + g_strMsgExportLosses + losses),
+              IDOK);
+    const std::vector<std::string> lines = Lines(Read(Export("ILOC1.txt")));
+    ASSERT_EQ(lines.size(), 14u + std::size(cases) + 1u);
+    EXPECT_EQ(lines[10].substr(67), "ABCDE    ") << lines[10];
+    EXPECT_EQ(lines[12].substr(0, 4), "OA  ");
+    EXPECT_EQ(lines[12].substr(30, 8), "  ABCDE ") << lines[12];
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& record = lines[14 + i];
+        EXPECT_EQ(record.size(), 76u);
+        EXPECT_EQ(record.substr(25, 6), "ABCDE ") << record;
+        EXPECT_EQ(record.substr(47, 2), cases[i].columns) << cases[i].ratio;
+    }
+}
+
 // Writes that fail leave the older file whole and no temporary file, and
 // end with a box naming the files and the causes instead of the success
 // text; a folder of the table's name is told as such, and the ILOC file

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "GuiTestSupport.h"
@@ -105,6 +106,192 @@ TEST_F(GuiTest, ValidationShowsStandardMessageAndFocusesField)
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         EXPECT_EQ(std::count(dlg.m_log.begin(), dlg.m_log.end(), CString("selchange list")), 0) << c.text;
     }
+}
+
+// A number is typed as a plain decimal: an exponent, a hexadecimal, an
+// infinity or a digit-group separator is refused in each kind of number
+// field (int, unsigned, double, float) with the field's name, as is a value
+// beyond what the field's variable holds. Blanks around, a sign, leading
+// zeros and a bare decimal point are taken.
+TEST_F(GuiTest, NumberFieldsTakeOnlyPlainDecimals)
+{
+    const CString integer = "Please enter an integer.", positive = "Please enter a positive integer.",
+                  number = "Please enter a number.";
+    struct Case {
+        UINT id;
+        CString text;
+        CString refusal;  // empty: taken
+        double value = 0.0;
+    };
+    const Case cases[] = {
+        {IDC_ANGLE, " +12.5\t", "", 12.5},
+        {IDC_ANGLE, ".5", "", 0.5},
+        {IDC_ANGLE, "45.", "", 45.0},
+        {IDC_MAGNITUDE, "006.25", "", 6.25},
+        {IDC_COUNT, " +7 ", "", 7.0},
+        {IDC_NUMBER, "+54094", "", 54094.0},
+        {IDC_ANGLE, "1e1", "\"Angle\": " + number},
+        {IDC_ANGLE, "1E1", "\"Angle\": " + number},
+        {IDC_ANGLE, "0x10", "\"Angle\": " + number},
+        {IDC_ANGLE, "0x1p3", "\"Angle\": " + number},
+        {IDC_ANGLE, "-infinity", "\"Angle\": " + number},
+        {IDC_ANGLE, "1 0", "\"Angle\": " + number},
+        {IDC_ANGLE, "4.5.1", "\"Angle\": " + number},
+        {IDC_MAGNITUDE, "1e1", "\"Magnitude\": " + number},
+        {IDC_MAGNITUDE, "0x5", "\"Magnitude\": " + number},
+        {IDC_MAGNITUDE, "1" + CString('0', 39), "\"Magnitude\": " + number},  // beyond a float
+        {IDC_COUNT, "1e1", "\"Count\": " + integer},
+        {IDC_COUNT, "0x5", "\"Count\": " + integer},
+        {IDC_COUNT, "5.0", "\"Count\": " + integer},
+        {IDC_COUNT, "1,000", "\"Count\": " + integer},
+        {IDC_COUNT, "2147483648", "\"Count\": " + integer},
+        {IDC_NUMBER, "1e3", "\"Number\": " + positive},
+        {IDC_NUMBER, "0x10", "\"Number\": " + positive},
+        {IDC_NUMBER, "4294967296", "\"Number\": " + positive},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.c_str());
+        CDemoDlg dlg;
+        ui.ExpectDialog(IDD_DEMO, [this, &c](DialogDriver& d) {
+            d.Type(c.id, c.text);
+            if (c.refusal.IsEmpty()) {
+                d.Click(IDOK);
+                return;
+            }
+            ui.ExpectMessage(c.refusal);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), c.id);
+            d.Click(IDCANCEL);
+        });
+        const int result = dlg.DoModal();
+        EXPECT_FALSE(ui.Pending());
+        ASSERT_EQ(result, c.refusal.IsEmpty() ? IDOK : IDCANCEL);
+        if (result != IDOK)
+            continue;
+        const double taken = c.id == IDC_ANGLE       ? dlg.m_dAngle
+                             : c.id == IDC_MAGNITUDE ? dlg.m_fMagnitude
+                             : c.id == IDC_COUNT     ? dlg.m_nCount
+                                                     : dlg.m_nNumber;
+        EXPECT_EQ(taken, c.value);
+    }
+}
+
+// A dialog with a double and a float field and no range checks.
+class CRealsDlg : public CDialog {
+public:
+    CRealsDlg() : CDialog(951) {}
+    double m_dValue = 0.0;
+    float m_fValue = 0.0f;
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override
+    {
+        t.Caption("Reals").Size(200, 60);
+        t.LText("Double:", IDC_STATIC, 5, 7, 40, 8);
+        t.EditText(10, 50, 5, 140, 12);
+        t.LText("Float:", IDC_STATIC, 5, 23, 40, 8);
+        t.EditText(11, 50, 21, 140, 12);
+        t.DefPushButton("&OK", IDOK, 50, 40, 40, 14);
+        t.PushButton("&Cancel", IDCANCEL, 95, 40, 40, 14);
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, 10, m_dValue);
+        DDX_Text(pDX, 11, m_fValue);
+    }
+};
+
+// A field shows its number written out in full, never with an exponent,
+// so that OK takes the text it showed: the value comes back as shown.
+TEST_F(GuiTest, NumberFieldsShowTheirValuesWrittenOutInFull)
+{
+    const struct {
+        double d;
+        float f;
+        const char* dText;
+        const char* fText;
+        float fBack;  // the float as its shown digits give it
+    } cases[] = {
+        {0.00001, 0.0000125f, "0.00001", "0.0000125", 0.0000125f},
+        {1e20, 1234567.0f, "100000000000000000000", "1234570", 1234570.0f},
+        {-1e30, 3e38f, "-1000000000000000000000000000000", "300000000000000000000000000000000000000", 3e38f},
+        {-2.5e-7, -3e10f, "-0.00000025", "-30000000000", -3e10f},
+        {12.5, 0.1f, "12.5", "0.1", 0.1f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dText);
+        CRealsDlg dlg;
+        dlg.m_dValue = c.d;
+        dlg.m_fValue = c.f;
+        ui.ExpectDialog(951, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.Text(10), c.dText);
+            EXPECT_EQ(d.Text(11), c.fText);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_dValue, c.d);
+        EXPECT_EQ(dlg.m_fValue, c.fBack);
+    }
+}
+
+// GetDlgItemInt reads a field as data exchange does: plain decimals only,
+// and a number beyond int (unsigned: beyond UINT) is no value rather than
+// one cut to 32 bits.
+TEST_F(GuiTest, GetDlgItemIntReadsPlainIntegersInRange)
+{
+    const struct {
+        const char* text;
+        BOOL bSigned;
+        BOOL ok;
+        UINT value;
+    } cases[] = {
+        {" -17 ", TRUE, TRUE, static_cast<UINT>(-17)},
+        {"4294967295", FALSE, TRUE, 4294967295u},
+        {"2147483648", TRUE, FALSE, 0},
+        {"4294967296", FALSE, FALSE, 0},
+        {"-1", FALSE, FALSE, 0},
+        {"1e3", TRUE, FALSE, 0},
+        {"0x10", TRUE, FALSE, 0},
+        {"", TRUE, FALSE, 0},
+    };
+    CDemoDlg dlg;
+    ui.ExpectDialog(IDD_DEMO, [&cases](DialogDriver& d) {
+        for (const auto& c : cases) {
+            d.Type(IDC_COUNT, c.text);
+            BOOL ok = !c.ok;
+            EXPECT_EQ(d.Dialog().GetDlgItemInt(IDC_COUNT, &ok, c.bSigned), c.value) << c.text;
+            EXPECT_EQ(ok, c.ok) << c.text;
+        }
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// A zero typed with a minus sign is 0: stored without the sign and shown as
+// "0", also when the member held a negative zero before.
+TEST_F(GuiTest, ANegativeZeroIsStoredAndShownAsZero)
+{
+    for (const char* typed : {"-0", "-0.000", " -0 "}) {
+        CDemoDlg dlg;
+        ui.ExpectDialog(IDD_DEMO, [typed](DialogDriver& d) {
+            d.Type(IDC_ANGLE, typed);
+            d.Type(IDC_MAGNITUDE, typed);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK) << typed;
+        EXPECT_FALSE(std::signbit(dlg.m_dAngle)) << typed;
+        EXPECT_FALSE(std::signbit(dlg.m_fMagnitude)) << typed;
+    }
+    CDemoDlg shown;
+    shown.m_dAngle = -0.0;
+    shown.m_fMagnitude = -0.0f;
+    ui.ExpectDialog(IDD_DEMO, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ANGLE), "0");
+        EXPECT_EQ(d.Text(IDC_MAGNITUDE), "0");
+        d.Click(IDCANCEL);
+    });
+    shown.DoModal();
 }
 
 TEST_F(GuiTest, MaxCharsLimitsTheEditAndChecksTheMember)

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
@@ -151,9 +153,9 @@ TEST(GrazeLines, GridSetUpByUnit)
 
 // A station stored may give the set another graze unit: the distance and
 // interval are converted with it, so that a run searches the same band (its
-// largest distance within 1 m; its half width within half an interval, the
-// interval whole as Filtering keeps it), the distance never past the largest
-// a run takes in the new unit.
+// largest distance within half a hundredth of the new unit; its half width
+// within half an interval, the interval whole as Filtering keeps it), the
+// distance never past the largest a run takes in the new unit.
 TEST(GrazeLines, AnotherGrazeUnitSearchesTheSameBand)
 {
     const double nan = NAN;
@@ -198,25 +200,25 @@ TEST(GrazeLines, AnotherGrazeUnitSearchesTheSameBand)
         const double halfInterval = CPredictions::GrazeDistanceToKm(set.m_dGrazeInterval, c.to) / 2.0;
         EXPECT_NEAR((set.m_dGrazeLatitudeNorth - set.m_dGrazeCentreLatitude) * kKmPerRadian, half * kKmPerRadian,
                     halfInterval + kMetre);
-        EXPECT_NEAR(set.m_dMaxGrazeDistance, largest, kMetre);
+        EXPECT_NEAR(set.m_dMaxGrazeDistance, largest, CPredictions::GrazeDistanceToKm(0.005, c.to) + kMetre);
         if (!std::isnan(c.newDistance)) {
             EXPECT_EQ(set.m_dGrazeDistance, c.newDistance);
             EXPECT_EQ(set.m_dGrazeInterval, c.newInterval);
         }
     }
 
-    // The largest distances: 1000 km is 538.989 arc minutes, but 539 arc
-    // minutes are 1000.021 km, 1000 km are 621.504 miles and 539 arc minutes
-    // 8.983 degrees, each past what Prediction Filtering takes in its unit.
+    // The largest distances: 1000 km is 538.99 arc minutes, but 539 arc
+    // minutes are 1000.02 km, 1000 km are 621.5 miles and 539 arc minutes
+    // 8.98 degrees, each past what Prediction Filtering takes in its unit.
     struct Largest {
         int from, to;
         double distance, expected;
     };
-    for (const Largest& c : {Largest{0, 3, 1000.0, 538.989}, Largest{3, 0, 539.0, 1000.0},
-                             Largest{2, 0, 8.98, 999.649}, Largest{0, 1, 1000.0, 621.0}, Largest{3, 2, 539.0, 8.98}}) {
+    for (const Largest& c : {Largest{0, 3, 1000.0, 538.99}, Largest{3, 0, 539.0, 1000.0},
+                             Largest{2, 0, 8.98, 999.65}, Largest{0, 1, 1000.0, 621.0}, Largest{3, 2, 539.0, 8.98}}) {
         double distance = c.distance, interval = 1.0;
         CPredictions::ConvertGrazeUnit(&distance, &interval, c.from, c.to);
-        EXPECT_NEAR(distance, c.expected, 0.001) << c.from << " to " << c.to;
+        EXPECT_EQ(distance, c.expected) << c.from << " to " << c.to;
         EXPECT_LE(distance, CPredictions::s_adLargestGrazeDistance[c.to]) << c.from << " to " << c.to;
     }
     // A unit the program does not have: the values stay.
@@ -224,6 +226,75 @@ TEST(GrazeLines, AnotherGrazeUnitSearchesTheSameBand)
     CPredictions::ConvertGrazeUnit(&distance, &interval, 7, 0);
     EXPECT_EQ(distance, 100.0);
     EXPECT_EQ(interval, 1.0);
+}
+
+// Stations stored in turn in Germany (arc minutes) and the Netherlands (km)
+// convert the band each time into one Prediction Filtering's OK takes, whose
+// points reach the first band's edge within half an interval; after the
+// first round trip a store gives what the store before the last gave.
+TEST(GrazeLines, StationsStoredInTurnKeepABandFilteringTakes)
+{
+    struct Band {
+        int unit;  // 0 km, 1 miles, 2 degrees, 3 arc minutes
+        double distance, interval;
+    };
+    // Near the three-point limit, and the largest distance of each unit.
+    const Band bands[] = {
+        {2, 2.0, 1.0}, {2, 1.5, 1.0}, {2, 8.98, 1.0},
+        {0, 2.0, 1.0}, {0, 5.0, 3.0}, {0, 1000.0, 1.0}, {0, 1000.0, 666.0},
+        {3, 3.0, 2.0}, {3, 1.5, 1.0}, {3, 539.0, 1.0},
+        {1, 2.0, 1.0}, {1, 5.0, 3.0}, {1, 621.0, 1.0},
+    };
+    constexpr int kGerman = 3, kDutch = 0;
+    for (const Band& b : bands) {
+        SCOPED_TRACE(testing::Message() << b.distance << " every " << b.interval << " in unit " << b.unit);
+        CPredictions set;
+        set.m_nGrazeIntervalUnit = b.unit;
+        set.m_dGrazeDistance = b.distance;
+        set.m_dGrazeInterval = b.interval;
+        ASSERT_EQ(CPredictions::GrazeBandRefusal(b.distance, static_cast<int>(b.interval), b.unit,
+                                                 &set.m_nGrazePointCount),
+                  nullptr);
+        auto halfWidth = [&set] {
+            return set.m_nGrazePointCount * CPredictions::GrazeDistanceToKm(set.m_dGrazeInterval,
+                                                                            set.m_nGrazeIntervalUnit) / 2.0;
+        };
+        const double firstHalfWidth = halfWidth();
+
+        std::vector<std::pair<double, double>> stored;  // distance and interval after each store
+        for (int store = 0; store < 6; ++store) {
+            const int unit = store % 2 == 0 ? kGerman : kDutch;
+            set.ChangeGrazeUnit(unit);
+            SCOPED_TRACE(testing::Message() << "store " << store + 1 << ": " << set.m_dGrazeDistance << " every "
+                                            << set.m_dGrazeInterval);
+            ASSERT_EQ(set.m_nGrazeIntervalUnit, unit);
+            // As Filtering holds them: the distance a float, the interval an int.
+            int points = 0;
+            EXPECT_EQ(CPredictions::GrazeBandRefusal(static_cast<float>(set.m_dGrazeDistance),
+                                                     static_cast<int>(set.m_dGrazeInterval), unit, &points),
+                      nullptr);
+            EXPECT_EQ(points, set.m_nGrazePointCount);
+            EXPECT_EQ(set.m_dGrazeInterval, std::round(set.m_dGrazeInterval));
+            EXPECT_EQ(set.m_dGrazeDistance, CPredictions::RoundGrazeDistance(set.m_dGrazeDistance));
+            EXPECT_LE(std::fabs(halfWidth() - firstHalfWidth),
+                      CPredictions::GrazeDistanceToKm(set.m_dGrazeInterval, unit) / 2.0 + 1e-9);
+            stored.emplace_back(set.m_dGrazeDistance, set.m_dGrazeInterval);
+            if (store >= 3)
+                EXPECT_EQ(stored[store], stored[store - 2]);
+        }
+    }
+
+    // A band Filtering refuses, as a damaged document may hold one, also
+    // becomes one it takes.
+    for (const Band& b : {Band{0, 0.0, 1.0}, Band{0, -5.0, 1.0}, Band{0, 1e30, 1.0}, Band{0, NAN, NAN},
+                          Band{0, 5.0, 5000.0}, Band{0, 1.0, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << b.distance << " every " << b.interval);
+        double distance = b.distance, interval = b.interval;
+        CPredictions::ConvertGrazeUnit(&distance, &interval, b.unit, kGerman);
+        EXPECT_EQ(CPredictions::GrazeBandRefusal(static_cast<float>(distance), static_cast<int>(interval), kGerman,
+                                                 nullptr),
+                  nullptr);
+    }
 }
 
 TEST(GrazeLines, DutchKmGridCentreOnWholeRdKm)

@@ -161,26 +161,32 @@ TEST_F(ComputingEphemerisTest, CancelStopsAtOnceKeepingWholeMonths)
     EXPECT_EQ(Entries().size(), 1u);
 }
 
-// Months that cannot be written are named in one message, in runs; the
-// others are written; the result is not OK. A damaged month is replaced.
-TEST_F(ComputingEphemerisTest, UnwrittenMonthsAreNamedAndDamagedOnesReplaced)
+// Months that cannot be written are named in one message with the cause,
+// in runs of one cause; the others are written; the result is not OK. A
+// damaged month is replaced.
+TEST_F(ComputingEphemerisTest, UnwrittenMonthsAreNamedWithTheirCauseAndDamagedOnesReplaced)
 {
     std::filesystem::create_directory(PathOf(1, 2001, 0));  // a folder in its place
     month_test::WriteMonthFile(PathOf(2, 2001, 0), 2, 2001, 0, month_test::RecordCount(28),
                                month_test::RecordCount(28) - 1, 0.0);  // a record short
-    SetRange(1, 2001, 0, 2, 2001, 0);
-    EXPECT_EQ(Run(CString("These ephemeris files could not be written in ") + m_folder + ":\n012001AD.DAT"), IDCANCEL);
+    std::filesystem::create_symlink(PathOf(3, 2001, 0), PathOf(3, 2001, 0));  // a link to itself
+    std::filesystem::create_directory(PathOf(4, 2001, 0));
+    SetRange(1, 2001, 0, 4, 2001, 0);
+    EXPECT_EQ(Run(CString("These ephemeris files could not be written in ") + m_folder +
+                  ":\n012001AD.DAT: Is a directory\n032001AD.DAT: Too many levels of symbolic links"
+                  "\n042001AD.DAT: Is a directory"),
+              IDCANCEL);
     SetMonth(2, 2001, 0);
     EXPECT_TRUE(months->IsMonthFileSound());
     EXPECT_TRUE(std::filesystem::is_directory(PathOf(1, 2001, 0)));
-    EXPECT_EQ(Entries().size(), 2u);  // no temporary file left
+    EXPECT_EQ(Entries().size(), 4u);  // no temporary file left
 
     // A folder that cannot be made: every month fails, named as one run.
     std::ofstream(m_dir / "file") << "x";
     m_folder = CString((m_dir.string() + "/file/sub/").c_str());
     SetRange(11, 2001, 0, 1, 2002, 0);
     EXPECT_EQ(Run(CString("These ephemeris files could not be written in ") + m_folder +
-                  ":\n112001AD.DAT .. 012002AD.DAT"),
+                  ":\n112001AD.DAT .. 012002AD.DAT: Not a directory"),
               IDCANCEL);
 }
 

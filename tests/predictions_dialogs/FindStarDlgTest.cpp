@@ -1,5 +1,6 @@
-// Find Star: numbers of the 20 catalogues, names, Bayer designations and
-// right ascensions, with the refusals and the focus they leave.
+// Find Star: numbers of the 20 catalogues (typed as plain integers), names,
+// Bayer designations and right ascensions, with the refusals and the focus
+// they leave.
 
 #include <cstdlib>
 #include <sstream>
@@ -51,9 +52,17 @@ TEST_F(FindStarDlgTest, NumbersOfEachCatalogueFindTheirStarOrSayNotFound)
         {"XZ", aldebaranNumber, ""},
         {"DM", "+16 629", g_strMsgStarNotFound},  // the stored spacing only
         {"DM", "B +16  629", g_strMsgStarNotFound},
-        {"HIP", "21421x", ""},  // read as the number it begins with
-        {"HIP", "x21421", g_strMsgStarNotFound},
-        {"HIP", "99999999999", g_strMsgStarNotFound},
+        {"HIP", " +21421 ", ""},  // blanks around and a sign are taken
+        // A number is typed whole, as a plain integer.
+        {"HIP", "21421x", g_strMsgEnterInteger},
+        {"HIP", "x21421", g_strMsgEnterInteger},
+        {"HIP", "2.1421e4", g_strMsgEnterInteger},
+        {"HIP", "21421.0", g_strMsgEnterInteger},
+        {"SAO", "0x16F3B", g_strMsgEnterInteger},
+        {"SAO", "94 027", g_strMsgEnterInteger},
+        {"HIP", "  ", g_strMsgEnterInteger},
+        {"XZ", "1e3", g_strMsgEnterInteger},
+        {"HIP", "99999999999", g_strMsgStarNotFound},  // an integer, but no star's
         {"HIP", "", g_strMsgEnterInteger},
         {"XZ", "", g_strMsgEnterInteger},
         {"XZ", "0", RangeMessage()},
@@ -129,6 +138,13 @@ TEST_F(FindStarDlgTest, NamesFindTheWholeNameFirstAndElseAnEntryContainingIt)
         {"Hyadum II", delta1Tau},
         {"Hyadum III", theta1Tau},
         {"hyadum ii  ", delta1Tau},
+        // Blanks and tabs around a typed or pasted name are no part of it;
+        // those inside are.
+        {" Aldebaran", Aldebaran()},
+        {"\tAldebaran \t", Aldebaran()},
+        {"  aldeb", Aldebaran()},
+        {" Hyadum II ", delta1Tau},
+        {"\t74 Tau", epsilonTau},
         {"cor tauri", Aldebaran()},  // in no entry at all
         {"Alaraph", betaVir},        // also Spica's: the first star that has it
     };
@@ -142,15 +158,19 @@ TEST_F(FindStarDlgTest, NamesFindTheWholeNameFirstAndElseAnEntryContainingIt)
             << c.typed;
     }
 
-    EXPECT_EQ(Run(
-                  [](DialogDriver& d) {
-                      d.Type(IDC_FS_NAME, "Xyzzy");
-                      d.Click(IDOK);
-                      EXPECT_EQ(d.FocusId(), IDC_FS_NAME);
-                      d.Click(IDCANCEL);
-                  },
-                  {"The star Xyzzy could not be found."}),
-              0);
+    // Not found: the message quotes the name as typed; blanks alone are no name.
+    for (const char* typed : {"Xyzzy", " Xyzzy", "   "}) {
+        EXPECT_EQ(Run(
+                      [typed](DialogDriver& d) {
+                          d.Type(IDC_FS_NAME, typed);
+                          d.Click(IDOK);
+                          EXPECT_EQ(d.FocusId(), IDC_FS_NAME);
+                          d.Click(IDCANCEL);
+                      },
+                      {CString("The star ") + typed + " could not be found."}),
+                  0)
+            << "\"" << typed << "\"";
+    }
 }
 
 TEST_F(FindStarDlgTest, IdentifiersFindAWholeDesignationOnly)
@@ -175,6 +195,13 @@ TEST_F(FindStarDlgTest, IdentifiersFindAWholeDesignationOnly)
         d.Click(IDOK);
     });
     EXPECT_EQ(GetStarNameFromIndex(xi1Cet), "xi 1 Cet;Al Kaff al Jidhmah I");
+    // Blanks typed around a letter are no part of it.
+    EXPECT_EQ(Run([](DialogDriver& d) {
+                  d.Type(IDC_FS_GREEK, " alpha\t");
+                  d.SelectText(IDC_FS_CONSTELLATION, "Tauri");
+                  d.Click(IDOK);
+              }),
+              Aldebaran());
 
     // No psi Tau ("psi" lies inside "epsilon"); "MU Vir" is a variable star.
     for (const auto& [letter, constellation] : {std::pair{"Psi", "Tauri"}, {"Mu", "Leonis"}, {"Mu", "Virginis"}}) {
@@ -205,6 +232,15 @@ TEST_F(FindStarDlgTest, IdentifiersFindAWholeDesignationOnly)
             d.Type(IDC_FS_GREEK, "Alpha");
             d.Click(IDOK);
             EXPECT_EQ(d.FocusId(), IDC_FS_CONSTELLATION);
+            d.Click(IDCANCEL);
+        },
+        {g_strMsgEnterStarId});
+    Run(
+        [](DialogDriver& d) {
+            d.Type(IDC_FS_GREEK, "  ");
+            d.SelectText(IDC_FS_CONSTELLATION, "Tauri");
+            d.Click(IDOK);
+            EXPECT_EQ(d.FocusId(), IDC_FS_GREEK);
             d.Click(IDCANCEL);
         },
         {g_strMsgEnterStarId});

@@ -3,6 +3,7 @@
 // reaches the prediction set in each mode.
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "LimbDataFolder.h"
@@ -71,7 +72,7 @@ TEST_F(PredictionFilterDlgTest, OkChecksTheGrazeDistanceAndInterval)
         {"100", "67", 0, g_strMsgGrazeDistanceInterval, 0},
         {"1000", "1", 0, nullptr, 2000},
         {"1001", "1", 0, g_strMsgGrazeDistanceTooLarge, 0},
-        {"1e30", "1", 0, g_strMsgGrazeDistanceTooLarge, 0},
+        {"1000000000000000000000000000000", "1", 0, g_strMsgGrazeDistanceTooLarge, 0},
         {"621", "1", 1, nullptr, 1242},
         {"622", "1", 1, g_strMsgGrazeDistanceTooLarge, 0},
         {"8.98", "1", 2, nullptr, 17},
@@ -103,6 +104,63 @@ TEST_F(PredictionFilterDlgTest, OkChecksTheGrazeDistanceAndInterval)
     }
 }
 
+// Filtering shows a graze distance to its hundredths, and OK takes what it
+// shows: a Custom 2 km every 1 km converted by a German station store, then
+// by a Dutch one, and distances stored with more digits.
+TEST_F(PredictionFilterDlgTest, GrazeDistanceIsShownInHundredthsAndTakenAsShown)
+{
+    CPredictions& set = doc.m_predictions;
+    set.m_nFilterAlgorithm = 1;
+    const struct {
+        const char* name;
+        int unit;           // the store's new unit, or the stored one
+        double distance;    // NaN: the store converts the set's
+        double interval;
+        const char* shown;  // distance and interval
+        const char* intervalShown;
+        int points;         // 0: refused
+    } cases[] = {
+        {"2 km every 1 km, a German station stored", 3, NAN, 0.0, "1.62", "1", 3},
+        {"then a Dutch station", 0, NAN, 0.0, "3.01", "2", 3},
+        {"a converted distance stored with six decimals", 0, 185.532627, 2.0, "185.53", "2", 185},
+        {"the largest in arc minutes", 3, 538.989185, 1.0, "538.99", "1", 1077},
+        {"the largest in degrees", 2, 8.98, 1.0, "8.98", "1", 17},
+        {"a whole distance", 1, 100.0, 1.0, "100", "1", 200},
+        {"what today's 2 km every 1 km became", 3, 1.077982, 1.0, "1.08", "1", 0},
+    };
+    set.m_nGrazeIntervalUnit = 0;
+    set.m_dGrazeDistance = 2.0;
+    set.m_dGrazeInterval = 1.0;
+    set.m_nGrazePointCount = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::isnan(c.distance)) {
+            set.ChangeGrazeUnit(c.unit);
+        } else {
+            set.m_nGrazeIntervalUnit = c.unit;
+            set.m_dGrazeDistance = c.distance;
+            set.m_dGrazeInterval = c.interval;
+        }
+        set.m_nGrazePointCount = -7;
+        const int result = RunEdit([this, &c](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_PF_GRAZE_DISTANCE), c.shown);
+            EXPECT_EQ(d.Text(IDC_PF_GRAZE_INTERVAL), c.intervalShown);
+            EXPECT_EQ(d.CurSel(IDC_PF_DISTANCE_UNIT), c.unit);
+            if (c.points == 0)
+                ui.ExpectMessage(g_strMsgGrazeDistanceInterval);
+            d.Click(IDOK);
+            if (c.points == 0)
+                d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, c.points ? IDOK : IDCANCEL);
+        if (c.points == 0)
+            continue;
+        EXPECT_EQ(set.m_nGrazeIntervalUnit, c.unit);
+        EXPECT_EQ(set.m_dGrazeDistance, static_cast<float>(std::strtod(c.shown, nullptr)));
+        EXPECT_EQ(set.m_nGrazePointCount, c.points);
+    }
+}
+
 // The texts of both units, and the set's Dutch-grid choice: the station
 // lies in The Netherlands, which counts for km and miles only.
 TEST_F(PredictionFilterDlgTest, GrazeTextsFollowDistanceIntervalAndUnit)
@@ -122,7 +180,7 @@ TEST_F(PredictionFilterDlgTest, GrazeTextsFollowDistanceIntervalAndUnit)
         {2, "1", "1", "111 km", "111.32 km", 0},
         {3, "60", "2", "111 km", "3.71 km", 0},
         // Past the largest distance, which OK refuses: no conversion.
-        {0, "1e30", "2000", "", "", 1},
+        {0, "1000000000000000000000000000000", "2000", "", "", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.distanceText);

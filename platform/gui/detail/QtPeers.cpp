@@ -25,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <QWindow>
 #include <qdrawutil.h>
 
 #include "platform/gui/DialogTemplate.h"
@@ -180,6 +181,10 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // A mnemonic comes to its button or label without a key reaching
+        // the dialog's window.
+        if (e->type() == QEvent::Shortcut)
+            BeginUserAction();
         if (e->type() == QEvent::FocusIn && !m_sync)
             UserFocus(m_s);
         return QObject::eventFilter(o, e);
@@ -386,16 +391,28 @@ public:
         if (auto* rb = qobject_cast<QRadioButton*>(w))
             rb->setAutoExclusive(false);
         // A push button reports going down at once (a click comes only with
-        // the release, or 100 ms after a mnemonic).
+        // the release, or 100 ms after a mnemonic). Going down where a
+        // refusal stopped the action, it comes up again without a click.
         QObject::connect(w, &QAbstractButton::pressed, this, [this]() {
-            if (!m_sync)
-                UserPress(m_s);
+            if (m_sync)
+                return;
+            m_pressAction = UserActions();
+            if (StoppedFor(m_s)) {
+                Guard g(this);
+                m_button->setDown(false);
+                return;
+            }
+            UserPress(m_s);
         });
         // The state decides checking; Qt's own toggle is undone by SyncCheck.
+        // The click belongs to the action its press began, which a refusal
+        // may have stopped before a mnemonic's delayed click.
         QObject::connect(w, &QAbstractButton::clicked, this, [this]() {
             if (m_sync)
                 return;
             SyncCheck();
+            if (m_s->parent && m_s->parent->focus != m_s && UserActionStopped(m_s->parent, m_pressAction))
+                return;
             UserClick(m_s);
         });
         SyncText();
@@ -415,6 +432,7 @@ public:
 
 private:
     QAbstractButton* m_button;
+    unsigned long long m_pressAction = 0;  // the user action the last press came in
 };
 
 class ListPeer : public ControlPeer {
@@ -510,6 +528,9 @@ public:
     explicit Combo(WndState* s, QWidget* parent) : QComboBox(parent), m_s(s) {}
     void showPopup() override
     {
+        // Not for the click that took the focus from a refused field.
+        if (StoppedFor(m_s))
+            return;
         m_s->dropped = true;
         Notify(m_s, CBN_DROPDOWN);
         view()->setMinimumWidth(PopupWidth());
@@ -580,6 +601,10 @@ public:
         QObject::connect(w, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
             if (m_sync)
                 return;
+            if (StoppedFor(m_s)) {
+                SyncSelection();
+                return;
+            }
             m_s->curSel = i;
             m_s->text = i >= 0 ? m_s->items[static_cast<std::size_t>(i)] : CString();
             Notify(m_s, CBN_SELCHANGE);
@@ -650,6 +675,27 @@ private:
 class DialogWidget : public QDialog {
 public:
     DialogWidget(WndState* s, QWidget* parent) : QDialog(parent), m_s(s) {}
+    // The user's input comes to the dialog's window before any of its
+    // widgets, or Qt's focus handling, sees it: each key, button or wheel
+    // going down begins a user action there.
+    void WatchInput()
+    {
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == windowHandle()) {
+            switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::Wheel: BeginUserAction(); break;
+            default: break;
+            }
+        }
+        return QDialog::eventFilter(o, e);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape) {
@@ -946,6 +992,7 @@ void ShowDialogPeer(WndState* dialog, bool modal)
         return;
     peer->Dialog()->setModal(modal);
     peer->Dialog()->show();
+    peer->Dialog()->WatchInput();
     if (dialog->focus && dialog->focus->peer)
         dialog->focus->peer->SyncFocus();
 }

@@ -99,6 +99,7 @@ struct WndState {
     // dialogs: the control that has the focus in our own focus model
     WndState* focus = nullptr;
     bool exchanging = false;  // data exchange running: notifications ignored
+    unsigned long long stoppedAction = 0;  // the user action a refusal stopped here; 0: none
 
     std::map<UINT_PTR, TimerEntry> timers;
     QImage canvas;  // persistent drawing surface of GetDC
@@ -142,10 +143,24 @@ void UserEscape(WndState* dialog);
 void UserClose(WndState* dialog);
 // A left-button press on the dialog's own area (client pixels).
 void UserLButtonDown(WndState* dialog, CPoint point, UINT flags);
-// The user's actions above, counted as each begins, so that what one
-// action set off can be told from what a later one does.
+// The user's actions, counted as each begins: whoever passes the user's
+// input on (the Qt peers, for a key or a button going down, a mnemonic or
+// the wheel; a scripted driver, for each step) begins one before the calls
+// above, so that everything the input sets off, in whatever notifications Qt
+// makes of it, can be told from what a later action does.
 void BeginUserAction();
 unsigned long long UserActions();
+// A refusal said as the focus left a field stops the user's action in that
+// dialog: what is left of it (the click, the choice or the focus change that
+// took the focus, a drop-down list opening, a mnemonic's delayed click) does
+// nothing there, and the field keeps the focus. The next action goes on as
+// usual.
+void StopUserAction(WndState* dialog);
+bool UserActionStopped(const WndState* dialog, unsigned long long action);
+// Whether the calls above, acting on that control now, are what is left of a
+// stopped action: true for every control but the one with the focus, whose
+// typing goes on.
+bool StoppedFor(const WndState* ctl);
 
 // Timers.
 void StartTimer(WndState* s, UINT_PTR id, UINT elapse);

@@ -75,6 +75,7 @@ BOOL CTimingMethodsDlg::OnInitDialog()
     if (observers->GetCount() > 0) {
         observers->SetCurSel(0);
         m_entries.m_strObserver = observers->GetWindowText();
+        m_nShownObserver = 0;
     }
     FillList();
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_TM_LIST));
@@ -161,9 +162,18 @@ void CTimingMethodsDlg::LoadSelected()
     TakeShown();
 }
 
+// The fields are read before another observer's methods replace them, with
+// the box showing the observer they belong to.
 void CTimingMethodsDlg::OnSelchangeObserver()
 {
-    m_entries.m_strObserver = GetDlgItem(IDC_TM_OBSERVER)->GetWindowText();
+    auto* observers = static_cast<CComboBox*>(GetDlgItem(IDC_TM_OBSERVER));
+    const int chosen = observers->GetCurSel();
+    observers->SetCurSel(m_nShownObserver);
+    if (chosen < 0 || chosen == m_nShownObserver || !MayDropEntries())
+        return;
+    observers->SetCurSel(chosen);
+    m_nShownObserver = chosen;
+    m_entries.m_strObserver = observers->GetWindowText();
     FillList();
 }
 
@@ -295,16 +305,19 @@ void CTimingMethodsDlg::OnDelete()
     LoadSelected();
 }
 
+BOOL CTimingMethodsDlg::MayDropEntries()
+{
+    if (static_cast<CListBox*>(GetDlgItem(IDC_TM_LIST))->GetCount() > 0)
+        return MayShowAnotherRow(*this, m_shown);
+    if (!UpdateData(TRUE)) return FALSE;
+    // A first method entered: Yes adds it, and stays when that fails.
+    if (!TimingMethodEntriesWorthSaving(m_entries)) return TRUE;
+    return AfxMessageBox(g_strMsgTimingMethodUnsaved, MB_YESNO) != IDYES || AddEntries();
+}
+
 void CTimingMethodsDlg::OnOK()
 {
-    if (!UpdateData(TRUE)) return;
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_TM_LIST));
-    if (list->GetCount() == 0 && TimingMethodEntriesWorthSaving(m_entries)) {
-        if (AfxMessageBox(g_strMsgTimingMethodUnsaved, MB_YESNO) == IDYES && !AddEntries()) return;
-    } else if (list->GetCount() > 0 && GoBackToUnstoredChanges(m_shown, *this)) {
-        return;
-    }
-    EndDialog(IDOK);
+    if (MayDropEntries()) EndDialog(IDOK);
 }
 
 void EditTimingMethodsWithDialog(CRegistryDocument& doc)

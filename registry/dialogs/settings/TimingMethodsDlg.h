@@ -45,9 +45,14 @@ private:
     std::vector<CTimingMethod*> Shown() const;
     CTimingMethod* Selected() const;
     void TakeShown();
+    // OK, or another observer, before the fields go: FALSE when they stay (a
+    // refused field, or the user going back to them). Asks as OK asks about
+    // entries neither added nor updated.
+    BOOL MayDropEntries();
 
     CShownFields m_shown;  // the fields as the dialog last showed an entry
     int m_nShownRow = -1;  // and the row they belong to
+    int m_nShownObserver = -1;  // the observer whose methods the list shows
 };
 
 // The document's Timing Methods command.

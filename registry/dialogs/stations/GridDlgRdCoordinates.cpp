@@ -78,13 +78,6 @@ void CRdCoordinatesDlg::OnLeaveField()
     UpdateData(FALSE);
 }
 
-BOOL CRdCoordinatesDlg::OnCommand(UINT nID, UINT nCode)
-{
-    if (m_leave.Stops(*this, nID, nCode))
-        return TRUE;
-    return CDialog::OnCommand(nID, nCode);
-}
-
 void CRdCoordinatesDlg::OnOK()
 {
     if (!UpdateData(TRUE))

@@ -20,7 +20,6 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    BOOL OnCommand(UINT nID, UINT nCode) override;
 
 protected:
     void OnBuildTemplate(CDialogTemplate& t) override;

@@ -12,6 +12,7 @@ CAccessoriesDlg::CAccessoriesDlg(CWnd* pParent)
     : CPartListDlg(IDD_ACCESSORIES, IDC_ACC_LIST, IDC_ACC_TYPE, pParent)
 {
     m_entries.m_strType.Empty();
+    MapNotify(IDC_ACC_TYPE, CBN_DROPDOWN, &CAccessoriesDlg::OnDropdownType);
     MapNotify(IDC_ACC_TYPE, CBN_CLOSEUP, &CAccessoriesDlg::OnCloseupType);
 }
 
@@ -71,12 +72,25 @@ void CAccessoriesDlg::EnableMeasures(BOOL bEnable)
     Enable(*this, IDC_PART_BARREL, bEnable);
 }
 
-// The type list closed on an entry.
+void CAccessoriesDlg::OnDropdownType()
+{
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_ACC_TYPE));
+    m_nTypeShown = combo->GetCurSel();
+    m_strTypeShown = combo->GetWindowText();
+}
+
+// The type list closed on an entry. The fields are read before the type's
+// values replace them; a refused one keeps the type shown before.
 void CAccessoriesDlg::OnCloseupType()
 {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_ACC_TYPE));
     const int selected = combo->GetCurSel();
     if (selected < 0) return;
+    if (!UpdateData(TRUE)) {
+        combo->SetCurSel(m_nTypeShown);
+        if (m_nTypeShown < 0) combo->SetWindowText(m_strTypeShown);
+        return;
+    }
     combo->GetLBText(selected, m_entries.m_strType);
     if (AccessoryTypePicked(m_entries)) {
         EnableMeasures(TRUE);

@@ -27,5 +27,9 @@ protected:
 
 private:
     void EnableMeasures(BOOL bEnable);
+    void OnDropdownType();
     void OnCloseupType();
+
+    int m_nTypeShown = -1;  // the type list's entry and text as it opened
+    CString m_strTypeShown;
 };

@@ -78,12 +78,6 @@ void CEyepiecesDlg::OnKillfocusField()
     if (m_leave.Take(*this)) ShowTrueField();
 }
 
-BOOL CEyepiecesDlg::OnCommand(UINT nID, UINT nCode)
-{
-    if (m_leave.Stops(*this, nID, nCode)) return TRUE;
-    return CPartListDlg::OnCommand(nID, nCode);
-}
-
 // Also run as an eyepiece is loaded, where a stored value the read-back
 // refuses is named and the rest is shown all the same.
 void CEyepiecesDlg::ShowMagnification()

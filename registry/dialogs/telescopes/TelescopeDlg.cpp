@@ -224,12 +224,6 @@ void CTelescopeDlg::OnKillfocusSecondary()
     if (TelescopeSecondaryLeft(m_entries, m_fMaxEfficiency)) UpdateData(FALSE);
 }
 
-BOOL CTelescopeDlg::OnCommand(UINT nID, UINT nCode)
-{
-    if (m_leave.Stops(*this, nID, nCode)) return TRUE;
-    return CDialog::OnCommand(nID, nCode);
-}
-
 void CTelescopeDlg::OnSelchangeType()
 {
     CString picked;

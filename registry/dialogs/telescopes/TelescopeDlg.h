@@ -26,7 +26,6 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    BOOL OnCommand(UINT nID, UINT nCode) override;
     BOOL BuildLine();
 
 protected:

@@ -1,7 +1,17 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "EnteredText.h"
 #include "SettingsDialogTestSupport.h"
+#include "platform/gui/QtUiDriver.h"
 #include "registry/dialogs/settings/SettingsDialogIds.h"
 #include "registry/dialogs/settings/TimingMethodsDlg.h"
 #include "shared/Messages.h"
+#include "tests/support/ModalAnswer.h"
 
 using namespace settings_dialog_test;
 using platform::gui::DialogDriver;
@@ -162,6 +172,153 @@ TEST_F(TimingMethodsDlgTest, FirstMethodCreatesCombinations)
     EditTimingMethodsWithDialog(r.doc);
     ASSERT_EQ(r.s.m_combinations.GetCount(), 3);
     EXPECT_EQ(Items<CObsTelSta>(r.s.m_combinations)[2]->m_pObserver, carl);
+}
+
+// Another observer chosen over a refused ratio: the refusal is said once and
+// the box, the list and the fields stay with the observer shown, the focus on
+// the ratio. A valid ratio neither added nor updated is asked about as OK
+// asks: Yes goes back to it, No shows the observer chosen.
+TEST_F(TimingMethodsDlgTest, AnotherObserverKeepsARefusedRatioAndAsksAboutOneNotStored)
+{
+    const Registry::State before = r.Capture();
+    ui.ExpectDialog(IDD_TIMING_METHODS, [this](DialogDriver& d) {
+        const CString annLine = d.Item(IDC_TM_LIST, 0);
+        const auto showsAnn = [&](const CString& ratio) {
+            EXPECT_EQ(d.Text(IDC_TM_OBSERVER), "Ann");
+            EXPECT_EQ(d.Count(IDC_TM_LIST), 1);
+            EXPECT_EQ(d.Item(IDC_TM_LIST, 0), annLine);
+            EXPECT_EQ(d.CurSel(IDC_TM_LIST), 0);
+            EXPECT_EQ(d.Text(IDC_TM_RATIO), ratio);
+        };
+        d.Type(IDC_TM_RATIO, "abc");
+        const std::size_t said = ui.m_messages.size();
+        ui.ExpectMessage("\"Signal to Noise Ratio\": Please enter a number.");
+        d.Select(IDC_TM_OBSERVER, 1);
+        EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+        showsAnn("abc");
+        EXPECT_EQ(d.FocusId(), IDC_TM_RATIO);
+
+        d.Type(IDC_TM_RATIO, "12");
+        ui.ExpectMessage(g_strMsgChangesNotStored, IDYES);
+        d.Select(IDC_TM_OBSERVER, 1);
+        showsAnn("12");
+        ui.ExpectMessage(g_strMsgChangesNotStored, IDNO);
+        d.Select(IDC_TM_OBSERVER, 1);
+        EXPECT_EQ(d.Text(IDC_TM_OBSERVER), "Bob");
+        EXPECT_EQ(d.Item(IDC_TM_LIST, 0), r.bobMethod->m_strLine);
+        EXPECT_EQ(d.Text(IDC_TM_METHOD1), "Stopwatch");
+        d.Select(IDC_TM_OBSERVER, 0);  // nothing changed on Bob: no question
+        showsAnn("0");
+        d.Click(IDCANCEL);
+    });
+    EditTimingMethodsWithDialog(r.doc);
+    EXPECT_FALSE(ui.Pending());
+    EXPECT_TRUE(r.Capture() == before);
+    EXPECT_EQ(r.annMethod->m_fSignalToNoise, 0.0f);
+}
+
+// The same under Qt's own windows, the observer picked from the box's open
+// list: when the refusal's box has gone the focus is on the ratio again.
+TEST_F(TimingMethodsDlgTest, UnderQtsWindowsARefusedRatioKeepsTheFocusFromTheObserverBox)
+{
+    platform::gui::QtUiDriver qt;
+    platform::gui::SetUiDriver(&qt);
+    CTimingMethodsDlg dlg;
+    dlg.m_pTimingMethods = &r.s.m_timingMethods;
+    dlg.m_pDoc = &r.doc;
+    const auto widget = [&dlg](UINT id) { return dlg.GetDlgItem(static_cast<int>(id))->GetState()->peer->Widget(); };
+    QString said;
+    qel_test::ModalAnswer refusal(
+        []() -> QWidget* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    return box;
+            return nullptr;
+        },
+        [&said](QWidget& w) {
+            auto& box = static_cast<QMessageBox&>(w);
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+    bool tried = false;
+    bool focusOnRatio = false;
+    CString observer;
+    qel_test::ModalAnswer answer(
+        []() -> QWidget* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == "Timing Methods")
+                    return d;
+            return nullptr;
+        },
+        [&](QWidget&) {
+            if (!tried) {
+                tried = true;
+                QWidget* ratio = widget(IDC_TM_RATIO);
+                ratio->setFocus();
+                qobject_cast<QLineEdit*>(ratio)->selectAll();
+                TypeKeys(ratio, "abc");
+                auto* observers = qobject_cast<QComboBox*>(widget(IDC_TM_OBSERVER));
+                observers->setFocus();
+                observers->showPopup();
+                QAbstractItemView* view = observers->view();
+                view->setCurrentIndex(view->model()->index(1, 0));
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(view, &enter);
+                QApplication::processEvents();
+                // The window's own focus, which the offscreen platform
+                // keeps while no window is active; under X the active one.
+                focusOnRatio = ratio->window()->focusWidget() == ratio &&
+                               (QApplication::activeWindow() == nullptr || QApplication::focusWidget() == ratio);
+                observer = dlg.GetDlgItem(IDC_TM_OBSERVER)->GetWindowText();
+            }
+            dlg.EndDialog(IDCANCEL);
+        });
+    dlg.DoModal();
+    platform::gui::SetUiDriver(&ui);
+    EXPECT_EQ(said, "\"Signal to Noise Ratio\": Please enter a number.");
+    EXPECT_EQ(observer, "Ann");
+    EXPECT_TRUE(focusOnRatio);
+}
+
+// An observer without timing methods: another observer chosen over a first
+// method entered asks what OK asks. No drops it; Yes adds it to the observer
+// it was entered for, and stays there when it can not be added.
+TEST_F(TimingMethodsDlgTest, AnotherObserverAsksAboutAFirstMethodAsOkDoes)
+{
+    AddObserver(r.s, "Carl");
+    ui.ExpectDialog(IDD_TIMING_METHODS, [this](DialogDriver& d) {
+        d.Select(IDC_TM_OBSERVER, 2);
+        ASSERT_EQ(d.Count(IDC_TM_LIST), 0);
+        d.SelectText(IDC_TM_METHOD1, "Key-tapping");
+        ui.ExpectMessage(g_strMsgTimingMethodUnsaved, IDNO);
+        d.Select(IDC_TM_OBSERVER, 1);
+        EXPECT_EQ(d.Text(IDC_TM_OBSERVER), "Bob");
+
+        d.Select(IDC_TM_OBSERVER, 2);
+        EXPECT_EQ(d.Text(IDC_TM_METHOD1), " ");
+        d.SelectText(IDC_TM_METHOD1, "Key-tapping");
+        ui.ExpectMessage(g_strMsgTimingMethodUnsaved, IDYES);
+        ui.ExpectMessage(g_strMsgTimingMethodIncomplete);  // no timekeeping
+        d.Select(IDC_TM_OBSERVER, 0);
+        EXPECT_EQ(d.Text(IDC_TM_OBSERVER), "Carl");
+        EXPECT_EQ(d.Count(IDC_TM_LIST), 0);
+        EXPECT_EQ(d.Text(IDC_TM_METHOD1), "Key-tapping");
+
+        d.SelectText(IDC_TM_TIMEKEEPING, "Telephone");
+        ui.ExpectMessage(g_strMsgTimingMethodUnsaved, IDYES);
+        d.Select(IDC_TM_OBSERVER, 0);
+        EXPECT_EQ(d.Text(IDC_TM_OBSERVER), "Ann");
+        d.Select(IDC_TM_OBSERVER, 2);
+        EXPECT_EQ(d.Count(IDC_TM_LIST), 1);
+        EXPECT_EQ(d.Text(IDC_TM_METHOD1), "Key-tapping");
+        d.Click(IDOK);
+    });
+    EditTimingMethodsWithDialog(r.doc);
+    EXPECT_FALSE(ui.Pending());
+    const std::vector<CTimingMethod*> methods = Items<CTimingMethod>(r.s.m_timingMethods);
+    ASSERT_EQ(methods.size(), 3u);
+    EXPECT_EQ(methods[2]->m_strObserver, "Carl");
+    EXPECT_EQ(methods[2]->m_strTimekeeping, "Telephone");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The two Dutch grid dialogs, scripted headless.
 
+#include <cmath>
+
 #include "GuiTestSupport.h"
 #include "registry/dialogs/stations/GridDlgCoordinateSystem.h"
 #include "registry/dialogs/stations/GridDlgRdCoordinates.h"
@@ -43,6 +45,24 @@ TEST_F(GuiTest, GridOriginInBothGridSystems)
         EXPECT_EQ(23, f.m_nLonMinutes);
         EXPECT_EQ(3.0, f.m_dHeight);
     }
+}
+
+// X and Y typed as "-0" (RD-old's origin) are 0, shown and kept without the sign.
+TEST_F(GuiTest, GridCoordinatesOfMinusZeroAreZero)
+{
+    CRdCoordinatesDlg dlg;
+    dlg.m_fields.m_nGridSystem = 1;
+    ui.ExpectDialog(IDD_RD_COORDINATES, [](DialogDriver& d) {
+        d.Type(IDC_RD_X, "-0");
+        d.Type(IDC_RD_Y, "-0.0");
+        d.Focus(IDC_RD_Z);
+        EXPECT_STREQ("0", d.Text(IDC_RD_X).c_str());
+        EXPECT_STREQ("0", d.Text(IDC_RD_Y).c_str());
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_FALSE(std::signbit(dlg.m_fields.m_dX));
+    EXPECT_FALSE(std::signbit(dlg.m_fields.m_dY));
 }
 
 // X and Y are range-tested only when both are given; Z always.

@@ -1,5 +1,7 @@
 // The Station dialog scripted headless inside the registry's edit protocol.
 
+#include <cmath>
+
 #include <QListView>
 
 #include "DrawnText.h"
@@ -168,6 +170,32 @@ TEST_F(StationDialog, AddAndUpdateShowTheSecondsAsStored)
     ASSERT_EQ(1, m_doc.m_settings.m_stations.GetCount());
     EXPECT_EQ(6, m_doc.m_settings.m_stations.GetHead()->m_nLatMinutes);
     EXPECT_FLOAT_EQ(30.46f, m_doc.m_settings.m_stations.GetHead()->m_fLonSeconds);
+}
+
+// Seconds typed as "-0" are 0: the hemisphere gives the sign, so the line,
+// the fields and the stored station show "0", never "-0".
+TEST_F(StationDialog, SecondsOfMinusZeroAreZero)
+{
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EnterExample(d);
+        d.Type(IDC_STATION_LAT_SECONDS, "-0.00");
+        d.Type(IDC_STATION_LON_SECONDS, "-0");
+        d.Click(IDC_STATION_ADD);
+        ASSERT_EQ(1, d.Count(IDC_STATION_LIST));
+        EXPECT_NE(std::string::npos,
+                  std::string(d.Item(IDC_STATION_LIST, 0).c_str()).find("52 05 0.00 North    5 07 0.00 East"))
+            << d.Item(IDC_STATION_LIST, 0).c_str();
+        EXPECT_STREQ("0", d.Text(IDC_STATION_LAT_SECONDS).c_str());
+        EXPECT_STREQ("0", d.Text(IDC_STATION_LON_SECONDS).c_str());
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    ASSERT_EQ(1, m_doc.m_settings.m_stations.GetCount());
+    const CStation& station = *m_doc.m_settings.m_stations.GetHead();
+    EXPECT_FALSE(std::signbit(station.m_fLatSeconds));
+    EXPECT_FALSE(std::signbit(station.m_fLonSeconds));
+    EXPECT_GT(station.m_dLatitude, 0.0);
+    EXPECT_LT(station.m_dLongitude, 0.0);
 }
 
 // A station from elsewhere: geographic grid choice and arc minutes on OK;
@@ -390,6 +418,26 @@ TEST_F(StoredStation, SelectingLoadsAndUpdateReplacesTheLine)
     EditStationsWithDialog(m_doc, &m_grid);
     EXPECT_STREQ("De Bilt", Station().m_strCity.c_str());
     EXPECT_STREQ("Sonnenborgh, De Bilt  (SONN)", Station().m_strLocation.c_str());
+}
+
+// A negative zero that an older document holds in its seconds is shown as
+// 0 and stored as 0 by Update.
+TEST_F(StoredStation, StoredSecondsOfMinusZeroBecomeZero)
+{
+    Station().m_fLatSeconds = -0.0f;
+    Station().m_fLonSeconds = -0.0f;
+    ui.ExpectDialog(IDD_STATION, [](DialogDriver& d) {
+        EXPECT_STREQ("0", d.Text(IDC_STATION_LAT_SECONDS).c_str());
+        EXPECT_STREQ("0", d.Text(IDC_STATION_LON_SECONDS).c_str());
+        d.Click(IDC_STATION_UPDATE);
+        EXPECT_NE(std::string::npos,
+                  std::string(d.Item(IDC_STATION_LIST, 0).c_str()).find("52 05 0.00 North    5 07 0.00 East"))
+            << d.Item(IDC_STATION_LIST, 0).c_str();
+        d.Click(IDOK);
+    });
+    EditStationsWithDialog(m_doc, &m_grid);
+    EXPECT_FALSE(std::signbit(Station().m_fLatSeconds));
+    EXPECT_FALSE(std::signbit(Station().m_fLonSeconds));
 }
 
 // A station chosen in the list shows a name longer than its field from the

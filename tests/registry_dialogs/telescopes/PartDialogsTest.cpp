@@ -28,14 +28,15 @@ protected:
 };
 
 // Magnification and true field, mostly on a telescope of focal length
-// 100 cm. A focal length a document left infinite, or an eyepiece of 1e-300
-// mm typed, takes the magnification to the int's end.
+// 100 cm. A focal length a document left infinite, or an eyepiece of
+// 0.000...1 mm (1e-300) typed, takes the magnification to the int's end.
 TEST_F(PartDialogTest, EyepieceMagnificationAndTrueFieldTexts)
 {
     const double inf = std::numeric_limits<double>::infinity();
+    const CString tiny = "0." + CString('0', 299) + "1";
     struct Case {
         double telescope;
-        const char* focal;
+        CString focal;
         const char* field;
         const char* magnification;
         const char* trueField;
@@ -46,7 +47,7 @@ TEST_F(PartDialogTest, EyepieceMagnificationAndTrueFieldTexts)
         {100.0, "25", "30", "(40 X)", "(45')"},
         {100.0, "7", "50", "(142 X)", "(21')"},
         {inf, "25", "50", "(2147483647 X)", "(0')"},
-        {100.0, "1e-300", "50", "(2147483647 X)", "(0')"},
+        {100.0, tiny, "50", "(2147483647 X)", "(0')"},
     };
     for (const Case& c : cases) {
         CEyepiecesDlg dlg;
@@ -58,7 +59,7 @@ TEST_F(PartDialogTest, EyepieceMagnificationAndTrueFieldTexts)
             d.Type(IDC_EYE_FOCAL_LENGTH, c.focal);
             d.Type(IDC_EYE_FIELD, c.field);
             d.Focus(IDC_EYE_TYPE);
-            EXPECT_EQ(d.Text(IDC_EYE_MAGNIFICATION), c.magnification) << c.focal;
+            EXPECT_EQ(d.Text(IDC_EYE_MAGNIFICATION), c.magnification) << c.focal.c_str();
             EXPECT_EQ(d.Text(IDC_EYE_TRUE_FIELD), c.trueField) << c.field;
             d.Type(IDC_EYE_TYPE, "Erfle");
             d.Click(IDC_LIST_ADD);
@@ -296,6 +297,52 @@ TEST_F(PartDialogTest, AccessoryTypeRuleAndLines)
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(working.GetCount(), 2);
+}
+
+// A type picked from the list reads the fields first: a field of view and
+// barrel typed stay (the magnification becomes 1, as the type says). A
+// refused field keeps the type shown before, even one typed, its text and
+// the focus, and nothing is enabled or disabled.
+TEST_F(PartDialogTest, APickedAccessoryTypeReadsTheFieldsFirst)
+{
+    CAccessoriesDlg dlg;
+    dlg.m_pAccessories = &working;
+    dlg.m_pDoc = &doc;
+    dlg.m_entries.m_strBarrel = "31.5 mm";
+    ui.ExpectDialog(IDD_ACCESSORIES, [this](DialogDriver& d) {
+        d.Type(IDC_ACC_MAGNIFICATION, "2");
+        d.Type(IDC_ACC_FIELD, "30");
+        d.SelectText(IDC_PART_BARREL, "50.0 mm");
+        d.SelectText(IDC_ACC_TYPE, "Barlow");
+        EXPECT_EQ(d.Text(IDC_ACC_MAGNIFICATION), "1");
+        EXPECT_EQ(d.Text(IDC_ACC_FIELD), "30");
+        EXPECT_EQ(d.Text(IDC_PART_BARREL), "50.0 mm");
+
+        const struct {
+            const char* shown;   // the type before, picked or typed
+            const char* picked;
+        } cases[] = {{"Barlow", "Rectifier"}, {"Barlow", "Adapter 24.5 to 31.5 mm"}, {"Shapley lens", "Barlow"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.picked);
+            d.Type(IDC_ACC_TYPE, c.shown);
+            d.Type(IDC_ACC_FIELD, "abc");
+            const std::size_t said = ui.m_messages.size();
+            ui.ExpectMessage("\"Field of View\": Please enter a number.");
+            d.SelectText(IDC_ACC_TYPE, c.picked);
+            EXPECT_EQ(ui.m_messages.size(), said + 1) << "the refusal once";
+            EXPECT_EQ(d.Text(IDC_ACC_TYPE), c.shown);
+            EXPECT_EQ(d.Text(IDC_ACC_FIELD), "abc");
+            EXPECT_EQ(d.FocusId(), IDC_ACC_FIELD);
+            EXPECT_EQ(d.Text(IDC_PART_BARREL), "50.0 mm");
+            EXPECT_TRUE(d.Enabled(IDC_ACC_FIELD));
+        }
+        d.Type(IDC_ACC_FIELD, "30");
+        d.Click(IDC_LIST_ADD);
+        EXPECT_EQ(d.Item(IDC_ACC_LIST, 0), "Shapley lens             \t 1.0 X\t 30 deg\t 50.0 mm   ");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_FALSE(ui.Pending());
 }
 
 TEST_F(PartDialogTest, MountingLinesDeleteAndOk)

@@ -386,8 +386,8 @@ TEST_F(TelescopeDialogTest, ASecondaryBeyondReasonIsNamedOnUpdate)
     t->m_fSecondary = -1e30f;
     t->m_fEfficiency = 90.0f;
     ui.ExpectDialog(IDD_TELESCOPE, [this](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_TEL_SECONDARY), "-1e+30");
-        EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "-2.14748e+09");
+        EXPECT_EQ(d.Text(IDC_TEL_SECONDARY), "-1000000000000000000000000000000");
+        EXPECT_EQ(d.Text(IDC_TEL_EFFICIENCY), "-2147480000");
         ui.ExpectMessage("\"Secondary Mirror Size\": Please enter a number between 0 and 20.");
         d.Click(IDC_LIST_UPDATE);
         EXPECT_EQ(d.FocusId(), IDC_TEL_SECONDARY);

@@ -1,0 +1,318 @@
+// Fields checked as the focus leaves them, in Qt's own windows in an X server
+// with a window manager, acted on with the real mouse and keyboard: whatever
+// way the user leaves a refused field (a row, a radio button, a drop-down
+// list, a field or a button clicked, a mnemonic, Tab, Shift+Tab, Enter), the
+// refusal is said once, and the dialog stays as it was, the field keeping its
+// text and the focus; each later action says it once again. Escape says
+// nothing, and nothing is stored.
+
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListView>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "ScreenDriver.h"
+#include "app/QelDoc.h"
+#include "observations/dialogs/EditTimingDlg.h"
+#include "observations/dialogs/ObservationDialogIds.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/detail/WndState.h"
+#include "registry/Eyepiece.h"
+#include "registry/dialogs/telescopes/EyepiecesDlg.h"
+#include "registry/dialogs/telescopes/TelescopeDialogIds.h"
+#include "registry/dialogs/telescopes/TelescopeDlg.h"
+#include "shared/SharedConstants.h"
+#include "tests/registry/RegistryTestSupport.h"
+#include "tests/support/DocumentFixture.h"
+
+namespace {
+
+using platform::gui::detail::CtlKind;
+using platform::gui::detail::WndState;
+using qel_test::RealInput;
+using qel_test::ScreenDriver;
+
+const CString kNumber = "Please enter a number.";
+
+CString Refused(const char* field, const CString& rule) { return CString("\"") + field + "\": " + rule; }
+
+WndState* Control(CDialog& d, UINT id) { return platform::gui::detail::FindChild(d.GetState(), id); }
+
+QWidget* Widget(CDialog& d, UINT id)
+{
+    WndState* s = Control(d, id);
+    return s != nullptr && s->peer ? s->peer->Widget() : nullptr;
+}
+
+QPoint Centre(QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
+void ClickOn(CDialog& d, UINT id) { RealInput::ClickAt(Centre(Widget(d, id))); }
+
+void ClickRow(CDialog& d, UINT list, int row)
+{
+    auto* view = qobject_cast<QListView*>(Widget(d, list));
+    RealInput::ClickAt(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(row, 0)).center()));
+}
+
+UINT FocusId(CDialog& d) { return d.GetFocusCtrl() != nullptr ? d.GetFocusCtrl()->GetDlgCtrlID() : 0; }
+
+// The dialog's window has the focus of the screen.
+bool Active(CDialog& d) { return QApplication::activeWindow() == d.GetState()->peer->Widget(); }
+
+// The dialog has the focus of the screen, on that control.
+bool Focused(CDialog& d, UINT id)
+{
+    return Active(d) && FocusId(d) == id && QApplication::focusWidget() == Widget(d, id);
+}
+
+// What the user sees of each control: its text, mark and row, in the
+// program's state and in Qt's widget.
+struct Shown {
+    UINT id;
+    CString text;
+    int check;
+    int row;
+    int widgetRow;  // the list's current row in Qt's view
+    bool widgetChecked;
+    bool operator==(const Shown&) const = default;
+};
+
+std::vector<Shown> WhatIsShown(CDialog& d)
+{
+    std::vector<Shown> shown;
+    for (const auto& c : d.GetState()->children) {
+        Shown s{c->id, c->text, c->check, c->curSel, -1, false};
+        QWidget* w = c->peer ? c->peer->Widget() : nullptr;
+        if (auto* view = qobject_cast<QListView*>(w))
+            s.widgetRow = view->currentIndex().row();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            s.widgetChecked = button->isChecked();
+        shown.push_back(s);
+    }
+    return shown;
+}
+
+// A drop-down list that opened, closed again so that the test goes on.
+bool ClosedOpenDropDown(CDialog& d)
+{
+    bool open = false;
+    for (const auto& c : d.GetState()->children)
+        if (auto* combo = qobject_cast<QComboBox*>(c->peer ? c->peer->Widget() : nullptr);
+            combo != nullptr && combo->view()->isVisible()) {
+            combo->hidePopup();
+            open = true;
+        }
+    return open;
+}
+
+// A way of leaving the field: real input to the dialog.
+struct Way {
+    const char* name;
+    std::function<void(CDialog&)> leave;
+};
+
+Way Click(const char* name, UINT id)
+{
+    return {name, [id](CDialog& d) { ClickOn(d, id); }};
+}
+
+Way Keys(const char* keys)
+{
+    return {keys, [keys](CDialog& d) { RealInput::Key(keys); }};
+}
+
+Way Row(const char* name, UINT list, int row)
+{
+    return {name, [list, row](CDialog& d) { ClickRow(d, list, row); }};
+}
+
+// Openbox, which hands the focus to a box and back to its dialog as a
+// desktop does; started once for the tests and ended with them, with its
+// own settings and its log in a folder of its own.
+class WindowManager {
+public:
+    WindowManager()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", m_folder.path());
+        environment.insert("XDG_CACHE_HOME", m_folder.path());
+        m_process.setProcessEnvironment(environment);
+        m_process.start("openbox", {"--sm-disable", "--startup", "echo qel-wm-ready"});
+        m_ready = m_process.waitForStarted(10000);
+        while (m_ready && !m_process.readAllStandardOutput().contains("qel-wm-ready"))
+            m_ready = m_process.waitForReadyRead(10000);
+    }
+    ~WindowManager()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    bool Ready() const { return m_ready; }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+class FieldLeaveScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        platform::gui::EnsureApplication();
+        windowManager = new WindowManager;
+    }
+    static void TearDownTestSuite()
+    {
+        delete windowManager;
+        windowManager = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "real windows in an X server only";
+        ASSERT_TRUE(windowManager->Ready()) << "openbox did not start";
+        platform::gui::SetUiDriver(&screen);
+        setup = doc_fixture::AddSetup(doc);
+        doc_fixture::AddTelescope(doc, setup.observer, "30 cm Newton", "Newton", 30.0f);
+        doc_fixture::AddTimingMethod(doc, setup.observer, g_strCCD);
+        doc_fixture::RebuildCombinations(doc);
+        for (double focal : {25.0, 9.0}) {
+            auto* e = new CEyepiece;
+            e->m_strType = "Ortho";
+            e->m_dFocalLength = focal;
+            e->m_dFieldOfView = 40.0;
+            e->m_strBarrel = "1.25\"";
+            e->m_strLine = focal == 25.0 ? "Ortho\t25 mm" : "Ortho\t9 mm";
+            setup.telescope->m_eyepieces.AddTail(e);
+        }
+        CObservation* o = doc_fixture::AddObservation(doc, setup);
+        doc.m_observations.m_pCurrent = o;
+        doc.m_observations.m_nCurrent = 0;
+    }
+    void TearDown() override { platform::gui::SetUiDriver(nullptr); }
+
+    std::vector<BYTE> Saved()
+    {
+        return registry_test::Store([this](CArchive& ar) { doc.Serialize(ar); });
+    }
+
+    // Types the text into the field as the user does: a click into it, all
+    // of it selected, the keys.
+    static void EnterText(CDialog& d, UINT field, const char* text)
+    {
+        ClickOn(d, field);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, field); })) << "the field never got the focus";
+        RealInput::Key("ctrl+a");
+        RealInput::Type(text);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Control(d, field)->text == text; })) << text;
+    }
+
+    // Each way of leaving the field that `toLeave` puts the focus on (after
+    // the field holding the refused text has got it): the message once, the
+    // dialog as it was with the focus on the refused field. Escape ends.
+    void LeaveEachWay(CDialog& d, UINT refused, const std::function<void(CDialog&)>& toLeave,
+                      const CString& message, const std::vector<Way>& ways)
+    {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            toLeave(d);
+            ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); }));
+            const std::vector<Shown> before = WhatIsShown(d);
+            const std::size_t said = screen.Said().size();
+            way.leave(d);
+            ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
+            screen.Settle();
+            EXPECT_FALSE(ClosedOpenDropDown(d)) << "a drop-down list opened";
+            EXPECT_EQ(screen.Said().size(), said + 1) << "the refusal once";
+            EXPECT_EQ(screen.Said().back(), message);
+            EXPECT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, refused); }))
+                << "the focus is on " << FocusId(d);
+            EXPECT_TRUE(WhatIsShown(d) == before) << "the dialog changed";
+            ASSERT_FALSE(d.IsEnded());
+        }
+        const std::size_t said = screen.Said().size();
+        RealInput::Key("Escape");
+        EXPECT_TRUE(ScreenDriver::WaitFor([&] { return d.IsEnded() != FALSE; })) << "Escape did not close";
+        screen.Settle();
+        EXPECT_EQ(screen.Said().size(), said) << "Escape checks nothing";
+    }
+
+    static void Nothing(CDialog&) {}
+
+    static inline WindowManager* windowManager = nullptr;
+    ScreenDriver screen;
+    CQelDoc doc;
+    doc_fixture::ObserverSetup setup{};
+};
+
+TEST_F(FieldLeaveScreenTest, TelescopeApertureRefusedOnceHoweverItIsLeft)
+{
+    const std::vector<BYTE> before = Saved();
+    screen.ExpectDialog(IDD_TELESCOPE, [&](CDialog& d) {
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+        EnterText(d, IDC_TEL_APERTURE, "1O");
+        LeaveEachWay(d, IDC_TEL_APERTURE, Nothing, Refused("Aperture", kNumber),
+                     {Row("another row clicked", IDC_TEL_LIST, 1), Click("Guidescope clicked", IDC_TEL_GUIDESCOPE),
+                      Keys("alt+g"), Keys("alt+t"), Click("Type clicked", IDC_TEL_TYPE),
+                      Click("Focal Length clicked", IDC_TEL_FOCAL_LENGTH), Click("Add clicked", IDC_LIST_ADD),
+                      Keys("alt+u"), Click("OK clicked", IDOK), Keys("Tab"), Keys("shift+Tab"), Keys("Return")});
+    });
+    EditTelescopesInDialog(doc);
+    EXPECT_TRUE(Saved() == before);
+}
+
+TEST_F(FieldLeaveScreenTest, EyepieceFocalLengthRefusedOnceHoweverItIsLeft)
+{
+    const std::vector<BYTE> before = Saved();
+    screen.ExpectDialog(IDD_EYEPIECES, [&](CDialog& d) {
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+        EnterText(d, IDC_EYE_FOCAL_LENGTH, "abc");
+        LeaveEachWay(d, IDC_EYE_FOCAL_LENGTH, Nothing, Refused("Focal Length", kNumber),
+                     {Row("the other row clicked", IDC_EYE_LIST, 1), Click("Type clicked", IDC_EYE_TYPE),
+                      Click("Barrel Diameter clicked", IDC_PART_BARREL), Click("Update clicked", IDC_LIST_UPDATE),
+                      Keys("Tab"), Keys("Return")});
+    });
+    CTelescope* telescope = setup.telescope;
+    CEyepiecesDlg dlg;
+    dlg.m_pEyepieces = &telescope->m_eyepieces;
+    dlg.m_pDoc = &doc;
+    dlg.m_pTelescope = telescope;
+    dlg.m_strTelescope = telescope->m_strDescription;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(Saved() == before);
+}
+
+// The personal equation reads every field as it is left: the seconds are
+// refused, and get the focus.
+TEST_F(FieldLeaveScreenTest, EditTimingPersonalEquationLeftWithRefusedSecondsSaysItOnce)
+{
+    const std::vector<BYTE> before = Saved();
+    screen.ExpectDialog(IDD_EDIT_TIMING, [&](CDialog& d) {
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+        EnterText(d, IDC_ET_SECONDS, "abc");
+        // From the seconds over the time zone to the personal equation.
+        const auto toPersonalEquation = [](CDialog& d) {
+            RealInput::Key("Tab");
+            RealInput::Key("Tab");
+            ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, IDC_ET_PERSONAL_EQUATION); }));
+        };
+        LeaveEachWay(d, IDC_ET_SECONDS, toPersonalEquation, Refused("Time (hh mm ss.s)", kNumber),
+                     {Row("a Timing Methods row clicked", IDC_ET_METHODS, 1),
+                      Click("Certainty clicked", IDC_ET_CERTAINTY), Keys("Tab")});
+    });
+    CEditTimingDlg dlg;
+    dlg.m_pDoc = &doc;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(Saved() == before);
+}
+
+}  // namespace
