@@ -11,6 +11,7 @@
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/WaitCursor.h"
+#include "observations/ReadHealing.h"
 #include "observations/RecordLinks.h"
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
@@ -200,7 +201,9 @@ BOOL CQelDoc::LoadFrom(CFile& file)
         ar.Close();
         if (!HasSoundIndexes() || FindRecordLinkFault(m_predictions, m_observations) != nullptr)
             return FALSE;
-        m_observations.HealLimitEventFields(m_predictions);
+        // Every value was checked as it was read: only now does anything
+        // compute with them.
+        HealReadRecords(m_predictions, m_observations);
         return TRUE;
     } catch (const CException&) {
         ar.Abort();
@@ -210,23 +213,10 @@ BOOL CQelDoc::LoadFrom(CFile& file)
 
 BOOL CQelDoc::HasSoundIndexes() const
 {
-    // Time-zone indexes choose an entry of the 36 zones, and the summer-time
-    // days and months are dates (zeros, as in a file of zeros, are not); the
-    // current combination is 0 or an entry of the combination list.
-    auto dateOk = [](int day, int month) { return day >= 1 && day <= 31 && month >= 1 && month <= 12; };
-    auto zoneOk = [&](const CTimeZone& zone) {
-        return zone.m_nZone >= 0 && zone.m_nZone < 36 && dateOk(zone.m_nDstBeginDay, zone.m_nDstBeginMonth) &&
-               dateOk(zone.m_nDstEndDay, zone.m_nDstEndMonth);
-    };
-    if (!zoneOk(m_predictions.m_timeZone) || !zoneOk(m_observations.m_timeZone))
-        return FALSE;
-    for (POSITION pos = m_settings.m_stations.GetHeadPosition(); pos != nullptr;) {
-        const CStation* station = m_settings.m_stations.GetNext(pos);
-        if (station && !zoneOk(station->m_timeZone))
-            return FALSE;
-    }
     // The user's star list holds catalogue slots, which the search reads
-    // the catalogue's tables by.
+    // the catalogue's tables by; the current combination is 0 or an entry
+    // of the combination list. (Each record's own values are checked as it
+    // is read.)
     const CObList& stars = m_predictions.m_stars.m_list;
     for (POSITION pos = stars.GetHeadPosition(); pos != nullptr;) {
         const int slot = static_cast<const CStarList*>(stars.GetNext(pos))->m_nIndex;

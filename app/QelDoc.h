@@ -44,10 +44,13 @@ public:
     // holds no document.
     BOOL SerializeFile(const CString& path, BOOL bStoring, CString* pCause = nullptr) override;
     // Reads the document from an open file as above. A file with bytes after
-    // the document's data, a null entry in a list, a value outside its range
-    // (horizon, station position, star-list slot, summer-time day and month),
-    // a zone or combination index outside its list, or prediction and
-    // observation links that name records outside their lists is refused.
+    // the document's data, a null entry in a list, a value outside the range
+    // the program gives it (each record checks its own as they arrive:
+    // horizon, station position, time zones, dates, times and Julian dates,
+    // the graze settings; then the star-list slots), a zone or combination
+    // index outside its list, or prediction and observation links that name
+    // records outside their lists is refused. Only then are the stored
+    // times healed (HealReadRecords).
     BOOL LoadFrom(CFile& file);
     BOOL HasSoundIndexes() const;
 

@@ -1,5 +1,6 @@
 #include "observations/Observation.h"
 
+#include "common/DocumentDates.h"
 #include "platform/core/CArchive.h"
 #include "predictions/Prediction.h"
 #include "registry/Accessory.h"
@@ -87,6 +88,9 @@ void CObservation::ExchangeStoredFields(CArchive& ar, Io io)
     io(m_nMinute);
     io(m_dSecond);
     io(m_nTimeZone);
+    // The ILOC record and Edit Timing compute with the instant and the fields.
+    refuseUnless(IsDocumentJulianDate(m_dJulianDate) && IsDocumentDate(m_nDay, m_nMonth, m_nYear) &&
+                 IsDocumentTimeOfDay(m_nHour, m_nMinute, m_dSecond));
     refuseUnless(m_nTimeZone >= 0 && m_nTimeZone < g_nTimeZoneCount);
     io(m_strDate);
     io(m_strTime);

@@ -29,8 +29,9 @@ public:
     // The 55 stored members in their stored order (not the member order);
     // references as object records, none as the null object; only the
     // filter and accessory pairs in use, text first. Reading refuses a
-    // zone outside 0..35 and filter or accessory counts outside 0..5 and
-    // 0..10.
+    // Julian date outside the program's years, date and time fields outside
+    // their ranges (common/DocumentDates.h), a zone outside 0..35 and filter
+    // or accessory counts outside 0..5 and 0..10.
     void Serialize(CArchive& ar) override;
 
     // Numbered observations are those with no graze event or "Missed": the

@@ -174,7 +174,6 @@ void CObservations::Serialize(CArchive& ar)
             throw CArchiveException(CArchiveException::badIndex);
         m_pCurrent = pCurrent;
         m_pPrevious = nullptr;
-        RebuildTimeTexts();
     }
     m_timeZone.Serialize(ar);
     m_statistics.Serialize(ar);

@@ -63,8 +63,9 @@ public:
     // Numbered, number, current index (the number before the index), the
     // current observation as a reference, the list (count and one object
     // record each), then the time zone, statistics and warning in place.
-    // Reading refuses a current observation that is not in the list and
-    // rebuilds the time texts (RebuildTimeTexts).
+    // Reading refuses a current observation that is not in the list; it
+    // changes nothing of what it read (the document heals the time texts
+    // afterwards: RebuildTimeTexts).
     void Serialize(CArchive& ar) override;
 
     // Rebuilds m_strListLine of the current observation: date and time,
@@ -78,14 +79,15 @@ public:
     // The date and time texts of every observation from its fields, the
     // seconds by the one rule its ILOC record follows (earlier builds wrote
     // whole seconds for a graze event without an accuracy), and the line of
-    // each observation whose texts changed. Reading calls it.
+    // each observation whose texts changed. A document read calls it once
+    // every value was checked (HealReadRecords).
     void RebuildTimeTexts();
     // The date and time fields, texts and line of each graze limit event
     // ("Started", "Ended") that an earlier build wrote across a change of
     // the clocks in the offset of its graze, taken from its instant in its
     // zone (ObservationTimeZone); every other observation keeps its bytes,
-    // and one whose time the conversions cannot take is skipped. Reading a
-    // document calls it once the document is checked.
+    // and one whose time the conversions cannot take is skipped. A document
+    // read calls it once every value was checked (HealReadRecords).
     void HealLimitEventFields(const CPredictions& predictions);
 
     // The first and the last observation of the list, or none.

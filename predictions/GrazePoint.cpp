@@ -1,5 +1,6 @@
 #include "predictions/GrazePoint.h"
 
+#include "common/DocumentDates.h"
 #include "platform/core/CArchive.h"
 
 IMPLEMENT_SERIAL(CGrazePoint, CObject, VERSIONABLE_SCHEMA | 12)
@@ -28,8 +29,17 @@ void CGrazePoint::ExchangeStoredFields(Io io)
 
 void CGrazePoint::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
+    if (ar.IsStoring()) {
         ExchangeStoredFields([&ar](auto& field) { ar << field; });
-    else
+    } else {
         ExchangeStoredFields([&ar](auto& field) { ar >> field; });
+        if (!HasSoundTime())
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
+    }
+}
+
+BOOL CGrazePoint::HasSoundTime() const
+{
+    return (IsDocumentJulianDate(m_dJD) || IsNeverSolved()) && IsDocumentDate(m_nDay, m_nMonth, m_nYear) &&
+           IsDocumentTimeOfDay(m_nHour, m_nMinute, m_dSeconds);
 }

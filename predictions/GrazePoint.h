@@ -14,7 +14,15 @@ public:
 
     // Julian date, day, month, year, hour, minute, seconds, date text, time
     // text, found, latitude, longitude; the iteration count is not stored.
+    // Reading refuses a point that fails HasSoundTime.
     void Serialize(CArchive& ar) override;
+    // Whether the Julian date is one of the program's years (or the 0 of a
+    // point never solved) and the date and time fields lie in their ranges
+    // (common/DocumentDates.h).
+    BOOL HasSoundTime() const;
+    // A point whose solution never converged keeps the Julian date 0 and
+    // the fields and texts of its construction: it has no time.
+    BOOL IsNeverSolved() const { return !m_bFound && m_dJD == 0.0; }
 
     int m_nIterations;  // Dutch-grid corrections so far; not stored
     int m_nDay;

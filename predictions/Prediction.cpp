@@ -1,5 +1,6 @@
 #include "predictions/Prediction.h"
 
+#include "common/DocumentDates.h"
 #include "observations/Observation.h"
 #include "platform/core/CArchive.h"
 
@@ -109,9 +110,18 @@ void CPrediction::ExchangeStoredFields(Io io)
 
 void CPrediction::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
+    if (ar.IsStoring()) {
         ExchangeStoredFields([&ar](auto& field) { ar << field; });
-    else
+    } else {
         ExchangeStoredFields([&ar](auto& field) { ar >> field; });
+        if (!HasSoundTime())
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
+    }
     m_grazePoints.SerializeOwned(ar);
+}
+
+BOOL CPrediction::HasSoundTime() const
+{
+    return IsDocumentJulianDate(m_dJD) && (m_nEra == 0 || m_nEra == 1) && IsDocumentDate(m_nDay, m_nMonth, m_nYear) &&
+           IsDocumentTimeOfDay(m_nHour, m_nMinute, m_dSeconds);
 }

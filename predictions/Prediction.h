@@ -25,8 +25,12 @@ public:
     // The 64 value fields in their stored order (the era between year and
     // hour, the flag byte between m_bSelected and m_strPhenomenon), the
     // observation as an object reference (none as the null object), then
-    // the graze points as an owned object list.
+    // the graze points as an owned object list. Reading refuses a
+    // prediction that fails HasSoundTime.
     void Serialize(CArchive& ar) override;
+    // Whether the Julian date is one of the program's years and the date
+    // and time fields lie in their ranges (common/DocumentDates.h).
+    BOOL HasSoundTime() const;
 
     // Deletes the graze points and empties the line.
     void DeleteGrazePoints();

@@ -1,8 +1,10 @@
 #include "predictions/Predictions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Common.h"
+#include "common/DocumentDates.h"
 #include "common/RoundedDayParts.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CTime.h"
@@ -48,18 +50,128 @@ struct SetTimeFields {
     double seconds = 0.0;
 };
 
-SetTimeFields WholeSecondFields(const CPredictions& set, double dUtc)
+// A non-negative value as "%0*d" writes it, at `at`; returns the end.
+char* AppendPadded(char* at, int value, int width)
+{
+    if (width == 2 && value < 100) {
+        *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
+        return at;
+    }
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (; width > count; --width)
+        *at++ = '0';
+    while (count > 0)
+        *at++ = digits[--count];
+    return at;
+}
+
+// For the fields of many instants in turn (a document read asks for every
+// one): the zone's summer-time window of the last year, and the date of the
+// last midnight with its text as ConvertDMYToDate writes it, taken again
+// for instants of the same year and day.
+struct SetTimeCache {
+    CTimeZone::CSummerYear summerYear;
+    double midnight = -1.0;
+    int era = 0, year = 0, month = 0, day = 0;
+    char dateText[32] = {};
+    std::size_t dateLength = 0;
+
+    void SetDate(double dMidnight, const SetTimeFields& f)
+    {
+        midnight = dMidnight;
+        era = f.era, year = f.year, month = f.month, day = f.day;
+        char* end = AppendPadded(dateText, day, 2);
+        *end++ = '-';
+        end = AppendPadded(end, month, 2);
+        *end++ = '-';
+        end = AppendPadded(end, year, 4);
+        if (era == 1)
+            end = std::copy_n(" BC", 3, end);
+        dateLength = static_cast<std::size_t>(end - dateText);
+    }
+};
+
+SetTimeFields WholeSecondFields(const CPredictions& set, double dUtc, SetTimeCache* pCache = nullptr)
 {
     const RoundedDayParts ut = ToWholeSeconds(dUtc);
-    const RoundedDayParts t = ToWholeSeconds(set.ToLocalTime(ut.midnight + static_cast<double>(ut.count) / 86400.0));
+    const double utc = ut.midnight + static_cast<double>(ut.count) / 86400.0;
+    const CTimeZone& zone = set.m_timeZone;
+    const double local = pCache == nullptr || zone.m_nPredictionsIn != 1 ? set.ToLocalTime(utc)
+                                                                          : zone.UtcToLocal(utc, &pCache->summerYear);
+    const RoundedDayParts t = ToWholeSeconds(local);
     SetTimeFields f;
-    int hour = 0, minute = 0;
-    double seconds = 0.0;
-    ConvertJulianDateToDate(t.midnight, &f.era, &f.year, &f.month, &f.day, &hour, &minute, &seconds);
+    if (pCache != nullptr && t.midnight == pCache->midnight) {
+        f.era = pCache->era, f.year = pCache->year, f.month = pCache->month, f.day = pCache->day;
+    } else {
+        int hour = 0, minute = 0;
+        double seconds = 0.0;
+        ConvertJulianDateToDate(t.midnight, &f.era, &f.year, &f.month, &f.day, &hour, &minute, &seconds);
+        if (pCache != nullptr)
+            pCache->SetDate(t.midnight, f);
+    }
     f.hour = static_cast<int>(t.count / 3600);
     f.minute = static_cast<int>((t.count / 60) % 60);
     f.seconds = static_cast<double>(t.count % 60);
     return f;
+}
+
+bool TextIs(const CString& text, const char* expected, std::size_t length)
+{
+    const std::string& bytes = text.Bytes();
+    return bytes.size() == length && std::equal(expected, expected + length, bytes.begin());
+}
+
+// Whether the texts read as ConvertDMYToDate and ConvertHMSToTime (to the
+// second) write the fields the cache last gave, told without formatting
+// them: a document read asks it of every graze point. Fields of a whole
+// second are never negative, and ConvertHMSToTime gives such seconds as
+// they are.
+bool TextsShow(const CString& date, const CString& time, const SetTimeFields& f, const SetTimeCache& cache)
+{
+    char text[16];
+    char* end = AppendPadded(text, f.hour, 2);
+    *end++ = ':';
+    end = AppendPadded(end, f.minute, 2);
+    *end++ = ':';
+    end = AppendPadded(end, static_cast<int>(f.seconds), 2);
+    return TextIs(time, text, static_cast<std::size_t>(end - text)) && TextIs(date, cache.dateText, cache.dateLength);
+}
+
+bool FieldsAre(const CPrediction& p, const SetTimeFields& f)
+{
+    return p.m_nEra == f.era && p.m_nYear == f.year && p.m_nMonth == f.month && p.m_nDay == f.day &&
+           p.m_nHour == f.hour && p.m_nMinute == f.minute && p.m_dSeconds == f.seconds;
+}
+
+void SetFields(CPrediction* p, const SetTimeFields& f)
+{
+    p->m_nEra = f.era;
+    p->m_nYear = f.year;
+    p->m_nMonth = f.month;
+    p->m_nDay = f.day;
+    p->m_nHour = f.hour;
+    p->m_nMinute = f.minute;
+    p->m_dSeconds = f.seconds;
+    ConvertDMYToDate(p->m_nDay, p->m_nMonth, p->m_nYear, p->m_nEra, &p->m_strDate);
+    ConvertHMSToTime(p->m_nHour, p->m_nMinute, p->m_dSeconds, 10.0, &p->m_strTime);
+}
+
+void SetFields(CGrazePoint* pPoint, const SetTimeFields& f)
+{
+    pPoint->m_nYear = f.year;
+    pPoint->m_nMonth = f.month;
+    pPoint->m_nDay = f.day;
+    pPoint->m_nHour = f.hour;
+    pPoint->m_nMinute = f.minute;
+    pPoint->m_dSeconds = f.seconds;
+    ConvertDMYToDate(pPoint->m_nDay, pPoint->m_nMonth, pPoint->m_nYear, f.era, &pPoint->m_strDate);
+    ConvertHMSToTime(pPoint->m_nHour, pPoint->m_nMinute, pPoint->m_dSeconds, 1.0, &pPoint->m_strTime);
 }
 
 }  // namespace
@@ -265,6 +377,8 @@ void CPredictions::Serialize(CArchive& ar)
             ar >> m_nLimbDataSource;
         else
             m_nLimbDataSource = 0;
+        if (!HasSoundSpecification())
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
         m_list.SerializeOwned(ar);
         // The count and the current pointers must describe this list.
         m_nCount = m_list.GetCount();
@@ -281,14 +395,26 @@ void CPredictions::Serialize(CArchive& ar)
     m_satellites.Serialize(ar);
     m_selection.Serialize(ar);
     m_statistics.Serialize(ar);
-    if (!ar.IsStoring()) {
-        // An earlier build could store times it had taken in another year's
-        // summer time, or a second of 60: every time is taken again from its
-        // instant, and the hour chart counts the hours now shown.
-        for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;)
-            RetimePrediction(m_list.GetNext(pos));
-        m_statistics.CountPredictionHours(m_list);
-    }
+}
+
+BOOL CPredictions::HasSoundSpecification() const
+{
+    // Written so that a NaN fails too.
+    auto inRange = [](double value, double low, double high) { return value >= low && value <= high; };
+    auto periodEnd = [&](int era, int day, int month, int year, int hour, int minute, double jd) {
+        return (era == 0 || era == 1) && IsDocumentDate(day, month, year) && IsDocumentTimeOfDay(hour, minute, 0.0) &&
+               (jd == 0.0 || IsDocumentJulianDate(jd));
+    };
+    // Filtering takes a distance up to the largest of its unit and a whole
+    // interval that gives 3 to 2000 points, and a change of unit converts
+    // both; an earlier build changed the unit without converting them, so
+    // any unit may hold up to 1000, and another converted the interval to
+    // a fraction.
+    return periodEnd(m_nFromEra, m_nFromDay, m_nFromMonth, m_nFromYear, m_nFromHour, m_nFromMinute, m_dFromJD) &&
+           periodEnd(m_nToEra, m_nToDay, m_nToMonth, m_nToYear, m_nToHour, m_nToMinute, m_dToJD) &&
+           inRange(m_nGrazeIntervalUnit, 0, 3) && m_dGrazeDistance > 0.0 &&
+           m_dGrazeDistance <= s_adLargestGrazeDistance[0] && m_dGrazeInterval > 0.0 &&
+           m_dGrazeInterval <= s_adLargestGrazeDistance[0] && inRange(m_nGrazePointCount, 3, 2000);
 }
 
 int CPredictions::GetObserverAge(const CObserver& observer)
@@ -397,30 +523,13 @@ void CPredictions::SetPredictionTime(CPrediction* p) const
 {
     // The list, the views, the print and the export all take the time from
     // these fields.
-    const SetTimeFields f = WholeSecondFields(*this, p->m_dJD);
-    p->m_nEra = f.era;
-    p->m_nYear = f.year;
-    p->m_nMonth = f.month;
-    p->m_nDay = f.day;
-    p->m_nHour = f.hour;
-    p->m_nMinute = f.minute;
-    p->m_dSeconds = f.seconds;
-    ConvertDMYToDate(p->m_nDay, p->m_nMonth, p->m_nYear, p->m_nEra, &p->m_strDate);
-    ConvertHMSToTime(p->m_nHour, p->m_nMinute, p->m_dSeconds, 10.0, &p->m_strTime);
+    SetFields(p, WholeSecondFields(*this, p->m_dJD));
 }
 
 void CPredictions::SetGrazePointTime(CGrazePoint* pPoint) const
 {
     // Whole seconds, as its time text shows them.
-    const SetTimeFields f = WholeSecondFields(*this, pPoint->m_dJD);
-    pPoint->m_nYear = f.year;
-    pPoint->m_nMonth = f.month;
-    pPoint->m_nDay = f.day;
-    pPoint->m_nHour = f.hour;
-    pPoint->m_nMinute = f.minute;
-    pPoint->m_dSeconds = f.seconds;
-    ConvertDMYToDate(pPoint->m_nDay, pPoint->m_nMonth, pPoint->m_nYear, f.era, &pPoint->m_strDate);
-    ConvertHMSToTime(pPoint->m_nHour, pPoint->m_nMinute, pPoint->m_dSeconds, 1.0, &pPoint->m_strTime);
+    SetFields(pPoint, WholeSecondFields(*this, pPoint->m_dJD));
 }
 
 void CPredictions::RetimePrediction(CPrediction* p)
@@ -432,6 +541,32 @@ void CPredictions::RetimePrediction(CPrediction* p)
         BuildListLine(p);
     for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;)
         SetGrazePointTime(p->m_grazePoints.GetNext(at));
+}
+
+void CPredictions::HealStoredTimes()
+{
+    SetTimeCache cache;
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CPrediction* p = m_list.GetNext(pos);
+        const SetTimeFields f = WholeSecondFields(*this, p->m_dJD, &cache);
+        const bool textsRight = TextsShow(p->m_strDate, p->m_strTime, f, cache);
+        if (!textsRight || !FieldsAre(*p, f)) {
+            SetFields(p, f);
+            if (!textsRight)
+                BuildListLine(p);
+        }
+        // Only the texts of a point are shown: earlier builds stored its
+        // seconds unrounded under a text of whole ones.
+        for (POSITION at = p->m_grazePoints.GetHeadPosition(); at != nullptr;) {
+            CGrazePoint* point = p->m_grazePoints.GetNext(at);
+            if (point->IsNeverSolved())
+                continue;
+            const SetTimeFields g = WholeSecondFields(*this, point->m_dJD, &cache);
+            if (!TextsShow(point->m_strDate, point->m_strTime, g, cache))
+                SetFields(point, g);
+        }
+    }
+    m_statistics.CountPredictionHours(m_list);
 }
 
 BOOL CPredictions::GiveSameTimes(const CTimeZone& a, const CTimeZone& b)

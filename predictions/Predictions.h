@@ -46,10 +46,14 @@ public:
     // The stored members in table order, then the list, time zone, calendar,
     // maximum period, stars, planets, satellites, selection and statistics.
     // The limb data source is read only when g_nFileSchema is 14 and is 0
-    // otherwise; it is always written. Read, every prediction's times are
-    // taken again from its Julian date in the set's zone (RetimePrediction)
-    // and the hour chart counts the hours they show.
+    // otherwise; it is always written. Reading refuses a set that fails
+    // HasSoundSpecification; it changes nothing of what it read (the
+    // document heals the times afterwards: HealStoredTimes).
     void Serialize(CArchive& ar) override;
+    // Whether the period's fields and Julian dates (0 before a first run)
+    // and the graze distance, interval, unit and point count lie in the
+    // ranges the program gives them.
+    BOOL HasSoundSpecification() const;
 
     // Deletes every prediction and empties the list. Observations may link
     // into it: the document's set is emptied through EmptyPredictionSet
@@ -169,6 +173,13 @@ public:
     // A prediction's and its graze points' times taken again from their
     // Julian dates; its list line again when its date or time text changed.
     void RetimePrediction(CPrediction* pPrediction);
+    // After a read whose values were checked: an earlier build could store
+    // times it had taken in another year's summer time, or a second of 60.
+    // A prediction whose fields or texts differ from what its instant gives
+    // takes them again (and its list line, when its texts changed), a graze
+    // point whose texts differ likewise (a point never solved has no time);
+    // the rest keep their bytes. The hour chart then counts the hours shown.
+    void HealStoredTimes();
     // The set's zone becomes that one. When it gives other times, every
     // prediction takes its date and time again from its Julian date, with
     // its list line and graze points, and its count in the statistics moves

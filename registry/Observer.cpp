@@ -50,6 +50,10 @@ void CObserver::Serialize(CArchive& ar)
         ar >> value; m_nBirthDay = value;
         ar >> value; m_nBirthMonth = value;
         ar >> value; m_nBirthYear = value;
+        // As the Observer dialog takes it: the observer's age is computed from it.
+        if (!(m_nBirthDay >= 1 && m_nBirthDay <= 31 && m_nBirthMonth >= 1 && m_nBirthMonth <= 12 &&
+              m_nBirthYear >= 1900 && m_nBirthYear <= 2000))
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
         ar >> m_strStreet >> m_strPostalCode >> m_strCity >> m_strCountry >> m_strTelephone >> m_strFax >> m_strEmail;
         ar >> m_strRecorder;
         ar >> value; m_nExperience = value;

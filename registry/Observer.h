@@ -16,7 +16,9 @@ public:
     CObserver(const CObserver& other);
     CObserver& operator=(const CObserver& other);
 
-    // Reading also records the file's "CObserver" schema in g_nFileSchema.
+    // Reading also records the file's "CObserver" schema in g_nFileSchema,
+    // and refuses a birth date outside the Observer dialog's ranges (day
+    // 1..31, month 1..12, year 1900..2000).
     void Serialize(CArchive& ar) override;
 
     CString m_strName;

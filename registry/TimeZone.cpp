@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Common.h"
+#include "common/DocumentDates.h"
 #include "shared/SharedConstants.h"
 
 IMPLEMENT_SERIAL(CTimeZone, CObject, 12)
@@ -96,7 +97,22 @@ void CTimeZone::Serialize(CArchive& ar)
         m_nDst = values[7];
         m_nZone = values[8];
         ar >> m_dDstBegin >> m_dDstEnd >> m_dOffset;
+        if (!HasSoundValues())
+            throw CArchiveException(CArchiveException::generic, ar.GetFile()->GetFilePath());
     }
+}
+
+BOOL CTimeZone::HasSoundValues() const
+{
+    // The summer-time fields as the dialog takes them; a file of zeros has
+    // day 0. Written so that a NaN fails too.
+    auto inRange = [](double value, double low, double high) { return value >= low && value <= high; };
+    auto windowDate = [](double date) { return date == 0.0 || IsDocumentJulianDate(date); };
+    return m_nZone >= 0 && m_nZone < g_nTimeZoneCount && inRange(m_nDstBeginHour, 0, 23) &&
+           inRange(m_nDstBeginDay, 1, 31) && inRange(m_nDstBeginMonth, 1, 12) && inRange(m_nDstEndHour, 0, 23) &&
+           inRange(m_nDstEndDay, 1, 31) && inRange(m_nDstEndMonth, 1, 12) &&
+           inRange(m_dOffset, s_zones[0].hours / 24.0, s_zones[g_nTimeZoneCount - 1].hours / 24.0) &&
+           windowDate(m_dDstBegin) && windowDate(m_dDstEnd);
 }
 
 double CTimeZone::ZoneOffsetDays() const
@@ -113,11 +129,19 @@ BOOL CTimeZone::IsSummerTime(double dLocalStandard) const
     int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
     double seconds = 0.0;
     ConvertJulianDateToDate(dLocalStandard, &era, &year, &month, &day, &hour, &minute, &seconds);
-    double begin = 0.0, end = 0.0;
-    ConvertDateToJulianDate(era, year, m_nDstBeginMonth, m_nDstBeginDay, m_nDstBeginHour, 0, 0.0, &begin);
-    ConvertDateToJulianDate(era, year, m_nDstEndMonth, m_nDstEndDay, m_nDstEndHour - 1, 0, 0.0, &end);
+    long long begin = 0, end = 0;
+    SummerWindowOfYear(era, year, &begin, &end);
     const long long t = WholeMilliseconds(dLocalStandard);
-    return WholeMilliseconds(begin) <= t && t <= WholeMilliseconds(end);
+    return begin <= t && t <= end;
+}
+
+void CTimeZone::SummerWindowOfYear(int nEra, int nYear, long long* pBeginMs, long long* pEndMs) const
+{
+    double begin = 0.0, end = 0.0;
+    ConvertDateToJulianDate(nEra, nYear, m_nDstBeginMonth, m_nDstBeginDay, m_nDstBeginHour, 0, 0.0, &begin);
+    ConvertDateToJulianDate(nEra, nYear, m_nDstEndMonth, m_nDstEndDay, m_nDstEndHour - 1, 0, 0.0, &end);
+    *pBeginMs = WholeMilliseconds(begin);
+    *pEndMs = WholeMilliseconds(end);
 }
 
 double CTimeZone::LocalToUtc(double dJulianDate) const
@@ -140,6 +164,30 @@ double CTimeZone::UtcToLocal(double dJulianDate) const
     if (IsSummerTime(t))
         return t + 1.0 / 24.0;
     return t;
+}
+
+double CTimeZone::UtcToLocal(double dJulianDate, CSummerYear* pYear) const
+{
+    if (m_nZone == g_nUtcZone)
+        return dJulianDate;
+    const double t = dJulianDate - ZoneOffsetDays();
+    if (m_nDst != 0)
+        return t;
+    if (!(t > pYear->m_dFrom && t < pYear->m_dTo)) {
+        int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+        double seconds = 0.0;
+        ConvertJulianDateToDate(t, &era, &year, &month, &day, &hour, &minute, &seconds);
+        double first = 0.0, next = 0.0;
+        ConvertDateToJulianDate(era, year, 1, 1, 0, 0, 0.0, &first);
+        ConvertDateToJulianDate(era, year, 12, 31, 24, 0, 0.0, &next);
+        // A second inside either end: there the calendar reads this year
+        // however a date is rounded.
+        pYear->m_dFrom = first + 1.0 / 86400.0;
+        pYear->m_dTo = next - 1.0 / 86400.0;
+        SummerWindowOfYear(era, year, &pYear->m_nBeginMs, &pYear->m_nEndMs);
+    }
+    const long long ms = WholeMilliseconds(t);
+    return pYear->m_nBeginMs <= ms && ms <= pYear->m_nEndMs ? t + 1.0 / 24.0 : t;
 }
 
 BOOL CTimeZone::HasSameSummerTime(const CTimeZone& other) const

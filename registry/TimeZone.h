@@ -26,7 +26,13 @@ public:
     CTimeZone(const CTimeZone& other) : CObject() { *this = other; }
     CTimeZone& operator=(const CTimeZone& other);
 
+    // Reading refuses a zone that fails HasSoundValues.
     void Serialize(CArchive& ar) override;
+    // Whether every field lies in the range the program gives it: the zone
+    // index in the list, the summer-time hours, days and months as the Time
+    // Zone dialog takes them, the offset within the list's and the window
+    // dates 0 (never set) or dates of the program's years.
+    BOOL HasSoundValues() const;
 
     // Offset of the zone in days (hours UTC minus local / 24.0).
     double ZoneOffsetDays() const;
@@ -39,6 +45,19 @@ public:
     // read from m_dOffset.
     double LocalToUtc(double dJulianDate) const;
     double UtcToLocal(double dJulianDate) const;
+
+    // The summer-time window of one year, kept by a caller that converts
+    // many dates of this zone in turn.
+    struct CSummerYear {
+        double m_dFrom = 1.0;  // local standard dates inside the year
+        double m_dTo = 0.0;
+        long long m_nBeginMs = 0;  // the window in whole milliseconds
+        long long m_nEndMs = 0;
+    };
+    // UtcToLocal, with the window of the date's year taken from *pYear when
+    // the date lies in that year, else computed and kept there: the same
+    // result without a calendar conversion for each date of a year.
+    double UtcToLocal(double dJulianDate, CSummerYear* pYear) const;
 
     // Whether summer time is used and a local standard time (Julian date)
     // lies in the window that the begin and end month, day and hour give in
@@ -70,6 +89,10 @@ public:
     double m_dOffset;     // days, as ZoneOffsetDays gives it
     double m_dDstBegin;   // Julian date, local standard time, of the year last set
     double m_dDstEnd;     // Julian date, local standard time, of the year last set
+
+private:
+    // The window of one year, both ends in whole milliseconds.
+    void SummerWindowOfYear(int nEra, int nYear, long long* pBeginMs, long long* pEndMs) const;
 };
 
 // ---- Rules of the Time Zone dialog ------------------------------------------

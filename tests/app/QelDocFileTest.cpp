@@ -456,8 +456,9 @@ TEST_F(QelAppTest, ASaveThatFailsHalfWayKeepsTheOldFileAndSaysSo)
     doc->SetModifiedFlag(FALSE);
 }
 
-// Through File Open as the user does it: a file of zeros and a document
-// with more behind it each give the one message and open nothing.
+// Through File Open as the user does it: a file of zeros, a document with
+// more behind it and one whose summer time ends at an hour no dialog takes
+// each give the one message and open nothing.
 TEST_F(QelAppTest, FilesThatAreNotDocumentsAreRefusedByFileOpen)
 {
     Start();
@@ -468,7 +469,21 @@ TEST_F(QelAppTest, FilesThatAreNotDocumentsAreRefusedByFileOpen)
     WriteFileBytes(zeros, std::string(1987, '\0'));
     const std::string longer = m_folder.Path() + "longer.qel";
     WriteFileBytes(longer, ReadFileBytes(good) + "and more");
-    for (const std::string& path : {zeros, longer}) {
+    const std::string hour = m_folder.Path() + "hour.qel";
+    {
+        CQelDoc local;
+        CTimeZone& zone = local.m_predictions.m_timeZone;
+        zone.m_nZone = 20;
+        zone.m_nPredictionsIn = 1;
+        zone.m_nDst = 0;
+        zone.m_nDstEndHour = std::numeric_limits<int>::min();
+        auto* prediction = new CPrediction;
+        prediction->m_dJD = 2460000.5;
+        local.m_predictions.m_list.AddTail(prediction);
+        local.m_predictions.m_nCount = 1;
+        ASSERT_TRUE(local.SerializeFile(hour.c_str(), TRUE));
+    }
+    for (const std::string& path : {zeros, longer, hour}) {
         ui.ExpectFileDialog(TRUE, path.c_str());
         ui.ExpectMessage(CString("Failed to open document.\n") + path.c_str() + "\n" +
                          platform::gui::kNoDocumentCause);

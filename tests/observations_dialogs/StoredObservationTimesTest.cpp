@@ -263,6 +263,7 @@ TEST_F(StoredObservationTimesTest, LimitEventsAcrossAChangeTakeTheFieldsOfTheirI
             CArchive ar(&file, CArchive::load);
             before.Serialize(ar);
             ar.Close();
+            before.m_observations.RebuildTimeTexts();
         }
         CQelDoc read;
         ASSERT_TRUE(LoadBytes(read, bytes));

@@ -17,6 +17,14 @@
 //  - SecondOfSixty: UTC; 12 March 2024 21:30:12, 15 March 05:09:59.7 (stored
 //    as 05:09 and 60 s) and a graze on 18 March 23:59:59.7 with points 20 s
 //    apart.
+//
+// data/UnroundedGrazeSeconds-de44aa7.qel was written the same way by commit
+// de44aa7: CET with summer time from 29 March 2 h to 25 October 3 h
+// (confirmed for 2024); four predictions of 2024 at 15 January 20:00:00, 10
+// July 21:15:31, 26 October 22:40:05 and 30 December 23:10:00 UT, the second
+// and the last grazes with six points 1.37 s apart from 0.213 s after the
+// event (their seconds stored unrounded, as that build did) and a seventh
+// point as a run leaves one whose solution failed.
 
 #include <fstream>
 #include <iterator>
@@ -209,6 +217,72 @@ TEST_F(StoredPredictionTimesTest, StoredSecondOfSixtyReadsAsTheNextMinute)
         points.push_back(std::string(g->m_strDate.c_str()) + " " + g->m_strTime.c_str());
     }
     EXPECT_EQ(points, (std::vector<std::string>{"18-03-2024 23:59:40", "19-03-2024 00:00:00", "19-03-2024 00:00:20"}));
+}
+
+// Healing takes only what differs from today's rule: a graze point whose
+// texts already read as its instant gives them keeps its unrounded seconds,
+// a prediction whose fields and texts are right keeps them and its line.
+TEST_F(StoredPredictionTimesTest, OnlyTimesThatDifferFromTodaysRuleChange)
+{
+    for (const char* name : {"SecondOfSixty.qel", "SummerTimeOfAnotherYear.qel"}) {
+        const std::vector<BYTE> bytes = ReadFile(name);
+        CQelDoc stored;  // as the file holds it, nothing healed
+        {
+            CMemFile file(bytes);
+            CArchive ar(&file, CArchive::load);
+            stored.Serialize(ar);
+        }
+        CQelDoc healed;
+        CMemFile file(bytes);
+        ASSERT_TRUE(healed.LoadFrom(file)) << name;
+        int keptPoints = 0, healedPoints = 0, keptPredictions = 0;
+        POSITION at = healed.m_predictions.m_list.GetHeadPosition();
+        for (POSITION pos = stored.m_predictions.m_list.GetHeadPosition(); pos != nullptr;) {
+            const CPrediction* was = stored.m_predictions.m_list.GetNext(pos);
+            const CPrediction* is = healed.m_predictions.m_list.GetNext(at);
+            if (was->m_strDate == is->m_strDate && was->m_strTime == is->m_strTime && was->m_nHour == is->m_nHour &&
+                was->m_dSeconds == is->m_dSeconds) {
+                EXPECT_EQ(was->m_strLine, is->m_strLine) << name;
+                ++keptPredictions;
+            }
+            POSITION isPoint = is->m_grazePoints.GetHeadPosition();
+            for (POSITION wasPoint = was->m_grazePoints.GetHeadPosition(); wasPoint != nullptr;) {
+                const CGrazePoint* a = was->m_grazePoints.GetNext(wasPoint);
+                const CGrazePoint* b = is->m_grazePoints.GetNext(isPoint);
+                if (a->m_strDate != b->m_strDate || a->m_strTime != b->m_strTime) {
+                    ++healedPoints;
+                    continue;
+                }
+                EXPECT_EQ(a->m_dSeconds, b->m_dSeconds) << name << " " << a->m_strTime;
+                EXPECT_EQ(a->m_nMinute, b->m_nMinute) << name << " " << a->m_strTime;
+                ++keptPoints;
+            }
+        }
+        EXPECT_GT(keptPredictions, 0) << name;
+        EXPECT_GT(keptPoints + healedPoints, 0) << name;
+        if (std::string(name) == "SecondOfSixty.qel") {
+            // 23:59:39.7 and 00:00:19.7 kept, 23:59:59.7 (stored as 23:59:59) healed.
+            EXPECT_EQ(keptPoints, 2);
+            EXPECT_EQ(healedPoints, 1);
+        }
+    }
+}
+
+// A document of the previous build in which nothing differs from today's
+// rule is stored again byte for byte: its graze points keep their
+// unrounded seconds, and the point that was never solved its empty texts.
+TEST_F(StoredPredictionTimesTest, APreviousBuildsDocumentWithNothingToHealKeepsItsBytes)
+{
+    const std::vector<BYTE> bytes = ReadFile("UnroundedGrazeSeconds-de44aa7.qel");
+    Open("UnroundedGrazeSeconds-de44aa7.qel");
+    ASSERT_EQ(set.m_list.GetCount(), 4);
+    const CPrediction* graze = set.GetAt(1);
+    ASSERT_EQ(graze->m_grazePoints.GetCount(), 7);
+    const CGrazePoint* first = graze->m_grazePoints.GetHead();
+    EXPECT_EQ(first->m_strTime, "23:15:31");
+    EXPECT_NE(first->m_dSeconds, std::round(first->m_dSeconds));
+    EXPECT_TRUE(graze->m_grazePoints.GetTail()->m_strTime.IsEmpty());
+    EXPECT_EQ(Store(doc), bytes);
 }
 
 // What nothing had to heal stays byte for byte: a document written today in

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/Common.h"
 #include "registry/TimeZone.h"
@@ -381,6 +383,46 @@ TEST(TimeZone, TheSecondOfEachChange)
                     << GetTimeZoneLabel(zone.m_nZone) << ", " << year << ", " << c.what << ": " << DateText(c.in)
                     << " gives " << DateText(out) << ", expected " << DateText(c.out) << " (1 ms)";
             }
+        }
+    }
+}
+
+// A reader that converts many dates in turn keeps the summer-time window of
+// the last year: it gives every date exactly what the conversion of that
+// date alone gives, at the changes (a tenth of a second either side), at
+// the turn of the year in UTC and in local time, and when the dates jump
+// between years and back.
+TEST(TimeZone, AKeptWindowGivesWhatEachDateAloneGives)
+{
+    CTimeZone noSummer = ConfirmedTimeZone(20, true, 2026);
+    noSummer.m_nDst = 1;
+    const CTimeZone zones[] = {
+        ConfirmedTimeZone(20, true, 2026), ConfirmedTimeZone(27, true, 2026), ConfirmedTimeZone(0, true, 2026),
+        ConfirmedTimeZone(35, true, 2026), ConfirmedTimeZone(g_nUtcZone, true, 2026), noSummer,
+    };
+    constexpr double kTenth = 0.1 * kSecond;
+    for (const CTimeZone& zone : zones) {
+        std::vector<double> dates;
+        const double offset = GetTimeZoneHours(zone.m_nZone) * kHour;
+        for (int year = 2024; year <= 2027; ++year) {
+            for (double local : {Jd(year, zone.m_nDstBeginMonth, zone.m_nDstBeginDay, zone.m_nDstBeginHour),
+                                 Jd(year, zone.m_nDstEndMonth, zone.m_nDstEndDay, zone.m_nDstEndHour - 1),
+                                 Jd(year, 1, 1, 0), Jd(year, 12, 31, 23, 59, 59.0)}) {
+                for (double step : {-kTenth, 0.0, kTenth, kSecond, -kHour, kHour})
+                    dates.push_back(local + offset + step);  // UT of that local standard time, and beside it
+            }
+            dates.push_back(Jd(year, 1, 1, 0));
+            dates.push_back(Jd(year, 7, 1, 12));
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            CTimeZone::CSummerYear kept;
+            for (double utc : dates) {
+                const double alone = zone.UtcToLocal(utc);
+                EXPECT_EQ(zone.UtcToLocal(utc, &kept), alone)
+                    << GetTimeZoneLabel(zone.m_nZone) << ": " << DateText(utc) << " gives " << DateText(alone);
+            }
+            // The same dates from the last year back to the first.
+            std::reverse(dates.begin(), dates.end());
         }
     }
 }

@@ -79,15 +79,23 @@ void ReadDocument(const std::uint8_t* data, std::size_t size)
     }
 }
 
-// A new document, one with something in every list the file holds, and
-// that one with numbers out of every range.
+// A new document, one with something in every list the file holds, that
+// one with numbers out of the ranges the program lives with, and that one
+// with each time, date and graze setting the program must refuse.
 std::vector<std::string> DocumentSeeds()
 {
-    // A seed the program refuses would fuzz nothing but the refusal.
+    // A seed the program refuses fuzzes little but the refusal: the few
+    // that must be refused lead the fuzzer to the checks and past them.
     auto bytes = [](CQelDoc& doc) {
         const std::vector<BYTE> stored = Store(doc);
         if (!Load(stored))
             FuzzFailure("document", "a seed document is refused");
+        return std::string(stored.begin(), stored.end());
+    };
+    auto refused = [](CQelDoc& doc, const char* what) {
+        const std::vector<BYTE> stored = Store(doc);
+        if (Load(stored))
+            FuzzFailure("document", std::string("a seed document with ") + what + " is not refused");
         return std::string(stored.begin(), stored.end());
     };
     std::vector<std::string> seeds;
@@ -162,10 +170,58 @@ std::vector<std::string> DocumentSeeds()
     observation->m_strPersonalEquation = "Subtracted";
     observation->m_fReactionTime = std::numeric_limits<float>::quiet_NaN();
     observation->m_fAccuracy = 1.0e30f;
-    observation->m_dSecond = std::numeric_limits<double>::quiet_NaN();
     observation->m_fMagnitude = -1.0e30f;
     observation->m_fSignalToNoise = std::numeric_limits<float>::quiet_NaN();
     first->m_fMagnitude = std::numeric_limits<float>::quiet_NaN();
     seeds.push_back(bytes(doc));
+
+    // The set in local time with summer time, as the values below need it
+    // to reach the conversions.
+    CTimeZone& zone = predictions.m_timeZone;
+    zone.m_nZone = 20;
+    zone.m_nPredictionsIn = 1;
+    zone.m_nDst = 0;
+    zone.m_nDstBeginMonth = 3;
+    zone.m_nDstEndMonth = 10;
+    seeds.push_back(bytes(doc));
+    // Each value on its own, the rest as above.
+    auto refuse = [&](auto& field, auto value, const char* what) {
+        const auto kept = field;
+        field = value;
+        seeds.push_back(refused(doc, what));
+        field = kept;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const int lowest = std::numeric_limits<int>::min();
+    CGrazePoint* point = graze->m_grazePoints.GetHead();
+    refuse(zone.m_nDstEndHour, lowest, "a summer time ending at hour -2147483648");
+    refuse(zone.m_nDstBeginHour, 24, "a summer time beginning at hour 24");
+    refuse(station->m_timeZone.m_nDstEndHour, -1, "a station's summer time ending at hour -1");
+    refuse(doc.m_observations.m_timeZone.m_dOffset, nan, "a zone offset of NaN");
+    refuse(station->m_timeZone.m_dOffset, 13.0 / 24.0, "a zone offset of 13 hours");
+    refuse(zone.m_dDstEnd, 1.0e300, "a summer-time window date of 1e300");
+    refuse(first->m_dJD, nan, "a prediction's Julian date of NaN");
+    refuse(first->m_dJD, 1.0e300, "a prediction's Julian date of 1e300");
+    refuse(first->m_nHour, 24, "a prediction at hour 24");
+    refuse(first->m_nDay, 0, "a prediction on day 0");
+    refuse(first->m_nMonth, 13, "a prediction in month 13");
+    refuse(first->m_nEra, 2, "a prediction in era 2");
+    refuse(point->m_dJD, infinity, "a graze point's Julian date of infinity");
+    refuse(point->m_nMinute, 60, "a graze point at minute 60");
+    refuse(point->m_dSeconds, nan, "a graze point at second NaN");
+    refuse(observation->m_dJulianDate, nan, "an observation's Julian date of NaN");
+    refuse(observation->m_dJulianDate, infinity, "an observation's Julian date of infinity");
+    refuse(observation->m_dJulianDate, 1.0e300, "an observation's Julian date of 1e300");
+    refuse(observation->m_dSecond, nan, "an observation at second NaN");
+    refuse(observation->m_nHour, lowest, "an observation at hour -2147483648");
+    refuse(predictions.m_nFromHour, 25, "a period from hour 25");
+    refuse(predictions.m_dToJD, nan, "a period ending at Julian date NaN");
+    refuse(predictions.m_dGrazeDistance, nan, "a graze distance of NaN");
+    refuse(predictions.m_dGrazeDistance, -1.0e300, "a graze distance of -1e300");
+    refuse(predictions.m_dGrazeInterval, 0.0, "a graze interval of 0");
+    refuse(predictions.m_nGrazePointCount, std::numeric_limits<int>::max(), "a graze point count of 2147483647");
+    refuse(predictions.m_nGrazeIntervalUnit, 4, "a graze unit of 4");
+    refuse(anna->m_nBirthMonth, 13, "an observer born in month 13");
     return seeds;
 }

@@ -16,6 +16,7 @@
 
 #include "FuzzReaders.h"
 #include "observations/Observations.h"
+#include "observations/ReadHealing.h"
 #include "observations/RecordLinks.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CException.h"
@@ -40,8 +41,8 @@ struct Records {
     }
 };
 
-// As the document: the layout indicator is set before each read, and a read
-// whose links break the rule is refused.
+// As the document: the layout indicator is set before each read, a read
+// whose links break the rule is refused, and a read that holds is healed.
 bool Load(const std::vector<BYTE>& bytes, Records& records)
 {
     g_nFileSchema = 14;
@@ -54,7 +55,10 @@ bool Load(const std::vector<BYTE>& bytes, Records& records)
         ar.Abort();
         return false;
     }
-    return FindRecordLinkFault(records.predictions, records.observations) == nullptr;
+    if (FindRecordLinkFault(records.predictions, records.observations) != nullptr)
+        return false;
+    HealReadRecords(records.predictions, records.observations);
+    return true;
 }
 
 std::vector<BYTE> Store(Records& records)

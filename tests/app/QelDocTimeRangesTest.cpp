@@ -1,0 +1,185 @@
+// A document is checked before anything computes with it: a time, date,
+// zone or graze setting outside what the program gives it refuses the
+// document with the message of every damaged one, and reading it reaches no
+// conversion (the sanitizer build stops at any overflow); the values the
+// program and its earlier builds do write still load.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "AppTestFolder.h"
+#include "app/QelDoc.h"
+#include "common/Common.h"
+#include "platform/gui/MessageBox.h"
+#include "tests/observations/RecordsTestSupport.h"
+
+namespace {
+
+// Every kind of record that holds a time, with the set in CET with summer
+// time, so that a read that heals the times converts them through the zone.
+void FillWithTimes(CQelDoc& doc)
+{
+    records_test::FillRecordsDocument(doc.m_settings, doc.m_predictions, doc.m_observations);
+    CTimeZone& zone = doc.m_predictions.m_timeZone;
+    zone.m_nZone = 20;
+    zone.m_nPredictionsIn = 1;
+    zone.m_nDst = 0;
+    zone.m_nDstBeginDay = 29, zone.m_nDstBeginMonth = 3, zone.m_nDstBeginHour = 2;
+    zone.m_nDstEndDay = 25, zone.m_nDstEndMonth = 10, zone.m_nDstEndHour = 3;
+    zone.m_dOffset = zone.ZoneOffsetDays();
+    zone.SetWindow(2024);
+}
+
+CTimeZone& SetZone(CQelDoc& d) { return d.m_predictions.m_timeZone; }
+CPrediction* Graze(CQelDoc& d) { return d.m_predictions.m_list.GetHead(); }
+CPrediction* Last(CQelDoc& d) { return d.m_predictions.m_list.GetTail(); }
+CGrazePoint* Point(CQelDoc& d) { return Graze(d)->m_grazePoints.GetTail(); }
+CObservation* Observation(CQelDoc& d) { return static_cast<CObservation*>(d.m_observations.m_list.GetHead()); }
+CStation* Station(CQelDoc& d) { return d.m_settings.m_stations.GetHead(); }
+CObserver* Observer(CQelDoc& d) { return d.m_settings.m_observers.GetHead(); }
+
+double JulianDate(int era, int year, int month, int day)
+{
+    double jd = 0.0;
+    ConvertDateToJulianDate(era, year, month, day, 0, 0, 0.0, &jd);
+    return jd;
+}
+
+TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const int lowest = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        std::function<void(CQelDoc&)> change;
+        bool loads;
+    };
+    const Case cases[] = {
+        // Time zones: the Time Zone dialog's hours, the list's offsets, and
+        // window dates of the program's years or never set.
+        {"summer time ending at hour -2147483648", [&](CQelDoc& d) { SetZone(d).m_nDstEndHour = lowest; }, false},
+        {"summer time beginning at hour 24", [](CQelDoc& d) { SetZone(d).m_nDstBeginHour = 24; }, false},
+        {"a station's summer time ending at hour -1", [](CQelDoc& d) { Station(d)->m_timeZone.m_nDstEndHour = -1; },
+         false},
+        {"the list's summer time beginning at hour 99",
+         [](CQelDoc& d) { d.m_observations.m_timeZone.m_nDstBeginHour = 99; }, false},
+        {"summer time from 0 h to 23 h",
+         [](CQelDoc& d) { SetZone(d).m_nDstBeginHour = 0, SetZone(d).m_nDstEndHour = 23; }, true},
+        {"zone offset NaN", [&](CQelDoc& d) { d.m_observations.m_timeZone.m_dOffset = nan; }, false},
+        {"zone offset of 12 h 30 m", [](CQelDoc& d) { Station(d)->m_timeZone.m_dOffset = 12.5 / 24.0; }, false},
+        {"zone offsets of -13 h and +12 h",
+         [](CQelDoc& d) { Station(d)->m_timeZone.m_dOffset = -13.0 / 24.0, SetZone(d).m_dOffset = 0.5; }, true},
+        {"summer-time window date 1e300", [](CQelDoc& d) { SetZone(d).m_dDstEnd = 1.0e300; }, false},
+        {"summer-time window date NaN", [&](CQelDoc& d) { Station(d)->m_timeZone.m_dDstBegin = nan; }, false},
+        // Predictions.
+        {"prediction Julian date NaN", [&](CQelDoc& d) { Graze(d)->m_dJD = nan; }, false},
+        {"prediction Julian date infinite", [&](CQelDoc& d) { Graze(d)->m_dJD = infinity; }, false},
+        {"prediction Julian date 1e300", [](CQelDoc& d) { Graze(d)->m_dJD = 1.0e300; }, false},
+        {"prediction Julian date 0", [](CQelDoc& d) { Graze(d)->m_dJD = 0.0; }, false},
+        {"prediction and graze point on 1 January 4000 BC",
+         [](CQelDoc& d) { Graze(d)->m_dJD = Point(d)->m_dJD = JulianDate(1, 4000, 1, 1); }, true},
+        {"prediction on 31 December 8000", [](CQelDoc& d) { Last(d)->m_dJD = JulianDate(0, 8000, 12, 31); }, true},
+        {"prediction in 8002", [](CQelDoc& d) { Last(d)->m_dJD = JulianDate(0, 8002, 1, 1); }, false},
+        {"prediction at hour 24", [](CQelDoc& d) { Graze(d)->m_nHour = 24; }, false},
+        {"prediction at minute -1", [](CQelDoc& d) { Graze(d)->m_nMinute = -1; }, false},
+        {"prediction on day 32", [](CQelDoc& d) { Graze(d)->m_nDay = 32; }, false},
+        {"prediction in month 0", [](CQelDoc& d) { Graze(d)->m_nMonth = 0; }, false},
+        {"prediction in era 2", [](CQelDoc& d) { Graze(d)->m_nEra = 2; }, false},
+        {"prediction at second 60.5", [](CQelDoc& d) { Graze(d)->m_dSeconds = 60.5; }, false},
+        {"prediction at second 60, as an earlier build stored it",
+         [](CQelDoc& d) { Graze(d)->m_dSeconds = 60.0; }, true},
+        // Graze points.
+        {"graze point Julian date NaN", [&](CQelDoc& d) { Point(d)->m_dJD = nan; }, false},
+        {"graze point found at Julian date 0",
+         [](CQelDoc& d) { Point(d)->m_bFound = 1, Point(d)->m_dJD = 0.0; }, false},
+        {"graze point never solved",
+         [](CQelDoc& d) {
+             CGrazePoint* p = Point(d);
+             p->m_bFound = 0, p->m_dJD = 0.0, p->m_nDay = 1, p->m_nMonth = 1, p->m_nYear = 1900;
+             p->m_nHour = 0, p->m_nMinute = 0, p->m_dSeconds = 0.0;
+             p->m_strDate.Empty(), p->m_strTime.Empty();
+         },
+         true},
+        {"graze point at hour -1", [](CQelDoc& d) { Point(d)->m_nHour = -1; }, false},
+        {"graze point at second NaN", [&](CQelDoc& d) { Point(d)->m_dSeconds = nan; }, false},
+        // Observations.
+        {"observation Julian date NaN", [&](CQelDoc& d) { Observation(d)->m_dJulianDate = nan; }, false},
+        {"observation Julian date infinite", [&](CQelDoc& d) { Observation(d)->m_dJulianDate = -infinity; }, false},
+        {"observation Julian date 1e300", [](CQelDoc& d) { Observation(d)->m_dJulianDate = 1.0e300; }, false},
+        {"observation at hour 24", [](CQelDoc& d) { Observation(d)->m_nHour = 24; }, false},
+        {"observation at minute 60", [](CQelDoc& d) { Observation(d)->m_nMinute = 60; }, false},
+        {"observation on day 0", [](CQelDoc& d) { Observation(d)->m_nDay = 0; }, false},
+        {"observation in month 13", [](CQelDoc& d) { Observation(d)->m_nMonth = 13; }, false},
+        {"observation in 8002", [](CQelDoc& d) { Observation(d)->m_nYear = 8002; }, false},
+        {"observation at second NaN", [&](CQelDoc& d) { Observation(d)->m_dSecond = nan; }, false},
+        {"observation at second -0.1", [](CQelDoc& d) { Observation(d)->m_dSecond = -0.1; }, false},
+        {"observation at 23:59:59.9",
+         [](CQelDoc& d) {
+             CObservation* o = Observation(d);
+             o->m_nHour = 23, o->m_nMinute = 59, o->m_dSecond = 59.9;
+         },
+         true},
+        // The prediction set's period: the New Predictions dialog's fields,
+        // and its Julian dates 0 until a first run.
+        {"period from hour 24", [](CQelDoc& d) { d.m_predictions.m_nFromHour = 24; }, false},
+        {"period to minute 60", [](CQelDoc& d) { d.m_predictions.m_nToMinute = 60; }, false},
+        {"period from day 0", [](CQelDoc& d) { d.m_predictions.m_nFromDay = 0; }, false},
+        {"period to month 13", [](CQelDoc& d) { d.m_predictions.m_nToMonth = 13; }, false},
+        {"period from era 2", [](CQelDoc& d) { d.m_predictions.m_nFromEra = 2; }, false},
+        {"period from Julian date NaN", [&](CQelDoc& d) { d.m_predictions.m_dFromJD = nan; }, false},
+        {"period to Julian date 1e300", [](CQelDoc& d) { d.m_predictions.m_dToJD = 1.0e300; }, false},
+        {"period of a run",
+         [](CQelDoc& d) {
+             d.m_predictions.m_dFromJD = JulianDate(0, 2024, 3, 1), d.m_predictions.m_dToJD = JulianDate(0, 2024, 4, 1);
+         },
+         true},
+        // Graze settings: Filtering's and a unit change's, and what earlier
+        // builds' unit changes left (1000 in arc minutes, a fraction).
+        {"graze distance NaN", [&](CQelDoc& d) { d.m_predictions.m_dGrazeDistance = nan; }, false},
+        {"graze distance infinite", [&](CQelDoc& d) { d.m_predictions.m_dGrazeDistance = infinity; }, false},
+        {"graze distance 0", [](CQelDoc& d) { d.m_predictions.m_dGrazeDistance = 0.0; }, false},
+        {"graze distance 1000.5", [](CQelDoc& d) { d.m_predictions.m_dGrazeDistance = 1000.5; }, false},
+        {"graze interval 0", [](CQelDoc& d) { d.m_predictions.m_dGrazeInterval = 0.0; }, false},
+        {"graze interval NaN", [&](CQelDoc& d) { d.m_predictions.m_dGrazeInterval = nan; }, false},
+        {"graze point count 2", [](CQelDoc& d) { d.m_predictions.m_nGrazePointCount = 2; }, false},
+        {"graze point count 2001", [](CQelDoc& d) { d.m_predictions.m_nGrazePointCount = 2001; }, false},
+        {"graze unit 4", [](CQelDoc& d) { d.m_predictions.m_nGrazeIntervalUnit = 4; }, false},
+        {"1000 arc minutes every 0.016667 in 2000 points",
+         [](CQelDoc& d) {
+             CPredictions& set = d.m_predictions;
+             set.m_nGrazeIntervalUnit = 3, set.m_dGrazeDistance = 1000.0, set.m_dGrazeInterval = 0.016667;
+             set.m_nGrazePointCount = 2000;
+         },
+         true},
+        {"3 graze points", [](CQelDoc& d) { d.m_predictions.m_nGrazePointCount = 3; }, true},
+        // An observer's birth date, as the Observer dialog takes it.
+        {"observer born in month 13", [](CQelDoc& d) { Observer(d)->m_nBirthMonth = 13; }, false},
+        {"observer born in 1899", [](CQelDoc& d) { Observer(d)->m_nBirthYear = 1899; }, false},
+        {"observer born on 31 December 2000",
+         [](CQelDoc& d) {
+             CObserver* o = Observer(d);
+             o->m_nBirthDay = 31, o->m_nBirthMonth = 12, o->m_nBirthYear = 2000;
+         },
+         true},
+    };
+    AppTestFolder folder;
+    const std::string path = folder.Path() + "times.qel";
+    for (const Case& c : cases) {
+        {
+            CQelDoc doc;
+            FillWithTimes(doc);
+            c.change(doc);
+            ASSERT_TRUE(doc.SerializeFile(path.c_str(), TRUE)) << c.what;
+        }
+        CQelDoc doc;
+        CString cause;
+        EXPECT_EQ(doc.SerializeFile(path.c_str(), FALSE, &cause), c.loads ? TRUE : FALSE) << c.what;
+        EXPECT_EQ(cause, c.loads ? CString() : CString(platform::gui::kNoDocumentCause)) << c.what;
+    }
+}
+
+}  // namespace
