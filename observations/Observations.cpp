@@ -203,9 +203,8 @@ void CObservations::RebuildTimeTexts()
 
 namespace {
 
-// Values the time conversions may compute with: a Julian date of the years
-// 1000 to 2999, finite seconds and a zone of the list. The document check
-// refuses the rest.
+// Limit events worth healing: a Julian date of the years 1000 to 2999,
+// finite seconds and a zone of the list. Anything else is left as read.
 bool HasSaneTime(const CObservation& o)
 {
     double first = 0.0;
