@@ -1,6 +1,7 @@
 #include "observations/dialogs/EditCircumstancesDlg.h"
 
 #include "app/QelDoc.h"
+#include "observations/ObservationTexts.h"
 #include "observations/dialogs/ObservationChoices.h"
 #include "observations/dialogs/ObservationDialogIds.h"
 #include "output/ILOCRecord.h"
@@ -44,7 +45,7 @@ BOOL CEditCircumstancesDlg::OnInitDialog()
         m_strPersonalComments = o->m_strPersonalComments;
         m_strTemperature.Empty();
         if (o->m_fTemperature != g_fTemperatureNotGiven)
-            m_strTemperature.Format("%.0f", o->m_fTemperature);
+            m_strTemperature = WholeDegreesText(o->m_fTemperature);
     }
     m_openedTemperature = m_strTemperature;
     return CDialog::OnInitDialog();
@@ -70,6 +71,10 @@ void CEditCircumstancesDlg::DoDataExchange(CDataExchange* pDX)
 
 void CEditCircumstancesDlg::ApplyTemperature(float& fTemperature) const
 {
+    // A zero keeps no sign, as a number field stores it ("-0" shows "0"):
+    // typed, or held by an older document.
+    if (fTemperature == 0.0f)
+        fTemperature = 0.0f;
     if (m_strTemperature == m_openedTemperature)
         return;
     if (m_strTemperature.IsEmpty()) {
@@ -80,7 +85,7 @@ void CEditCircumstancesDlg::ApplyTemperature(float& fTemperature) const
     double value = 0.0;
     if (platform::ParseDouble(m_strTemperature.c_str(), value) && value >= g_dLowestTemperature &&
         value <= g_dHighestTemperature)
-        fTemperature = static_cast<float>(value);
+        fTemperature = value == 0.0 ? 0.0f : static_cast<float>(value);
 }
 
 void CEditCircumstancesDlg::OnOK()

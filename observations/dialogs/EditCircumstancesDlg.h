@@ -22,7 +22,7 @@ public:
     // The temperature text into degrees Celsius: empty gives 1000 (not
     // given); a text that is no plain decimal number from -100 to +100, or
     // the text as it opened (whole degrees of a temperature that may have
-    // tenths), leaves it as it was.
+    // tenths), leaves it as it was. A zero is given no sign.
     void ApplyTemperature(float& fTemperature) const;
 
     CQelDoc* m_pDoc = nullptr;

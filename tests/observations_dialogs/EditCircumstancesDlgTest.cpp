@@ -2,6 +2,8 @@
 // temperature that is no number refused), and how the caller reads the
 // temperature text.
 
+#include <cmath>
+
 #include "ObservationDialogTestSupport.h"
 #include "observations/dialogs/EditCircumstancesDlg.h"
 
@@ -153,6 +155,41 @@ TEST_F(EditCircumstancesDlgTest, ATypedTemperatureIsAPlainDecimalWithinRange)
         float temperature = o->m_fTemperature;
         dlg.ApplyTemperature(temperature);
         EXPECT_EQ(temperature, c.taken);
+    }
+}
+
+// A temperature that rounds to no whole degree shows "0" when the dialog
+// opens again, as the details and the report show it, and a zero is stored
+// without a sign, whether typed "-0" or opened from a document that holds
+// one. Tenths are kept, as for any typed temperature.
+TEST_F(EditCircumstancesDlgTest, ATemperatureRoundingToZeroShowsAndStoresNoMinus)
+{
+    const struct {
+        float before;
+        const char* typed;  // null: left as it opened
+        float stored;
+    } cases[] = {
+        {12.0f, "-0", 0.0f},    {12.0f, " -0.0 ", 0.0f}, {12.0f, "-0.4", -0.4f},
+        {-0.0f, nullptr, 0.0f}, {-0.4f, nullptr, -0.4f},
+    };
+    CObservation* o = Add();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "as opened");
+        o->m_fTemperature = c.before;
+        ASSERT_EQ(Run([&](DialogDriver& d) {
+                      if (c.typed)
+                          d.Type(IDC_EC_TEMPERATURE, c.typed);
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        dlg.ApplyTemperature(o->m_fTemperature);
+        EXPECT_EQ(o->m_fTemperature, c.stored);
+        EXPECT_EQ(std::signbit(o->m_fTemperature), std::signbit(c.stored));
+        ASSERT_EQ(Run([](DialogDriver& d) {
+                      EXPECT_EQ(d.Text(IDC_EC_TEMPERATURE), "0");
+                      d.Click(IDCANCEL);
+                  }),
+                  IDCANCEL);
     }
 }
 
