@@ -48,11 +48,12 @@ CFindStarDlg::CFindStarDlg(CWnd* pParent) : CDialog(IDD_FIND_STAR, pParent)
     MapNotify(IDC_FS_NUMBER, EN_SETFOCUS, &CFindStarDlg::OnNumberFocus);
     MapNotify(IDC_FS_NAME, CBN_SELCHANGE, &CFindStarDlg::OnNameSelect);
     MapNotify(IDC_FS_NAME, CBN_EDITCHANGE, &CFindStarDlg::OnNameTyped);
-    MapNotify(IDC_FS_GREEK, CBN_SELCHANGE, &CFindStarDlg::OnIdentifierSelect);
+    MapNotify(IDC_FS_GREEK, CBN_SELCHANGE, &CFindStarDlg::OnGreekLetterSelect);
     MapNotify(IDC_FS_GREEK, CBN_EDITCHANGE, &CFindStarDlg::OnGreekLetterTyped);
-    MapNotify(IDC_FS_CONSTELLATION, CBN_SELCHANGE, &CFindStarDlg::OnIdentifierSelect);
+    MapNotify(IDC_FS_CONSTELLATION, CBN_SELCHANGE, &CFindStarDlg::OnConstellationSelect);
     MapNotify(IDC_FS_HOUR, EN_SETFOCUS, &CFindStarDlg::OnRightAscensionFocus);
     MapNotify(IDC_FS_MINUTE, EN_SETFOCUS, &CFindStarDlg::OnRightAscensionFocus);
+    MapNotify(IDC_FS_CATALOGUE, CBN_DROPDOWN, &CFindStarDlg::OnCatalogueDropDown);
     MapNotify(IDC_FS_CATALOGUE, CBN_CLOSEUP, &CFindStarDlg::OnCatalogueClosed);
     MapClicked(IDC_FS_BY_NUMBER, &CFindStarDlg::OnNumberRadio);
     MapClicked(IDC_FS_BY_NAME, &CFindStarDlg::OnNameRadio);
@@ -111,19 +112,60 @@ void CFindStarDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_nHour, 0, 23);
     DDX_Text(pDX, IDC_FS_MINUTE, m_nMinute);
     DDV_MinMaxInt(pDX, m_nMinute, 0, 59);
+    // Reached only when every field was taken.
+    RememberShownEntries();
 }
 
-void CFindStarDlg::TakeMode(int nMode)
+void CFindStarDlg::RememberShownEntries()
+{
+    m_strShownCatalogue = GetDlgItem(IDC_FS_CATALOGUE)->GetWindowText();
+    m_strShownName = GetDlgItem(IDC_FS_NAME)->GetWindowText();
+    m_strShownGreekLetter = GetDlgItem(IDC_FS_GREEK)->GetWindowText();
+    m_strShownConstellation = GetDlgItem(IDC_FS_CONSTELLATION)->GetWindowText();
+}
+
+bool CFindStarDlg::TakeMode(int nMode)
 {
     const int shown = m_nMode;
     if (!UpdateData(TRUE)) {
         // The refused field stays to be mended with the search it was
         // entered for, whatever was chosen over it.
         ShowMode(shown);
-        return;
+        return false;
     }
     m_nMode = nMode;
     UpdateData(FALSE);
+    return true;
+}
+
+void CFindStarDlg::TakePick(UINT nListId, int nMode, CString shownBefore)
+{
+    if (TakeMode(nMode))
+        return;
+    // As the search stays, so does the entry it was shown with.
+    auto* list = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(nListId)));
+    const int row = list->FindStringExact(-1, shownBefore);
+    list->SetCurSel(row);
+    if (row < 0)
+        list->SetWindowText(shownBefore);
+}
+
+void CFindStarDlg::OnNameSelect() { TakePick(IDC_FS_NAME, 1, m_strShownName); }
+
+void CFindStarDlg::OnGreekLetterSelect() { TakePick(IDC_FS_GREEK, 2, m_strShownGreekLetter); }
+
+void CFindStarDlg::OnConstellationSelect() { TakePick(IDC_FS_CONSTELLATION, 2, m_strShownConstellation); }
+
+void CFindStarDlg::OnNameTyped()
+{
+    m_strShownName = GetDlgItem(IDC_FS_NAME)->GetWindowText();
+    ShowMode(1);
+}
+
+void CFindStarDlg::OnGreekLetterTyped()
+{
+    m_strShownGreekLetter = GetDlgItem(IDC_FS_GREEK)->GetWindowText();
+    ShowMode(2);
 }
 
 void CFindStarDlg::ShowMode(int nMode)
@@ -132,10 +174,14 @@ void CFindStarDlg::ShowMode(int nMode)
     CheckRadioButton(IDC_FS_BY_NUMBER, IDC_FS_BY_RA, IDC_FS_BY_NUMBER + nMode);
 }
 
+// Keys may change the closed list without a word: the entry shown is the
+// one it opened on.
+void CFindStarDlg::OnCatalogueDropDown() { m_strShownCatalogue = GetDlgItem(IDC_FS_CATALOGUE)->GetWindowText(); }
+
 void CFindStarDlg::OnCatalogueClosed()
 {
     GotoDlgCtrl(GetDlgItem(IDC_FS_NUMBER));
-    TakeMode(0);
+    TakePick(IDC_FS_CATALOGUE, 0, m_strShownCatalogue);
 }
 
 void CFindStarDlg::OnNumberRadio()

@@ -29,16 +29,24 @@ protected:
 
 private:
     // The field the user works in decides the mode: all fields are taken
-    // over, the mode set and the fields shown again.
-    void TakeMode(int nMode);
+    // over, the mode set and the fields shown again. False when a field is
+    // refused: the mode shown stays.
+    bool TakeMode(int nMode);
+    // An entry picked in a list chooses its mode; refused, the list shows
+    // the entry it showed before.
+    void TakePick(UINT nListId, int nMode, CString shownBefore);
     void OnNumberFocus() { TakeMode(0); }
-    void OnNameSelect() { TakeMode(1); }
-    void OnIdentifierSelect() { TakeMode(2); }
+    void OnNameSelect();
+    void OnGreekLetterSelect();
+    void OnConstellationSelect();
     void OnRightAscensionFocus() { TakeMode(3); }
-    // Typing into an editable box sets its mode and leaves the text alone.
-    void OnNameTyped() { ShowMode(1); }
-    void OnGreekLetterTyped() { ShowMode(2); }
+    // Typing into an editable box sets its mode and leaves the text alone,
+    // the entry shown from then on.
+    void OnNameTyped();
+    void OnGreekLetterTyped();
     void ShowMode(int nMode);
+    void RememberShownEntries();
+    void OnCatalogueDropDown();
     void OnCatalogueClosed();
     void OnNumberRadio();
     void OnNameRadio();
@@ -50,4 +58,11 @@ private:
     int FindByIdentifier();
     int FindByRightAscension() const;
     void Refuse(const CString& message, UINT nFocusId);
+
+    // What the lists showed when the fields were last taken or shown, or
+    // since typed; the catalogue as its list opened.
+    CString m_strShownCatalogue;
+    CString m_strShownName;
+    CString m_strShownGreekLetter;
+    CString m_strShownConstellation;
 };

@@ -353,6 +353,49 @@ TEST_F(FindStarDlgTest, AnotherSearchChosenOverARefusedFieldKeepsTheSearchShown)
     EXPECT_EQ(found, g_nXZFirstIndexFrom13h);
 }
 
+// An entry picked over a refused right ascension is undone with the search:
+// the list shows its old entry again, listed or typed, and OK still finds
+// by right ascension.
+TEST_F(FindStarDlgTest, AnEntryPickedOverARefusedFieldShowsTheOldEntryAgain)
+{
+    const int found = Run([this](DialogDriver& d) {
+        const struct {
+            const char* how;
+            UINT id;
+            const char* picked;
+            const char* old;
+        } picks[] = {
+            {"name", IDC_FS_NAME, "Spica", "aldeb"},
+            {"letter", IDC_FS_GREEK, "Beta", "Alpha"},
+            {"constellation", IDC_FS_CONSTELLATION, "Virginis", "Tauri"},
+            {"catalogue", IDC_FS_CATALOGUE, "HIP", "SAO"},
+        };
+        d.Type(IDC_FS_NAME, "aldeb");
+        d.SelectText(IDC_FS_GREEK, "Alpha");
+        d.SelectText(IDC_FS_CONSTELLATION, "Tauri");
+        d.SelectText(IDC_FS_CATALOGUE, "SAO");
+        d.Type(IDC_FS_HOUR, "4x");
+        for (const auto& pick : picks) {
+            SCOPED_TRACE(pick.how);
+            ui.ExpectMessage("\"Right Ascension\": Please enter an integer.");
+            d.SelectText(pick.id, pick.picked);
+            EXPECT_EQ(d.Text(pick.id), pick.old);
+            EXPECT_EQ(d.Check(IDC_FS_BY_RA), BST_CHECKED);
+            EXPECT_EQ(d.FocusId(), IDC_FS_HOUR);
+        }
+        // A letter typed since the fields were last taken is the one shown.
+        d.Type(IDC_FS_GREEK, "xi");
+        ui.ExpectMessage("\"Right Ascension\": Please enter an integer.");
+        d.SelectText(IDC_FS_GREEK, "Beta");
+        EXPECT_EQ(d.Text(IDC_FS_GREEK), "xi");
+        d.Type(IDC_FS_HOUR, "13");
+        d.Click(IDC_FS_BY_RA);
+        d.Click(IDOK);
+    });
+    EXPECT_FALSE(ui.Pending());
+    EXPECT_EQ(found, g_nXZFirstIndexFrom13h);
+}
+
 TEST_F(FindStarDlgTest, EveryOfferedNameFindsItsOwnEntry)
 {
     std::vector<CString> offered;
