@@ -279,8 +279,9 @@ TEST(GrazeLines, StationsStoredInTurnKeepABandFilteringTakes)
             EXPECT_LE(std::fabs(halfWidth() - firstHalfWidth),
                       CPredictions::GrazeDistanceToKm(set.m_dGrazeInterval, unit) / 2.0 + 1e-9);
             stored.emplace_back(set.m_dGrazeDistance, set.m_dGrazeInterval);
-            if (store >= 3)
+            if (store >= 3) {
                 EXPECT_EQ(stored[store], stored[store - 2]);
+            }
         }
     }
 
