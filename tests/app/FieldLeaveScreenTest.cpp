@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
@@ -118,6 +119,18 @@ QPoint EndOf(CDialog& d, UINT id)
 {
     QWidget* w = Widget(d, id);
     return w->mapToGlobal(QPoint(w->width() - 6, w->height() / 2));
+}
+
+// Whether the widget blinks a caret: its look changes while nothing happens.
+bool Blinks(QWidget* w)
+{
+    const QImage first = w->grab().toImage();
+    for (int i = 0; i < 15; ++i) {
+        Pause(100);
+        if (w->grab().toImage() != first)
+            return true;
+    }
+    return false;
 }
 
 // A way of leaving the field: real input to the dialog.
@@ -404,6 +417,25 @@ TEST_F(FieldLeaveScreenTest, TextDroppedOnAnotherFieldIsWhatTheFieldShows)
         });
         EditTelescopesInDialog(doc);
     }
+}
+
+// After a refusal the keys go to the refused field, and only it shows a
+// caret: not the field the click that left it was aimed at.
+TEST_F(FieldLeaveScreenTest, OnlyTheRefusedFieldShowsACaret)
+{
+    screen.ExpectDialog(IDD_TELESCOPE, [&](CDialog& d) {
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+        EnterText(d, IDC_TEL_APERTURE, "1O");
+        const std::size_t said = screen.Said().size();
+        ClickOn(d, IDC_TEL_FOCAL_LENGTH);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
+        screen.Settle();
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, IDC_TEL_APERTURE); }));
+        EXPECT_TRUE(Blinks(Widget(d, IDC_TEL_APERTURE))) << "the refused field shows no caret";
+        EXPECT_FALSE(Blinks(Widget(d, IDC_TEL_FOCAL_LENGTH))) << "the clicked field blinks a caret";
+        d.EndDialog(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
 }
 
 }  // namespace

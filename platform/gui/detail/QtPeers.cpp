@@ -188,6 +188,10 @@ public:
             BeginUserAction();
         if (o == m_w && e->type() == QEvent::FocusIn && !m_sync) {
             UserFocus(m_s);
+            // A refusal, or a handler, put the focus elsewhere before the
+            // widget saw it come: it would blink a caret with no keys to take.
+            if (m_w && !m_w->hasFocus())
+                return true;
         }
         if (e->type() == QEvent::Drop && !m_sync && !TakeFocusForDrop()) {
             e->ignore();
