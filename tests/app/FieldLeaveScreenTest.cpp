@@ -4,7 +4,8 @@
 // list, a field or a button clicked, a mnemonic, Tab, Shift+Tab, Enter), the
 // refusal is said once, and the dialog stays as it was, the field keeping its
 // text and the focus; each later action says it once again. Escape says
-// nothing, and nothing is stored.
+// nothing, and nothing is stored. Text dropped from another program is such
+// an action too.
 
 #include <functional>
 #include <vector>
@@ -12,7 +13,11 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
 #include <QListView>
+#include <QProcess>
 #include <QWidget>
 
 #include "ScreenControls.h"
@@ -93,6 +98,39 @@ bool ClosedOpenDropDown(CDialog& d)
             open = true;
         }
     return open;
+}
+
+// Handles events for a while.
+void Pause(int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    ScreenDriver::WaitFor([&] { return waited.elapsed() >= milliseconds; });
+}
+
+// What the field's widget shows.
+CString ShownText(CDialog& d, UINT id)
+{
+    return CString(qobject_cast<QLineEdit*>(Widget(d, id))->text().toLatin1().constData());
+}
+
+// Where text dropped on the field goes to the end of its text.
+QPoint EndOf(CDialog& d, UINT id)
+{
+    QWidget* w = Widget(d, id);
+    return w->mapToGlobal(QPoint(w->width() - 6, w->height() / 2));
+}
+
+// Whether the widget blinks a caret: its look changes while nothing happens.
+bool Blinks(QWidget* w)
+{
+    const QImage first = w->grab().toImage();
+    for (int i = 0; i < 15; ++i) {
+        Pause(100);
+        if (w->grab().toImage() != first)
+            return true;
+    }
+    return false;
 }
 
 // A way of leaving the field: real input to the dialog.
@@ -201,6 +239,59 @@ protected:
 
     static void Nothing(CDialog&) {}
 
+    // Empties the field with the keys, as EnterText types into it.
+    static void Empty(CDialog& d, UINT field)
+    {
+        ClickOn(d, field);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, field); })) << "the field never got the focus";
+        RealInput::Key("ctrl+a");
+        RealInput::Key("BackSpace");
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Control(d, field)->text.IsEmpty(); }));
+    }
+
+    // Text dragged from another program, a process of its own, with the
+    // real mouse: pressed on that program's window, moved in steps that
+    // both programs see onto the point of the screen, released there. The
+    // drop comes by XDND, with no key or button at the dialog's window.
+    void DropText(const char* text, QPoint at)
+    {
+        QProcess source;
+        source.start(QEL_TEXT_DRAG_SOURCE, {text});
+        QPoint from;
+        bool dropped = false;
+        const auto read = [&] {
+            while (source.canReadLine()) {
+                const QList<QByteArray> words = source.readLine().trimmed().split(' ');
+                if (words.size() == 3 && words[0] == "ready")
+                    from = QPoint(words[1].toInt(), words[2].toInt());
+                dropped = dropped || words[0] == "dropped";
+            }
+        };
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] {
+            read();
+            return !from.isNull();
+        })) << "the program to drag from never showed";
+        RealInput::MoveTo(from);
+        RealInput::Press();
+        Pause(100);
+        const int steps = 8;
+        for (int step = 1; step <= steps; ++step) {
+            RealInput::MoveTo(from + (at - from) * step / steps);
+            Pause(step == steps ? 300 : 60);
+        }
+        RealInput::Release();
+        EXPECT_TRUE(ScreenDriver::WaitFor([&] {
+            read();
+            return dropped;
+        })) << "the drag never ended";
+        screen.Settle();
+        source.terminate();
+        if (!source.waitForFinished(5000)) {
+            source.kill();
+            source.waitForFinished(5000);
+        }
+    }
+
     static inline WindowManager* windowManager = nullptr;
     ScreenDriver screen;
     CQelDoc doc;
@@ -266,6 +357,85 @@ TEST_F(FieldLeaveScreenTest, EditTimingPersonalEquationLeftWithRefusedSecondsSay
     dlg.m_pDoc = &doc;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(Saved() == before);
+}
+
+// A drop after a refusal is an action of its own, as a key is: the refused
+// field mended by a drop, text dropped on another field goes in there.
+TEST_F(FieldLeaveScreenTest, TextDroppedAfterARefusalIsTakenAsTypedKeysAre)
+{
+    screen.ExpectDialog(IDD_TELESCOPE, [&](CDialog& d) {
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+        Empty(d, IDC_TEL_APERTURE);
+        const std::size_t said = screen.Said().size();
+        ClickOn(d, IDC_TEL_FOCAL_LENGTH);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
+        screen.Settle();
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, IDC_TEL_APERTURE); }));
+
+        DropText("150", EndOf(d, IDC_TEL_APERTURE));
+        EXPECT_EQ(Control(d, IDC_TEL_APERTURE)->text, CString("150"));
+        DropText("2", EndOf(d, IDC_TEL_FOCAL_LENGTH));
+        EXPECT_EQ(Control(d, IDC_TEL_FOCAL_LENGTH)->text, CString("1202"));
+        EXPECT_EQ(ShownText(d, IDC_TEL_FOCAL_LENGTH), CString("1202"));
+        EXPECT_EQ(FocusId(d), IDC_TEL_FOCAL_LENGTH);
+        EXPECT_EQ(screen.Said().size(), said + 1) << "the first refusal only";
+        d.EndDialog(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
+}
+
+// Text dropped on a field that has not the focus goes in as typed keys do
+// after a click there: the focused field is left first, and what the field
+// then holds is what it shows. A refusal as it is left drops nothing.
+TEST_F(FieldLeaveScreenTest, TextDroppedOnAnotherFieldIsWhatTheFieldShows)
+{
+    struct Case {
+        const char* name;
+        bool apertureEmptied;
+        const char* focalLength;  // the field's text after the drop
+        UINT focus;
+        std::size_t refusals;
+    };
+    for (const Case& c : {Case{"aperture kept", false, "1202", IDC_TEL_FOCAL_LENGTH, 0},
+                          Case{"aperture emptied", true, "120", IDC_TEL_APERTURE, 1}}) {
+        SCOPED_TRACE(c.name);
+        screen.ExpectDialog(IDD_TELESCOPE, [&](CDialog& d) {
+            ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+            if (c.apertureEmptied) {
+                Empty(d, IDC_TEL_APERTURE);
+            } else {
+                ClickOn(d, IDC_TEL_APERTURE);
+                ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, IDC_TEL_APERTURE); }));
+            }
+            const std::size_t said = screen.Said().size();
+            DropText("2", EndOf(d, IDC_TEL_FOCAL_LENGTH));
+            EXPECT_EQ(Control(d, IDC_TEL_FOCAL_LENGTH)->text, CString(c.focalLength));
+            EXPECT_EQ(ShownText(d, IDC_TEL_FOCAL_LENGTH), CString(c.focalLength));
+            EXPECT_EQ(FocusId(d), c.focus);
+            EXPECT_EQ(screen.Said().size(), said + c.refusals);
+            d.EndDialog(IDCANCEL);
+        });
+        EditTelescopesInDialog(doc);
+    }
+}
+
+// After a refusal the keys go to the refused field, and only it shows a
+// caret: not the field the click that left it was aimed at.
+TEST_F(FieldLeaveScreenTest, OnlyTheRefusedFieldShowsACaret)
+{
+    screen.ExpectDialog(IDD_TELESCOPE, [&](CDialog& d) {
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+        EnterText(d, IDC_TEL_APERTURE, "1O");
+        const std::size_t said = screen.Said().size();
+        ClickOn(d, IDC_TEL_FOCAL_LENGTH);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
+        screen.Settle();
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, IDC_TEL_APERTURE); }));
+        EXPECT_TRUE(Blinks(Widget(d, IDC_TEL_APERTURE))) << "the refused field shows no caret";
+        EXPECT_FALSE(Blinks(Widget(d, IDC_TEL_FOCAL_LENGTH))) << "the clicked field blinks a caret";
+        d.EndDialog(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ public:
     {
         Run({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click", "1"});
     }
+    // The pointer moved, and the left button going down or up where it is:
+    // a drag, step by step.
+    static void MoveTo(QPoint global)
+    {
+        Run({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});
+    }
+    static void Press() { Run({"mousedown", "1"}); }
+    static void Release() { Run({"mouseup", "1"}); }
     // Keys as xdotool names them: "Tab", "shift+Tab", "alt+g", "ctrl+a".
     static void Key(const QString& keys) { Run({"key", keys}); }
     static void Type(const QString& text) { Run({"type", "--delay", "20", text}); }

@@ -184,14 +184,35 @@ public:
     {
         // A mnemonic comes to its button or label without a key reaching
         // the dialog's window.
-        if (e->type() == QEvent::Shortcut)
+        if (o == m_w && e->type() == QEvent::Shortcut)
             BeginUserAction();
-        if (e->type() == QEvent::FocusIn && !m_sync)
+        if (o == m_w && e->type() == QEvent::FocusIn && !m_sync) {
             UserFocus(m_s);
+            // A refusal, or a handler, put the focus elsewhere before the
+            // widget saw it come: it would blink a caret with no keys to take.
+            if (m_w && !m_w->hasFocus())
+                return true;
+        }
+        if (e->type() == QEvent::Drop && !m_sync && !TakeFocusForDrop()) {
+            e->ignore();
+            return true;
+        }
         return QObject::eventFilter(o, e);
     }
 
 protected:
+    // Text dropped into the field lands as typing does, after a click has
+    // put the focus there: the field left checks and redraws before the
+    // text goes in, and a refusal drops nothing.
+    bool TakeFocusForDrop()
+    {
+        if (!m_s->parent || m_s->parent->focus == m_s)
+            return true;
+        UserFocus(m_s);
+        return m_s->parent->focus == m_s;
+    }
+    // Drops reach the widget that takes the typing, not always the control's.
+    void WatchDrops(QObject* target) { target->installEventFilter(this); }
     struct Guard {
         explicit Guard(ControlPeer* p) : peer(p), was(p->m_sync) { p->m_sync = true; }
         ~Guard() { peer->m_sync = was; }
@@ -204,12 +225,21 @@ protected:
     void TakeTyped(const CString& bytes, const QString& typed)
     {
         m_typed = &bytes;
+        m_typedGone = false;
         UserSetText(m_s, bytes, WithoutForm(typed));
         m_typed = nullptr;
     }
     // The control shows the user's own edit as it is: its letters as typed,
-    // its caret where it was; a text the program changed is shown anew.
-    bool ShowsTyped() const { return m_typed != nullptr && m_s->text == *m_typed; }
+    // its caret where it was; a text the program changed is shown anew, and
+    // so is the edit once the program showed another text over it (a
+    // handler of the field left, as the edit took the focus).
+    bool ShowsTyped() const { return m_typed != nullptr && !m_typedGone && m_s->text == *m_typed; }
+    // Before the program's text is shown during the user's edit.
+    void TypedGone()
+    {
+        if (m_typed != nullptr)
+            m_typedGone = true;
+    }
     // A text the program sets shows from its start, as Windows shows it; Qt
     // leaves the caret, and the view, at the end.
     void ShowFromStart(QLineEdit* edit) const
@@ -221,6 +251,7 @@ protected:
     QPointer<QWidget> m_w;
     bool m_sync = false;
     const CString* m_typed = nullptr;  // during the user's own edit
+    bool m_typedGone = false;          // the edit no longer shows in the widget
 };
 
 class LabelPeer : public ControlPeer {
@@ -321,6 +352,7 @@ public:
         Guard g(this);
         if (ShowsTyped())
             return;
+        TypedGone();
         if (HoldsPath()) {
             // A name Qt cannot show as it is comes back as its bytes while
             // the user leaves it as the program set it.
@@ -360,6 +392,7 @@ public:
             const QString typed = m_edit->toPlainText().replace("\n", "\r\n");
             TakeTyped(FromQString(typed), typed);
         });
+        WatchDrops(w->viewport());
         SyncText();
         SyncReadOnly();
     }
@@ -370,8 +403,10 @@ public:
             return;
         QString t = ToQString(m_s->text);
         t.remove('\r');
-        if (m_edit->toPlainText() != t)
+        if (m_edit->toPlainText() != t) {
+            TypedGone();
             m_edit->setPlainText(t);
+        }
     }
     void SyncReadOnly() override { m_edit->setReadOnly(m_s->readOnly); }
 
@@ -631,11 +666,13 @@ public:
             if (closed)
                 Notify(m_s, CBN_CLOSEUP);
         });
-        if (editable)
+        if (editable) {
             QObject::connect(w->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
                 if (!m_sync)
                     TakeTyped(FromQString(t), t);
             });
+            WatchDrops(w->lineEdit());
+        }
         SyncItems();
     }
     void SyncItems() override
@@ -670,6 +707,7 @@ private:
     {
         if (ShowsTyped())
             return;
+        TypedGone();
         m_combo->setEditText(ToQString(m_s->text));
         ShowFromStart(m_combo->lineEdit());
     }
@@ -698,7 +736,8 @@ public:
     DialogWidget(WndState* s, QWidget* parent) : QDialog(parent), m_s(s) {}
     // The user's input comes to the dialog's window before any of its
     // widgets, or Qt's focus handling, sees it: each key, button or wheel
-    // going down begins a user action there.
+    // going down, and each drop (dragged from another program, it brings
+    // no key or button here), begins a user action there.
     void WatchInput()
     {
         if (QWindow* window = windowHandle())
@@ -711,7 +750,8 @@ public:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
             case QEvent::KeyPress:
-            case QEvent::Wheel: BeginUserAction(); break;
+            case QEvent::Wheel:
+            case QEvent::Drop: BeginUserAction(); break;
             default: break;
             }
         }

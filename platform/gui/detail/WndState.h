@@ -144,10 +144,10 @@ void UserClose(WndState* dialog);
 // A left-button press on the dialog's own area (client pixels).
 void UserLButtonDown(WndState* dialog, CPoint point, UINT flags);
 // The user's actions, counted as each begins: whoever passes the user's
-// input on (the Qt peers, for a key or a button going down, a mnemonic or
-// the wheel; a scripted driver, for each step) begins one before the calls
-// above, so that everything the input sets off, in whatever notifications Qt
-// makes of it, can be told from what a later action does.
+// input on (the Qt peers, for a key or a button going down, a mnemonic, the
+// wheel or a drop; a scripted driver, for each step) begins one before the
+// calls above, so that everything the input sets off, in whatever
+// notifications Qt makes of it, can be told from what a later action does.
 void BeginUserAction();
 unsigned long long UserActions();
 // A refusal said as the focus left a field stops the user's action in that
