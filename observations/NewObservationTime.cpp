@@ -75,15 +75,36 @@ double FieldsDate(const CObservationFields& fields)
 
 }  // namespace
 
+namespace {
+
+// Whether the zone names the instant by the local time (1 ms: rounding
+// only). The instant summer time ends at reads as summer time, yet the
+// repeated hour's second pass begins there: the standard time that follows
+// it names it too.
+bool NamesInstant(const CTimeZone& zone, double dUtc, double dLocal)
+{
+    constexpr double kTwentieth = 0.05 / 86400.0;
+    return std::fabs(zone.UtcToLocal(dUtc) - dLocal) * 86400.0 < 1e-3 ||
+           std::fabs(zone.UtcToLocal(dUtc + kTwentieth) - (dLocal + kTwentieth)) * 86400.0 < 1e-3;
+}
+
+// The local time at the instant dNearUtc, which the local time dNearLocal
+// names, moved to dLocal, when the zone names the moved instant so: on the
+// same side of a change of the clocks as the near one. Else by the zone's
+// rule, which reads the hour the clocks repeat as summer time.
+double ReadNear(double dLocal, const CTimeZone& zone, double dNearUtc, double dNearLocal)
+{
+    const double moved = dNearUtc + (dLocal - dNearLocal);
+    if (NamesInstant(zone, moved, dLocal))
+        return moved;
+    return zone.LocalToUtc(dLocal);
+}
+
+}  // namespace
+
 double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone, double dNearUtc)
 {
-    const double local = FieldsDate(fields);
-    // The near instant moved as far as the local time moves, when that
-    // instant reads as the fields (1 ms: rounding only).
-    const double moved = dNearUtc + (local - zone.UtcToLocal(dNearUtc));
-    if (std::fabs(zone.UtcToLocal(moved) - local) * 86400.0 < 1e-3)
-        return moved;
-    return zone.LocalToUtc(local);
+    return ReadNear(FieldsDate(fields), zone, dNearUtc, zone.UtcToLocal(dNearUtc));
 }
 
 double ObservationLocalDate(const CObservation& observation)
@@ -137,15 +158,28 @@ double MovedObservationInstant(const CObservation& observation, const CObservati
     const CObservationFields stored = StoredFields(observation);
     const double typedLocal = FieldsDate(typed);
     const double storedLocal = FieldsDate(stored);
-    const double typedUtc = ReadInZone(typed, stored, zone, instant);
-    const double storedUtc = ReadInZone(stored, stored, zone, instant);
-    // Across a change of the clocks the typed date takes its own offset.
-    if (OffsetMinutes(typedLocal, typedUtc) != OffsetMinutes(storedLocal, storedUtc))
-        return typedUtc;
-    // Within one season the offset it was timed with stays, whatever rule
+    // The offset it was timed with stays within its season, whatever rule
     // the zone took since: the instant moves by what was typed, and by
-    // nothing when nothing was.
-    return instant + (typedLocal - storedLocal);
+    // nothing when nothing was. Its own hour is its season, and in the hour
+    // the clocks repeat its pass.
+    const double moved = instant + (typedLocal - storedLocal);
+    if (SameHour(typed, stored))
+        return moved;
+    // The seasons are those of the summer-time window the zone holds, used
+    // or not: a zone that gave summer time up reads every date with one
+    // offset, which tells no season from the other. The stored instant's
+    // season is that of its own offset where the window names it so (the
+    // instant summer time ends at is summer time, or the standard time
+    // that follows it).
+    CTimeZone window = zone;
+    window.m_nDst = 0;
+    const long long storedSeason = NamesInstant(window, instant, storedLocal)
+                                       ? OffsetMinutes(storedLocal, instant)
+                                       : OffsetMinutes(window.UtcToLocal(instant), instant);
+    if (OffsetMinutes(typedLocal, window.LocalToUtc(typedLocal)) == storedSeason)
+        return moved;
+    // Another season reads as the zone reads it now.
+    return zone.LocalToUtc(typedLocal);
 }
 
 CObservationFields ObservationUtcFields(const CObservation& observation)

@@ -49,7 +49,8 @@ CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone);
 // two instants (the hour the clocks repeat when summer time ends), the one
 // that lies on the same side of the change as dNearUtc (UTC, days: the
 // clock reading the fields were taken from, the instant an edit starts
-// from), so that such a reading or a small edit keeps its instant.
+// from), so that such a reading or a small edit keeps its instant. The
+// start of that hour's second pass is the instant summer time ends at.
 double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone, double dNearUtc);
 
 // The observation's stored fields as a Julian date (days) of its own local
@@ -64,14 +65,15 @@ double ObservationOffsetDays(const CObservation& observation);
 // The UTC Julian date (days) of fields typed over the observation's own,
 // the zone being the one it is shown in (ObservationTimeZone of its zone
 // index) or another the user chose. In its own zone index the instant moves
-// by exactly what was typed while the zone reads the typed and the stored
-// fields with one offset (one season, or a zone without summer time), so
-// that an offset it was timed with stays, whatever rule the zone took
-// since; a date typed across a change of the clocks takes the offset the
-// zone gives that date. Fields in the hour the clocks repeat keep the pass
-// of the stored instant when the stored fields lie in that same hour, and
-// otherwise read as summer time, as CTimeZone::LocalToUtc reads them. In
-// another zone the fields are read by its rule, in the same way.
+// by exactly what was typed while the typed fields lie in the season of
+// the stored instant, so that an offset it was timed with stays, whatever
+// rule the zone took since; the seasons are those of the summer-time window
+// the zone holds, summer time used or not (a zone without a window has
+// one). A date typed in the other season is read as the zone reads it now.
+// Fields in the hour the stored ones name keep the stored instant's pass
+// and offset; other fields in the hour the clocks repeat read as summer
+// time, as CTimeZone::LocalToUtc reads them. In another zone the fields are
+// read by its rule, those in the hour the instant lies in on its pass.
 double MovedObservationInstant(const CObservation& observation, const CObservationFields& typed,
                                const CTimeZone& zone);
 

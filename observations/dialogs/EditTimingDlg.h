@@ -12,10 +12,10 @@ class CTimingMethod;
 // "Edit Timing": date, time and zone, personal equation, certainty, timing
 // method, signal-to-noise ratio, graze event, reaction time and accuracy of
 // the document's current observation. Its OK converts the entered time to
-// UTC (MovedObservationInstant: within a season in the offset the
-// observation was timed with, so that the instant moves by what was typed;
-// a date across a change of the clocks, or another zone chosen, by the
-// zone's rule at the typed date),
+// UTC (MovedObservationInstant: within a season of the zone's summer-time
+// window in the offset the observation was timed with, so that the instant
+// moves by what was typed; a date in the other season, or another zone
+// chosen, as the zone now reads the typed date),
 // checks it against the Moon's place from the month file (below the
 // horizon, below the station's local horizon), against the linked
 // prediction and the clock, and derives the Moon-phase and altitude

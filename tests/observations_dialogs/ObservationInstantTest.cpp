@@ -173,6 +173,30 @@ protected:
         ASSERT_EQ(console.DoModal(), IDOK);
     }
 
+    // Edit Observation > Edit Timing on the first observation with the date
+    // and time typed (day, month, year, hour, minute; the seconds).
+    void TypeTiming(const int (&typed)[5], const char* seconds)
+    {
+        ui.ExpectDialog(IDD_EDIT_OBSERVATION, [&](DialogDriver& e) {
+            ui.ExpectDialog(IDD_EDIT_TIMING, [&](DialogDriver& t) {
+                const UINT ids[5] = {IDC_ET_DAY, IDC_ET_MONTH, IDC_ET_YEAR, IDC_ET_HOUR, IDC_ET_MINUTE};
+                for (int i = 0; i < 5; ++i)
+                    t.Type(ids[i], std::to_string(typed[i]).c_str());
+                t.Type(IDC_ET_SECONDS, seconds);
+                t.Click(IDOK);
+                EXPECT_TRUE(t.Ended());
+                if (!t.Ended())
+                    t.Click(IDCANCEL);
+            });
+            e.Click(IDC_EO_EDIT_TIMING);
+            e.Click(IDOK);
+        });
+        doc.m_observations.m_nCurrent = 0;
+        CEditObservationDlg edit;
+        edit.m_pDoc = &doc;
+        edit.DoModal();
+    }
+
     // What the list, Edit Observation and Edit Timing show of the
     // observation is its instant in the zone it was timed in, and its ILOC
     // record writes the instant in UT; a tenth of a second typed moves the
@@ -337,13 +361,16 @@ TEST_F(ObservationInstantTest, SelectRecordsTheTimeShown)
 }
 
 // Fields typed in Edit Timing over an observation the console's New made
-// at the clock's hour, or one Occultation Timing timed, in CET and in UTC-5
-// with summer time: the instant and the ILOC record's UT are the typed local
-// time read by the zone's rule at the typed date (the hour the clocks repeat
-// as summer time, unless the observation lies in that hour: then on its
-// pass), and nothing moves when nothing was typed. Where the zone the
-// observation is shown in has no summer time since ("kept"), it names no
-// other offset: the one it was timed with stays.
+// at the clock's hour, or one Occultation Timing timed, in CET, in UTC-5
+// and at +13 h (summer time from New Year) with summer time: the instant
+// and the ILOC record's UT are the typed local time read by the zone's rule
+// at the typed date (the hour the clocks repeat as summer time, unless the
+// observation lies in that hour: then on its pass), and nothing moves when
+// nothing was typed. Where the zone the observation is shown in has no
+// summer time since ("kept"), a date in the season of the observation's
+// instant keeps the offset it was timed with, the seasons still those of
+// the window the zone holds, and a date in the other season reads as the
+// zone now reads it: never with a summer offset in winter.
 TEST_F(ObservationInstantTest, TypedFieldsAreReadByTheZonesRuleAtTheTypedDate)
 {
     const struct {
@@ -373,7 +400,9 @@ TEST_F(ObservationInstantTest, TypedFieldsAreReadByTheZonesRuleAtTheTypedDate)
         {"CET, summer timing, another summer day", 20, Path::OccultationTiming, {2026, 7, 15, 20, 10, 12.3},
          {1, 8, 2026, 21, 0}, "0", {2026, 8, 1, 19, 0, 0}, {2026, 8, 1, 19, 0, 0}},
         {"CET, summer timing, a winter date", 20, Path::OccultationTiming, {2026, 7, 15, 20, 10, 12.3},
-         {15, 1, 2026, 20, 0}, "0", {2026, 1, 15, 19, 0, 0}, {2026, 1, 15, 18, 0, 0}},
+         {15, 1, 2026, 20, 0}, "0", {2026, 1, 15, 19, 0, 0}, {2026, 1, 15, 19, 0, 0}},
+        {"CET, summer timing, 24 December", 20, Path::OccultationTiming, {2026, 7, 15, 20, 10, 12.3},
+         {24, 12, 2026, 21, 30}, "0", {2026, 12, 24, 20, 30, 0}, {2026, 12, 24, 20, 30, 0}},
         // CET: timed at 02:20 CET on 25 October 2026, the second pass.
         {"CET, second pass, in its hour", 20, Path::OccultationTiming, {2026, 10, 25, 1, 20, 0},
          {25, 10, 2026, 2, 40}, "0", {2026, 10, 25, 1, 40, 0}, {2026, 10, 25, 1, 40, 0}},
@@ -381,7 +410,7 @@ TEST_F(ObservationInstantTest, TypedFieldsAreReadByTheZonesRuleAtTheTypedDate)
          {25, 10, 2026, 1, 50}, "0", {2026, 10, 24, 23, 50, 0}, {2026, 10, 25, 0, 50, 0}},
         // CET: New at 03:45 CEST on 29 March 2026 (at 03:00), 01:50 CET typed.
         {"CET, New after the spring change, the night before it", 20, Path::Clock, {2026, 3, 29, 1, 45, 0},
-         {29, 3, 2026, 1, 50}, "0", {2026, 3, 29, 0, 50, 0}, {2026, 3, 28, 23, 50, 0}},
+         {29, 3, 2026, 1, 50}, "0", {2026, 3, 29, 0, 50, 0}, {2026, 3, 29, 0, 50, 0}},
         // UTC-5: New at 12:00 EST on 15 January 2026.
         {"UTC-5, winter New, a summer date", 27, Path::Clock, {2026, 1, 15, 17, 0, 0}, {1, 7, 2026, 21, 0}, "0",
          {2026, 7, 2, 1, 0, 0}, {2026, 7, 2, 2, 0, 0}},
@@ -391,13 +420,23 @@ TEST_F(ObservationInstantTest, TypedFieldsAreReadByTheZonesRuleAtTheTypedDate)
         {"UTC-5, summer timing, a tenth", 27, Path::OccultationTiming, {2026, 7, 15, 1, 10, 12.3},
          {14, 7, 2026, 21, 10}, "12.4", {2026, 7, 15, 1, 10, 12.4}, {2026, 7, 15, 1, 10, 12.4}},
         {"UTC-5, summer timing, a winter date", 27, Path::OccultationTiming, {2026, 7, 15, 1, 10, 12.3},
-         {15, 1, 2026, 20, 0}, "0", {2026, 1, 16, 1, 0, 0}, {2026, 1, 16, 0, 0, 0}},
+         {15, 1, 2026, 20, 0}, "0", {2026, 1, 16, 1, 0, 0}, {2026, 1, 16, 1, 0, 0}},
         // UTC-5: timed at 01:20 EST on 1 November 2026, the second pass.
         {"UTC-5, second pass, in its hour", 27, Path::OccultationTiming, {2026, 11, 1, 6, 20, 0},
          {1, 11, 2026, 1, 40}, "0", {2026, 11, 1, 6, 40, 0}, {2026, 11, 1, 6, 40, 0}},
         // UTC-5: New at 03:45 EDT on 8 March 2026 (at 03:00), 01:50 EST typed.
         {"UTC-5, New after the spring change, the night before it", 27, Path::Clock, {2026, 3, 8, 7, 45, 0},
-         {8, 3, 2026, 1, 50}, "0", {2026, 3, 8, 6, 50, 0}, {2026, 3, 8, 5, 50, 0}},
+         {8, 3, 2026, 1, 50}, "0", {2026, 3, 8, 6, 50, 0}, {2026, 3, 8, 6, 50, 0}},
+        // +13 h: timed at 22:10:12.3 summer time (+14 h) on 15 February 2026.
+        {"+13 h, summer timing, a tenth", 0, Path::OccultationTiming, {2026, 2, 15, 8, 10, 12.3},
+         {15, 2, 2026, 22, 10}, "12.4", {2026, 2, 15, 8, 10, 12.4}, {2026, 2, 15, 8, 10, 12.4}},
+        {"+13 h, summer timing, another summer day", 0, Path::OccultationTiming, {2026, 2, 15, 8, 10, 12.3},
+         {1, 3, 2026, 21, 0}, "0", {2026, 3, 1, 7, 0, 0}, {2026, 3, 1, 7, 0, 0}},
+        {"+13 h, summer timing, a winter date", 0, Path::OccultationTiming, {2026, 2, 15, 8, 10, 12.3},
+         {15, 8, 2026, 22, 0}, "0", {2026, 8, 15, 9, 0, 0}, {2026, 8, 15, 9, 0, 0}},
+        // +13 h: New at 12:00 on 15 August 2026.
+        {"+13 h, winter New, a summer date", 0, Path::Clock, {2026, 8, 14, 23, 0, 0}, {15, 2, 2027, 12, 0}, "0",
+         {2027, 2, 14, 22, 0, 0}, {2027, 2, 14, 23, 0, 0}},
     };
     const auto jd = [](const double (&t)[6]) {
         return Utc(int(t[0]), int(t[1]), int(t[2]), int(t[3]), int(t[4]), t[5]);
@@ -416,32 +455,60 @@ TEST_F(ObservationInstantTest, TypedFieldsAreReadByTheZonesRuleAtTheTypedDate)
             Apply(change, c.zone);
             SetClockUtc(Utc(2027, 6, 1, 12, 0, 0.0));
 
-            ui.ExpectDialog(IDD_EDIT_OBSERVATION, [&](DialogDriver& e) {
-                ui.ExpectDialog(IDD_EDIT_TIMING, [&](DialogDriver& t) {
-                    const UINT ids[5] = {IDC_ET_DAY, IDC_ET_MONTH, IDC_ET_YEAR, IDC_ET_HOUR, IDC_ET_MINUTE};
-                    for (int i = 0; i < 5; ++i)
-                        t.Type(ids[i], std::to_string(c.typed[i]).c_str());
-                    t.Type(IDC_ET_SECONDS, c.seconds);
-                    t.Click(IDOK);
-                    EXPECT_TRUE(t.Ended());
-                    if (!t.Ended())
-                        t.Click(IDCANCEL);
-                });
-                e.Click(IDC_EO_EDIT_TIMING);
-                e.Click(IDOK);
-            });
-            doc.m_observations.m_nCurrent = 0;
-            CEditObservationDlg edit;
-            edit.m_pDoc = &doc;
-            edit.DoModal();
+            TypeTiming(c.typed, c.seconds);
 
             const bool ruleKept = change == Change::Nothing || change == Change::SetShowsUtc;
             const double expected = jd(ruleKept ? c.ut : c.kept);
-            if (unchanged)
+            if (unchanged) {
                 EXPECT_EQ(o->m_dJulianDate, timed) << "nothing typed, nothing moves";
+            }
             EXPECT_NEAR((o->m_dJulianDate - expected) * 86400.0, 0.0, 1e-3);
             EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15), IlocUt(expected));
         }
+    }
+}
+
+// The console's New in the hour the clocks repeat (CET, 25 October 2026):
+// the placeholder at the clock's hour lies in the clock's pass, the second
+// (01:00 to 02:00 UT) or the first (00:00 to 01:00 UT), both shown as
+// 02:00:00.0, and a time typed into it in that hour stays in that pass.
+TEST_F(ObservationInstantTest, NewInTheRepeatedHourTakesTheClocksPass)
+{
+    const struct {
+        const char* what;
+        double clock[6];  // UT
+        double placeholder[6];
+        int minute;  // typed at 02 h, with the seconds
+        const char* seconds;
+        double typed[6];
+    } cases[] = {
+        {"second pass, the time just observed", {2026, 10, 25, 1, 45, 0}, {2026, 10, 25, 1, 0, 0}, 30, "0",
+         {2026, 10, 25, 1, 30, 0}},
+        {"second pass, a tenth", {2026, 10, 25, 1, 45, 0}, {2026, 10, 25, 1, 0, 0}, 0, "0.1",
+         {2026, 10, 25, 1, 0, 0.1}},
+        {"first pass, the time just observed", {2026, 10, 25, 0, 45, 0}, {2026, 10, 25, 0, 0, 0}, 30, "0",
+         {2026, 10, 25, 0, 30, 0}},
+        {"first pass, a tenth", {2026, 10, 25, 0, 45, 0}, {2026, 10, 25, 0, 0, 0}, 0, "0.1",
+         {2026, 10, 25, 0, 0, 0.1}},
+    };
+    const auto jd = [](const double (&t)[6]) {
+        return Utc(int(t[0]), int(t[1]), int(t[2]), int(t[3]), int(t[4]), t[5]);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TimeIn(20, true);
+        Record(Path::Clock, jd(c.clock));
+        CObservation* o = doc.m_observations.GetFirst();
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->m_strDate + " " + o->m_strTime, "25-10-2026 02:00:00.0");
+        EXPECT_NEAR((o->m_dJulianDate - jd(c.placeholder)) * 86400.0, 0.0, 1e-3);
+        EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15), IlocUt(jd(c.placeholder)));
+
+        // Typed with the clock as it was at New.
+        const int typed[5] = {25, 10, 2026, 2, c.minute};
+        TypeTiming(typed, c.seconds);
+        EXPECT_NEAR((o->m_dJulianDate - jd(c.typed)) * 86400.0, 0.0, 1e-3);
+        EXPECT_EQ(BuildILOCRecord(1, 0, *o, 'A', ' ', TRUE).Mid(2, 15), IlocUt(jd(c.typed)));
     }
 }
 
