@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
+  ccache  # a compiler cache: a second build of the same sources, in any clone, is quick
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6printsupport6 qt6-multimedia-dev
   clang libclang-rt-14-dev
