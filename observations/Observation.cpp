@@ -72,25 +72,41 @@ int CObservation::AccessoriesInUse() const
 
 namespace {
 
-// How far an observation's fields, local to its zone, may lie from its UTC
-// instant, in days: the largest offset of the zone list with the summer
-// hour, and ten minutes to spare, the step of a graze's limit events.
-double LargestFieldsOffsetDays()
+// The offsets, local less UTC in days, that an observation's fields may lie
+// from its instant: those of the zone list, the summer hour added, and ten
+// minutes to spare either side, the step of a graze's limit events.
+struct FieldsOffsets {
+    double lowest;
+    double highest;
+};
+
+FieldsOffsets ZoneListOffsets()
 {
-    double hours = 0.0;
-    for (int zone = 0; zone < g_nTimeZoneCount; ++zone)
-        hours = std::max(hours, std::fabs(GetTimeZoneHours(zone)));
-    return (hours + 1.0 + 10.0 / 60.0) / 24.0;
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (int zone = 0; zone < g_nTimeZoneCount; ++zone) {
+        const double localLessUtc = -GetTimeZoneHours(zone);
+        lowest = std::min(lowest, localLessUtc);
+        highest = std::max(highest, localLessUtc + 1.0);
+    }
+    const double spare = 10.0 / 60.0;
+    return {(lowest - spare) / 24.0, (highest + spare) / 24.0};
 }
 
 // Fields and instant name one moment: the ILOC record and Edit Timing take
-// the offset between them as the one the event was timed with.
+// the offset between them as the one the event was timed with. The fields
+// store no era: an earlier build recorded an event before AD 1 with the
+// year its prediction shows, BC.
 bool FieldsMatchInstant(const CObservation& o)
 {
-    static const double largest = LargestFieldsOffsetDays();
-    double local = 0.0;
-    ConvertDateToJulianDate(0, o.m_nYear, o.m_nMonth, o.m_nDay, o.m_nHour, o.m_nMinute, o.m_dSecond, &local);
-    return std::fabs(local - o.m_dJulianDate) <= largest;
+    static const FieldsOffsets offsets = ZoneListOffsets();
+    auto nearInEra = [&o](int era) {
+        double local = 0.0;
+        ConvertDateToJulianDate(era, o.m_nYear, o.m_nMonth, o.m_nDay, o.m_nHour, o.m_nMinute, o.m_dSecond, &local);
+        const double offset = local - o.m_dJulianDate;
+        return offset >= offsets.lowest && offset <= offsets.highest;
+    };
+    return nearInEra(0) || nearInEra(1);
 }
 
 }  // namespace

@@ -160,10 +160,18 @@ TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
          false},
         {"observation fields 14 h 30 m after its instant", [](CQelDoc& d) { TimeObservation(d, 2024, 0, 14.5); },
          false},
+        {"observation fields 12 h 30 m before its instant",
+         [](CQelDoc& d) { TimeObservation(d, 2024, 35, -12.5); }, false},
         {"observation fields 14 h after its instant (-13 h with summer time)",
          [](CQelDoc& d) { TimeObservation(d, 2024, 0, 14.0); }, true},
         {"observation fields 12 h before its instant (+12 h)",
          [](CQelDoc& d) { TimeObservation(d, 2024, 35, -12.0); }, true},
+        {"observation an earlier build recorded from a prediction of 500 BC",
+         [](CQelDoc& d) {
+             TimeObservation(d, 500, g_nUtcZone, 0.0);
+             ConvertDateToJulianDate(1, 500, 3, 15, 21, 30, 1.0, &Observation(d)->m_dJulianDate);
+         },
+         true},
         {"observation 1 January 1 at 0 h in -13 h with summer time",
          [](CQelDoc& d) {
              TimeObservation(d, 1, 0, 14.0);

@@ -173,7 +173,7 @@ std::vector<std::string> DocumentSeeds()
     observation->m_fReactionTime = -1.0e30f;
     observation->m_fAccuracy = 1.0e30f;
     observation->m_fMagnitude = -1.0e30f;
-    observation->m_fSignalToNoise = std::numeric_limits<float>::max();
+    observation->m_fSignalToNoise = 1.0e30f;
     first->m_fMagnitude = std::numeric_limits<float>::quiet_NaN();
     seeds.push_back(bytes(doc));
 
@@ -225,9 +225,10 @@ std::vector<std::string> DocumentSeeds()
     refuse(observation->m_fSignalToNoise, nanFloat, "an observation's S/N of NaN");
     refuse(observation->m_fTemperature, -infiniteFloat, "an observation's temperature of -infinity");
     const double instant = observation->m_dJulianDate;
-    refuse(observation->m_dJulianDate, instant + 1.0, "an observation's instant a day after its fields");
-    refuse(observation->m_dJulianDate, instant - 3.0, "an observation's instant three days before its fields");
-    refuse(observation->m_dJulianDate, instant - 365242.5, "an observation's instant a thousand years before its fields");
+    refuse(observation->m_dJulianDate, instant - 1.0, "an observation's instant a day before its fields");
+    refuse(observation->m_dJulianDate, instant + 3.0, "an observation's instant three days after its fields");
+    refuse(observation->m_dJulianDate, instant - 365242.5,
+           "an observation's instant a thousand years before its fields");
     {
         // Year 0 in the fields, the instant theirs.
         const int year = observation->m_nYear;
