@@ -7,6 +7,8 @@
 // damaged, and nothing may compute with its values.
 
 // A year field, in either era (graze points and observations store none).
+// No calendar the program writes has a year 0: 1 BC is era 1, year 1.
+constexpr int g_nFirstDocumentYear = 1;
 constexpr int g_nLastDocumentYear = 8001;
 
 // 1 January 4000 BC and 1 January 8001, 0 h, two days beyond each.
@@ -21,7 +23,8 @@ inline bool IsDocumentJulianDate(double dJulianDate)
 
 inline bool IsDocumentDate(int nDay, int nMonth, int nYear)
 {
-    return nDay >= 1 && nDay <= 31 && nMonth >= 1 && nMonth <= 12 && nYear >= 0 && nYear <= g_nLastDocumentYear;
+    return nDay >= 1 && nDay <= 31 && nMonth >= 1 && nMonth <= 12 && nYear >= g_nFirstDocumentYear &&
+           nYear <= g_nLastDocumentYear;
 }
 
 // Seconds of 60 too: earlier builds stored them.

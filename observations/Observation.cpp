@@ -1,5 +1,10 @@
 #include "observations/Observation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/Common.h"
 #include "common/DocumentDates.h"
 #include "platform/core/CArchive.h"
 #include "predictions/Prediction.h"
@@ -65,6 +70,53 @@ int CObservation::AccessoriesInUse() const
     return m_nAccessories < 0 ? 0 : (m_nAccessories > 10 ? 10 : m_nAccessories);
 }
 
+namespace {
+
+// The offsets, local less UTC in days, that an observation's fields may lie
+// from its instant: those of the zone list, the summer hour added, and ten
+// minutes to spare either side, the step of a graze's limit events.
+struct FieldsOffsets {
+    double lowest;
+    double highest;
+};
+
+FieldsOffsets ZoneListOffsets()
+{
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (int zone = 0; zone < g_nTimeZoneCount; ++zone) {
+        const double localLessUtc = -GetTimeZoneHours(zone);
+        lowest = std::min(lowest, localLessUtc);
+        highest = std::max(highest, localLessUtc + 1.0);
+    }
+    const double spare = 10.0 / 60.0;
+    return {(lowest - spare) / 24.0, (highest + spare) / 24.0};
+}
+
+// Fields and instant name one moment: the ILOC record and Edit Timing take
+// the offset between them as the one the event was timed with. The fields
+// store no era: an earlier build recorded an event before AD 1 with the
+// year its prediction shows, BC.
+bool FieldsMatchInstant(const CObservation& o)
+{
+    static const FieldsOffsets offsets = ZoneListOffsets();
+    auto nearInEra = [&o](int era) {
+        double local = 0.0;
+        ConvertDateToJulianDate(era, o.m_nYear, o.m_nMonth, o.m_nDay, o.m_nHour, o.m_nMinute, o.m_dSecond, &local);
+        const double offset = local - o.m_dJulianDate;
+        return offset >= offsets.lowest && offset <= offsets.highest;
+    };
+    return nearInEra(0) || nearInEra(1);
+}
+
+}  // namespace
+
+float KnownOrNone(double dValue)
+{
+    // Written so that a NaN fails too.
+    return std::fabs(dValue) <= std::numeric_limits<float>::max() ? static_cast<float>(dValue) : 0.0f;
+}
+
 BOOL CObservation::IsNumbered() const
 {
     return m_strGrazeEvent.IsEmpty() || m_strGrazeEvent == "Missed";
@@ -92,6 +144,7 @@ void CObservation::ExchangeStoredFields(CArchive& ar, Io io)
     refuseUnless(IsDocumentJulianDate(m_dJulianDate) && IsDocumentDate(m_nDay, m_nMonth, m_nYear) &&
                  IsDocumentTimeOfDay(m_nHour, m_nMinute, m_dSecond));
     refuseUnless(m_nTimeZone >= 0 && m_nTimeZone < g_nTimeZoneCount);
+    refuseUnless(FieldsMatchInstant(*this));
     io(m_strDate);
     io(m_strTime);
     io(m_bGraze);
@@ -112,6 +165,10 @@ void CObservation::ExchangeStoredFields(CArchive& ar, Io io)
     io(m_strCertainty);
     io(m_fSignalToNoise);
     io(m_fTemperature);
+    // The list, the details and the ILOC record show these; no dialog gives
+    // a value that is not a number or infinite.
+    refuseUnless(std::isfinite(m_fMagnitude) && std::isfinite(m_fReactionTime) && std::isfinite(m_fAccuracy) &&
+                 std::isfinite(m_fSignalToNoise) && std::isfinite(m_fTemperature));
     io(m_strRemarks);
     io(m_strSeeing);
     io(m_strTransparency);

@@ -30,8 +30,11 @@ public:
     // references as object records, none as the null object; only the
     // filter and accessory pairs in use, text first. Reading refuses a
     // Julian date outside the program's years, date and time fields outside
-    // their ranges (common/DocumentDates.h), a zone outside 0..35 and filter
-    // or accessory counts outside 0..5 and 0..10.
+    // their ranges (common/DocumentDates.h), fields that lie from the Julian
+    // date beyond the offsets of the zone list with summer time (read AD or
+    // BC: they store no era), a zone outside 0..35, a magnitude, reaction
+    // time, accuracy, S/N or temperature that is not a number or infinite,
+    // and filter or accessory counts outside 0..5 and 0..10.
     void Serialize(CArchive& ar) override;
 
     // Numbered observations are those with no graze event or "Missed": the
@@ -131,3 +134,8 @@ private:
     template <class Io>
     void ExchangeStoredFields(CArchive& ar, Io io);
 };
+
+// A magnitude or S/N a new observation takes from its prediction or its
+// timing method: one a damaged file left not a number, infinite or beyond a
+// float is 0, not known, as a read refuses it in an observation.
+float KnownOrNone(double dValue);

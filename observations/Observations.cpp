@@ -432,10 +432,10 @@ void CObservations::ChooseTimingMethod(const CSettings& settings)
     if (method == nullptr)
         return;
     o->m_pTimingMethod = method;
-    o->m_fSignalToNoise = method->m_fSignalToNoise;
-    if (method->m_fSignalToNoise != 0.0f && o->m_fMagnitude != 0.0f)
-        o->m_fSignalToNoise = static_cast<float>(
-            static_cast<double>(method->m_fSignalToNoise) - (static_cast<double>(o->m_fMagnitude) - 6.0) * 2.0);
+    o->m_fSignalToNoise = KnownOrNone(method->m_fSignalToNoise);
+    if (o->m_fSignalToNoise != 0.0f && o->m_fMagnitude != 0.0f)
+        o->m_fSignalToNoise = KnownOrNone(static_cast<double>(o->m_fSignalToNoise) -
+                                          (static_cast<double>(o->m_fMagnitude) - 6.0) * 2.0);
 }
 
 void CObservations::CarryOverCircumstances(BOOL bWithDocument)

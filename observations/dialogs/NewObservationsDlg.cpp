@@ -365,7 +365,7 @@ void CNewObservationsDlg::ObservationFromPrediction(int nOffset)
     // predictions link to it by it.
     o->m_strName = p->m_strName;
     o->m_nXZNumber = p->m_nXZNumber;
-    o->m_fMagnitude = p->m_fMagnitude;
+    o->m_fMagnitude = KnownOrNone(p->m_fMagnitude);
     o->m_bGraze = p->m_bGraze;
     o->m_strPhenomenon = p->m_strPhenomenon;
     o->m_strLimb = p->m_strLimb;

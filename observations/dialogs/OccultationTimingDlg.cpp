@@ -171,7 +171,7 @@ void COccultationTimingDlg::OnEdit()
     if (CPrediction* p = set.GetAt(m_nPredictionIndex)) {
         o->m_strName = p->m_strName;
         o->m_nXZNumber = p->m_nXZNumber;
-        o->m_fMagnitude = p->m_fMagnitude;
+        o->m_fMagnitude = KnownOrNone(p->m_fMagnitude);
         o->m_strPhenomenon = p->m_strPhenomenon;
         o->m_strLimb = p->m_strLimb;
         o->m_bIdentified = TRUE;

@@ -13,6 +13,7 @@
 #include "AppTestFolder.h"
 #include "app/QelDoc.h"
 #include "common/Common.h"
+#include "observations/NewObservationTime.h"
 #include "platform/gui/MessageBox.h"
 #include "tests/observations/RecordsTestSupport.h"
 
@@ -48,11 +49,24 @@ double JulianDate(int era, int year, int month, int day)
     return jd;
 }
 
+// The observation's fields 15 March of the year at 21:30:01 in the zone, and
+// its instant that moment less the hours given.
+void TimeObservation(CQelDoc& d, int year, int zone, double hoursAhead)
+{
+    CObservation* o = Observation(d);
+    o->m_nDay = 15, o->m_nMonth = 3, o->m_nYear = year;
+    o->m_nHour = 21, o->m_nMinute = 30, o->m_dSecond = 1.0;
+    o->m_nTimeZone = zone;
+    ConvertDateToJulianDate(0, year, 3, 15, 21, 30, 1.0 - hoursAhead * 3600.0, &o->m_dJulianDate);
+}
+
 TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     const int lowest = std::numeric_limits<int>::min();
+    const float nanFloat = std::numeric_limits<float>::quiet_NaN();
+    const float infiniteFloat = std::numeric_limits<float>::infinity();
     struct Case {
         const char* what;
         std::function<void(CQelDoc&)> change;
@@ -89,6 +103,8 @@ TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
         {"prediction on day 32", [](CQelDoc& d) { Graze(d)->m_nDay = 32; }, false},
         {"prediction in month 0", [](CQelDoc& d) { Graze(d)->m_nMonth = 0; }, false},
         {"prediction in era 2", [](CQelDoc& d) { Graze(d)->m_nEra = 2; }, false},
+        {"prediction in year 0", [](CQelDoc& d) { Graze(d)->m_nEra = 0, Graze(d)->m_nYear = 0; }, false},
+        {"prediction in 1 BC", [](CQelDoc& d) { Graze(d)->m_nEra = 1, Graze(d)->m_nYear = 1; }, true},
         {"prediction at second 60.5", [](CQelDoc& d) { Graze(d)->m_dSeconds = 60.5; }, false},
         {"prediction at second 60, as an earlier build stored it",
          [](CQelDoc& d) { Graze(d)->m_dSeconds = 60.0; }, true},
@@ -104,6 +120,7 @@ TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
              p->m_strDate.Empty(), p->m_strTime.Empty();
          },
          true},
+        {"graze point in year 0", [](CQelDoc& d) { Point(d)->m_nYear = 0; }, false},
         {"graze point at hour -1", [](CQelDoc& d) { Point(d)->m_nHour = -1; }, false},
         {"graze point at second NaN", [&](CQelDoc& d) { Point(d)->m_dSeconds = nan; }, false},
         // Observations.
@@ -117,10 +134,57 @@ TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
         {"observation in 8002", [](CQelDoc& d) { Observation(d)->m_nYear = 8002; }, false},
         {"observation at second NaN", [&](CQelDoc& d) { Observation(d)->m_dSecond = nan; }, false},
         {"observation at second -0.1", [](CQelDoc& d) { Observation(d)->m_dSecond = -0.1; }, false},
+        {"observation accuracy NaN", [&](CQelDoc& d) { Observation(d)->m_fAccuracy = nanFloat; }, false},
+        {"observation reaction time infinite", [&](CQelDoc& d) { Observation(d)->m_fReactionTime = infiniteFloat; },
+         false},
+        {"observation magnitude NaN", [&](CQelDoc& d) { Observation(d)->m_fMagnitude = nanFloat; }, false},
+        {"observation S/N -infinite", [&](CQelDoc& d) { Observation(d)->m_fSignalToNoise = -infiniteFloat; },
+         false},
+        {"observation temperature NaN", [&](CQelDoc& d) { Observation(d)->m_fTemperature = nanFloat; }, false},
+        {"observation accuracy 1e30 and temperature -1e30, as a file may hold",
+         [](CQelDoc& d) { Observation(d)->m_fAccuracy = 1.0e30f, Observation(d)->m_fTemperature = -1.0e30f; }, true},
+        // An observation's fields and instant: as far apart as a zone's
+        // offset with summer time, no farther.
+        {"observation 15-03-0000, its instant the same", [](CQelDoc& d) { TimeObservation(d, 0, g_nUtcZone, 0.0); },
+         false},
+        {"observation 15-03-0001, its instant the same", [](CQelDoc& d) { TimeObservation(d, 1, g_nUtcZone, 0.0); },
+         true},
+        {"observation fields a day after its instant", [](CQelDoc& d) { TimeObservation(d, 2024, 0, 24.0); }, false},
+        {"observation fields three days before its instant",
+         [](CQelDoc& d) { TimeObservation(d, 2024, 35, -72.0); }, false},
+        {"observation fields a thousand years after its instant",
+         [](CQelDoc& d) {
+             TimeObservation(d, 2024, g_nUtcZone, 0.0);
+             Observation(d)->m_dJulianDate -= JulianDate(0, 2024, 3, 15) - JulianDate(0, 1024, 3, 15);
+         },
+         false},
+        {"observation fields 14 h 30 m after its instant", [](CQelDoc& d) { TimeObservation(d, 2024, 0, 14.5); },
+         false},
+        {"observation fields 12 h 30 m before its instant",
+         [](CQelDoc& d) { TimeObservation(d, 2024, 35, -12.5); }, false},
+        {"observation fields 14 h after its instant (-13 h with summer time)",
+         [](CQelDoc& d) { TimeObservation(d, 2024, 0, 14.0); }, true},
+        {"observation fields 12 h before its instant (+12 h)",
+         [](CQelDoc& d) { TimeObservation(d, 2024, 35, -12.0); }, true},
+        {"observation an earlier build recorded from a prediction of 500 BC",
+         [](CQelDoc& d) {
+             TimeObservation(d, 500, g_nUtcZone, 0.0);
+             ConvertDateToJulianDate(1, 500, 3, 15, 21, 30, 1.0, &Observation(d)->m_dJulianDate);
+         },
+         true},
+        {"observation 1 January 1 at 0 h in -13 h with summer time",
+         [](CQelDoc& d) {
+             TimeObservation(d, 1, 0, 14.0);
+             CObservation* o = Observation(d);
+             o->m_nDay = 1, o->m_nMonth = 1, o->m_nHour = 0, o->m_nMinute = 0, o->m_dSecond = 0.0;
+             o->m_dJulianDate = JulianDate(0, 1, 1, 1) - 14.0 / 24.0;
+         },
+         true},
         {"observation at 23:59:59.9",
          [](CQelDoc& d) {
              CObservation* o = Observation(d);
              o->m_nHour = 23, o->m_nMinute = 59, o->m_dSecond = 59.9;
+             o->m_dJulianDate = ObservationLocalDate(*o) + GetTimeZoneHours(o->m_nTimeZone) / 24.0;
          },
          true},
         // The prediction set's period: the New Predictions dialog's fields,
@@ -129,6 +193,7 @@ TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
         {"period to minute 60", [](CQelDoc& d) { d.m_predictions.m_nToMinute = 60; }, false},
         {"period from day 0", [](CQelDoc& d) { d.m_predictions.m_nFromDay = 0; }, false},
         {"period to month 13", [](CQelDoc& d) { d.m_predictions.m_nToMonth = 13; }, false},
+        {"period to year 0", [](CQelDoc& d) { d.m_predictions.m_nToYear = 0; }, false},
         {"period from era 2", [](CQelDoc& d) { d.m_predictions.m_nFromEra = 2; }, false},
         {"period from Julian date NaN", [&](CQelDoc& d) { d.m_predictions.m_dFromJD = nan; }, false},
         {"period to Julian date 1e300", [](CQelDoc& d) { d.m_predictions.m_dToJD = 1.0e300; }, false},

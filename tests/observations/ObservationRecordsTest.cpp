@@ -121,14 +121,14 @@ CObservation* LoadObservation(const std::vector<BYTE>& bytes)
     }
 }
 
-// A new observation timed at JD 2460000.5 with three filters, no
-// accessories, an eyepiece and a mounting text, hand-checked against the
-// table order: the defaults, the two counts, the spare and eyepiece texts,
-// exactly three text-reference pairs, then the mounting text and the
-// trailing numbers and references.
+// A new observation timed at the instant of its fields, JD 2415020.5, with
+// three filters, no accessories, an eyepiece and a mounting text,
+// hand-checked against the table order: the defaults, the two counts, the
+// spare and eyepiece texts, exactly three text-reference pairs, then the
+// mounting text and the trailing numbers and references.
 const char* const kThreeFilters =
     "FFFF 0C00 0C00 43 4F 62 73 65 72 76 61 74 69 6F 6E"  // new class "CObservation", schema 12
-    "00000040B0C44241"                                    // 1 Julian date 2460000.5
+    "00000040D66C4241"                                    // 1 Julian date 2415020.5
     "01000000 01000000 6C070000 00000000 00000000"        // 2-6 1-1-1900 00:00
     "0000000000000000 15000000"                           // 7 seconds, 8 zone 21
     "00 00 00000000 00 00 00"                             // 9-14 date .. limb
@@ -150,7 +150,7 @@ const char* const kThreeFilters =
 TEST(ObservationRecords, StoredFormFollowsTheTableWithOnlyTheFiltersInUse)
 {
     CObservation observation;
-    observation.m_dJulianDate = 2460000.5;
+    observation.m_dJulianDate = 2415020.5;
     observation.m_nFilters = 3;
     observation.m_strFilters[0] = "F1";
     observation.m_strFilters[1] = "F2";
@@ -229,7 +229,7 @@ TEST(ObservationRecords, MountingReferenceWithoutTextGetsTheMountingsLine)
     } cases[] = {{"", "Equatorial\tDriven"}, {"Renamed since", "Renamed since"}};
     for (const auto& c : cases) {
         CObservation observation;
-        observation.m_dJulianDate = 2460000.5;
+        observation.m_dJulianDate = 2415020.5;
         observation.m_pMounting = &equatorial;
         observation.m_strMounting = c.stored;
         CMemFile file(StoreObject(&observation));

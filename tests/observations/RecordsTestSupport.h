@@ -3,11 +3,13 @@
 // Predictions and observations with every stored field set, for the tests
 // of the records, the lists and the document file.
 
+#include "common/Common.h"
 #include "observations/Observation.h"
 #include "observations/Observations.h"
 #include "predictions/GrazePoint.h"
 #include "predictions/Prediction.h"
 #include "predictions/Predictions.h"
+#include "registry/TimeZone.h"
 #include "tests/registry/RegistryTestSupport.h"
 
 namespace records_test {
@@ -109,13 +111,14 @@ inline CObservation* MakeObservation(double dJD, int seed, const char* grazeEven
 {
     CObservation* o = new CObservation;
     o->m_dJulianDate = dJD;
-    o->m_nDay = 1 + seed % 28;
-    o->m_nMonth = 1 + seed % 12;
-    o->m_nYear = 2000 + seed;
-    o->m_nHour = seed % 24;
-    o->m_nMinute = seed % 60;
-    o->m_dSecond = 1.25 + seed;
     o->m_nTimeZone = seed % 36;
+    // The fields are the instant's in that zone, to the minute, as a read
+    // asks of them; the seconds are the seed's.
+    int era = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(dJD - GetTimeZoneHours(o->m_nTimeZone) / 24.0, &era, &o->m_nYear, &o->m_nMonth,
+                            &o->m_nDay, &o->m_nHour, &o->m_nMinute, &seconds);
+    o->m_dSecond = 1.25 + seed;
     o->m_strDate.Format("%d-%d-%d", o->m_nDay, o->m_nMonth, o->m_nYear);
     o->m_strTime.Format("%d:%02d:%04.1f", o->m_nHour, o->m_nMinute, o->m_dSecond);
     o->m_strGrazeEvent = grazeEvent;

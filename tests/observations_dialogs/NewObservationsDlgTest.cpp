@@ -1,4 +1,7 @@
 #include "ConsoleTestSupport.h"
+
+#include <limits>
+
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
 #include "output/ILOCRecord.h"
@@ -625,6 +628,39 @@ TEST_F(NewObservationsDlgTest, RecordedGrazeRoundTrips)
     EXPECT_EQ(SaveBytes(again), first);
     ASSERT_EQ(again.m_observations.m_list.GetCount(), 4);
     EXPECT_EQ(again.m_predictions.m_list.GetHead()->m_pObservation, At(again.m_observations.m_list, 2));
+}
+
+// A magnitude or S/N a damaged file left not a number is not known in the
+// observation recorded from it (the S/N then the method's own), so that
+// the document it is saved in opens again.
+TEST_F(NewObservationsDlgTest, DamagedMagnitudeOrSignalIsRecordedAsNotKnown)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    setup.method->m_fSignalToNoise = 20.0f;
+    CPrediction* damaged = AddPredictionAt(Evening() - 20 * kMinute, 1001);
+    damaged->m_fMagnitude = nan;
+    AddPredictionAt(Evening() - 10 * kMinute, 1002)->m_fMagnitude = 8.0f;
+    ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+        d.Select(IDC_NO_PREDICTION_LIST, 0);
+        ExpectEdit();
+        d.Click(IDC_NO_SELECT);
+        setup.method->m_fSignalToNoise = nan;
+        d.Select(IDC_NO_PREDICTION_LIST, 1);
+        ExpectEdit();
+        d.Click(IDC_NO_SELECT);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(Run(), IDOK);
+    ASSERT_EQ(doc.m_observations.m_list.GetCount(), 2);
+    const CObservation* first = doc.m_observations.GetFirst();
+    const CObservation* second = doc.m_observations.GetLast();
+    EXPECT_EQ(first->m_fMagnitude, 0.0f);
+    EXPECT_EQ(first->m_fSignalToNoise, 20.0f);
+    EXPECT_EQ(second->m_fMagnitude, 8.0f);
+    EXPECT_EQ(second->m_fSignalToNoise, 0.0f);
+    setup.method->m_fSignalToNoise = 20.0f;
+    CQelDoc again;
+    EXPECT_TRUE(LoadBytes(again, SaveBytes(doc)));
 }
 
 // The Occultation Warning dialog switches the count-down off (the warned row

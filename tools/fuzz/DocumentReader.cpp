@@ -15,6 +15,7 @@
 
 #include "FuzzReaders.h"
 #include "app/QelDoc.h"
+#include "common/Common.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "tests/observations/RecordsTestSupport.h"
@@ -81,7 +82,8 @@ void ReadDocument(const std::uint8_t* data, std::size_t size)
 
 // A new document, one with something in every list the file holds, that
 // one with numbers out of the ranges the program lives with, and that one
-// with each time, date and graze setting the program must refuse.
+// with each time, date, graze setting and observation value the program
+// must refuse.
 std::vector<std::string> DocumentSeeds()
 {
     // A seed the program refuses fuzzes little but the refusal: the few
@@ -168,10 +170,10 @@ std::vector<std::string> DocumentSeeds()
     telescope->m_fFocalLength = std::numeric_limits<float>::infinity();
     station->m_fHeight = -1.0e20f;
     observation->m_strPersonalEquation = "Subtracted";
-    observation->m_fReactionTime = std::numeric_limits<float>::quiet_NaN();
+    observation->m_fReactionTime = -1.0e30f;
     observation->m_fAccuracy = 1.0e30f;
     observation->m_fMagnitude = -1.0e30f;
-    observation->m_fSignalToNoise = std::numeric_limits<float>::quiet_NaN();
+    observation->m_fSignalToNoise = 1.0e30f;
     first->m_fMagnitude = std::numeric_limits<float>::quiet_NaN();
     seeds.push_back(bytes(doc));
 
@@ -215,6 +217,31 @@ std::vector<std::string> DocumentSeeds()
     refuse(observation->m_dJulianDate, 1.0e300, "an observation's Julian date of 1e300");
     refuse(observation->m_dSecond, nan, "an observation at second NaN");
     refuse(observation->m_nHour, lowest, "an observation at hour -2147483648");
+    const float nanFloat = std::numeric_limits<float>::quiet_NaN();
+    const float infiniteFloat = std::numeric_limits<float>::infinity();
+    refuse(observation->m_fAccuracy, nanFloat, "an observation's accuracy of NaN");
+    refuse(observation->m_fReactionTime, nanFloat, "an observation's reaction time of NaN");
+    refuse(observation->m_fMagnitude, infiniteFloat, "an observation's magnitude of infinity");
+    refuse(observation->m_fSignalToNoise, nanFloat, "an observation's S/N of NaN");
+    refuse(observation->m_fTemperature, -infiniteFloat, "an observation's temperature of -infinity");
+    const double instant = observation->m_dJulianDate;
+    refuse(observation->m_dJulianDate, instant - 1.0, "an observation's instant a day before its fields");
+    refuse(observation->m_dJulianDate, instant + 3.0, "an observation's instant three days after its fields");
+    refuse(observation->m_dJulianDate, instant - 365242.5,
+           "an observation's instant a thousand years before its fields");
+    {
+        // Year 0 in the fields, the instant theirs.
+        const int year = observation->m_nYear;
+        observation->m_nYear = 0;
+        ConvertDateToJulianDate(0, 0, observation->m_nMonth, observation->m_nDay, observation->m_nHour,
+                                observation->m_nMinute, observation->m_dSecond, &observation->m_dJulianDate);
+        seeds.push_back(refused(doc, "an observation in year 0"));
+        observation->m_nYear = year;
+        observation->m_dJulianDate = instant;
+    }
+    refuse(first->m_nYear, 0, "a prediction in year 0");
+    refuse(point->m_nYear, 0, "a graze point in year 0");
+    refuse(predictions.m_nFromYear, 0, "a period from year 0");
     refuse(predictions.m_nFromHour, 25, "a period from hour 25");
     refuse(predictions.m_dToJD, nan, "a period ending at Julian date NaN");
     refuse(predictions.m_dGrazeDistance, nan, "a graze distance of NaN");
