@@ -197,7 +197,7 @@ TEST_F(ObserverEvening, Step2_TheTourEntersTheObserversSettings)
 // planets, the Default filter, on the evening before the month: the month
 // file is offered and made, the run shows its progress, and View
 // Predictions opens on the list with its first event, still to come,
-// current.
+// current. Time Zone shows the table's clock, UT, and is left as it is.
 TEST_F(ObserverEvening, Step3_NewPredictionsForJanuary)
 {
     NeedStarted();
@@ -232,6 +232,15 @@ TEST_F(ObserverEvening, Step3_NewPredictionsForJanuary)
         EXPECT_EQ(d.Check(IDC_NP_STARS), BST_CHECKED);
         EXPECT_EQ(d.Check(IDC_NP_PLANETS), BST_CHECKED);
         new_predictions_test::TypePeriod(d, {1, 1, 2026, 0, 0}, {31, 1, 2026, 23, 59});
+        // The table's clock: UT, as a new document has it and the evening
+        // keeps; the summer-time window is that of From's year.
+        ui.ExpectDialog(IDD_TIME_ZONE, [](DialogDriver& z) {
+            EXPECT_EQ(z.Text(IDC_TZD_STATION), "Utrecht");
+            EXPECT_EQ(z.Check(IDC_TZD_UTC), BST_CHECKED);
+            EXPECT_EQ(z.Text(IDC_TZD_BEGIN_YEAR), "2026");
+            z.Click(IDCANCEL);
+        });
+        d.Click(IDC_NP_TIME_ZONE);
         ui.ExpectDialog(IDD_PREDICTION_FILTER, [](DialogDriver& f) {
             EXPECT_EQ(f.Check(IDC_PF_ALGORITHM), BST_CHECKED);  // Default
             f.Click(IDOK);
