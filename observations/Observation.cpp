@@ -6,6 +6,7 @@
 
 #include "common/Common.h"
 #include "common/DocumentDates.h"
+#include "observations/NewObservationTime.h"
 #include "platform/core/CArchive.h"
 #include "predictions/Prediction.h"
 #include "registry/Accessory.h"
@@ -93,21 +94,6 @@ FieldsOffsets ZoneListOffsets()
     return {(lowest - spare) / 24.0, (highest + spare) / 24.0};
 }
 
-// How far reading the fields of a local date as AD moves it, in days: for
-// a date before AD 1 the years between, less the day of a BC leap year AD
-// lacks and the ten days of October 1582 it skips; none for a date AD.
-double AsAdShift(double dLocal)
-{
-    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    double seconds = 0.0;
-    ConvertJulianDateToDate(dLocal, &era, &year, &month, &day, &hour, &minute, &seconds);
-    double inEra = 0.0;
-    double asAd = 0.0;
-    ConvertDateToJulianDate(era, year, month, day, 0, 0, 0.0, &inEra);
-    ConvertDateToJulianDate(0, year, month, day, 0, 0, 0.0, &asAd);
-    return asAd - inEra;
-}
-
 // Earlier builds stored a local time before AD 1 as its fields read as AD
 // and written back: 29 February of a BC leap year became 1 March, 5-14
 // October 1582 BC became 15-24 October, and a graze's limit events were
@@ -134,10 +120,10 @@ bool WrittenAsAd(const CObservation& o, const FieldsOffsets& offsets)
         const double first = instant - limitShift + offsets.lowest;
         const double last = instant - limitShift + offsets.highest;
         for (const double local : {first, first + 1.0, last}) {
-            const double shift = AsAdShift(local);
+            const double shift = AsAdShiftDays(local);
             const double offset = asAd - shift - instant;
             if (offset >= offsets.lowest && offset <= offsets.highest &&
-                std::fabs(AsAdShift(instant - limitShift + offset) - shift) < 0.5)
+                std::fabs(AsAdShiftDays(instant - limitShift + offset) - shift) < 0.5)
                 return true;
         }
     }
