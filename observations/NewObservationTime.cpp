@@ -62,6 +62,20 @@ CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone)
     return f;
 }
 
+double AsAdShiftDays(double dLocal)
+{
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(dLocal, &era, &year, &month, &day, &hour, &minute, &seconds);
+    if (era == 0)
+        return 0.0;
+    double inEra = 0.0;
+    double asAd = 0.0;
+    ConvertDateToJulianDate(era, year, month, day, 0, 0, 0.0, &inEra);
+    ConvertDateToJulianDate(0, year, month, day, 0, 0, 0.0, &asAd);
+    return asAd - inEra;
+}
+
 namespace {
 
 // The fields as a Julian date of their own (local) time.
@@ -104,7 +118,9 @@ double ReadNear(double dLocal, const CTimeZone& zone, double dNearUtc, double dN
 
 double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone, double dNearUtc)
 {
-    return ReadNear(FieldsDate(fields), zone, dNearUtc, zone.UtcToLocal(dNearUtc));
+    // Before AD 1 the fields are read back in the near instant's era.
+    const double nearLocal = zone.UtcToLocal(dNearUtc);
+    return ReadNear(FieldsDate(fields) - AsAdShiftDays(nearLocal), zone, dNearUtc, nearLocal);
 }
 
 double ObservationLocalDate(const CObservation& observation)

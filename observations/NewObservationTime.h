@@ -45,12 +45,21 @@ struct CObservationFields {
 // after the skip.
 CObservationFields UtcToZoneFields(double dUtc, const CTimeZone& zone);
 
+// How far reading the fields of a local date (Julian date, days) as AD
+// moves it, in days: for a date before AD 1 the years between, less the
+// day of a BC leap year AD lacks and the ten days of October 1582 it skips;
+// none for a date AD. The fields store no era: a date before AD 1 is
+// stored read as AD and written back.
+double AsAdShiftDays(double dLocal);
+
 // The UTC Julian date (days) of fields in the zone. Where the fields name
 // two instants (the hour the clocks repeat when summer time ends), the one
 // that lies on the same side of the change as dNearUtc (UTC, days: the
 // clock reading the fields were taken from, the instant an edit starts
 // from), so that such a reading or a small edit keeps its instant. The
 // start of that hour's second pass is the instant summer time ends at.
+// Where dNearUtc is before AD 1 in the zone, the fields are its local date
+// as AsAdShiftDays says.
 double ZoneFieldsToUtc(const CObservationFields& fields, const CTimeZone& zone, double dNearUtc);
 
 // The observation's stored fields as a Julian date (days) of its own local

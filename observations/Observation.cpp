@@ -6,6 +6,7 @@
 
 #include "common/Common.h"
 #include "common/DocumentDates.h"
+#include "observations/NewObservationTime.h"
 #include "platform/core/CArchive.h"
 #include "predictions/Prediction.h"
 #include "registry/Accessory.h"
@@ -93,10 +94,46 @@ FieldsOffsets ZoneListOffsets()
     return {(lowest - spare) / 24.0, (highest + spare) / 24.0};
 }
 
+// Earlier builds stored a local time before AD 1 as its fields read as AD
+// and written back: 29 February of a BC leap year became 1 March, 5-14
+// October 1582 BC became 15-24 October, and a graze's limit events were
+// those fields moved ten minutes. Read as AD, such fields lie from the
+// instant by the offset it was timed with and the shift of the event's own
+// local date.
+bool WrittenAsAd(const CObservation& o, const FieldsOffsets& offsets)
+{
+    // Written back, the fields are a date AD has.
+    double midnight = 0.0;
+    ConvertDateToJulianDate(0, o.m_nYear, o.m_nMonth, o.m_nDay, 0, 0, 0.0, &midnight);
+    int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double seconds = 0.0;
+    ConvertJulianDateToDate(midnight, &era, &year, &month, &day, &hour, &minute, &seconds);
+    if (year != o.m_nYear || month != o.m_nMonth || day != o.m_nDay)
+        return false;
+    double asAd = 0.0;
+    ConvertDateToJulianDate(0, o.m_nYear, o.m_nMonth, o.m_nDay, o.m_nHour, o.m_nMinute, o.m_dSecond, &asAd);
+    const double instant = o.m_dJulianDate;
+    const double tenMinutes = 10.0 / 1440.0;
+    for (const double limitShift : {0.0, -tenMinutes, tenMinutes}) {
+        // The event's local time lies within the zone offsets of its
+        // instant: a day and a bit, so three dates hold every shift.
+        const double first = instant - limitShift + offsets.lowest;
+        const double last = instant - limitShift + offsets.highest;
+        for (const double local : {first, first + 1.0, last}) {
+            const double shift = AsAdShiftDays(local);
+            const double offset = asAd - shift - instant;
+            if (offset >= offsets.lowest && offset <= offsets.highest &&
+                std::fabs(AsAdShiftDays(instant - limitShift + offset) - shift) < 0.5)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Fields and instant name one moment: the ILOC record and Edit Timing take
 // the offset between them as the one the event was timed with. The fields
 // store no era: an earlier build recorded an event before AD 1 with the
-// year its prediction shows, BC.
+// year its prediction shows, BC, the date as WrittenAsAd says.
 bool FieldsMatchInstant(const CObservation& o)
 {
     static const FieldsOffsets offsets = ZoneListOffsets();
@@ -106,7 +143,7 @@ bool FieldsMatchInstant(const CObservation& o)
         const double offset = local - o.m_dJulianDate;
         return offset >= offsets.lowest && offset <= offsets.highest;
     };
-    return nearInEra(0) || nearInEra(1);
+    return nearInEra(0) || nearInEra(1) || WrittenAsAd(o, offsets);
 }
 
 }  // namespace

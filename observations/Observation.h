@@ -32,7 +32,8 @@ public:
     // Julian date outside the program's years, date and time fields outside
     // their ranges (common/DocumentDates.h), fields that lie from the Julian
     // date beyond the offsets of the zone list with summer time (read AD or
-    // BC: they store no era), a zone outside 0..35, a magnitude, reaction
+    // BC: they store no era; or, before AD 1, the date read as AD as
+    // earlier builds wrote it), a zone outside 0..35, a magnitude, reaction
     // time, accuracy, S/N or temperature that is not a number or infinite,
     // and filter or accessory counts outside 0..5 and 0..10.
     void Serialize(CArchive& ar) override;

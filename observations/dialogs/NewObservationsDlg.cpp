@@ -384,17 +384,27 @@ void CNewObservationsDlg::ObservationFromPrediction(int nOffset)
     o->m_bPredicted = TRUE;
     o->m_strDoubleStar = "No";
 
+    // The seconds carry in the prediction's own era. The fields store no
+    // era: a date before AD 1 is stored read as AD and written back
+    // (AsAdShiftDays), as earlier builds stored it.
     double local = 0.0;
-    ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond, &local);
+    ConvertDateToJulianDate(p->m_nEra, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond,
+                            &local);
     int era = 0;
     ConvertJulianDateToDate(local, &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour, &o->m_nMinute,
                             &o->m_dSecond);
+    if (era != 0) {
+        ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond,
+                                &local);
+        ConvertJulianDateToDate(local, &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour, &o->m_nMinute,
+                                &o->m_dSecond);
+    }
 
     list.SetDateTime(m_pDoc->m_predictions);
     // The fields are the prediction's, in the set's time; so is the zone.
     // The Julian date is that of the fields in that zone (the prediction's
     // own may lie a fraction of a second from its whole seconds), on the
-    // prediction's side of a change of the clocks.
+    // prediction's side of a change of the clocks and in its era.
     const CPredictions& set = m_pDoc->m_predictions;
     const int zone = NewObservationZone(set);
     const CObservationFields fields{o->m_nDay, o->m_nMonth, o->m_nYear, o->m_nHour, o->m_nMinute, o->m_dSecond};
@@ -458,11 +468,13 @@ void CNewObservationsDlg::MakeGrazeLimitEvent(const CObservation& event, LPCTSTR
     // shifted and its fields taken in the event's zone, so that across a
     // change of the clocks they name a time that exists, on its side.
     const double shifted = event.m_dJulianDate + shift;
+    // Before AD 1 the fields move from the event's, read as AD, by what its
+    // local time moves.
     const CTimeZone zone = ObservationTimeZone(m_pDoc->m_predictions, event.m_pStation, event.m_nTimeZone);
+    const double asAd = zone.UtcToLocal(shifted) + AsAdShiftDays(zone.UtcToLocal(event.m_dJulianDate));
     int era = 0;
     double seconds = 0.0;
-    ConvertJulianDateToDate(zone.UtcToLocal(shifted), &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour,
-                            &o->m_nMinute, &seconds);
+    ConvertJulianDateToDate(asAd, &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour, &o->m_nMinute, &seconds);
     o->m_dSecond = 0.0;
     o->m_dJulianDate = shifted - seconds / 86400.0;
     ConvertDMYToDate(o->m_nDay, o->m_nMonth, o->m_nYear, 0, &o->m_strDate);

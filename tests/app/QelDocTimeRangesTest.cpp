@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "AppTestFolder.h"
 #include "app/QelDoc.h"
@@ -58,6 +60,16 @@ void TimeObservation(CQelDoc& d, int year, int zone, double hoursAhead)
     o->m_nHour = 21, o->m_nMinute = 30, o->m_dSecond = 1.0;
     o->m_nTimeZone = zone;
     ConvertDateToJulianDate(0, year, 3, 15, 21, 30, 1.0 - hoursAhead * 3600.0, &o->m_dJulianDate);
+}
+
+// The observation's fields the date given at 21:30:01 in UTC, its instant
+// that time on a date before AD 1.
+void TimeBcObservation(CQelDoc& d, int day, int month, int year, int bcDay, int bcMonth, int bcYear)
+{
+    TimeObservation(d, year, g_nUtcZone, 0.0);
+    CObservation* o = Observation(d);
+    o->m_nDay = day, o->m_nMonth = month;
+    ConvertDateToJulianDate(1, bcYear, bcMonth, bcDay, 21, 30, 1.0, &o->m_dJulianDate);
 }
 
 TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
@@ -172,6 +184,19 @@ TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
              ConvertDateToJulianDate(1, 500, 3, 15, 21, 30, 1.0, &Observation(d)->m_dJulianDate);
          },
          true},
+        // Earlier builds wrote the fields of a date before AD 1 read as AD
+        // (29 February of a BC leap year as 1 March, 5-14 October 1582 ten
+        // days on); a day beyond that, or a date AD lacks, is not theirs.
+        {"observation fields 02-03-0005 for 29 February 5 BC",
+         [](CQelDoc& d) { TimeBcObservation(d, 2, 3, 5, 29, 2, 5); }, false},
+        {"observation fields 28-02-0005 for 29 February 5 BC",
+         [](CQelDoc& d) { TimeBcObservation(d, 28, 2, 5, 29, 2, 5); }, false},
+        {"observation fields 01-03-0005 for 28 February 5 BC",
+         [](CQelDoc& d) { TimeBcObservation(d, 1, 3, 5, 28, 2, 5); }, false},
+        {"observation fields 21-10-1582 for 10 October 1582 BC",
+         [](CQelDoc& d) { TimeBcObservation(d, 21, 10, 1582, 10, 10, 1582); }, false},
+        {"observation fields 10-10-1582 for 20 October 1582 BC",
+         [](CQelDoc& d) { TimeBcObservation(d, 10, 10, 1582, 20, 10, 1582); }, false},
         {"observation 1 January 1 at 0 h in -13 h with summer time",
          [](CQelDoc& d) {
              TimeObservation(d, 1, 0, 14.0);
@@ -244,6 +269,80 @@ TEST(QelDocTimeRanges, ValuesOutsideWhatTheProgramGivesRefuseTheDocument)
         CString cause;
         EXPECT_EQ(doc.SerializeFile(path.c_str(), FALSE, &cause), c.loads ? TRUE : FALSE) << c.what;
         EXPECT_EQ(cause, c.loads ? CString() : CString(platform::gui::kNoDocumentCause)) << c.what;
+    }
+}
+
+// Fields and instant as the tests below compare them.
+std::string DateTimeText(int day, int month, int year, int hour, int minute, double seconds)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d %02d:%02d:%04.1f", day, month, year, hour, minute, seconds);
+    return text;
+}
+
+// Documents that New Observations, Select wrote from predictions before AD 1
+// in an earlier build, one opened and saved again by a later build
+// (data/bc-select/README): each opens with its fields and instant as they
+// were, its ILOC record's UTC is the instant's, and it opens again once
+// saved.
+TEST(QelDocTimeRanges, ObservationsEarlierBuildsSelectedFromBcPredictionsLoad)
+{
+    struct Stored {
+        const char* fields;  // as the list shows them
+        const char* utc;     // the instant, BC
+    };
+    struct Case {
+        const char* file;
+        std::vector<Stored> observations;  // in the list's order
+    };
+    const Case cases[] = {
+        {"Bc29Feb5Utc.qel", {{"01-03-0005 21:30:12.0", "29-02-0005 21:30:12.0"}}},
+        {"Bc29Feb5Plus14.qel", {{"01-03-0005 05:12:40.0", "28-02-0005 15:12:40.0"}}},
+        {"Bc29Feb1Utc.qel", {{"01-03-0001 21:30:12.0", "29-02-0001 21:30:12.0"}}},
+        {"Bc29Feb1Plus14.qel", {{"01-03-0001 05:12:40.0", "28-02-0001 15:12:40.0"}}},
+        {"Bc10Oct1582Utc.qel", {{"20-10-1582 21:30:12.0", "10-10-1582 21:30:12.0"}}},
+        {"Bc10Oct1582Plus14.qel", {{"20-10-1582 05:12:40.0", "09-10-1582 15:12:40.0"}}},
+        // A graze of 1 March 5 BC at 00:05 with its limit events, the one
+        // ten minutes before on 29 February.
+        {"BcGraze1Mar5Utc.qel",
+         {{"28-02-0005 23:55:00.0", "29-02-0005 23:55:00.0"},
+          {"01-03-0005 00:05:00.0", "01-03-0005 00:05:00.0"},
+          {"01-03-0005 00:15:00.0", "01-03-0005 00:15:00.0"}}},
+        {"BcGraze1Mar5UtcSavedAgain.qel",
+         {{"28-02-0005 23:55:00.0", "29-02-0005 23:55:00.0"},
+          {"01-03-0005 00:05:00.0", "01-03-0005 00:05:00.0"},
+          {"01-03-0005 00:15:00.0", "01-03-0005 00:15:00.0"}}},
+    };
+    AppTestFolder folder;
+    const std::string again = folder.Path() + "again.qel";
+    for (const Case& c : cases) {
+        const std::string path = std::string(QEL_TEST_DATA_DIR "/bc-select/") + c.file;
+        CQelDoc doc;
+        CString cause;
+        if (!doc.SerializeFile(path.c_str(), FALSE, &cause)) {
+            ADD_FAILURE() << c.file << ": " << cause.c_str();
+            continue;
+        }
+        ASSERT_EQ(doc.m_observations.m_list.GetCount(), static_cast<int>(c.observations.size())) << c.file;
+        int index = 0;
+        for (const Stored& expected : c.observations) {
+            const CObservation* o = doc.m_observations.GetAt(index++);
+            EXPECT_EQ(DateTimeText(o->m_nDay, o->m_nMonth, o->m_nYear, o->m_nHour, o->m_nMinute, o->m_dSecond),
+                      expected.fields)
+                << c.file;
+            int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+            double seconds = 0.0;
+            ConvertJulianDateToDate(o->m_dJulianDate, &era, &year, &month, &day, &hour, &minute, &seconds);
+            EXPECT_EQ(era, 1) << c.file;
+            EXPECT_EQ(DateTimeText(day, month, year, hour, minute, seconds), expected.utc) << c.file;
+            const CObservationFields utc = ObservationUtcFields(*o);
+            EXPECT_EQ(DateTimeText(utc.m_nDay, utc.m_nMonth, utc.m_nYear, utc.m_nHour, utc.m_nMinute, utc.m_dSecond),
+                      expected.utc)
+                << c.file;
+        }
+        ASSERT_TRUE(doc.SerializeFile(again.c_str(), TRUE)) << c.file;
+        CQelDoc reopened;
+        EXPECT_TRUE(reopened.SerializeFile(again.c_str(), FALSE)) << c.file;
     }
 }
 

@@ -1,7 +1,11 @@
 #include "ConsoleTestSupport.h"
 
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "observations/NewObservationTime.h"
 #include "observations/dialogs/EditObservationDlg.h"
 #include "observations/dialogs/NewObservationsDlg.h"
 #include "output/ILOCRecord.h"
@@ -314,6 +318,105 @@ TEST_F(NewObservationsDlgTest, SelectCarriesSecondsCutUpToSixty)
         ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond,
                                 &fields);
         EXPECT_NEAR((o->m_dJulianDate - fields) * 86400.0, 0.0, 1e-3);
+    }
+}
+
+// Fields and an instant as the test below compares them.
+std::string DateTimeText(int day, int month, int year, int hour, int minute, double seconds)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d %02d:%02d:%04.1f", day, month, year, hour, minute, seconds);
+    return text;
+}
+
+// Predictions before AD 1 shown in UTC or at UTC+14 h ("-13 h" with summer
+// time all year): "&Select" records the prediction's own instant, BC, with
+// the local date read as AD and written back (29 February of a BC leap year
+// as 1 March, 10 October 1582 BC ten days on), seconds cut up to 60 carried
+// in BC, and a graze's limit events ten minutes from the event's fields. The
+// ILOC record's UTC is the instant's, and the document opens again once
+// saved.
+TEST_F(NewObservationsDlgTest, SelectOnAPredictionBeforeAd1KeepsItsInstant)
+{
+    doc.m_observations.m_warning.m_bWarn = FALSE;
+    struct Recorded {
+        const char* fields;
+        const char* utc;  // the instant, BC
+    };
+    const struct {
+        const char* what;
+        bool plus14;
+        int year, month, day, hour, minute;  // BC, as the set shows it
+        double seconds;
+        bool graze;
+        std::vector<Recorded> recorded;  // in the list's order
+    } cases[] = {
+        {"29-02-5 BC, UTC", false, 5, 2, 29, 21, 30, 12.0, false,
+         {{"01-03-0005 21:30:12.0", "29-02-0005 21:30:12.0"}}},
+        {"29-02-5 BC, +14 h", true, 5, 2, 29, 5, 12, 40.0, false,
+         {{"01-03-0005 05:12:40.0", "28-02-0005 15:12:40.0"}}},
+        {"29-02-1 BC, UTC", false, 1, 2, 29, 21, 30, 12.0, false,
+         {{"01-03-0001 21:30:12.0", "29-02-0001 21:30:12.0"}}},
+        {"29-02-1 BC, +14 h", true, 1, 2, 29, 5, 12, 40.0, false,
+         {{"01-03-0001 05:12:40.0", "28-02-0001 15:12:40.0"}}},
+        {"10-10-1582 BC, UTC", false, 1582, 10, 10, 21, 30, 12.0, false,
+         {{"20-10-1582 21:30:12.0", "10-10-1582 21:30:12.0"}}},
+        {"10-10-1582 BC, +14 h", true, 1582, 10, 10, 5, 12, 40.0, false,
+         {{"20-10-1582 05:12:40.0", "09-10-1582 15:12:40.0"}}},
+        {"29-02-5 BC 23:59:59.95, UTC", false, 5, 2, 29, 23, 59, 59.95, false,
+         {{"01-03-0005 00:00:00.0", "01-03-0005 00:00:00.0"}}},
+        {"graze 01-03-5 BC 00:05, UTC", false, 5, 3, 1, 0, 5, 0.0, true,
+         {{"28-02-0005 23:55:00.0", "29-02-0005 23:55:00.0"},
+          {"01-03-0005 00:05:00.0", "01-03-0005 00:05:00.0"},
+          {"01-03-0005 00:15:00.0", "01-03-0005 00:15:00.0"}}},
+    };
+    const CTimeZone utcSet = doc.m_predictions.m_timeZone;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_observations.DeleteContents();
+        EmptyPredictionSet(doc.m_predictions, doc.m_observations);
+        CTimeZone& z = doc.m_predictions.m_timeZone;
+        z = utcSet;
+        if (c.plus14) {
+            z.m_nZone = 0;
+            z.m_nPredictionsIn = 1;
+            z.m_nDst = 0;
+            z.m_nDstBeginDay = 1, z.m_nDstBeginMonth = 1, z.m_nDstBeginHour = 1;
+            z.m_nDstEndDay = 31, z.m_nDstEndMonth = 12, z.m_nDstEndHour = 23;
+            z.m_dOffset = z.ZoneOffsetDays();
+        }
+        double shown = 0.0;
+        ConvertDateToJulianDate(1, c.year, c.month, c.day, c.hour, c.minute, c.seconds, &shown);
+        CPrediction* p = AddPredictionAt(c.plus14 ? z.LocalToUtc(shown) : shown, 1001, c.graze);
+        p->m_nEra = 1, p->m_nYear = c.year, p->m_nMonth = c.month, p->m_nDay = c.day;
+        p->m_nHour = c.hour, p->m_nMinute = c.minute, p->m_dSeconds = c.seconds;
+        ui.ExpectDialog(IDD_NEW_OBSERVATIONS, [&](DialogDriver& d) {
+            d.Select(IDC_NO_PREDICTION_LIST, 0);
+            if (c.graze)
+                ExpectGrazeEvents(1);
+            ExpectEdit();
+            d.Click(IDC_NO_SELECT);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(Run(), IDOK);
+        ASSERT_EQ(doc.m_observations.m_list.GetCount(), static_cast<int>(c.recorded.size()));
+        CQelDoc again;
+        ASSERT_TRUE(LoadBytes(again, SaveBytes(doc)));
+        ASSERT_EQ(again.m_observations.m_list.GetCount(), static_cast<int>(c.recorded.size()));
+        for (int i = 0; i < static_cast<int>(c.recorded.size()); ++i) {
+            const CObservation* o = At(doc.m_observations.m_list, i);
+            EXPECT_EQ(DateTimeText(o->m_nDay, o->m_nMonth, o->m_nYear, o->m_nHour, o->m_nMinute, o->m_dSecond),
+                      c.recorded[i].fields);
+            int era = 0, year = 0, month = 0, day = 0, hour = 0, minute = 0;
+            double seconds = 0.0;
+            ConvertJulianDateToDate(o->m_dJulianDate, &era, &year, &month, &day, &hour, &minute, &seconds);
+            EXPECT_EQ(era, 1);
+            EXPECT_EQ(DateTimeText(day, month, year, hour, minute, seconds), c.recorded[i].utc);
+            const CObservationFields utc = ObservationUtcFields(*o);
+            EXPECT_EQ(DateTimeText(utc.m_nDay, utc.m_nMonth, utc.m_nYear, utc.m_nHour, utc.m_nMinute, utc.m_dSecond),
+                      c.recorded[i].utc);
+            EXPECT_EQ(At(again.m_observations.m_list, i)->m_dJulianDate, o->m_dJulianDate);
+        }
     }
 }
 
