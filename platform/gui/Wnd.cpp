@@ -119,8 +119,11 @@ unsigned long long UserActions() { return g_userActions; }
 
 void StopUserAction(WndState* dialog)
 {
-    if (dialog)
-        dialog->stoppedAction = g_userActions;
+    if (!dialog)
+        return;
+    dialog->stoppedAction = g_userActions;
+    dialog->refused = dialog->focus;
+    dialog->refusedText = dialog->focus ? dialog->focus->text : CString();
 }
 
 bool UserActionStopped(const WndState* dialog, unsigned long long action)
@@ -132,6 +135,13 @@ bool StoppedFor(const WndState* ctl)
 {
     const WndState* top = ctl ? ctl->parent : nullptr;
     return top && top->focus != ctl && UserActionStopped(top, g_userActions);
+}
+
+bool RefusedAgain(const WndState* ctl)
+{
+    const WndState* top = ctl ? ctl->parent : nullptr;
+    return top && top->refused && top->focus == top->refused && top->focus != ctl &&
+           top->focus->text == top->refusedText;
 }
 
 void UserFocus(WndState* ctl)
@@ -148,6 +158,7 @@ void UserFocus(WndState* ctl)
     }
     WndState* old = top->focus;
     top->focus = ctl;
+    top->refused = nullptr;
     if (ctl->peer)
         ctl->peer->SyncFocus();
     if (old) {
@@ -462,6 +473,8 @@ CWnd* CWnd::SetFocus()
     WndState* top = m_pState->parent;
     WndState* old = top->focus;
     top->focus = m_pState;
+    if (old != m_pState)
+        top->refused = nullptr;
     if (m_pState->peer)
         m_pState->peer->SyncFocus();
     return old ? old->handle.get() : nullptr;

@@ -5,9 +5,11 @@
 // refusal is said once, and the dialog stays as it was, the field keeping its
 // text and the focus; each later action says it once again. Escape says
 // nothing, and nothing is stored. Text dropped from another program is such
-// an action too.
+// an action too; but while the field holds the text refused, a drag onto
+// another field is refused at once, with nothing said.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QWidget>
 
@@ -26,6 +29,8 @@
 #include "app/QelDoc.h"
 #include "observations/dialogs/EditTimingDlg.h"
 #include "observations/dialogs/ObservationDialogIds.h"
+#include "platform/gui/Afx.h"
+#include "platform/gui/FieldLeave.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/detail/WndState.h"
 #include "registry/Eyepiece.h"
@@ -108,16 +113,40 @@ void Pause(int milliseconds)
     ScreenDriver::WaitFor([&] { return waited.elapsed() >= milliseconds; });
 }
 
-// What the field's widget shows.
+// What the field's widget shows: a line edit, a multi-line edit or an
+// editable combo box.
 CString ShownText(CDialog& d, UINT id)
 {
-    return CString(qobject_cast<QLineEdit*>(Widget(d, id))->text().toLatin1().constData());
+    QWidget* w = Widget(d, id);
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        text = edit->text();
+    else if (auto* notes = qobject_cast<QPlainTextEdit*>(w))
+        text = notes->toPlainText();
+    else if (auto* box = qobject_cast<QComboBox*>(w))
+        text = box->currentText();
+    return CString(text.toLatin1().constData());
+}
+
+// Where the pointer rests on no window, so that no widget shows it hovering.
+const QPoint kAway(4, 4);
+
+// The widget of the field that shows the text and its caret: a combo box's
+// line edit, a multi-line edit's viewport.
+QWidget* TextArea(CDialog& d, UINT id)
+{
+    QWidget* w = Widget(d, id);
+    if (auto* box = qobject_cast<QComboBox*>(w))
+        return box->lineEdit();
+    if (auto* notes = qobject_cast<QPlainTextEdit*>(w))
+        return notes->viewport();
+    return w;
 }
 
 // Where text dropped on the field goes to the end of its text.
 QPoint EndOf(CDialog& d, UINT id)
 {
-    QWidget* w = Widget(d, id);
+    QWidget* w = TextArea(d, id);
     return w->mapToGlobal(QPoint(w->width() - 6, w->height() / 2));
 }
 
@@ -132,6 +161,13 @@ bool Blinks(QWidget* w)
     }
     return false;
 }
+
+// How a drag ended for the program the text was dragged from: the action it
+// was told of, and the text it still holds (a move takes it away).
+struct DragEnd {
+    int action = -1;
+    QByteArray holds;
+};
 
 // A way of leaving the field: real input to the dialog.
 struct Way {
@@ -153,6 +189,42 @@ Way Row(const char* name, UINT list, int row)
 {
     return {name, [list, row](CDialog& d) { ClickRow(d, list, row); }};
 }
+
+constexpr UINT kDropsDialog = 9870;
+constexpr UINT kChecked = 9871;  // checked as it is left
+constexpr UINT kNotes = 9872;
+constexpr UINT kChoice = 9873;
+
+// A checked field beside the other kinds of field text is dropped on: a
+// multi-line edit and an editable combo box.
+class CDropsDlg : public CDialog {
+public:
+    CDropsDlg() : CDialog(kDropsDialog) { MapNotify(kChecked, EN_KILLFOCUS, &CDropsDlg::OnKillfocusChecked); }
+
+protected:
+    void OnBuildTemplate(CDialogTemplate& t) override
+    {
+        t.Caption("Drops").Size(200, 110);
+        t.LText("Number:", IDC_STATIC, 7, 9, 40, 8);
+        t.EditText(kChecked, 50, 7, 40, 12);
+        t.EditText(kNotes, 50, 25, 100, 30, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
+        t.ComboBox(kChoice, 50, 61, 100, 60, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);
+        t.PushButton("Cancel", IDCANCEL, 148, 92, 45, 14);
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, kChecked, m_number);
+        DDX_Text(pDX, kNotes, m_notes);
+        DDX_CBString(pDX, kChoice, m_choice);
+    }
+
+private:
+    void OnKillfocusChecked() { m_leave.Take(*this); }
+    double m_number = 1;
+    CString m_notes = "notes";
+    CString m_choice = "choice";
+    CFieldLeave m_leave;
+};
 
 class FieldLeaveScreenTest : public ::testing::Test {
 protected:
@@ -253,24 +325,30 @@ protected:
     // real mouse: pressed on that program's window, moved in steps that
     // both programs see onto the point of the screen, released there. The
     // drop comes by XDND, with no key or button at the dialog's window.
-    void DropText(const char* text, QPoint at)
+    DragEnd DropText(const char* text, QPoint at)
     {
         QProcess source;
         source.start(QEL_TEXT_DRAG_SOURCE, {text});
         QPoint from;
         bool dropped = false;
+        DragEnd end;
         const auto read = [&] {
             while (source.canReadLine()) {
                 const QList<QByteArray> words = source.readLine().trimmed().split(' ');
                 if (words.size() == 3 && words[0] == "ready")
                     from = QPoint(words[1].toInt(), words[2].toInt());
-                dropped = dropped || words[0] == "dropped";
+                if (words.size() >= 2 && words[0] == "dropped") {
+                    dropped = true;
+                    end = {words[1].toInt(), words.value(2)};
+                }
             }
         };
-        ASSERT_TRUE(ScreenDriver::WaitFor([&] {
+        EXPECT_TRUE(ScreenDriver::WaitFor([&] {
             read();
             return !from.isNull();
         })) << "the program to drag from never showed";
+        if (from.isNull())
+            return end;
         RealInput::MoveTo(from);
         RealInput::Press();
         Pause(100);
@@ -290,6 +368,7 @@ protected:
             source.kill();
             source.waitForFinished(5000);
         }
+        return end;
     }
 
     static inline WindowManager* windowManager = nullptr;
@@ -372,9 +451,14 @@ TEST_F(FieldLeaveScreenTest, TextDroppedAfterARefusalIsTakenAsTypedKeysAre)
         screen.Settle();
         ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, IDC_TEL_APERTURE); }));
 
-        DropText("150", EndOf(d, IDC_TEL_APERTURE));
+        // On the field with the focus the text moves, as Qt moves it.
+        const DragEnd mended = DropText("150", EndOf(d, IDC_TEL_APERTURE));
+        EXPECT_EQ(mended.action, Qt::MoveAction);
+        EXPECT_EQ(mended.holds, QByteArray());
         EXPECT_EQ(Control(d, IDC_TEL_APERTURE)->text, CString("150"));
-        DropText("2", EndOf(d, IDC_TEL_FOCAL_LENGTH));
+        const DragEnd taken = DropText("2", EndOf(d, IDC_TEL_FOCAL_LENGTH));
+        EXPECT_EQ(taken.action, Qt::CopyAction);
+        EXPECT_EQ(taken.holds, QByteArray("2"));
         EXPECT_EQ(Control(d, IDC_TEL_FOCAL_LENGTH)->text, CString("1202"));
         EXPECT_EQ(ShownText(d, IDC_TEL_FOCAL_LENGTH), CString("1202"));
         EXPECT_EQ(FocusId(d), IDC_TEL_FOCAL_LENGTH);
@@ -386,7 +470,9 @@ TEST_F(FieldLeaveScreenTest, TextDroppedAfterARefusalIsTakenAsTypedKeysAre)
 
 // Text dropped on a field that has not the focus goes in as typed keys do
 // after a click there: the focused field is left first, and what the field
-// then holds is what it shows. A refusal as it is left drops nothing.
+// then holds is what it shows. A refusal as it is left drops nothing. Either
+// way the text is only copied: whether the drop is taken is not known until
+// the drop, and the other program has taken its answer from the drag before.
 TEST_F(FieldLeaveScreenTest, TextDroppedOnAnotherFieldIsWhatTheFieldShows)
 {
     struct Case {
@@ -408,7 +494,9 @@ TEST_F(FieldLeaveScreenTest, TextDroppedOnAnotherFieldIsWhatTheFieldShows)
                 ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, IDC_TEL_APERTURE); }));
             }
             const std::size_t said = screen.Said().size();
-            DropText("2", EndOf(d, IDC_TEL_FOCAL_LENGTH));
+            const DragEnd end = DropText("2", EndOf(d, IDC_TEL_FOCAL_LENGTH));
+            EXPECT_EQ(end.action, Qt::CopyAction);
+            EXPECT_EQ(end.holds, QByteArray("2"));
             EXPECT_EQ(Control(d, IDC_TEL_FOCAL_LENGTH)->text, CString(c.focalLength));
             EXPECT_EQ(ShownText(d, IDC_TEL_FOCAL_LENGTH), CString(c.focalLength));
             EXPECT_EQ(FocusId(d), c.focus);
@@ -436,6 +524,67 @@ TEST_F(FieldLeaveScreenTest, OnlyTheRefusedFieldShowsACaret)
         d.EndDialog(IDCANCEL);
     });
     EditTelescopesInDialog(doc);
+}
+
+// A drop the check of the field left refuses leaves the text with the
+// program it was dragged from, whatever field it was dropped on. Where the
+// refusal was said before and the field still holds the text refused, the
+// drag is refused at once: the program is told nothing was dropped, and
+// nothing is said again. Where the refusal is first said at the drop, the
+// program has been told of a copy. Either way the field dropped on shows
+// no caret: only the refused field, which takes the keys, does.
+TEST_F(FieldLeaveScreenTest, TextDroppedWhereTheFieldLeftRefusesStaysWithItsProgram)
+{
+    struct Target {
+        const char* name;
+        UINT dialog, refused, field;
+        CString message;
+        std::function<void()> open;
+    };
+    const auto drops = [] {
+        CDropsDlg dlg;
+        dlg.DoModal();
+    };
+    const Target targets[] = {
+        {"a line edit", IDD_TELESCOPE, IDC_TEL_APERTURE, IDC_TEL_FOCAL_LENGTH, Refused("Aperture", kNumber),
+         [this] { EditTelescopesInDialog(doc); }},
+        {"a multi-line edit", kDropsDialog, kChecked, kNotes, Refused("Number", kNumber), drops},
+        {"an editable combo box", kDropsDialog, kChecked, kChoice, Refused("Number", kNumber), drops},
+    };
+    for (const Target& t : targets) {
+        for (const bool saidBefore : {true, false}) {
+            SCOPED_TRACE(std::string(t.name) + (saidBefore ? ", refusal said before" : ", refusal said at the drop"));
+            screen.ExpectDialog(t.dialog, [&](CDialog& d) {
+                ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+                EnterText(d, t.refused, "1O");
+                const std::size_t said = screen.Said().size();
+                if (saidBefore) {
+                    ClickOn(d, t.field);
+                    ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
+                    screen.Settle();
+                }
+                RealInput::MoveTo(kAway);
+                ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, t.refused); }));
+                const CString text = Control(d, t.field)->text;
+                const QImage look = TextArea(d, t.field)->grab().toImage();
+
+                const DragEnd end = DropText("2", EndOf(d, t.field));
+                EXPECT_EQ(end.action, saidBefore ? Qt::IgnoreAction : Qt::CopyAction);
+                EXPECT_EQ(end.holds, QByteArray("2"));
+                EXPECT_EQ(screen.Said().size(), said + 1) << "the refusal once";
+                EXPECT_EQ(screen.Said().back(), t.message);
+                EXPECT_EQ(Control(d, t.field)->text, text);
+                EXPECT_EQ(ShownText(d, t.field), text);
+                RealInput::MoveTo(kAway);
+                EXPECT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, t.refused); }))
+                    << "the focus is on " << FocusId(d);
+                EXPECT_TRUE(Blinks(Widget(d, t.refused))) << "the refused field shows no caret";
+                EXPECT_TRUE(TextArea(d, t.field)->grab().toImage() == look) << "the field dropped on shows a caret";
+                d.EndDialog(IDCANCEL);
+            });
+            t.open();
+        }
+    }
 }
 
 }  // namespace

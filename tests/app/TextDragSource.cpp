@@ -1,8 +1,10 @@
 // Another program on the screen to drag text from, as a user drags it from a
 // browser or an editor: a window showing the text given, which a press of
-// the left button drags with Qt's own drag and drop (XDND under X). Once the
-// window is on the screen it writes "ready X Y", the point of the screen to
-// press on; after each drag, "dropped N", the drop action.
+// the left button drags with Qt's own drag and drop (XDND under X). As a Qt
+// text editor does, it offers to copy or move the text, moving by default,
+// and a move takes the text away from it. Once the window is on the screen
+// it writes "ready X Y", the point of the screen to press on; after each
+// drag, "dropped N TEXT": the action it was told of, and the text it holds.
 
 #include <cstdio>
 
@@ -29,8 +31,10 @@ protected:
         auto* data = new QMimeData;
         data->setText(text());
         drag->setMimeData(data);
-        const Qt::DropAction action = drag->exec(Qt::CopyAction);
-        std::printf("dropped %d\n", static_cast<int>(action));
+        const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        if (action == Qt::MoveAction)
+            setText(QString());
+        std::printf("dropped %d %s\n", static_cast<int>(action), text().toUtf8().constData());
         std::fflush(stdout);
     }
 };

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -193,9 +194,13 @@ public:
             if (m_w && !m_w->hasFocus())
                 return true;
         }
-        if (e->type() == QEvent::Drop && !m_sync && !TakeFocusForDrop()) {
-            e->ignore();
-            return true;
+        if (!m_sync && !m_passing && DropLeavesFocus()) {
+            switch (e->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove: AnswerDrag(o, static_cast<QDropEvent*>(e)); return true;
+            case QEvent::Drop: TakeDrop(o, static_cast<QDropEvent*>(e)); return true;
+            default: break;
+            }
         }
         return QObject::eventFilter(o, e);
     }
@@ -203,13 +208,53 @@ public:
 protected:
     // Text dropped into the field lands as typing does, after a click has
     // put the focus there: the field left checks and redraws before the
-    // text goes in, and a refusal drops nothing.
+    // text goes in, and a refusal drops nothing. A Qt program dragged from
+    // takes the answer to the drag for the outcome, before the drop: so
+    // while a refusal stands the drag is refused, and otherwise the drop may
+    // only copy, so that a refusal at the drop costs that program nothing.
+    bool DropLeavesFocus() const { return m_s->parent && m_s->parent->focus != m_s; }
+    bool MayDrop(const QDropEvent* e) const
+    {
+        return !RefusedAgain(m_s) && (e->possibleActions() & Qt::CopyAction);
+    }
+    void AnswerDrag(QObject* o, QDropEvent* e)
+    {
+        if (!MayDrop(e)) {
+            e->ignore();
+            return;
+        }
+        PassOn(o, e);
+        AsCopy(e);
+    }
+    void TakeDrop(QObject* o, QDropEvent* e)
+    {
+        if (!MayDrop(e) || !TakeFocusForDrop()) {
+            e->ignore();
+            // The widget took the drag, and shows its drop caret till it
+            // leaves.
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(o, &leave);
+            return;
+        }
+        PassOn(o, e);
+        AsCopy(e);
+    }
     bool TakeFocusForDrop()
     {
-        if (!m_s->parent || m_s->parent->focus == m_s)
-            return true;
         UserFocus(m_s);
         return m_s->parent->focus == m_s;
+    }
+    static void AsCopy(QDropEvent* e)
+    {
+        if (e->isAccepted() && e->dropAction() == Qt::MoveAction)
+            e->setDropAction(Qt::CopyAction);
+    }
+    // To the widget's own handling, past this filter.
+    void PassOn(QObject* o, QEvent* e)
+    {
+        m_passing = true;
+        QCoreApplication::sendEvent(o, e);
+        m_passing = false;
     }
     // Drops reach the widget that takes the typing, not always the control's.
     void WatchDrops(QObject* target) { target->installEventFilter(this); }
@@ -250,6 +295,7 @@ protected:
     WndState* m_s;
     QPointer<QWidget> m_w;
     bool m_sync = false;
+    bool m_passing = false;            // passing a drag event on to the widget
     const CString* m_typed = nullptr;  // during the user's own edit
     bool m_typedGone = false;          // the edit no longer shows in the widget
 };

@@ -100,6 +100,9 @@ struct WndState {
     WndState* focus = nullptr;
     bool exchanging = false;  // data exchange running: notifications ignored
     unsigned long long stoppedAction = 0;  // the user action a refusal stopped here; 0: none
+    // The field a refusal kept the focus on, and the text it refused there.
+    const WndState* refused = nullptr;
+    CString refusedText;
 
     std::map<UINT_PTR, TimerEntry> timers;
     QImage canvas;  // persistent drawing surface of GetDC
@@ -161,6 +164,10 @@ bool UserActionStopped(const WndState* dialog, unsigned long long action);
 // stopped action: true for every control but the one with the focus, whose
 // typing goes on.
 bool StoppedFor(const WndState* ctl);
+// Whether the user moving the focus to that control is sure to be refused:
+// the field a refusal kept the focus on still has it, with the text refused
+// (nothing else changes while it keeps the focus).
+bool RefusedAgain(const WndState* ctl);
 
 // Timers.
 void StartTimer(WndState* s, UINT_PTR id, UINT elapse);
