@@ -391,14 +391,8 @@ void CNewObservationsDlg::ObservationFromPrediction(int nOffset)
     ConvertDateToJulianDate(p->m_nEra, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond,
                             &local);
     int era = 0;
-    ConvertJulianDateToDate(local, &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour, &o->m_nMinute,
-                            &o->m_dSecond);
-    if (era != 0) {
-        ConvertDateToJulianDate(0, o->m_nYear, o->m_nMonth, o->m_nDay, o->m_nHour, o->m_nMinute, o->m_dSecond,
-                                &local);
-        ConvertJulianDateToDate(local, &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour, &o->m_nMinute,
-                                &o->m_dSecond);
-    }
+    ConvertJulianDateToDate(local + AsAdShiftDays(local), &era, &o->m_nYear, &o->m_nMonth, &o->m_nDay, &o->m_nHour,
+                            &o->m_nMinute, &o->m_dSecond);
 
     list.SetDateTime(m_pDoc->m_predictions);
     // The fields are the prediction's, in the set's time; so is the zone.
