@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils fonts-liberation2 xz-utils
   openbox xdotool  # a window manager and real input, for the dialogs tested in Xvfb
+  qt6-base-private-dev  # Qt's drag manager, which the tests in Xvfb read
   fonts-wqy-microhei  # Chinese and Japanese letters, for file names in those scripts
   libswe-dev swe-basic-data liberfa-dev  # test-only references of the engine accuracy tests
 )

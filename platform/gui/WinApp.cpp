@@ -18,6 +18,7 @@
 #include "platform/gui/UiDriver.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WaitCursor.h"
+#include "platform/gui/detail/DropTargetGuard.h"
 
 namespace {
 
@@ -331,6 +332,7 @@ void EnsureApplication()
         g_idle = new IdleFilter;
         QCoreApplication::instance()->installEventFilter(g_idle);
     }
+    detail::WatchDropTargets();
 }
 
 void RunIdle()

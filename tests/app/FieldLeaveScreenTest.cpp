@@ -6,9 +6,12 @@
 // text and the focus; each later action says it once again. Escape says
 // nothing, and nothing is stored. Text dropped from another program is such
 // an action too; but while the field holds the text refused, a drag onto
-// another field is refused at once, with nothing said.
+// another field is refused at once, with nothing said. However a drag ends,
+// Qt is left holding no field as the drag's target, also where the program
+// dragged from is a Qt text editor, which drags again after a copy.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QWidget>
+#include <QtGui/private/qdnd_p.h>
 
 #include "ScreenControls.h"
 #include "ScreenDriver.h"
@@ -169,6 +173,98 @@ struct DragEnd {
     QByteArray holds;
 };
 
+// The program text is dragged from: a window that drags its text at the
+// press, or a Qt text editor that drags its selection once the pressed
+// pointer moves, as an ordinary editor does.
+enum class DragFrom { Label, Editor };
+
+// The widget Qt sends the drag to, from its entry until it leaves or drops,
+// which Qt's drag manager keeps as a plain pointer: outside a drag, none.
+QObject* HeldDropTarget() { return QDragManager::self()->currentTarget(); }
+
+// Lets Qt forget a target a failed test left it, which would take the later
+// tests down with it once its dialog is gone.
+void ForgetDropTarget() { QDragManager::self()->setCurrentTarget(nullptr, true); }
+
+// Text dragged from another program, a process of its own, with the real
+// mouse: pressed on that program's window, moved in steps that both
+// programs see onto points of the screen, released. The drop comes by XDND,
+// with no key or button at the dialog's window. The program goes once the
+// drag is released, whatever it is doing then.
+class TextDrag {
+public:
+    TextDrag(const char* text, DragFrom kind)
+    {
+        m_source.start(QEL_TEXT_DRAG_SOURCE,
+                       kind == DragFrom::Editor ? QStringList{"--editor", text} : QStringList{text});
+        EXPECT_TRUE(ScreenDriver::WaitFor([&] {
+            Read();
+            return !m_from.isNull();
+        })) << "the program to drag from never showed";
+        m_at = m_from;
+    }
+    ~TextDrag()
+    {
+        m_source.terminate();
+        if (!m_source.waitForFinished(5000)) {
+            m_source.kill();
+            m_source.waitForFinished(5000);
+        }
+    }
+    // The first move presses on the program's window.
+    void MoveTo(QPoint to)
+    {
+        if (m_from.isNull())
+            return;
+        if (!m_pressed) {
+            RealInput::MoveTo(m_from);
+            RealInput::Press();
+            m_pressed = true;
+            Pause(100);
+        }
+        const QPoint from = m_at;
+        const int steps = 8;
+        for (int step = 1; step <= steps; ++step) {
+            RealInput::MoveTo(from + (to - from) * step / steps);
+            Pause(step == steps ? 300 : 60);
+        }
+        m_at = to;
+    }
+    // Released where the pointer is: how the drag ended for the program.
+    DragEnd Release()
+    {
+        if (!m_pressed)
+            return m_end;
+        RealInput::Release();
+        m_pressed = false;
+        EXPECT_TRUE(ScreenDriver::WaitFor([&] {
+            Read();
+            return m_dropped;
+        })) << "the drag never ended";
+        return m_end;
+    }
+
+private:
+    void Read()
+    {
+        while (m_source.canReadLine()) {
+            const QList<QByteArray> words = m_source.readLine().trimmed().split(' ');
+            if (words.size() == 3 && words[0] == "ready")
+                m_from = QPoint(words[1].toInt(), words[2].toInt());
+            if (words.size() >= 2 && words[0] == "dropped" && !m_dropped) {
+                m_dropped = true;
+                m_end = {words[1].toInt(), words.value(2)};
+            }
+        }
+    }
+
+    QProcess m_source;
+    QPoint m_from, m_at;
+    bool m_pressed = false;
+    bool m_dropped = false;
+    DragEnd m_end;
+};
+
 // A way of leaving the field: real input to the dialog.
 struct Way {
     const char* name;
@@ -194,9 +290,10 @@ constexpr UINT kDropsDialog = 9870;
 constexpr UINT kChecked = 9871;  // checked as it is left
 constexpr UINT kNotes = 9872;
 constexpr UINT kChoice = 9873;
+constexpr UINT kReadOnly = 9874;
 
 // A checked field beside the other kinds of field text is dropped on: a
-// multi-line edit and an editable combo box.
+// multi-line edit, an editable combo box and a read-only field.
 class CDropsDlg : public CDialog {
 public:
     CDropsDlg() : CDialog(kDropsDialog) { MapNotify(kChecked, EN_KILLFOCUS, &CDropsDlg::OnKillfocusChecked); }
@@ -209,6 +306,7 @@ protected:
         t.EditText(kChecked, 50, 7, 40, 12);
         t.EditText(kNotes, 50, 25, 100, 30, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
         t.ComboBox(kChoice, 50, 61, 100, 60, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);
+        t.EditText(kReadOnly, 50, 78, 95, 12, ES_AUTOHSCROLL | ES_READONLY);
         t.PushButton("Cancel", IDCANCEL, 148, 92, 45, 14);
     }
     void DoDataExchange(CDataExchange* pDX) override
@@ -216,6 +314,7 @@ protected:
         DDX_Text(pDX, kChecked, m_number);
         DDX_Text(pDX, kNotes, m_notes);
         DDX_CBString(pDX, kChoice, m_choice);
+        DDX_Text(pDX, kReadOnly, m_readOnly);
     }
 
 private:
@@ -223,6 +322,7 @@ private:
     double m_number = 1;
     CString m_notes = "notes";
     CString m_choice = "choice";
+    CString m_readOnly = "read only";
     CFieldLeave m_leave;
 };
 
@@ -261,7 +361,14 @@ protected:
         doc.m_observations.m_pCurrent = o;
         doc.m_observations.m_nCurrent = 0;
     }
-    void TearDown() override { platform::gui::SetUiDriver(nullptr); }
+    void TearDown() override
+    {
+        platform::gui::SetUiDriver(nullptr);
+        if (HeldDropTarget() != nullptr) {
+            ADD_FAILURE() << "Qt still holds a drop target";
+            ForgetDropTarget();
+        }
+    }
 
     std::vector<BYTE> Saved()
     {
@@ -321,53 +428,14 @@ protected:
         ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Control(d, field)->text.IsEmpty(); }));
     }
 
-    // Text dragged from another program, a process of its own, with the
-    // real mouse: pressed on that program's window, moved in steps that
-    // both programs see onto the point of the screen, released there. The
-    // drop comes by XDND, with no key or button at the dialog's window.
-    DragEnd DropText(const char* text, QPoint at)
+    // Text dragged onto the point of the screen and dropped there (see
+    // TextDrag).
+    DragEnd DropText(const char* text, QPoint at, DragFrom kind = DragFrom::Label)
     {
-        QProcess source;
-        source.start(QEL_TEXT_DRAG_SOURCE, {text});
-        QPoint from;
-        bool dropped = false;
-        DragEnd end;
-        const auto read = [&] {
-            while (source.canReadLine()) {
-                const QList<QByteArray> words = source.readLine().trimmed().split(' ');
-                if (words.size() == 3 && words[0] == "ready")
-                    from = QPoint(words[1].toInt(), words[2].toInt());
-                if (words.size() >= 2 && words[0] == "dropped") {
-                    dropped = true;
-                    end = {words[1].toInt(), words.value(2)};
-                }
-            }
-        };
-        EXPECT_TRUE(ScreenDriver::WaitFor([&] {
-            read();
-            return !from.isNull();
-        })) << "the program to drag from never showed";
-        if (from.isNull())
-            return end;
-        RealInput::MoveTo(from);
-        RealInput::Press();
-        Pause(100);
-        const int steps = 8;
-        for (int step = 1; step <= steps; ++step) {
-            RealInput::MoveTo(from + (at - from) * step / steps);
-            Pause(step == steps ? 300 : 60);
-        }
-        RealInput::Release();
-        EXPECT_TRUE(ScreenDriver::WaitFor([&] {
-            read();
-            return dropped;
-        })) << "the drag never ended";
+        TextDrag drag(text, kind);
+        drag.MoveTo(at);
+        const DragEnd end = drag.Release();
         screen.Settle();
-        source.terminate();
-        if (!source.waitForFinished(5000)) {
-            source.kill();
-            source.waitForFinished(5000);
-        }
         return end;
     }
 
@@ -532,7 +600,8 @@ TEST_F(FieldLeaveScreenTest, OnlyTheRefusedFieldShowsACaret)
 // drag is refused at once: the program is told nothing was dropped, and
 // nothing is said again. Where the refusal is first said at the drop, the
 // program has been told of a copy. Either way the field dropped on shows
-// no caret: only the refused field, which takes the keys, does.
+// no caret, while the refusal is up and after: only the refused field,
+// which takes the keys, does.
 TEST_F(FieldLeaveScreenTest, TextDroppedWhereTheFieldLeftRefusesStaysWithItsProgram)
 {
     struct Target {
@@ -568,7 +637,11 @@ TEST_F(FieldLeaveScreenTest, TextDroppedWhereTheFieldLeftRefusesStaysWithItsProg
                 const CString text = Control(d, t.field)->text;
                 const QImage look = TextArea(d, t.field)->grab().toImage();
 
+                QImage behindBox = look;
+                screen.BeforeEachBox([&] { behindBox = TextArea(d, t.field)->grab().toImage(); });
                 const DragEnd end = DropText("2", EndOf(d, t.field));
+                screen.BeforeEachBox(nullptr);
+                EXPECT_TRUE(behindBox == look) << "the field dropped on shows a caret behind the refusal";
                 EXPECT_EQ(end.action, saidBefore ? Qt::IgnoreAction : Qt::CopyAction);
                 EXPECT_EQ(end.holds, QByteArray("2"));
                 EXPECT_EQ(screen.Said().size(), said + 1) << "the refusal once";
@@ -585,6 +658,173 @@ TEST_F(FieldLeaveScreenTest, TextDroppedWhereTheFieldLeftRefusesStaysWithItsProg
             t.open();
         }
     }
+}
+
+// Qt sends a drag to the widget that took its entry until the drag leaves
+// it or drops, and keeps that widget as a plain pointer. However the drag
+// ends, Qt holds no field after it. Dragged from a Qt text editor: told of a
+// copy, or of nothing, it keeps its selection and drags it again at once,
+// with no button held; that drag takes no field.
+TEST_F(FieldLeaveScreenTest, EachDragLeavesQtHoldingNoField)
+{
+    const auto inList = [](CDialog& d) { ClickRow(d, IDC_TEL_LIST, 0); };
+    const auto inFocalLength = [](CDialog& d) {
+        ClickOn(d, IDC_TEL_FOCAL_LENGTH);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, IDC_TEL_FOCAL_LENGTH); }));
+    };
+    const auto apertureEmptied = [](CDialog& d) { Empty(d, IDC_TEL_APERTURE); };
+    const auto refusalStanding = [this](CDialog& d) {
+        Empty(d, IDC_TEL_APERTURE);
+        const std::size_t said = screen.Said().size();
+        ClickOn(d, IDC_TEL_FOCAL_LENGTH);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
+        screen.Settle();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CDialog&)> before;
+        bool releasedAway;  // dragged over Focal Length and on to no window
+        int action;
+        const char* holds;
+        const char* focalLength;
+        std::size_t refusals;  // said from the drag on
+    };
+    const Case cases[] = {
+        {"a copied drop", inList, false, Qt::CopyAction, "2", "1202", 0},
+        {"a drop on the field with the focus", inFocalLength, false, Qt::MoveAction, "", "1202", 0},
+        {"a drop refused at the drop", apertureEmptied, false, Qt::CopyAction, "2", "120", 1},
+        {"a drop refused while a refusal stands", refusalStanding, false, Qt::IgnoreAction, "2", "120", 0},
+        {"a drag that passes over a field", inList, true, Qt::IgnoreAction, "2", "120", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.ExpectDialog(IDD_TELESCOPE, [&](CDialog& d) {
+            ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+            c.before(d);
+            const std::size_t said = screen.Said().size();
+            TextDrag drag("2", DragFrom::Editor);
+            drag.MoveTo(EndOf(d, IDC_TEL_FOCAL_LENGTH));
+            if (c.releasedAway)
+                drag.MoveTo(kAway);
+            const DragEnd end = drag.Release();
+            screen.Settle();
+            EXPECT_EQ(end.action, c.action);
+            EXPECT_EQ(end.holds, QByteArray(c.holds));
+            EXPECT_EQ(Control(d, IDC_TEL_FOCAL_LENGTH)->text, CString(c.focalLength));
+            EXPECT_EQ(screen.Said().size(), said + c.refusals);
+            EXPECT_EQ(HeldDropTarget(), nullptr) << "Qt holds a field after the drag";
+            ForgetDropTarget();
+            d.EndDialog(IDCANCEL);
+        });
+        EditTelescopesInDialog(doc);
+    }
+}
+
+// The sequences that took a field of a closed dialog for the drop target:
+// text copied from an editor into Telescope, Telescope cancelled, then a
+// drag that no field takes, after a refusal or over a read-only field.
+TEST_F(FieldLeaveScreenTest, ADragAfterACopiedDropInAClosedDialogReachesNoField)
+{
+    for (const bool overReadOnly : {false, true}) {
+        SCOPED_TRACE(overReadOnly ? "over a read-only field" : "after a refusal");
+        screen.ExpectDialog(IDD_TELESCOPE, [&](CDialog& d) {
+            ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+            ClickRow(d, IDC_TEL_LIST, 0);
+            EXPECT_EQ(DropText("2", EndOf(d, IDC_TEL_FOCAL_LENGTH), DragFrom::Editor).action, Qt::CopyAction);
+            d.EndDialog(IDCANCEL);
+        });
+        EditTelescopesInDialog(doc);
+        EXPECT_EQ(HeldDropTarget(), nullptr) << "Qt holds a field of the dialog gone";
+        ForgetDropTarget();
+
+        // Refused, the text stays with the editor; the field is as it was.
+        const auto refusedOnto = [this](CDialog& d, UINT field, std::size_t said) {
+            const CString text = Control(d, field)->text;
+            const DragEnd end = DropText("7", EndOf(d, field), DragFrom::Editor);
+            EXPECT_EQ(end.action, Qt::IgnoreAction);
+            EXPECT_EQ(end.holds, QByteArray("7"));
+            EXPECT_EQ(Control(d, field)->text, text);
+            EXPECT_EQ(ShownText(d, field), text);
+            EXPECT_EQ(screen.Said().size(), said);
+            d.EndDialog(IDCANCEL);
+        };
+        if (overReadOnly) {
+            screen.ExpectDialog(kDropsDialog, [&](CDialog& d) {
+                ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+                refusedOnto(d, kReadOnly, screen.Said().size());
+            });
+            CDropsDlg dlg;
+            dlg.DoModal();
+        } else {
+            screen.ExpectDialog(IDD_TELESCOPE, [&](CDialog& d) {
+                ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+                EnterText(d, IDC_TEL_APERTURE, "abc");
+                const std::size_t said = screen.Said().size();
+                ClickOn(d, IDC_TEL_FOCAL_LENGTH);
+                ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
+                screen.Settle();
+                refusedOnto(d, IDC_TEL_SECONDARY, said + 1);
+            });
+            EditTelescopesInDialog(doc);
+        }
+    }
+}
+
+// A dialog that closes while a drag is over one of its fields (the program
+// dragged from may quit during a drag and never say it left): Qt is made to
+// forget the field before it goes.
+TEST_F(FieldLeaveScreenTest, ADialogClosedDuringADragLeavesQtHoldingNoField)
+{
+    std::unique_ptr<TextDrag> drag;
+    screen.ExpectDialog(IDD_TELESCOPE, [&](CDialog& d) {
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+        ClickRow(d, IDC_TEL_LIST, 0);
+        drag = std::make_unique<TextDrag>("2", DragFrom::Label);
+        drag->MoveTo(EndOf(d, IDC_TEL_FOCAL_LENGTH));
+        EXPECT_EQ(HeldDropTarget(), Widget(d, IDC_TEL_FOCAL_LENGTH)) << "the drag is not over Focal Length";
+        d.EndDialog(IDCANCEL);
+    });
+    EditTelescopesInDialog(doc);
+    EXPECT_EQ(HeldDropTarget(), nullptr) << "Qt holds a field of the dialog gone";
+    ForgetDropTarget();
+    ASSERT_TRUE(drag);
+    drag->MoveTo(kAway);
+    const DragEnd end = drag->Release();
+    EXPECT_EQ(end.action, Qt::IgnoreAction);
+    EXPECT_EQ(end.holds, QByteArray("2"));
+}
+
+// A multi-line field text was copied into shows no caret once the focus has
+// left it, and with the focus again its own caret, which blinks where the
+// keys go: no drop caret stays behind.
+TEST_F(FieldLeaveScreenTest, AMultiLineFieldCopiedIntoKeepsNoDropCaret)
+{
+    screen.ExpectDialog(kDropsDialog, [&](CDialog& d) {
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
+        ClickOn(d, kChecked);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, kChecked); }));
+        RealInput::MoveTo(kAway);
+        const QImage unfocused = TextArea(d, kNotes)->grab().toImage();
+
+        const DragEnd end = DropText("x", EndOf(d, kNotes), DragFrom::Editor);
+        EXPECT_EQ(end.action, Qt::CopyAction);
+        EXPECT_EQ(end.holds, QByteArray("x"));
+        EXPECT_EQ(Control(d, kNotes)->text, CString("notesx"));
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, kNotes); }));
+        ClickOn(d, kChecked);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, kChecked); }));
+        RealInput::MoveTo(kAway);
+        d.SetDlgItemText(kNotes, "notes");
+        EXPECT_TRUE(TextArea(d, kNotes)->grab().toImage() == unfocused) << "the field left shows a caret";
+
+        ClickOn(d, kNotes);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Focused(d, kNotes); }));
+        RealInput::MoveTo(kAway);
+        EXPECT_TRUE(Blinks(TextArea(d, kNotes))) << "the field shows no caret of its own";
+        d.EndDialog(IDCANCEL);
+    });
+    CDropsDlg dlg;
+    dlg.DoModal();
 }
 
 }  // namespace

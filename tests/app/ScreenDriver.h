@@ -34,6 +34,10 @@ public:
     // the test and is not shown.
     void ExpectDialog(UINT nIDTemplate, Script script) { m_scripts[nIDTemplate] = std::move(script); }
 
+    // Called as each box is about to show: the dialog behind it can be
+    // looked at as it stands while the box is up.
+    void BeforeEachBox(std::function<void()> look) { m_beforeBox = std::move(look); }
+
     // The texts of the boxes shown so far, in order.
     const std::vector<CString>& Said() const { return m_said; }
 
@@ -75,6 +79,8 @@ public:
     int MessageBox(const CString& text, const CString& caption, UINT type) override
     {
         m_said.push_back(text);
+        if (m_beforeBox)
+            m_beforeBox();
         // Enter once the box has the focus; again only if a key went astray.
         QElapsedTimer sinceEnter;
         QTimer answer;
@@ -122,6 +128,7 @@ public:
 private:
     std::map<UINT, Script> m_scripts;
     std::vector<CString> m_said;
+    std::function<void()> m_beforeBox;
     std::size_t m_closed = 0;
 };
 

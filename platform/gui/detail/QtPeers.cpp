@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDropEvent>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,6 +32,8 @@
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/detail/DropField.h"
+#include "platform/gui/detail/DropTargetGuard.h"
 #include "platform/gui/detail/TabbedText.h"
 
 namespace platform::gui::detail {
@@ -194,70 +195,10 @@ public:
             if (m_w && !m_w->hasFocus())
                 return true;
         }
-        if (!m_sync && !m_passing && DropLeavesFocus()) {
-            switch (e->type()) {
-            case QEvent::DragEnter:
-            case QEvent::DragMove: AnswerDrag(o, static_cast<QDropEvent*>(e)); return true;
-            case QEvent::Drop: TakeDrop(o, static_cast<QDropEvent*>(e)); return true;
-            default: break;
-            }
-        }
         return QObject::eventFilter(o, e);
     }
 
 protected:
-    // Text dropped into the field lands as typing does, after a click has
-    // put the focus there: the field left checks and redraws before the
-    // text goes in, and a refusal drops nothing. A Qt program dragged from
-    // takes the answer to the drag for the outcome, before the drop: so
-    // while a refusal stands the drag is refused, and otherwise the drop may
-    // only copy, so that a refusal at the drop costs that program nothing.
-    bool DropLeavesFocus() const { return m_s->parent && m_s->parent->focus != m_s; }
-    bool MayDrop(const QDropEvent* e) const
-    {
-        return !RefusedAgain(m_s) && (e->possibleActions() & Qt::CopyAction);
-    }
-    void AnswerDrag(QObject* o, QDropEvent* e)
-    {
-        if (!MayDrop(e)) {
-            e->ignore();
-            return;
-        }
-        PassOn(o, e);
-        AsCopy(e);
-    }
-    void TakeDrop(QObject* o, QDropEvent* e)
-    {
-        if (!MayDrop(e) || !TakeFocusForDrop()) {
-            e->ignore();
-            // The widget took the drag, and shows its drop caret till it
-            // leaves.
-            QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(o, &leave);
-            return;
-        }
-        PassOn(o, e);
-        AsCopy(e);
-    }
-    bool TakeFocusForDrop()
-    {
-        UserFocus(m_s);
-        return m_s->parent->focus == m_s;
-    }
-    static void AsCopy(QDropEvent* e)
-    {
-        if (e->isAccepted() && e->dropAction() == Qt::MoveAction)
-            e->setDropAction(Qt::CopyAction);
-    }
-    // To the widget's own handling, past this filter.
-    void PassOn(QObject* o, QEvent* e)
-    {
-        m_passing = true;
-        QCoreApplication::sendEvent(o, e);
-        m_passing = false;
-    }
-    // Drops reach the widget that takes the typing, not always the control's.
-    void WatchDrops(QObject* target) { target->installEventFilter(this); }
     struct Guard {
         explicit Guard(ControlPeer* p) : peer(p), was(p->m_sync) { p->m_sync = true; }
         ~Guard() { peer->m_sync = was; }
@@ -295,7 +236,6 @@ protected:
     WndState* m_s;
     QPointer<QWidget> m_w;
     bool m_sync = false;
-    bool m_passing = false;            // passing a drag event on to the widget
     const CString* m_typed = nullptr;  // during the user's own edit
     bool m_typedGone = false;          // the edit no longer shows in the widget
 };
@@ -438,7 +378,6 @@ public:
             const QString typed = m_edit->toPlainText().replace("\n", "\r\n");
             TakeTyped(FromQString(typed), typed);
         });
-        WatchDrops(w->viewport());
         SyncText();
         SyncReadOnly();
     }
@@ -692,6 +631,11 @@ public:
     {
         const bool editable = (s->style & 0x3) != CBS_DROPDOWNLIST;
         w->setEditable(editable);
+        if (editable) {
+            auto* edit = new DropField<QLineEdit>(s, w);
+            edit->setPalette(w->palette());
+            w->setLineEdit(edit);
+        }
         w->setInsertPolicy(QComboBox::NoInsert);
         w->setMaxVisibleItems(10);
         w->setItemDelegate(new TabDelegate(s, w));
@@ -717,7 +661,6 @@ public:
                 if (!m_sync)
                     TakeTyped(FromQString(t), t);
             });
-            WatchDrops(w->lineEdit());
         }
         SyncItems();
     }
@@ -914,6 +857,7 @@ void CreateDialogPeer(WndState* dialog, QWidget* parent)
 {
     if (!parent)
         parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    WatchDropTargets();
     auto peer = std::make_unique<DialogPeer>(dialog, parent);
     QWidget* host = peer->Widget();
     LabelPeer* pendingLabel = nullptr;  // a label with a mnemonic leads to the next control
@@ -938,11 +882,11 @@ void CreateDialogPeer(WndState* dialog, QWidget* parent)
         }
         case CtlKind::Edit:
             if (s->style & ES_MULTILINE) {
-                auto* w = new QPlainTextEdit(host);
+                auto* w = new DropField<QPlainTextEdit>(s, host);
                 w->setGeometry(r);
                 s->peer = std::make_unique<TextEditPeer>(s, w);
             } else {
-                auto* w = new QLineEdit(host);
+                auto* w = new DropField<QLineEdit>(s, host);
                 w->setGeometry(r);
                 s->peer = std::make_unique<LineEditPeer>(s, w);
             }
