@@ -418,6 +418,16 @@ protected:
 
     static void Nothing(CDialog&) {}
 
+    // The field clicked, which the field with the text refused leaves: the
+    // refusal said.
+    void ClickForRefusal(CDialog& d, UINT field)
+    {
+        const std::size_t said = screen.Said().size();
+        ClickOn(d, field);
+        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
+        screen.Settle();
+    }
+
     // Empties the field with the keys, as EnterText types into it.
     static void Empty(CDialog& d, UINT field)
     {
@@ -675,10 +685,7 @@ TEST_F(FieldLeaveScreenTest, EachDragLeavesQtHoldingNoField)
     const auto apertureEmptied = [](CDialog& d) { Empty(d, IDC_TEL_APERTURE); };
     const auto refusalStanding = [this](CDialog& d) {
         Empty(d, IDC_TEL_APERTURE);
-        const std::size_t said = screen.Said().size();
-        ClickOn(d, IDC_TEL_FOCAL_LENGTH);
-        ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
-        screen.Settle();
+        ClickForRefusal(d, IDC_TEL_FOCAL_LENGTH);
     };
     struct Case {
         const char* name;
@@ -760,9 +767,7 @@ TEST_F(FieldLeaveScreenTest, ADragAfterACopiedDropInAClosedDialogReachesNoField)
                 ASSERT_TRUE(ScreenDriver::WaitFor([&] { return Active(d); })) << "the dialog never got the focus";
                 EnterText(d, IDC_TEL_APERTURE, "abc");
                 const std::size_t said = screen.Said().size();
-                ClickOn(d, IDC_TEL_FOCAL_LENGTH);
-                ASSERT_TRUE(ScreenDriver::WaitFor([&] { return screen.Said().size() > said; })) << "no refusal";
-                screen.Settle();
+                ClickForRefusal(d, IDC_TEL_FOCAL_LENGTH);
                 refusedOnto(d, IDC_TEL_SECONDARY, said + 1);
             });
             EditTelescopesInDialog(doc);

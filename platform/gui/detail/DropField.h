@@ -29,23 +29,12 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* e) override
     {
-        if (!ButtonHeld(e) || !MayDrop(e)) {
-            e->ignore();
-            return;
-        }
-        Edit::dragEnterEvent(e);
-        if (!HasFocus())
-            AsCopy(e);
+        Answer(e, ButtonHeld(e), [&] { Edit::dragEnterEvent(e); });
     }
     void dragMoveEvent(QDragMoveEvent* e) override
     {
-        if (!MayDrop(e)) {
-            e->ignore();
-            return;
-        }
-        Edit::dragMoveEvent(e);
-        if (!HasFocus())
-            AsCopy(e);
+        // The buttons counted as the drag entered.
+        Answer(e, true, [&] { Edit::dragMoveEvent(e); });
     }
     void dropEvent(QDropEvent* e) override
     {
@@ -66,6 +55,18 @@ protected:
     }
 
 private:
+    // The widget's own answer, where the user's drag may go on.
+    template <class Handler>
+    void Answer(QDropEvent* e, bool byUser, Handler widgetsOwn)
+    {
+        if (!byUser || !MayDrop(e)) {
+            e->ignore();
+            return;
+        }
+        widgetsOwn();
+        if (!HasFocus())
+            AsCopy(e);
+    }
     bool HasFocus() const { return !m_s->parent || m_s->parent->focus == m_s; }
     bool MayDrop(const QDropEvent* e) const
     {
